@@ -1,0 +1,38 @@
+#include "platform/calendar/calendardatasource.h"
+
+CalendarDataSource::CalendarDataSource(QObject *parent)
+    : QObject(parent)
+{
+}
+
+CalendarDataSource::~CalendarDataSource() = default;
+
+QString CalendarDataSource::subject(qsizetype) const
+{
+    return {};
+}
+
+bool CalendarDataSource::isAllDay(qsizetype) const
+{
+    return false;
+}
+
+QColor CalendarDataSource::color(qsizetype) const
+{
+    return {};
+}
+
+QStringList CalendarDataSource::resourceIds(qsizetype) const
+{
+    return {};
+}
+
+QList<CalendarResource> CalendarDataSource::resources() const
+{
+    return {};
+}
+
+void CalendarDataSource::notifyChanged()
+{
+    Q_EMIT dataChanged();
+}

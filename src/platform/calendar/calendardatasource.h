@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QColor>
+#include <QDateTime>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+// What the calendar view shows. The view never copies entries: it hands the
+// very objects it was given back to the entry builder and to its callbacks.
+class CalendarEntry
+{
+public:
+    virtual ~CalendarEntry() = default;
+};
+
+using CalendarEntryPtr = std::shared_ptr<CalendarEntry>;
+
+// One row of the timeline.
+struct CalendarResource
+{
+    QString id;
+    QString displayName;
+    QColor color;
+};
+
+// The list adapter the calendar view reads. Positions run from 0 to count()-1;
+// questions a source does not answer take the view's defaults.
+class CalendarDataSource : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit CalendarDataSource(QObject *parent = nullptr);
+    ~CalendarDataSource() override;
+
+    virtual qsizetype count() const = 0;
+    virtual CalendarEntryPtr entryAt(qsizetype index) const = 0;
+    virtual QDateTime startTime(qsizetype index) const = 0;
+    virtual QDateTime endTime(qsizetype index) const = 0;
+    virtual QString subject(qsizetype index) const;
+    virtual bool isAllDay(qsizetype index) const;
+    virtual QColor color(qsizetype index) const; // invalid QColor: the view's default
+    virtual QStringList resourceIds(qsizetype index) const;
+    virtual QList<CalendarResource> resources() const;
+
+    // The owner changed the list in place: the view re-reads it.
+    void notifyChanged();
+
+Q_SIGNALS:
+    void dataChanged();
+};
