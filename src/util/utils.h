@@ -111,3 +111,16 @@ QColor HexColor(const QString &text);
 // A screen whose logical diagonal exceeds 1100 is a tablet.
 bool isTablet(const QSizeF &logicalScreenSize);
 bool isLandscape(const QSizeF &logicalScreenSize);
+
+// ---- invitation and contact card
+
+// The iCalendar text of one appointment: date as yyyyMMdd, times as HHmm.
+// The event's UID is the appointment id, "-" and the organiser text, so each
+// appointment has its own invitation in the client's calendar.
+QString getIcsText(const QString &title, const QString &date, const QString &hrDeb,
+                   const QString &hrFin, const QString &desc, const QString &organisateur,
+                   const QString &idCaseHoraire);
+// The vCard 2.1 text of one client and animal.
+QString getVcfText(const QString &prenom, const QString &nom, const QString &telCell,
+                   const QString &telMaison, const QString &animal, const QString &race,
+                   const QString &adresse, const QString &courriel);
