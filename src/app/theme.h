@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QColor>
+
+class QApplication;
+
+// The salon's colours, used by every page and dialog.
+namespace Theme {
+inline QColor primary() { return QColor(0x80, 0x00, 0x80); }
+inline QColor accent() { return QColor(0x39, 0xC9, 0xBB); }
+// Teal end of the sign-in button's gradient.
+inline QColor teal() { return QColor(0x00, 0x96, 0x88); }
+inline QColor welcomeBackground() { return QColor(0x94, 0x0C, 0x4B); }
+inline QColor loginBackground() { return QColor(0x94, 0x00, 0x4A); }
+
+// One style and palette on every system, so that the application looks the
+// same on Windows, macOS and Linux.
+void apply(QApplication &app);
+
+// Style sheet of the filled buttons of the dialogs: primary colour, white label.
+QString raisedButtonStyle();
+// Style sheet of the flat text buttons of the dialogs.
+QString textButtonStyle();
+} // namespace Theme

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QColor>
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+class QComboBox;
+class QLineEdit;
+class QWidget;
+
+// The shared dialogs. Each opens over the window of `context` and returns at
+// once; the action the user chooses runs after the dialog has closed. A press
+// outside the dialog (or Escape) closes it without running any action.
+
+void showSimpleAlert(QWidget *context, const QString &title, const QString &message,
+                     const QString &buttonLabel);
+
+// `color` is accepted for the callers' sake and has no effect.
+void showConfirmDialog(QWidget *context, const QString &title, const QString &message,
+                       const QColor &color, const QString &cancelLabel,
+                       const QString &confirmLabel, const std::function<void()> &action);
+
+// The cancel button is only shown when `cancelLabel` is not empty.
+void showDoubleActionDialog(QWidget *context, const QString &title, const QString &message,
+                            const QColor &color, const QString &cancelLabel,
+                            const QString &label1, const std::function<void()> &action1,
+                            const QString &label2, const std::function<void()> &action2);
+
+// Asks for the salon's admin password. "ouvrir" closes the dialog and runs
+// `onOk` only when the typed text equals `expected` exactly; an absent
+// expected password matches nothing. "Annuler" closes and runs `onCancel`.
+// `onClosed` runs when the dialog is gone, whichever way it closed.
+void showDialogPassword(QWidget *context, const std::optional<QString> &expected,
+                        const std::function<void()> &onOk, const std::function<void()> &onCancel,
+                        const std::function<void()> &onClosed = {});
+
+// Date-and-time picker: writes "yyyy-MM-dd HH:mm" into `field`, the initial
+// value when the user leaves without a choice. `onClosed` runs after that.
+void dateTimePickerDialog(QWidget *context, const QDateTime &initial, QLineEdit *field,
+                          const std::function<void()> &onClosed = {});
+
+// Time picker on a fixed day: writes "HH:mm" into `field`.
+void timePickerDialog(QWidget *context, const QDateTime &initial, QLineEdit *field,
+                      const QDate &day, const std::function<void()> &onClosed = {});
+
+// The border-colour menu of the appointment editors: one row per colour of
+// getArrayColorHex(), a 40 x 20 swatch and the caption of the same position.
+struct ColorMenuRow
+{
+    int value = 0;
+    QColor color;
+    QString caption;
+};
+QList<ColorMenuRow> getArrayWidgetColor(const QStringList &captions);
+// Fills `combo` with those eight rows, 48 high, the row's value as item data.
+void getArrayColorItemBuilder(QComboBox *combo, const QStringList &captions);

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QColor>
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+
+// A layer over the whole window of a page, in which dialogs and menus are
+// shown. A press on the barrier outside the content, or Escape, closes it
+// without running any action, as a tap outside a dialog does on a phone.
+// The layer deletes itself once closed.
+class ModalOverlay : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit ModalOverlay(QWidget *context, QColor barrier = QColor(0, 0, 0, 0x8A));
+
+    // The window that holds the layers of `context`: its top-level window, or
+    // the active window when no context is given.
+    static QWidget *hostFor(QWidget *context);
+
+    // Centred in the layer unless a subclass places it itself.
+    void setContent(QWidget *content);
+    QWidget *content() const { return m_content; }
+
+    void open();
+    bool isOpen() const { return m_open; }
+
+    // Closes without action.
+    void dismiss();
+    // Closes, then runs `then` once the layer is gone from the screen.
+    void closeThen(const std::function<void()> &then);
+
+signals:
+    // Emitted once, whichever way the layer closed, before any chosen action runs.
+    void closed();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+    // Places the content; the default centres it.
+    virtual void placeContent();
+
+private:
+    QPointer<QWidget> m_host;
+    QWidget *m_content = nullptr;
+    QColor m_barrier;
+    bool m_open = false;
+};

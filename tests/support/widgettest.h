@@ -1,0 +1,75 @@
+#pragma once
+
+// Finds what a user would see and press in a window, for the page tests.
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QList>
+#include <QWidget>
+
+#include <QTest>
+
+#include <algorithm>
+
+// A shown top-level window to open pages, dialogs and toasts over.
+inline QWidget *showTestWindow(int width = 800, int height = 600)
+{
+    auto *window = new QWidget;
+    window->resize(width, height);
+    window->show();
+    QTest::qWaitForWindowExposed(window);
+    return window;
+}
+
+// The visible buttons of `root` showing `text`, left to right.
+inline QList<QAbstractButton *> visibleButtons(QWidget *root, const QString &text = QString())
+{
+    QList<QAbstractButton *> found;
+    if (!root)
+        return found;
+    const auto buttons = root->findChildren<QAbstractButton *>();
+    for (QAbstractButton *b : buttons) {
+        if (b->isVisibleTo(root->window()) && b->window()->isVisible() && b->isVisible()
+            && (text.isNull() || b->text() == text))
+            found.append(b);
+    }
+    std::sort(found.begin(), found.end(), [root](QAbstractButton *a, QAbstractButton *b) {
+        return a->mapTo(root->window(), QPoint()).x() < b->mapTo(root->window(), QPoint()).x();
+    });
+    return found;
+}
+
+inline QAbstractButton *findButton(QWidget *root, const QString &text)
+{
+    const auto found = visibleButtons(root, text);
+    return found.isEmpty() ? nullptr : found.last();
+}
+
+// Every visible label text of `root`, in no particular order.
+inline QStringList visibleLabelTexts(QWidget *root)
+{
+    QStringList texts;
+    if (!root)
+        return texts;
+    const auto labels = root->findChildren<QLabel *>();
+    for (QLabel *l : labels) {
+        if (l->isVisible())
+            texts.append(l->text());
+    }
+    return texts;
+}
+
+// The open layers of type T over `root`'s window (dialogs, menus).
+template <typename T>
+QList<T *> openLayers(QWidget *root)
+{
+    QList<T *> found;
+    if (!root)
+        return found;
+    const auto all = root->window()->findChildren<T *>();
+    for (T *w : all) {
+        if (w->isVisible())
+            found.append(w);
+    }
+    return found;
+}

@@ -1,0 +1,209 @@
+#include "support/testenv.h"
+#include "support/widgettest.h"
+
+#include "util/menu_item_widget.h"
+#include "util/popup_menu.h"
+#include "util/popup_menu_geometry.h"
+
+#include <QApplication>
+#include <QtTest>
+
+using namespace PopupMenuGeometry;
+
+class TestPopupMenu : public QObject
+{
+    Q_OBJECT
+private:
+    QWidget *page = nullptr;
+
+    static QList<MenuItem> items(int n)
+    {
+        QList<MenuItem> list;
+        for (int i = 0; i < n; ++i)
+            list.append(MenuItem(QStringLiteral("item %1").arg(i)));
+        return list;
+    }
+
+private slots:
+    void init()
+    {
+        page = showTestWindow(1280, 800);
+        PopupMenu::setContext(page);
+    }
+
+    void cleanup()
+    {
+        delete page;
+        page = nullptr;
+    }
+
+    void shape_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("maxColumn");
+        QTest::addColumn<int>("columns");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("12 in 3 columns") << 12 << 3 << 3 << 4;
+        QTest::newRow("8 with 4: two rows of four") << 8 << 4 << 4 << 2;
+        QTest::newRow("4 with 4: two by two") << 4 << 4 << 2 << 2;
+        QTest::newRow("5 with 4: three columns") << 5 << 4 << 3 << 2;
+        QTest::newRow("6 with 4: three columns") << 6 << 4 << 3 << 2;
+        QTest::newRow("3 with 4: one row") << 3 << 4 << 3 << 1;
+        QTest::newRow("1 with 4: one cell") << 1 << 4 << 1 << 1;
+        QTest::newRow("7 with 4: four columns") << 7 << 4 << 4 << 2;
+        QTest::newRow("2 with 3: taken as asked") << 2 << 3 << 3 << 1;
+        QTest::newRow("one column: a row each") << 5 << 1 << 1 << 5;
+        QTest::newRow("no entries") << 0 << 4 << 0 << 0;
+        QTest::newRow("zero columns asked lays out nothing") << 3 << 0 << 0 << 0;
+    }
+
+    void shape()
+    {
+        QFETCH(int, count);
+        QFETCH(int, maxColumn);
+        QFETCH(int, columns);
+        QFETCH(int, rows);
+        if (count == 0)
+            QTest::ignoreMessage(QtDebugMsg, "error menu items can not be null");
+        if (count == 0)
+            QTest::ignoreMessage(QtDebugMsg, "error menu items can not be null");
+        const int c = columnCount(count, maxColumn);
+        const int r = rowCount(count, c);
+        QCOMPARE(c, columns);
+        QCOMPARE(r, rows);
+    }
+
+    void placement_data()
+    {
+        QTest::addColumn<QRectF>("anchor");
+        QTest::addColumn<double>("screenWidth");
+        QTest::addColumn<double>("topInset");
+        QTest::addColumn<int>("columns");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QPointF>("offset");
+        QTest::addColumn<bool>("isDown");
+        QTest::addColumn<QRectF>("arrow");
+        QTest::newRow("room above: arrow points down")
+            << QRectF(499.5, 399.5, 1, 1) << 1280.0 << 0.0 << 3 << 4 << QPointF(392, 129.5)
+            << true << QRectF(492.5, 389.5, 15, 10);
+        QTest::newRow("near the top: below, arrow up")
+            << QRectF(499.5, 99.5, 1, 1) << 1280.0 << 0.0 << 3 << 4 << QPointF(392, 110.5)
+            << false << QRectF(492.5, 100.5, 15, 10);
+        QTest::newRow("exactly at the limit goes below")
+            << QRectF(499.5, 270, 1, 1) << 1280.0 << 0.0 << 3 << 4 << QPointF(392, 281)
+            << false << QRectF(492.5, 271, 15, 10);
+        QTest::newRow("top inset counts")
+            << QRectF(499.5, 300, 1, 1) << 1280.0 << 40.0 << 3 << 4 << QPointF(392, 311)
+            << false << QRectF(492.5, 301, 15, 10);
+        QTest::newRow("near the right edge ends 10 from it")
+            << QRectF(1270, 400, 1, 1) << 1280.0 << 0.0 << 3 << 4 << QPointF(1054, 130)
+            << true << QRectF(1263, 390, 15, 10);
+        QTest::newRow("near the left edge starts 10 from it")
+            << QRectF(20, 400, 1, 1) << 1280.0 << 0.0 << 3 << 4 << QPointF(10, 130) << true
+            << QRectF(13, 390, 15, 10);
+        QTest::newRow("wider than the screen stays at 10")
+            << QRectF(100, 400, 1, 1) << 200.0 << 0.0 << 4 << 1 << QPointF(10, 325) << true
+            << QRectF(93, 390, 15, 10);
+        QTest::newRow("larger anchor centres on it")
+            << QRectF(300, 500, 100, 40) << 1280.0 << 0.0 << 2 << 1 << QPointF(278, 425) << true
+            << QRectF(342.5, 490, 15, 10);
+    }
+
+    void placement()
+    {
+        QFETCH(QRectF, anchor);
+        QFETCH(double, screenWidth);
+        QFETCH(double, topInset);
+        QFETCH(int, columns);
+        QFETCH(int, rows);
+        QFETCH(QPointF, offset);
+        QFETCH(bool, isDown);
+        QFETCH(QRectF, arrow);
+        const Placement p = place(anchor, QSizeF(screenWidth, 800), topInset, columns, rows);
+        QCOMPARE(p.offset, offset);
+        QCOMPARE(p.isDown, isDown);
+        QCOMPARE(p.arrow, arrow);
+        QCOMPARE(p.size, QSizeF(72.0 * columns, 65.0 * rows));
+    }
+
+    void lines()
+    {
+        // Five entries in three columns: two rows, the second holding two cells.
+        QCOMPARE(rowHasBottomLine(0, 2), true);
+        QCOMPARE(rowHasBottomLine(1, 2), false);
+        QCOMPARE(rowHasBottomLine(0, 1), false);
+        QCOMPARE(cellHasRightLine(0, 3), true);
+        QCOMPARE(cellHasRightLine(1, 3), true);
+        QCOMPARE(cellHasRightLine(2, 3), false);
+    }
+
+    void shownMenuLaysOutItsCells()
+    {
+        auto *menu = new PopupMenu(QColor(0x30, 0x30, 0x30), items(5), 4);
+        menu->show(QRectF(499.5, 399.5, 1, 1));
+        QVERIFY(menu->isShowing());
+        QCOMPARE(menu->columnCount(), 3);
+        QCOMPARE(menu->rowCount(), 2);
+        const auto cells = menu->cells();
+        QCOMPARE(cells.size(), 5);
+        // The short last row's second cell keeps its right line; no bottom
+        // line on the last row.
+        const QList<bool> right{true, true, false, true, true};
+        const QList<bool> bottom{true, true, true, false, false};
+        for (int i = 0; i < 5; ++i) {
+            QCOMPARE(cells.at(i)->item().menuTitle(), QStringLiteral("item %1").arg(i));
+            QCOMPARE(cells.at(i)->hasRightLine(), right.at(i));
+            QCOMPARE(cells.at(i)->hasBottomLine(), bottom.at(i));
+            QCOMPARE(cells.at(i)->size(), QSize(72, 65));
+        }
+        // Grid at (392, 259.5), drawn on whole pixels.
+        QCOMPARE(cells.at(4)->mapTo(page, QPoint()), QPoint(392 + 72, 260 + 65));
+    }
+
+    void tapOnCellClicksThenDismisses()
+    {
+        QStringList log;
+        auto *menu = new PopupMenu(
+            Qt::darkGray, items(4), 4,
+            [&](const MenuItemProvider &item) { log << "click " + item.menuTitle(); },
+            [&] { log << "dismiss"; }, [&](bool shown) { log << (shown ? "shown" : "gone"); });
+        menu->show(QRectF(499.5, 399.5, 1, 1));
+        QTest::mouseClick(menu->cells().at(2), Qt::LeftButton);
+        QCOMPARE(log, (QStringList{"shown", "click item 2", "dismiss", "gone"}));
+        QVERIFY(!menu->isVisible());
+        menu->dismiss();
+        QCOMPARE(log.size(), 4);
+    }
+
+    void tapOutsideOnlyDismisses()
+    {
+        QStringList log;
+        auto *menu = new PopupMenu(
+            Qt::darkGray, items(4), 4,
+            [&](const MenuItemProvider &item) { log << "click " + item.menuTitle(); },
+            [&] { log << "dismiss"; });
+        menu->show(QRectF(499.5, 399.5, 1, 1));
+        QTest::mouseClick(menu, Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(log, QStringList{"dismiss"});
+    }
+
+    void dragOnCellDismisses()
+    {
+        int clicks = 0, dismissals = 0;
+        auto *menu = new PopupMenu(
+            Qt::darkGray, items(4), 4, [&](const MenuItemProvider &) { ++clicks; },
+            [&] { ++dismissals; });
+        menu->show(QRectF(499.5, 399.5, 1, 1));
+        MenuItemWidget *cell = menu->cells().at(0);
+        QTest::mousePress(cell, Qt::LeftButton, {}, QPoint(10, 10));
+        QCOMPARE(cell->currentColor(), menu->highlightColor);
+        QMouseEvent move(QEvent::MouseMove, QPointF(40, 10), cell->mapToGlobal(QPointF(40, 10)),
+                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(cell, &move);
+        QCOMPARE(dismissals, 1);
+        QCOMPARE(clicks, 0);
+    }
+};
+
+BRINDEL_TEST_MAIN(TestPopupMenu)
+#include "tst_popupmenu.moc"

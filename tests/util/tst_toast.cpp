@@ -1,0 +1,108 @@
+#include "support/testenv.h"
+#include "support/widgettest.h"
+
+#include "util/toast.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QtTest>
+
+class TestToast : public QObject
+{
+    Q_OBJECT
+private:
+    QWidget *page = nullptr;
+
+    int toastsOnScreen() const
+    {
+        int n = 0;
+        const auto all = page->findChildren<ToastWidget *>();
+        for (ToastWidget *t : all)
+            n += t->isVisible() ? 1 : 0;
+        return n;
+    }
+
+private slots:
+    void init()
+    {
+        page = showTestWindow();
+    }
+
+    void cleanup()
+    {
+        ToastView::dismiss();
+        delete page;
+        page = nullptr;
+    }
+
+    void textToastIsCentredAndGoesAfterAboutASecond()
+    {
+        QElapsedTimer clock;
+        clock.start();
+        textToast(page, QStringLiteral("sauvegardé"));
+        ToastWidget *toast = ToastView::current();
+        QVERIFY(toast);
+        QVERIFY(toast->isVisible());
+        QCOMPARE(toast->message(), QStringLiteral("sauvegardé"));
+        QCOMPARE(toast->position(), int(ToastCenter));
+        const QPointF centre = toast->boxRect().toRectF().center();
+        QVERIFY(qAbs(centre.y() - page->height() / 2.0) <= 1);
+        QVERIFY(qAbs(centre.x() - page->width() / 2.0) <= 1);
+        QTRY_VERIFY_WITH_TIMEOUT(!ToastView::isVisible(), 10000);
+        // Never gone before its second (timers may run late under load, not early).
+        QVERIFY(clock.elapsed() >= 900);
+        QCOMPARE(toastsOnScreen(), 0);
+    }
+
+    void textToastBottomSitsFiftyAboveTheBottom()
+    {
+        textToastBottom(page, QStringLiteral("Connexion"));
+        ToastWidget *toast = ToastView::current();
+        QVERIFY(toast);
+        QCOMPARE(toast->position(), int(ToastBottom));
+        QCOMPARE(toast->boxRect().bottom() + 1, page->height() - 50);
+    }
+
+    void toastLetsPressesThrough()
+    {
+        textToast(page, QStringLiteral("x"));
+        QVERIFY(ToastView::current()->testAttribute(Qt::WA_TransparentForMouseEvents));
+    }
+
+    void newToastReplacesTheOneShowing()
+    {
+        textToast(page, QStringLiteral("premier"));
+        textToast(page, QStringLiteral("second"));
+        QCOMPARE(toastsOnScreen(), 1);
+        QCOMPARE(ToastView::current()->message(), QStringLiteral("second"));
+    }
+
+    void laterLongToastKeepsItsFullTime()
+    {
+        textToast(page, QStringLiteral("court"));
+        QTest::qWait(500);
+        QElapsedTimer clock;
+        clock.start();
+        textToastBottom(page, QStringLiteral("long"));
+        QCOMPARE(toastsOnScreen(), 1);
+        // Past the end of the first toast's second: the short toast's timer
+        // must not take the long one down.
+        QTest::qWait(1500);
+        QVERIFY(ToastView::isVisible());
+        QCOMPARE(ToastView::current()->message(), QStringLiteral("long"));
+        QTRY_VERIFY_WITH_TIMEOUT(!ToastView::isVisible(), 15000);
+        QVERIFY(clock.elapsed() >= 4750);
+    }
+
+    void longWrappingMessageStaysInsideTheWindow()
+    {
+        textToast(page, QString(400, QChar('a')).replace(QStringLiteral("aaaa"), QStringLiteral("aaa ")));
+        const QRect box = ToastView::current()->boxRect();
+        QVERIFY(box.left() >= 0);
+        QVERIFY(box.right() < page->width());
+        QVERIFY(box.height() > 40);
+    }
+};
+
+BRINDEL_TEST_MAIN(TestToast)
+#include "tst_toast.moc"
