@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QString>
+
+// The folder where the application writes what it opens, attaches or caches
+// (invitations, contact cards, HTML pages, picture copies), without a
+// trailing separator. On Windows a "brindel" folder inside the documents
+// folder, created on first use; elsewhere the documents folder itself.
+QString localPath();

@@ -1,0 +1,197 @@
+#include "net/formencoding.h"
+#include "net/replyreaders.h"
+#include "net/replytext.h"
+#include "support/testenv.h"
+
+#include <QApplication>
+#include <QtTest>
+
+Q_DECLARE_METATYPE(SaveOutcome)
+
+namespace {
+struct Name
+{
+    QString text;
+    bool operator==(const Name &) const = default;
+};
+} // namespace
+
+// Stands in for a record's JSON reader: "a,b" is two records, "bad" is not JSON.
+template <>
+std::optional<QList<Name>> recordsFromJson<Name>(const QString &replyText)
+{
+    if (replyText == QLatin1String("bad"))
+        return std::nullopt;
+    QList<Name> names;
+    for (const QString &part : replyText.split(QLatin1Char(','), Qt::SkipEmptyParts))
+        names.append({part});
+    return names;
+}
+
+class TestReplyReaders : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void percentEncoding_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("encoded");
+        QTest::newRow("plain") << "abcXYZ019" << QByteArray("abcXYZ019");
+        QTest::newRow("unreserved") << "-._~" << QByteArray("-._~");
+        QTest::newRow("plus") << "+" << QByteArray("%2B");
+        QTest::newRow("space") << " " << QByteArray("%20");
+        QTest::newRow("ampersand and equals") << "&=" << QByteArray("%26%3D");
+        QTest::newRow("e acute in utf-8") << QString::fromUtf8("é") << QByteArray("%C3%A9");
+        QTest::newRow("percent") << "%" << QByteArray("%25");
+        QTest::newRow("empty") << "" << QByteArray("");
+    }
+
+    void percentEncoding()
+    {
+        QFETCH(QString, text);
+        QFETCH(QByteArray, encoded);
+        QCOMPARE(percentEncodeFormValue(text), encoded);
+    }
+
+    void formBody()
+    {
+        const FormFields fields{{"license", "a+b"}, {"nom", QString::fromUtf8("Gagné & fils")}, {"vide", ""}};
+        QCOMPARE(encodeForm(fields), QByteArray("license=a%2Bb&nom=Gagn%C3%A9%20%26%20fils&vide="));
+        QCOMPARE(encodeForm({}), QByteArray());
+    }
+
+    void contentTypeCharset_data()
+    {
+        QTest::addColumn<QByteArray>("contentType");
+        QTest::addColumn<QByteArray>("charset");
+        QTest::newRow("none") << QByteArray("text/html") << QByteArray();
+        QTest::newRow("plain") << QByteArray("text/html; charset=UTF-8") << QByteArray("utf-8");
+        QTest::newRow("no space") << QByteArray("text/html;charset=iso-8859-1") << QByteArray("iso-8859-1");
+        QTest::newRow("quoted") << QByteArray("text/html; charset=\"utf-8\"") << QByteArray("utf-8");
+        QTest::newRow("after another parameter") << QByteArray("text/html; q=1; Charset=utf-8") << QByteArray("utf-8");
+        QTest::newRow("empty header") << QByteArray() << QByteArray();
+    }
+
+    void contentTypeCharset()
+    {
+        QFETCH(QByteArray, contentType);
+        QFETCH(QByteArray, charset);
+        QCOMPARE(charsetOfContentType(contentType), charset);
+    }
+
+    void decoding()
+    {
+        const QByteArray latin1("Cl\xE9ment");
+        QCOMPARE(decodeReplyText(latin1, "text/html"), QString::fromUtf8("Clément"));
+        QCOMPARE(decodeReplyText(latin1, "text/html; charset=us-ascii"), QString::fromUtf8("Clément"));
+        QCOMPARE(decodeReplyText("Cl\xC3\xA9ment", "text/html; charset=utf-8"), QString::fromUtf8("Clément"));
+        // A "Locale" charset must not pick up the machine's own encoding.
+        QCOMPARE(decodeReplyText(latin1, "text/html; charset=locale"), QString::fromUtf8("Clément"));
+    }
+
+    void saveOutcomes_data()
+    {
+        QTest::addColumn<QString>("reply");
+        QTest::addColumn<SaveOutcome>("outcome");
+        QTest::newRow("succes") << "succes" << SaveOutcome::Succes;
+        QTest::newRow("succes inside") << "123~succes~" << SaveOutcome::Succes;
+        QTest::newRow("succes before doublon") << "doublon succes" << SaveOutcome::Succes;
+        QTest::newRow("doublon") << "doublon" << SaveOutcome::Doublon;
+        QTest::newRow("accented succès is not succes") << QString::fromUtf8("succès") << SaveOutcome::Failure;
+        QTest::newRow("capital Succes is not succes") << "Succes" << SaveOutcome::Failure;
+        QTest::newRow("error") << "error: duplicate" << SaveOutcome::Failure;
+        QTest::newRow("empty") << "" << SaveOutcome::Failure;
+    }
+
+    void saveOutcomes()
+    {
+        QFETCH(QString, reply);
+        QFETCH(SaveOutcome, outcome);
+        QCOMPARE(saveOutcome(reply), outcome);
+    }
+
+    void errorWords()
+    {
+        QVERIFY(containsError("<html>Fatal error on line 3</html>"));
+        QVERIFY(!containsError("Error"));
+        QVERIFY(containsErreur("erreur de base"));
+        QVERIFY(!containsErreur("error"));
+        QVERIFY(!containsError("erreur"));
+    }
+
+    void fields_data()
+    {
+        QTest::addColumn<QString>("reply");
+        QTest::addColumn<QStringList>("items");
+        QTest::newRow("six items") << "a~b~c~12~admin~KEY" << QStringList{"a", "b", "c", "12", "admin", "KEY"};
+        QTest::newRow("not trimmed") << " a ~ b\n" << QStringList{" a ", " b\n"};
+        QTest::newRow("empty items kept") << "~~x~" << QStringList{"", "", "x", ""};
+        QTest::newRow("no tilde") << "error" << QStringList{"error"};
+        QTest::newRow("empty") << "" << QStringList{""};
+    }
+
+    void fields()
+    {
+        QFETCH(QString, reply);
+        QFETCH(QStringList, items);
+        QCOMPARE(replyFields(reply), items);
+        for (int i = 0; i < items.size(); ++i)
+            QCOMPARE(replyField(reply, i), std::optional<QString>(items.at(i)));
+        QCOMPARE(replyField(reply, int(items.size())), std::nullopt);
+        QCOMPARE(replyField(reply, -1), std::nullopt);
+    }
+
+    void counts_data()
+    {
+        QTest::addColumn<QString>("reply");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<bool>("readable");
+        QTest::newRow("plain") << "7" << 7 << true;
+        QTest::newRow("spaces and newline") << "  12\n" << 12 << true;
+        QTest::newRow("zero") << "0" << 0 << true;
+        QTest::newRow("leading zeros are decimal") << "010" << 10 << true;
+        QTest::newRow("empty") << "" << 0 << false;
+        QTest::newRow("text") << "error" << 0 << false;
+        QTest::newRow("decimal point") << "3.5" << 0 << false;
+        QTest::newRow("inner space") << "1 2" << 0 << false;
+    }
+
+    void counts()
+    {
+        QFETCH(QString, reply);
+        QFETCH(int, count);
+        QFETCH(bool, readable);
+        const std::optional<int> read = replyCount(reply);
+        QCOMPARE(read.has_value(), readable);
+        if (readable)
+            QCOMPARE(*read, count);
+    }
+
+    void versions()
+    {
+        QCOMPARE(replyVersion(" 3.2.31\r\n"), QString("3.2.31"));
+        QCOMPARE(replyVersion("3.2.30"), QString("3.2.30"));
+    }
+
+    void recordLists()
+    {
+        WebReply ok{true, 200, "a,b", {}};
+        QCOMPARE(recordsFromReply<Name>(ok), std::optional<QList<Name>>(QList<Name>{{"a"}, {"b"}}));
+
+        WebReply notFound{true, 404, "a,b", {}};
+        QCOMPARE(recordsFromReply<Name>(notFound), std::nullopt);
+        QCOMPARE(recordsFromReply<Name>(notFound, NonOkStatus::EmptyList), std::optional<QList<Name>>(QList<Name>{}));
+
+        WebReply none{false, 0, {}, "refused"};
+        QCOMPARE(recordsFromReply<Name>(none), std::nullopt);
+        QCOMPARE(recordsFromReply<Name>(none, NonOkStatus::EmptyList), std::nullopt);
+
+        WebReply bad{true, 200, "bad", {}};
+        QCOMPARE(recordsFromReply<Name>(bad), std::nullopt);
+        QCOMPARE(recordsFromReply<Name>(bad, NonOkStatus::EmptyList), std::nullopt);
+    }
+};
+
+BRINDEL_TEST_MAIN(TestReplyReaders)
+#include "tst_replyreaders.moc"

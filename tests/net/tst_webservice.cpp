@@ -1,0 +1,310 @@
+#include "net/webservice.h"
+#include "support/fakewebservice.h"
+#include "support/testenv.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QPointer>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QtTest>
+
+#include <memory>
+
+class TestWebService : public QObject
+{
+    Q_OBJECT
+
+private:
+    // Posts and waits for the reply (generous limit: tests run in parallel).
+    static WebReply postAndWait(const QString &endpoint, const FormFields &fields)
+    {
+        WebReply result;
+        bool done = false;
+        QObject context;
+        webService().post(endpoint, fields, &context, [&](const WebReply &reply) {
+            result = reply;
+            done = true;
+        });
+        // No time-out of its own: a test that hangs here found a fault.
+        if (!QTest::qWaitFor([&] { return done; }, 60000))
+            qWarning("no callback");
+        return result;
+    }
+
+private slots:
+    void postsToServicePath()
+    {
+        FakeWebService fake;
+        fake.reply("getStatut.php", "[]");
+        const WebReply reply = postAndWait("getStatut.php", {{"license", "abc"}});
+        QVERIFY(reply.received);
+        QCOMPARE(reply.status, 200);
+        QCOMPARE(reply.text, QString("[]"));
+        QCOMPARE(fake.count(), 1);
+        QCOMPARE(fake.last().path, QString("/webService/brindelApp/getStatut.php"));
+        QCOMPARE(fake.last().method, QByteArray("POST"));
+        QVERIFY(fake.last().contentType.startsWith("application/x-www-form-urlencoded"));
+    }
+
+    void baseWithPathKeepsIt()
+    {
+        WebService service;
+        service.setBaseUrl(QUrl("https://service.example.com/salon"));
+        QCOMPARE(service.endpointUrl("getStatut.php"),
+                 QUrl("https://service.example.com/salon/webService/brindelApp/getStatut.php"));
+        service.setBaseUrl(QUrl("https://service.example.com/"));
+        QCOMPARE(service.endpointUrl("getStatut.php"),
+                 QUrl("https://service.example.com/webService/brindelApp/getStatut.php"));
+    }
+
+    void formRoundTrip_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("plus") << "license" << "a+b";
+        QTest::newRow("ampersand") << "nom" << "Chien & chat";
+        QTest::newRow("equals") << "note" << "x=y";
+        QTest::newRow("accents") << "prénom" << "Éloïse Gagné";
+        QTest::newRow("spaces") << "adresse" << "  12 rue des Érables  ";
+        QTest::newRow("empty") << "password" << "";
+        QTest::newRow("percent and hash") << "memo" << "100% #1 ?";
+        QTest::newRow("newline and tilde") << "notes" << "ligne 1\r\nligne 2 ~ fin";
+        QTest::newRow("emoji") << "msg" << QString::fromUtf8("merci \xF0\x9F\x90\xB6");
+    }
+
+    void formRoundTrip()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        FakeWebService fake;
+        fake.reply("save.php", "succes");
+        postAndWait("save.php", {{"license", "k"}, {key, value}, {"fin", "1"}});
+        QCOMPARE(fake.count(), 1);
+        const FormFields expected{{"license", "k"}, {key, value}, {"fin", "1"}};
+        QCOMPARE(fake.last().fields, expected);
+    }
+
+    void fieldOrderKeptAndDuplicatesKept()
+    {
+        FakeWebService fake;
+        fake.reply("x.php", "ok");
+        const FormFields fields{{"z", "1"}, {"a", "2"}, {"m", ""}, {"a", "3"}};
+        postAndWait("x.php", fields);
+        QCOMPARE(fake.last().fields, fields);
+        QCOMPARE(fake.last().body, QByteArray("z=1&a=2&m=&a=3"));
+    }
+
+    void emptyFormSendsEmptyBody()
+    {
+        FakeWebService fake;
+        fake.reply("getLatestVersion.php", "3.2.30");
+        const WebReply reply = postAndWait("getLatestVersion.php", {});
+        QCOMPARE(reply.text, QString("3.2.30"));
+        QVERIFY(fake.last().body.isEmpty());
+        QVERIFY(fake.last().fields.isEmpty());
+    }
+
+    void charset_data()
+    {
+        QTest::addColumn<QByteArray>("contentType");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("text");
+        const QString word = QString::fromUtf8("Réservé à Québec");
+        QTest::newRow("no charset reads Latin-1") << QByteArray("text/html") << word.toLatin1() << word;
+        QTest::newRow("no header reads Latin-1") << QByteArray() << word.toLatin1() << word;
+        QTest::newRow("utf-8 bytes without charset are not utf-8")
+            << QByteArray("text/plain") << word.toUtf8() << QString::fromLatin1(word.toUtf8());
+        QTest::newRow("utf-8 named") << QByteArray("text/html; charset=UTF-8") << word.toUtf8() << word;
+        QTest::newRow("utf-8 quoted") << QByteArray("application/json;charset=\"utf-8\"") << word.toUtf8() << word;
+        QTest::newRow("latin-1 named") << QByteArray("text/html; charset=ISO-8859-1") << word.toLatin1() << word;
+        QTest::newRow("unknown charset reads Latin-1")
+            << QByteArray("text/html; charset=x-klingon") << word.toLatin1() << word;
+        QTest::newRow("windows-1252 reads Latin-1")
+            << QByteArray("text/html; charset=windows-1252") << word.toLatin1() << word;
+    }
+
+    void charset()
+    {
+        QFETCH(QByteArray, contentType);
+        QFETCH(QByteArray, body);
+        QFETCH(QString, text);
+        FakeWebService fake;
+        fake.reply("getClient.php", FakeAnswer::bytes(body, contentType));
+        const WebReply reply = postAndWait("getClient.php", {{"license", "k"}});
+        QVERIFY(reply.received);
+        QCOMPARE(reply.text, text);
+    }
+
+    void statusPassedWithText_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::newRow("200") << 200;
+        QTest::newRow("404") << 404;
+        QTest::newRow("500") << 500;
+        QTest::newRow("503") << 503;
+        QTest::newRow("302 not followed") << 302;
+    }
+
+    void statusPassedWithText()
+    {
+        QFETCH(int, status);
+        FakeWebService fake;
+        fake.reply("getStatut.php", status, "error: base");
+        const WebReply reply = postAndWait("getStatut.php", {{"license", "k"}});
+        QVERIFY(reply.received);
+        QCOMPARE(reply.status, status);
+        QCOMPARE(reply.text, QString("error: base"));
+        QCOMPARE(fake.count(), 1);
+    }
+
+    void droppedConnectionGivesNoReply()
+    {
+        FakeWebService fake;
+        fake.dropConnection("updateClient.php");
+        const WebReply reply = postAndWait("updateClient.php", {{"license", "k"}});
+        QVERIFY(!reply.received);
+        QCOMPARE(reply.status, 0);
+        QVERIFY(reply.text.isEmpty());
+        QVERIFY(!reply.error.isEmpty());
+    }
+
+    void refusedConnectionGivesNoReply()
+    {
+        QUrl deadBase;
+        {
+            FakeWebService gone;
+            deadBase = gone.baseUrl();
+        }
+        webService().setBaseUrl(deadBase);
+        const WebReply reply = postAndWait("getStatut.php", {{"license", "k"}});
+        QVERIFY(!reply.received);
+    }
+
+    void untrustedCertificateGivesNoReply()
+    {
+        QFile certFile(QFINDTESTDATA("data/test-only-localhost.crt"));
+        QFile keyFile(QFINDTESTDATA("data/test-only-localhost.key"));
+        QVERIFY(certFile.open(QIODevice::ReadOnly));
+        QVERIFY(keyFile.open(QIODevice::ReadOnly));
+        const QSslCertificate certificate(certFile.readAll(), QSsl::Pem);
+        const QSslKey key(keyFile.readAll(), QSsl::Rsa, QSsl::Pem);
+        QVERIFY(!certificate.isNull());
+        QVERIFY(!key.isNull());
+
+        QSslConfiguration serverTls = QSslConfiguration::defaultConfiguration();
+        serverTls.setLocalCertificate(certificate);
+        serverTls.setPrivateKey(key);
+        LocalHttpServer server;
+        int served = 0;
+        server.setHandler([&](const HttpRequest &) {
+            ++served;
+            return HttpAnswer::text("[]");
+        });
+        QVERIFY(server.listenTls(serverTls));
+        QCOMPARE(server.baseUrl().scheme(), QString("https"));
+
+        // Self-signed: the handshake must fail and nothing be sent.
+        webService().setBaseUrl(server.baseUrl());
+        const WebReply refused = postAndWait("getStatut.php", {{"license", "k"}});
+        QVERIFY(!refused.received);
+        QCOMPARE(served, 0);
+
+        // The same server once its certificate is trusted: the failure above
+        // was the certificate and nothing else.
+        const QSslConfiguration saved = QSslConfiguration::defaultConfiguration();
+        QSslConfiguration trusting = saved;
+        trusting.addCaCertificate(certificate);
+        QSslConfiguration::setDefaultConfiguration(trusting);
+        WebService fresh;
+        fresh.setBaseUrl(server.baseUrl());
+        WebReply accepted;
+        bool done = false;
+        fresh.post("getStatut.php", {{"license", "k"}}, &fresh, [&](const WebReply &r) {
+            accepted = r;
+            done = true;
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(done, 20000);
+        QSslConfiguration::setDefaultConfiguration(saved);
+        QVERIFY2(accepted.received, qPrintable(accepted.error));
+        QCOMPARE(accepted.text, QString("[]"));
+        QCOMPARE(served, 1);
+    }
+
+    void lateReplyArrives()
+    {
+        FakeWebService fake;
+        fake.replyLate("getNbAttente_V1.php", 300, "4");
+        const WebReply reply = postAndWait("getNbAttente_V1.php", {{"license", "k"}});
+        QVERIFY(reply.received);
+        QCOMPARE(reply.text, QString("4"));
+    }
+
+    void destroyedContextDropsCallback()
+    {
+        FakeWebService fake;
+        fake.replyLate("getStatut.php", 300, "[]");
+        bool called = false;
+        auto context = std::make_unique<QObject>();
+        webService().post("getStatut.php", {{"license", "k"}}, context.get(), [&](const WebReply &) { called = true; });
+        QTRY_COMPARE_WITH_TIMEOUT(fake.count(), 1, 20000);
+        context.reset();
+        // The reply still arrives and is freed; nobody is called.
+        bool witness = false;
+        QObject other;
+        webService().post("getStatut.php", {{"license", "k"}}, &other, [&](const WebReply &) { witness = true; });
+        QTRY_VERIFY_WITH_TIMEOUT(witness, 20000);
+        QVERIFY(!called);
+    }
+
+    void noCookiesKept()
+    {
+        FakeWebService fake;
+        FakeAnswer withCookie = FakeAnswer::text("ok");
+        withCookie.headers.append(qMakePair(QByteArray("Set-Cookie"), QByteArray("PHPSESSID=abc123; Path=/")));
+        fake.reply("a.php", withCookie);
+        postAndWait("a.php", {});
+        postAndWait("a.php", {});
+        QCOMPARE(fake.count("a.php"), 2);
+        QVERIFY(fake.requests().at(1).header("Cookie").isEmpty());
+    }
+
+    void repliesOnceThenStanding()
+    {
+        FakeWebService fake;
+        fake.reply("getStatut.php", "standing");
+        fake.replyOnce("getStatut.php", FakeAnswer::text("first"));
+        fake.replyOnce("getStatut.php", FakeAnswer::text("second", 500));
+        QCOMPARE(postAndWait("getStatut.php", {}).text, QString("first"));
+        const WebReply second = postAndWait("getStatut.php", {});
+        QCOMPARE(second.text, QString("second"));
+        QCOMPARE(second.status, 500);
+        QCOMPARE(postAndWait("getStatut.php", {}).text, QString("standing"));
+    }
+
+    void unknownEndpointIs404()
+    {
+        FakeWebService fake;
+        QTest::ignoreMessage(QtWarningMsg, "FakeWebService: no answer set for nowhere.php");
+        const WebReply reply = postAndWait("nowhere.php", {});
+        QVERIFY(reply.received);
+        QCOMPARE(reply.status, 404);
+    }
+
+    void manyInFlightAnswerInAnyOrder()
+    {
+        FakeWebService fake;
+        fake.replyLate("slow.php", 400, "slow");
+        fake.reply("fast.php", "fast");
+        QStringList order;
+        QObject context;
+        webService().post("slow.php", {}, &context, [&](const WebReply &r) { order << r.text; });
+        webService().post("fast.php", {}, &context, [&](const WebReply &r) { order << r.text; });
+        QTRY_COMPARE_WITH_TIMEOUT(order.size(), 2, 20000);
+        QCOMPARE(order, QStringList({"fast", "slow"}));
+    }
+};
+
+BRINDEL_TEST_MAIN(TestWebService)
+#include "tst_webservice.moc"

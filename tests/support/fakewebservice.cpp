@@ -1,0 +1,199 @@
+#include "support/fakewebservice.h"
+
+#include "net/webservice.h"
+#include "platform/installsettings.h"
+
+#include <QDebug>
+
+namespace {
+const QString servicePrefix = QStringLiteral("/webService/brindelApp/");
+
+QString decodeComponent(QByteArray part)
+{
+    part.replace('+', ' ');
+    return QString::fromUtf8(QByteArray::fromPercentEncoding(part));
+}
+} // namespace
+
+QString FakeRequest::field(const QString &name) const
+{
+    for (const auto &[key, value] : fields) {
+        if (key == name)
+            return value;
+    }
+    return {};
+}
+
+QByteArray FakeRequest::header(const QByteArray &name) const
+{
+    for (const auto &[key, value] : headers) {
+        if (key.compare(name, Qt::CaseInsensitive) == 0)
+            return value;
+    }
+    return {};
+}
+
+bool FakeRequest::hasField(const QString &name) const
+{
+    for (const auto &[key, value] : fields) {
+        if (key == name)
+            return true;
+    }
+    return false;
+}
+
+QStringList FakeRequest::fieldNames() const
+{
+    QStringList names;
+    for (const auto &[key, value] : fields)
+        names.append(key);
+    return names;
+}
+
+FakeWebService::FakeWebService(Use use, QObject *parent)
+    : QObject(parent)
+{
+    m_listening = m_server.listen();
+    if (!m_listening)
+        qWarning("FakeWebService: cannot listen on 127.0.0.1");
+    m_server.setHandler([this](const HttpRequest &request) { return answer(request); });
+    if (use == Use::AsAppService)
+        useAsAppService();
+}
+
+FakeWebService::~FakeWebService() = default;
+
+QUrl FakeWebService::baseUrl() const
+{
+    return m_server.baseUrl();
+}
+
+void FakeWebService::useAsAppService()
+{
+    webService().setBaseUrl(baseUrl());
+    InstallSettings settings = installSettings();
+    settings.serviceBaseUrl = baseUrl();
+    setInstallSettings(settings);
+}
+
+FakeWebService &FakeWebService::reply(const QString &endpoint, const QString &text)
+{
+    return reply(endpoint, FakeAnswer::text(text));
+}
+
+FakeWebService &FakeWebService::reply(const QString &endpoint, int status, const QString &text)
+{
+    return reply(endpoint, FakeAnswer::text(text, status));
+}
+
+FakeWebService &FakeWebService::reply(const QString &endpoint, const FakeAnswer &answer)
+{
+    m_standing.insert(endpoint, [answer](const FakeRequest &) { return answer; });
+    return *this;
+}
+
+FakeWebService &FakeWebService::replyWith(const QString &endpoint,
+                                          std::function<FakeAnswer(const FakeRequest &)> handler)
+{
+    m_standing.insert(endpoint, std::move(handler));
+    return *this;
+}
+
+FakeWebService &FakeWebService::replyOnce(const QString &endpoint, const FakeAnswer &answer)
+{
+    m_once[endpoint].enqueue(answer);
+    return *this;
+}
+
+FakeWebService &FakeWebService::replyLate(const QString &endpoint, int delayMs, const QString &text)
+{
+    return reply(endpoint, FakeAnswer::text(text).late(delayMs));
+}
+
+FakeWebService &FakeWebService::dropConnection(const QString &endpoint)
+{
+    return reply(endpoint, FakeAnswer::dropped());
+}
+
+void FakeWebService::clearReplies()
+{
+    m_standing.clear();
+    m_once.clear();
+}
+
+QList<FakeRequest> FakeWebService::requests(const QString &endpoint) const
+{
+    QList<FakeRequest> matching;
+    for (const FakeRequest &r : m_requests) {
+        if (r.endpoint == endpoint)
+            matching.append(r);
+    }
+    return matching;
+}
+
+int FakeWebService::count(const QString &endpoint) const
+{
+    return int(requests(endpoint).size());
+}
+
+FakeRequest FakeWebService::last() const
+{
+    return m_requests.isEmpty() ? FakeRequest() : m_requests.last();
+}
+
+FakeRequest FakeWebService::last(const QString &endpoint) const
+{
+    const QList<FakeRequest> matching = requests(endpoint);
+    return matching.isEmpty() ? FakeRequest() : matching.last();
+}
+
+QStringList FakeWebService::endpointsCalled() const
+{
+    QStringList names;
+    for (const FakeRequest &r : m_requests)
+        names.append(r.endpoint);
+    return names;
+}
+
+FormFields FakeWebService::decodeForm(const QByteArray &body)
+{
+    FormFields fields;
+    if (body.isEmpty())
+        return fields;
+    const QList<QByteArray> pairs = body.split('&');
+    for (const QByteArray &pair : pairs) {
+        const qsizetype eq = pair.indexOf('=');
+        if (eq < 0)
+            fields.append({decodeComponent(pair), QString()});
+        else
+            fields.append({decodeComponent(pair.left(eq)), decodeComponent(pair.mid(eq + 1))});
+    }
+    return fields;
+}
+
+HttpAnswer FakeWebService::answer(const HttpRequest &http)
+{
+    FakeRequest request;
+    request.path = http.path();
+    request.endpoint = request.path.startsWith(servicePrefix) ? request.path.mid(servicePrefix.size()) : request.path;
+    request.method = http.method;
+    request.body = http.body;
+    request.contentType = http.header("Content-Type");
+    request.headers = http.headers;
+    if (request.contentType.startsWith("application/x-www-form-urlencoded"))
+        request.fields = decodeForm(http.body);
+    m_requests.append(request);
+    emit requestReceived(request);
+
+    HttpAnswer canned;
+    auto once = m_once.find(request.endpoint);
+    if (once != m_once.end() && !once->isEmpty()) {
+        canned = once->dequeue();
+    } else if (const auto it = m_standing.constFind(request.endpoint); it != m_standing.constEnd()) {
+        canned = (*it)(request);
+    } else {
+        qWarning().noquote() << "FakeWebService: no answer set for" << request.endpoint;
+        canned = FakeAnswer::text(QString(), 404);
+    }
+    return canned;
+}

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "net/formencoding.h"
+#include "support/localhttpserver.h"
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QQueue>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+#include <functional>
+
+// One request the application made, as the service saw it.
+struct FakeRequest
+{
+    QString endpoint;   // "getStatut.php", or the whole path for other addresses
+    QString path;       // "/webService/brindelApp/getStatut.php"
+    QByteArray method;  // "POST"
+    FormFields fields;  // decoded, in the order sent
+    QByteArray body;    // as sent
+    QByteArray contentType;
+    QList<QPair<QByteArray, QByteArray>> headers;
+
+    // Value of a request header, name in any case ("" when absent).
+    QByteArray header(const QByteArray &name) const;
+    // Value of the first field of that name ("" when absent).
+    QString field(const QString &name) const;
+    bool hasField(const QString &name) const;
+    QStringList fieldNames() const;
+};
+
+// A canned answer: FakeAnswer::text("succes"), FakeAnswer::bytes(latin1, "text/plain"),
+// FakeAnswer::dropped(), any of them .late(ms).
+using FakeAnswer = HttpAnswer;
+
+// In-process stand-in for the salon's web service, on 127.0.0.1 and a free
+// port. Set answers per endpoint, let the code under test post, then look at
+// what it sent:
+//
+//     FakeWebService fake;                  // listening, and webService() points at it
+//     fake.reply("getStatut.php", "[]");
+//     ... code posts ...
+//     QTRY_COMPARE(fake.count("getStatut.php"), 1);
+//     QCOMPARE(fake.last().field("license"), "abc");
+//
+// An endpoint without an answer gets 404 with an empty body, and a warning.
+class FakeWebService : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Points the application's webService() and installSettings() at this
+    // fake unless told not to.
+    enum class Use { AsAppService, Standalone };
+    explicit FakeWebService(Use use = Use::AsAppService, QObject *parent = nullptr);
+    ~FakeWebService() override;
+
+    bool isListening() const { return m_listening; }
+    QUrl baseUrl() const;
+
+    // Makes this fake the service of webService() and installSettings().
+    void useAsAppService();
+
+    // Same answer to every request of the endpoint from now on.
+    FakeWebService &reply(const QString &endpoint, const QString &text);
+    FakeWebService &reply(const QString &endpoint, int status, const QString &text);
+    FakeWebService &reply(const QString &endpoint, const FakeAnswer &answer);
+    // The answer computed from the request.
+    FakeWebService &replyWith(const QString &endpoint, std::function<FakeAnswer(const FakeRequest &)> handler);
+    // Answers used once each, in turn, before the standing answer.
+    FakeWebService &replyOnce(const QString &endpoint, const FakeAnswer &answer);
+    FakeWebService &replyLate(const QString &endpoint, int delayMs, const QString &text);
+    // Closes the connection without a word. Qt's HTTP layer sends a request
+    // once more when a connection closes before any reply byte (a stale
+    // keep-alive connection looks the same), so expect it twice here.
+    FakeWebService &dropConnection(const QString &endpoint);
+    void clearReplies();
+
+    QList<FakeRequest> requests() const { return m_requests; }
+    QList<FakeRequest> requests(const QString &endpoint) const;
+    int count() const { return int(m_requests.size()); }
+    int count(const QString &endpoint) const;
+    // The latest request (of that endpoint); empty when none.
+    FakeRequest last() const;
+    FakeRequest last(const QString &endpoint) const;
+    QStringList endpointsCalled() const;
+    void clearRequests() { m_requests.clear(); }
+
+    // Decodes a form body the way PHP does ("+" is a space).
+    static FormFields decodeForm(const QByteArray &body);
+
+signals:
+    void requestReceived(const FakeRequest &request);
+
+private:
+    HttpAnswer answer(const HttpRequest &request);
+
+    LocalHttpServer m_server;
+    bool m_listening = false;
+    QList<FakeRequest> m_requests;
+    QHash<QString, std::function<FakeAnswer(const FakeRequest &)>> m_standing;
+    QHash<QString, QQueue<FakeAnswer>> m_once;
+};
