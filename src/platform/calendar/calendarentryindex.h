@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QDate>
+#include <QList>
+
+class CalendarDataSource;
+
+// Where each entry of a data source falls, by date, so that a view lays out
+// only the entries of its visible dates however many the source holds (the
+// loader keeps a year ahead). Holds positions, never copies of the entries.
+class CalendarEntryIndex
+{
+public:
+    struct Item
+    {
+        qsizetype index = 0;
+        qint64 startDay = 0; // Julian days
+        qint64 endDay = 0;   // last day touched: an end at 00:00 does not touch its day
+        double startMinute = 0; // absolute minutes from the Julian epoch
+        double endMinute = 0;   // raised to the start plus the shortest drawn length
+        bool allDay = false;
+    };
+
+    void rebuild(const CalendarDataSource *source, int minimumMinutes);
+    void clear();
+    qsizetype size() const { return m_short.size() + m_long.size(); }
+
+    // Entries that touch a day of [first, last], in the stable order: by
+    // start, the longer first, then by position in the source.
+    QList<Item> itemsBetween(QDate first, QDate last) const;
+
+    static bool before(const Item &a, const Item &b);
+
+private:
+    QList<Item> m_short; // spanning at most a week, sorted by start day
+    QList<Item> m_long;  // the rare longer ones, scanned whole
+};
