@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/jsonrecord.h"
 #include "net/webreply.h"
 
 #include <QList>
@@ -7,11 +8,6 @@
 #include <QStringList>
 
 #include <optional>
-
-// Provided by the records (model/jsonrecord.h): the records of a JSON array
-// reply, in the service's order, or nothing when the text is not such an array.
-template <typename Record>
-std::optional<QList<Record>> recordsFromJson(const QString &replyText);
 
 // How a JSON list reader treats a status other than 200.
 enum class NonOkStatus {

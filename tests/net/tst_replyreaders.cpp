@@ -1,3 +1,4 @@
+#include "model/especeInfo.h"
 #include "net/formencoding.h"
 #include "net/replyreaders.h"
 #include "net/replytext.h"
@@ -7,26 +8,6 @@
 #include <QtTest>
 
 Q_DECLARE_METATYPE(SaveOutcome)
-
-namespace {
-struct Name
-{
-    QString text;
-    bool operator==(const Name &) const = default;
-};
-} // namespace
-
-// Stands in for a record's JSON reader: "a,b" is two records, "bad" is not JSON.
-template <>
-std::optional<QList<Name>> recordsFromJson<Name>(const QString &replyText)
-{
-    if (replyText == QLatin1String("bad"))
-        return std::nullopt;
-    QList<Name> names;
-    for (const QString &part : replyText.split(QLatin1Char(','), Qt::SkipEmptyParts))
-        names.append({part});
-    return names;
-}
 
 class TestReplyReaders : public QObject
 {
@@ -176,20 +157,33 @@ private slots:
 
     void recordLists()
     {
-        WebReply ok{true, 200, "a,b", {}};
-        QCOMPARE(recordsFromReply<Name>(ok), std::optional<QList<Name>>(QList<Name>{{"a"}, {"b"}}));
+        const QString two = QString::fromUtf8(R"([{"idEspece":"1","nomEspece":"Chien"},{"idEspece":"2","nomEspece":"Chat"}])");
+        const auto names = [](const std::optional<QList<EspeceInfo>> &list) {
+            QStringList out;
+            for (const EspeceInfo &e : *list)
+                out << orEmpty(e.nomEspece);
+            return out;
+        };
 
-        WebReply notFound{true, 404, "a,b", {}};
-        QCOMPARE(recordsFromReply<Name>(notFound), std::nullopt);
-        QCOMPARE(recordsFromReply<Name>(notFound, NonOkStatus::EmptyList), std::optional<QList<Name>>(QList<Name>{}));
+        const WebReply ok{true, 200, two, {}};
+        QVERIFY(recordsFromReply<EspeceInfo>(ok));
+        QCOMPARE(names(recordsFromReply<EspeceInfo>(ok)), QStringList({"Chien", "Chat"}));
 
-        WebReply none{false, 0, {}, "refused"};
-        QCOMPARE(recordsFromReply<Name>(none), std::nullopt);
-        QCOMPARE(recordsFromReply<Name>(none, NonOkStatus::EmptyList), std::nullopt);
+        const WebReply notFound{true, 404, two, {}};
+        QVERIFY(!recordsFromReply<EspeceInfo>(notFound));
+        const auto empty = recordsFromReply<EspeceInfo>(notFound, NonOkStatus::EmptyList);
+        QVERIFY(empty && empty->isEmpty());
 
-        WebReply bad{true, 200, "bad", {}};
-        QCOMPARE(recordsFromReply<Name>(bad), std::nullopt);
-        QCOMPARE(recordsFromReply<Name>(bad, NonOkStatus::EmptyList), std::nullopt);
+        const WebReply none{false, 0, {}, "refused"};
+        QVERIFY(!recordsFromReply<EspeceInfo>(none));
+        QVERIFY(!recordsFromReply<EspeceInfo>(none, NonOkStatus::EmptyList));
+
+        const WebReply html{true, 200, "<html>error</html>", {}};
+        QVERIFY(!recordsFromReply<EspeceInfo>(html));
+        QVERIFY(!recordsFromReply<EspeceInfo>(html, NonOkStatus::EmptyList));
+
+        const WebReply number{true, 200, R"([{"idEspece":1}])", {}};
+        QVERIFY(!recordsFromReply<EspeceInfo>(number));
     }
 };
 

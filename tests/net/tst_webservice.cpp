@@ -1,4 +1,6 @@
+#include "net/installation.h"
 #include "net/webservice.h"
+#include "platform/installsettings.h"
 #include "support/fakewebservice.h"
 #include "support/testenv.h"
 
@@ -8,6 +10,7 @@
 #include <QSslCertificate>
 #include <QSslConfiguration>
 #include <QSslKey>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -290,6 +293,32 @@ private slots:
         const WebReply reply = postAndWait("nowhere.php", {});
         QVERIFY(reply.received);
         QCOMPARE(reply.status, 404);
+    }
+
+    void startUpPointsServiceAtSettings()
+    {
+        FakeWebService fake(FakeWebService::Use::Standalone);
+        fake.reply("getStatut.php", "[]");
+        QTemporaryDir dir;
+        const QString path = dir.filePath("brindel.ini");
+        QFile ini(path);
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write("[service]\nbaseUrl=" + fake.baseUrl().toEncoded() + "\n[support]\nphone=5145550100\n");
+        ini.close();
+        qputenv("BRINDEL_SETTINGS", path.toUtf8());
+        QCOMPARE(loadInstallation(), QString());
+        qunsetenv("BRINDEL_SETTINGS");
+        QCOMPARE(installSettings().supportPhone, QString("5145550100"));
+        QCOMPARE(postAndWait("getStatut.php", {}).text, QString("[]"));
+        QCOMPARE(fake.count(), 1);
+    }
+
+    void startUpWithoutSettingsFile()
+    {
+        QTemporaryDir dir;
+        qputenv("BRINDEL_SETTINGS", dir.filePath("absent.ini").toUtf8());
+        QVERIFY(loadInstallation().startsWith("Fichier de configuration introuvable"));
+        qunsetenv("BRINDEL_SETTINGS");
     }
 
     void manyInFlightAnswerInAnyOrder()

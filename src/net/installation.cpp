@@ -1,0 +1,14 @@
+#include "net/installation.h"
+
+#include "net/webservice.h"
+#include "platform/installsettings.h"
+
+QString loadInstallation()
+{
+    const InstallSettings::Loaded loaded = InstallSettings::load();
+    if (!loaded.ok())
+        return loaded.errorMessage;
+    setInstallSettings(*loaded.settings);
+    webService().setBaseUrl(loaded.settings->serviceBaseUrl);
+    return {};
+}
