@@ -1,0 +1,68 @@
+#pragma once
+
+#include "net/formencoding.h"
+#include "platform/calendar/calendartypes.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+// The requests of the calendar and boarding loads: which endpoint, which
+// fields in which order, and over which dates.
+
+// "1001" stands for every groomer ("Tous"); "-1" means the groomer list has
+// not arrived yet.
+inline constexpr QLatin1StringView kIdTous{"1001"};
+inline constexpr QLatin1StringView kIdToiletteurAucun{"-1"};
+
+struct LoadRequest
+{
+    QString endpoint;
+    FormFields fields;
+
+    bool operator==(const LoadRequest &) const = default;
+};
+
+// Section 0 (the calendar): the groomer's cells of those dates. Any other
+// section: the reminders, which take the account key alone.
+LoadRequest calendarRequest(const QString &license, int bottomIndex, const QString &idToiletteur,
+                            const QDate &dateDebut, const QDate &dateFin);
+
+// reloadCalendar's quick load of exactly the visible dates. Nothing while the
+// groomer id is "-1", nor before the calendar reported its visible dates.
+std::optional<LoadRequest> quickLoadRequest(const QString &license, int bottomIndex,
+                                            const QString &idToiletteurSelected,
+                                            const QDateTime &firstVisible,
+                                            const QDateTime &lastVisible);
+
+// The first pass of the three-pass load: a range around the displayed date
+// that depends on the view and on whether one groomer or all are shown.
+// Without a displayed date the range is built around `now`.
+struct LoadRange
+{
+    QDateTime start;
+    QDateTime end;
+};
+LoadRange firstPassRange(CalendarView view, const QDateTime &displayDate,
+                         const QString &idToiletteur, const QDateTime &now);
+
+struct LoadPass
+{
+    LoadRequest request;
+    bool replace = true; // else the entries are appended to those of the earlier passes
+};
+
+// getData_fillCaseHoraire: the range in replace mode, then in section 0 the
+// year after it and the span back to dateDebut (a year-month-day text), both
+// appended. In other sections the reminders are asked three times, each
+// replacing. Nothing while the groomer id is "-1".
+QList<LoadPass> threePassLoad(const QString &license, int bottomIndex, const QString &dateDebut,
+                              const QString &idToiletteur, CalendarView view,
+                              const QDateTime &displayDate, const QDateTime &now);
+
+// reloadPension: every boarding groomer's cells of the visible dates.
+std::optional<LoadRequest> boardingRequest(const QString &license, const QDateTime &firstVisible,
+                                           const QDateTime &lastVisible);
