@@ -19,23 +19,6 @@ class TestWebService : public QObject
 {
     Q_OBJECT
 
-private:
-    // Posts and waits for the reply (generous limit: tests run in parallel).
-    static WebReply postAndWait(const QString &endpoint, const FormFields &fields)
-    {
-        WebReply result;
-        bool done = false;
-        QObject context;
-        webService().post(endpoint, fields, &context, [&](const WebReply &reply) {
-            result = reply;
-            done = true;
-        });
-        // No time-out of its own: a test that hangs here found a fault.
-        if (!QTest::qWaitFor([&] { return done; }, 60000))
-            qWarning("no callback");
-        return result;
-    }
-
 private slots:
     void postsToServicePath()
     {
@@ -222,13 +205,7 @@ private slots:
         QSslConfiguration::setDefaultConfiguration(trusting);
         WebService fresh;
         fresh.setBaseUrl(server.baseUrl());
-        WebReply accepted;
-        bool done = false;
-        fresh.post("getStatut.php", {{"license", "k"}}, &fresh, [&](const WebReply &r) {
-            accepted = r;
-            done = true;
-        });
-        QTRY_VERIFY_WITH_TIMEOUT(done, 20000);
+        const WebReply accepted = postAndWait("getStatut.php", {{"license", "k"}}, &fresh);
         QSslConfiguration::setDefaultConfiguration(saved);
         QVERIFY2(accepted.received, qPrintable(accepted.error));
         QCOMPARE(accepted.text, QString("[]"));

@@ -4,15 +4,10 @@
 #include "platform/installsettings.h"
 
 #include <QDebug>
+#include <QTest>
 
 namespace {
 const QString servicePrefix = QStringLiteral("/webService/brindelApp/");
-
-QString decodeComponent(QByteArray part)
-{
-    part.replace('+', ' ');
-    return QString::fromUtf8(QByteArray::fromPercentEncoding(part));
-}
 } // namespace
 
 QString FakeRequest::field(const QString &name) const
@@ -155,22 +150,6 @@ QStringList FakeWebService::endpointsCalled() const
     return names;
 }
 
-FormFields FakeWebService::decodeForm(const QByteArray &body)
-{
-    FormFields fields;
-    if (body.isEmpty())
-        return fields;
-    const QList<QByteArray> pairs = body.split('&');
-    for (const QByteArray &pair : pairs) {
-        const qsizetype eq = pair.indexOf('=');
-        if (eq < 0)
-            fields.append({decodeComponent(pair), QString()});
-        else
-            fields.append({decodeComponent(pair.left(eq)), decodeComponent(pair.mid(eq + 1))});
-    }
-    return fields;
-}
-
 HttpAnswer FakeWebService::answer(const HttpRequest &http)
 {
     FakeRequest request;
@@ -181,7 +160,7 @@ HttpAnswer FakeWebService::answer(const HttpRequest &http)
     request.contentType = http.header("Content-Type");
     request.headers = http.headers;
     if (request.contentType.startsWith("application/x-www-form-urlencoded"))
-        request.fields = decodeForm(http.body);
+        request.fields = http.formFields();
     m_requests.append(request);
     emit requestReceived(request);
 
@@ -196,4 +175,21 @@ HttpAnswer FakeWebService::answer(const HttpRequest &http)
         canned = FakeAnswer::text(QString(), 404);
     }
     return canned;
+}
+
+WebReply postAndWait(const QString &endpoint, const FormFields &fields, WebService *service)
+{
+    if (!service)
+        service = &webService();
+    WebReply result;
+    bool done = false;
+    QObject context;
+    service->post(endpoint, fields, &context, [&](const WebReply &reply) {
+        result = reply;
+        done = true;
+    });
+    // The request layer has no time-out of its own: a test stuck here found a fault.
+    if (!QTest::qWaitFor([&] { return done; }, 60000))
+        qWarning("postAndWait: no callback for %s", qPrintable(endpoint));
+    return result;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "net/formencoding.h"
+#include "net/webreply.h"
 #include "support/localhttpserver.h"
 
 #include <QHash>
@@ -47,6 +48,8 @@ using FakeAnswer = HttpAnswer;
 //     QCOMPARE(fake.last().field("license"), "abc");
 //
 // An endpoint without an answer gets 404 with an empty body, and a warning.
+class WebService;
+
 class FakeWebService : public QObject
 {
     Q_OBJECT
@@ -89,9 +92,6 @@ public:
     QStringList endpointsCalled() const;
     void clearRequests() { m_requests.clear(); }
 
-    // Decodes a form body the way PHP does ("+" is a space).
-    static FormFields decodeForm(const QByteArray &body);
-
 signals:
     void requestReceived(const FakeRequest &request);
 
@@ -104,3 +104,7 @@ private:
     QHash<QString, std::function<FakeAnswer(const FakeRequest &)>> m_standing;
     QHash<QString, QQueue<FakeAnswer>> m_once;
 };
+
+// Posts through `service` (webService() by default) and waits for the reply,
+// up to a minute: for tests of the request layer itself.
+WebReply postAndWait(const QString &endpoint, const FormFields &fields, WebService *service = nullptr);

@@ -80,6 +80,25 @@ QString HttpRequest::path() const
     return QString::fromUtf8(QByteArray::fromPercentEncoding(p));
 }
 
+QList<QPair<QString, QString>> HttpRequest::formFields() const
+{
+    const auto decode = [](QByteArray part) {
+        part.replace('+', ' ');
+        return QString::fromUtf8(QByteArray::fromPercentEncoding(part));
+    };
+    QList<QPair<QString, QString>> fields;
+    if (body.isEmpty())
+        return fields;
+    for (const QByteArray &pair : body.split('&')) {
+        const qsizetype eq = pair.indexOf('=');
+        if (eq < 0)
+            fields.append({decode(pair), QString()});
+        else
+            fields.append({decode(pair.left(eq)), decode(pair.mid(eq + 1))});
+    }
+    return fields;
+}
+
 LocalHttpServer::LocalHttpServer(QObject *parent)
     : QObject(parent)
 {

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QObject>
 #include <QPair>
+#include <QString>
 #include <QUrl>
 
 #include <functional>
@@ -22,6 +23,8 @@ struct HttpRequest
 
     QByteArray header(const QByteArray &name) const;
     QString path() const; // target without the query, percent-decoded
+    // The body read as a form, the way PHP reads it ("+" is a space), in order.
+    QList<QPair<QString, QString>> formFields() const;
 };
 
 // What the server answers, possibly late, or nothing at all (connection dropped).

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "model/toiletteurInfo.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+
+// The sample salon the demo service serves: every piece of data in one place,
+// its dates counted from `today` so the calendar always has something to show.
+struct DemoSalon
+{
+    QDate today;
+    QString salonName;
+    QString licenseKey;   // the key every sign-in receives
+    QString accountType;  // "admin": every section opens
+    QString ownGroomerId; // the signed-in user's own groomer
+    QList<ToiletteurInfo> groomers;
+
+    static DemoSalon sample(const QDate &today);
+};
