@@ -1,12 +1,26 @@
+#include "app/appwindow.h"
+#include "app/calendarapp.h"
+#include "net/installation.h"
+
 #include <QApplication>
-#include <QLabel>
+#include <QMessageBox>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Brindel"));
     QApplication::setOrganizationName(QStringLiteral("Brindel"));
-    QLabel placeholder(QStringLiteral("Brindel"));
-    placeholder.show();
+    QApplication::setApplicationName(QStringLiteral("Brindel"));
+    QApplication::setApplicationVersion(QStringLiteral(BRINDEL_VERSION));
+    CalendarApp::prepare(app);
+
+    const QString problem = loadInstallation();
+    if (!problem.isEmpty()) {
+        QMessageBox::critical(nullptr, QStringLiteral("Brindel"), problem);
+        return 1;
+    }
+
+    AppWindow *window = CalendarApp::build();
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
     return app.exec();
 }

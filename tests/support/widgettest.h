@@ -17,7 +17,8 @@ inline QWidget *showTestWindow(int width = 800, int height = 600)
     auto *window = new QWidget;
     window->resize(width, height);
     window->show();
-    QTest::qWaitForWindowExposed(window);
+    if (!QTest::qWaitForWindowExposed(window))
+        qWarning("test window not exposed");
     return window;
 }
 

@@ -1,0 +1,29 @@
+#include "app/page.h"
+
+#include "app/pagestack.h"
+
+Page::Page(QWidget *parent)
+    : QWidget(parent)
+{
+}
+
+void Page::openPage(Page *page, const ResultHandler &onResult)
+{
+    if (m_stack)
+        m_stack->push(page, onResult);
+}
+
+void Page::closePage(const std::optional<QString> &result)
+{
+    if (m_stack)
+        m_stack->close(this, result);
+}
+
+void Page::replaceWith(Page *page, const ResultHandler &onResult)
+{
+    PageStack *stack = m_stack;
+    if (!stack)
+        return;
+    stack->close(this, std::nullopt);
+    stack->push(page, onResult);
+}

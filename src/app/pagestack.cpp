@@ -1,0 +1,68 @@
+#include "app/pagestack.h"
+
+
+PageStack::PageStack(QWidget *parent)
+    : QStackedWidget(parent)
+{
+}
+
+PageStack::~PageStack()
+{
+    // Pages going down with the window report to nobody.
+    m_handlers.clear();
+    for (Page *page : std::as_const(m_pages))
+        page->m_stack = nullptr;
+}
+
+void PageStack::push(Page *page, const Page::ResultHandler &onResult)
+{
+    if (!page || m_pages.contains(page))
+        return;
+    page->m_stack = this;
+    m_pages.append(page);
+    if (onResult)
+        m_handlers.insert(page, onResult);
+    addWidget(page);
+    setCurrentWidget(page);
+    page->setFocus();
+    emit pageOpened(page);
+    page->pageOpened();
+}
+
+void PageStack::close(Page *page, const std::optional<QString> &result)
+{
+    if (!page || !m_pages.contains(page))
+        return;
+    const bool wasTop = top() == page;
+    m_pages.removeAll(page);
+    const Page::ResultHandler handler = m_handlers.take(page);
+    page->m_stack = nullptr;
+    removeWidget(page);
+    page->hide();
+    page->deleteLater();
+    if (wasTop && !m_pages.isEmpty())
+        setCurrentWidget(m_pages.last());
+    emit pageClosed(page);
+    if (handler)
+        handler(result);
+}
+
+Page *PageStack::top() const
+{
+    return m_pages.isEmpty() ? nullptr : m_pages.last();
+}
+
+PageStack *PageStack::of(QWidget *widget)
+{
+    for (QWidget *w = widget; w; w = w->parentWidget()) {
+        if (auto *page = qobject_cast<Page *>(w); page && page->pageStack())
+            return page->pageStack();
+        if (auto *stack = qobject_cast<PageStack *>(w))
+            return stack;
+    }
+    if (widget) {
+        if (auto *stack = widget->window()->findChild<PageStack *>())
+            return stack;
+    }
+    return nullptr;
+}

@@ -1,0 +1,62 @@
+#include "app/welcomepage.h"
+
+#include "app/loginpage.h"
+#include "app/theme.h"
+#include "calendar/maincalendar.h"
+#include "platform/osinfo.h"
+#include "platform/preferencestore.h"
+#include "util/busyoverlay.h"
+
+#include <QLabel>
+#include <QTimer>
+#include <QVBoxLayout>
+
+WelcomePage::WelcomePage(QWidget *parent)
+    : Page(parent)
+{
+    setObjectName(QStringLiteral("welcomePage"));
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, Theme::welcomeBackground());
+    setPalette(palette);
+
+    auto *column = new QVBoxLayout(this);
+    auto *label = new QLabel(QStringLiteral("Brindel chargement en cours ..."));
+    label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(true);
+    label->setStyleSheet(QStringLiteral("color: white;"));
+    QFont font = label->font();
+    font.setPixelSize(25);
+    label->setFont(font);
+    column->addWidget(label);
+
+    // Never switched off on this page.
+    auto *busy = new BusyOverlay(this);
+    busy->setBusy(true);
+}
+
+void WelcomePage::pageOpened()
+{
+    if (isMacOS()) {
+        // The welcome page stays up at least a second on macOS. A timer
+        // rather than a blocking wait keeps the window drawn meanwhile.
+        QTimer::singleShot(1000, this, &WelcomePage::loadSharedPref);
+    } else {
+        // After the push has finished, so that the stack is settled.
+        QTimer::singleShot(0, this, &WelcomePage::loadSharedPref);
+    }
+}
+
+void WelcomePage::loadSharedPref()
+{
+    m_licenseKey = PreferenceStore().text(kLicenseKeyPreference);
+    if (!m_licenseKey) {
+        openPage(new LoginPage(true));
+        return;
+    }
+    // On Windows the welcome page stays under the main screen.
+    if (isWindows())
+        openPage(new MainCalendar(*m_licenseKey));
+    else
+        replaceWith(new MainCalendar(*m_licenseKey));
+}

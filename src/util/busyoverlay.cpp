@@ -1,0 +1,77 @@
+#include "util/busyoverlay.h"
+
+#include "app/theme.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+BusyOverlay::BusyOverlay(QWidget *page)
+    : QWidget(page)
+{
+    setObjectName(QStringLiteral("busyOverlay"));
+    setAttribute(Qt::WA_NoSystemBackground);
+    setFocusPolicy(Qt::StrongFocus);
+    hide();
+    m_spin.setInterval(40);
+    connect(&m_spin, &QTimer::timeout, this, [this] {
+        m_angle = (m_angle + 12) % 360;
+        update();
+    });
+    if (page) {
+        page->installEventFilter(this);
+        setGeometry(page->rect());
+    }
+}
+
+void BusyOverlay::setBusy(bool busy)
+{
+    if (busy == isVisible())
+        return;
+    if (busy) {
+        m_focusBefore = QApplication::focusWidget();
+        if (parentWidget())
+            setGeometry(parentWidget()->rect());
+        show();
+        raise();
+        setFocus(Qt::OtherFocusReason);
+        m_spin.start();
+    } else {
+        m_spin.stop();
+        hide();
+        if (m_focusBefore)
+            m_focusBefore->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void BusyOverlay::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillRect(rect(), QColor(255, 255, 255, 128));
+    const int side = 36;
+    const QRectF circle(width() / 2.0 - side / 2.0, height() / 2.0 - side / 2.0, side, side);
+    QPen pen(Theme::accent(), 4);
+    pen.setCapStyle(Qt::RoundCap);
+    painter.setPen(pen);
+    painter.drawArc(circle, -m_angle * 16, 270 * 16);
+}
+
+bool BusyOverlay::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == parent() && event->type() == QEvent::Resize)
+        setGeometry(parentWidget()->rect());
+    return QWidget::eventFilter(watched, event);
+}
+
+void BusyOverlay::mousePressEvent(QMouseEvent *event)
+{
+    event->accept();
+}
+
+void BusyOverlay::keyPressEvent(QKeyEvent *event)
+{
+    event->accept();
+}

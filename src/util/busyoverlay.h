@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+// Half-opaque white layer with a turning progress circle over a page. While
+// it shows, no press or key reaches the page beneath.
+class BusyOverlay : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit BusyOverlay(QWidget *page);
+
+    void setBusy(bool busy);
+    bool isBusy() const { return isVisible(); }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    bool focusNextPrevChild(bool) override { return false; }
+
+private:
+    QTimer m_spin;
+    int m_angle = 0;
+    QPointer<QWidget> m_focusBefore;
+};

@@ -1,0 +1,281 @@
+#include "support/fakewebservice.h"
+#include "support/recordingurlhandoff.h"
+#include "support/testenv.h"
+#include "support/widgettest.h"
+
+#include "app/appwindow.h"
+#include "app/loginpage.h"
+#include "app/pagestack.h"
+#include "calendar/maincalendar.h"
+#include "platform/installsettings.h"
+#include "platform/osinfo.h"
+#include "platform/preferencestore.h"
+#include "util/alertdialog.h"
+#include "util/busyoverlay.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+class TestLoginPage : public QObject
+{
+    Q_OBJECT
+private:
+    FakeWebService *fake = nullptr;
+    AppWindow *window = nullptr;
+    Page *base = nullptr;
+    LoginPage *login = nullptr;
+
+    void openLogin(bool autoOpen = false)
+    {
+        window = new AppWindow;
+        window->resize(800, 900);
+        base = new Page;
+        window->pageStack()->push(base);
+        login = new LoginPage(autoOpen);
+        base->openPage(login);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+    }
+
+    void type(const QString &email, const QString &password)
+    {
+        // insert(), as typing does: keyClicks knows no accented keys.
+        login->emailField()->insert(email);
+        login->passwordField()->insert(password);
+    }
+
+    QAbstractButton *connexion() { return findButton(login, QStringLiteral("Connexion")); }
+
+    QList<AlertDialog *> alerts() { return openLayers<AlertDialog>(window); }
+
+    std::optional<QString> storedKey() { return PreferenceStore().text("licenseKey"); }
+
+private slots:
+    void init()
+    {
+        fake = new FakeWebService;
+        QVERIFY(fake->isListening());
+    }
+
+    void cleanup()
+    {
+        delete window;
+        window = nullptr;
+        login = nullptr;
+        delete fake;
+        fake = nullptr;
+        PreferenceStore().remove("licenseKey");
+        resetOsKindForTesting();
+    }
+
+    void pageShowsItsTexts()
+    {
+        openLogin();
+        const QStringList labels = visibleLabelTexts(login);
+        QVERIFY(labels.contains(QStringLiteral("courriel")));
+        QVERIFY(labels.contains(QStringLiteral("mot de passe")));
+        QVERIFY(findButton(login, QStringLiteral("Politiques de confidentialités")));
+        QVERIFY(connexion());
+        QCOMPARE(login->passwordField()->echoMode(), QLineEdit::Password);
+        QCOMPARE(login->emailField()->echoMode(), QLineEdit::Normal);
+        QCOMPARE(login->palette().color(QPalette::Window), QColor(0x94, 0x00, 0x4A));
+        QVERIFY(!login->isBusy());
+    }
+
+    void acceptedSignInStoresTheKeyAndOpensTheMainScreen_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("reply");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("six items") << 200 << "a~b~c~12~admin~CLE-123" << "CLE-123";
+        QTest::newRow("status not looked at") << 500 << "~~~12~public~CLE-9" << "CLE-9";
+    }
+
+    void acceptedSignInStoresTheKeyAndOpensTheMainScreen()
+    {
+        QFETCH(int, status);
+        QFETCH(QString, reply);
+        QFETCH(QString, key);
+        fake->reply("validateLicenseKeyAndOptions.php", status, reply);
+        openLogin();
+        type(QStringLiteral("julie+salon@exemple.ca"), QStringLiteral("m&t=p é"));
+        QTest::mouseClick(connexion(), Qt::LeftButton);
+        QVERIFY(login->isBusy());
+        QTRY_VERIFY(qobject_cast<MainCalendar *>(window->pageStack()->top()));
+
+        QCOMPARE(fake->count("validateLicenseKeyAndOptions.php"), 1);
+        const FakeRequest sent = fake->last();
+        QCOMPARE(sent.fields, (FormFields{{"license", ""},
+                                          {"username", "julie+salon@exemple.ca"},
+                                          {"password", "m&t=p é"}}));
+        auto *main = qobject_cast<MainCalendar *>(window->pageStack()->top());
+        QCOMPARE(main->license(), key);
+        QCOMPARE(storedKey(), std::optional<QString>(key));
+        // The sign-in page is gone: the main screen lies over what was under it.
+        QCOMPARE(window->pageStack()->pages(), (QList<Page *>{base, main}));
+        QVERIFY(alerts().isEmpty());
+    }
+
+    void refusedSignIn_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("reply");
+        QTest::newRow("error") << 200 << "error";
+        QTest::newRow("error inside six items") << 200 << "a~b~c~1~admin~error:key";
+        QTest::newRow("html error page") << 500 << "<html><body>Internal Server error</body></html>";
+        QTest::newRow("five items") << 200 << "a~b~c~1~admin";
+        QTest::newRow("empty reply") << 200 << "";
+        QTest::newRow("not found") << 404 << "";
+    }
+
+    void refusedSignIn()
+    {
+        QFETCH(int, status);
+        QFETCH(QString, reply);
+        fake->reply("validateLicenseKeyAndOptions.php", status, reply);
+        openLogin();
+        type(QStringLiteral("julie@exemple.ca"), QStringLiteral("secret"));
+        QTest::mouseClick(connexion(), Qt::LeftButton);
+        QTRY_COMPARE(alerts().size(), 1);
+        AlertDialog *alert = alerts().first();
+        QCOMPARE(visibleLabelTexts(alert), QStringList{QStringLiteral("ÉCHEC D'AUTHENTIFICATION")});
+        QVERIFY(!alert->findChild<QLabel *>(QStringLiteral("alertTitle")));
+        const auto buttons = visibleButtons(alert);
+        QCOMPARE(buttons.size(), 1);
+        QCOMPARE(buttons.first()->text(), QStringLiteral("Fermer"));
+
+        QVERIFY(!login->isBusy());
+        QVERIFY(!storedKey().has_value());
+        QCOMPARE(window->pageStack()->top(), login);
+        QCOMPARE(login->emailField()->text(), QStringLiteral("julie@exemple.ca"));
+        QCOMPARE(login->passwordField()->text(), QStringLiteral("secret"));
+
+        QTest::mouseClick(buttons.first(), Qt::LeftButton);
+        QVERIFY(alerts().isEmpty());
+        QCOMPARE(window->pageStack()->top(), login);
+    }
+
+    void noReplyClearsBusyAndShowsNothing()
+    {
+        fake->dropConnection("validateLicenseKeyAndOptions.php");
+        openLogin();
+        type(QStringLiteral("a@b.ca"), QStringLiteral("x"));
+        QTest::mouseClick(connexion(), Qt::LeftButton);
+        QVERIFY(login->isBusy());
+        QTRY_VERIFY_WITH_TIMEOUT(!login->isBusy(), 20000);
+        QVERIFY(alerts().isEmpty());
+        QVERIFY(!storedKey().has_value());
+        QCOMPARE(window->pageStack()->top(), login);
+        QCOMPARE(login->emailField()->text(), QStringLiteral("a@b.ca"));
+    }
+
+    void emptyFieldsAreSentAsTheyAre()
+    {
+        fake->reply("validateLicenseKeyAndOptions.php", "error");
+        openLogin();
+        QTest::mouseClick(connexion(), Qt::LeftButton);
+        QTRY_COMPARE(fake->count("validateLicenseKeyAndOptions.php"), 1);
+        QCOMPARE(fake->last().fields,
+                 (FormFields{{"license", ""}, {"username", ""}, {"password", ""}}));
+        QTRY_COMPARE(alerts().size(), 1);
+    }
+
+    void busyOverlayKeepsASecondSignInFromStarting()
+    {
+        fake->replyLate("validateLicenseKeyAndOptions.php", 1500, "error");
+        openLogin();
+        QTest::mouseClick(connexion(), Qt::LeftButton);
+        QVERIFY(login->isBusy());
+        auto *overlay = login->findChild<BusyOverlay *>();
+        QVERIFY(overlay && overlay->isVisible());
+        // A real press at the button's place lands on the overlay.
+        const QPoint at = connexion()->mapTo(window, connexion()->rect().center());
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, at);
+        QTest::keyClick(login->passwordField(), Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(!login->isBusy(), 10000);
+        QCOMPARE(fake->count("validateLicenseKeyAndOptions.php"), 1);
+        QVERIFY(!overlay->isVisible());
+    }
+
+    void enterInThePasswordFieldSignsIn()
+    {
+        fake->reply("validateLicenseKeyAndOptions.php", "a~b~c~1~admin~K");
+        openLogin();
+        type(QStringLiteral("a@b.ca"), QStringLiteral("x"));
+        QTest::keyClick(login->passwordField(), Qt::Key_Return);
+        QTRY_VERIFY(qobject_cast<MainCalendar *>(window->pageStack()->top()));
+    }
+
+    void termsLinkHandsTheTermsPageToTheBrowser_data()
+    {
+        QTest::addColumn<QString>("site");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("with slash") << "https://www.exemple.ca/" << "https://www.exemple.ca/terms.html";
+        QTest::newRow("without slash") << "https://www.exemple.ca" << "https://www.exemple.ca/terms.html";
+        QTest::newRow("in a folder") << "https://exemple.ca/brindel" << "https://exemple.ca/brindel/terms.html";
+    }
+
+    void termsLinkHandsTheTermsPageToTheBrowser()
+    {
+        QFETCH(QString, site);
+        QFETCH(QString, expected);
+        InstallSettings settings = installSettings();
+        settings.webSiteUrl = site;
+        setInstallSettings(settings);
+        RecordingUrlHandoff handoff;
+        openLogin();
+        QTest::mouseClick(findButton(login, QStringLiteral("Politiques de confidentialités")),
+                          Qt::LeftButton);
+        QCOMPARE(handoff.launched, QList<QUrl>{QUrl(expected)});
+        QCOMPARE(fake->count(), 0);
+    }
+
+    void termsLinkNobodyTakesDoesNothingVisible()
+    {
+        InstallSettings settings = installSettings();
+        settings.webSiteUrl = QStringLiteral("https://www.exemple.ca/");
+        setInstallSettings(settings);
+        RecordingUrlHandoff handoff;
+        handoff.refusedSchemes << QStringLiteral("https");
+        openLogin();
+        QTest::mouseClick(findButton(login, QStringLiteral("Politiques de confidentialités")),
+                          Qt::LeftButton);
+        QVERIFY(handoff.launched.isEmpty());
+        QVERIFY(alerts().isEmpty());
+    }
+
+    void keyAlreadyStored_data()
+    {
+        QTest::addColumn<bool>("autoOpen");
+        QTest::addColumn<OsKind>("os");
+        QTest::addColumn<int>("depth");
+        QTest::newRow("autoOpen opens the main screen in its place") << true << OsKind::Linux << 2;
+        QTest::newRow("autoOpen on windows keeps the page under") << true << OsKind::Windows << 3;
+        QTest::newRow("refused key: the page stays") << false << OsKind::Linux << 2;
+    }
+
+    void keyAlreadyStored()
+    {
+        QFETCH(bool, autoOpen);
+        QFETCH(OsKind, os);
+        QFETCH(int, depth);
+        setOsKindForTesting(os);
+        PreferenceStore().setText("licenseKey", "CLE-7");
+        openLogin(autoOpen);
+        if (autoOpen) {
+            QTRY_VERIFY(qobject_cast<MainCalendar *>(window->pageStack()->top()));
+            QCOMPARE(qobject_cast<MainCalendar *>(window->pageStack()->top())->license(),
+                     QStringLiteral("CLE-7"));
+        } else {
+            QTest::qWait(100);
+            QCOMPARE(window->pageStack()->top(), login);
+        }
+        QCOMPARE(window->pageStack()->depth(), depth);
+        QCOMPARE(fake->count(), 0);
+    }
+};
+
+BRINDEL_TEST_MAIN(TestLoginPage)
+#include "tst_loginpage.moc"

@@ -1,0 +1,113 @@
+#include "support/testenv.h"
+
+#include "app/appwindow.h"
+#include "app/calendarapp.h"
+#include "app/loginpage.h"
+#include "app/pagestack.h"
+#include "app/welcomepage.h"
+#include "calendar/maincalendar.h"
+#include "platform/osinfo.h"
+#include "platform/preferencestore.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QtTest>
+
+using StoredKey = std::optional<QString>;
+
+class TestWelcomePage : public QObject
+{
+    Q_OBJECT
+private:
+    AppWindow *window = nullptr;
+
+    QString shape() const
+    {
+        QStringList names;
+        for (Page *p : window->pageStack()->pages()) {
+            if (qobject_cast<WelcomePage *>(p))
+                names << "welcome";
+            else if (auto *login = qobject_cast<LoginPage *>(p))
+                names << (login->autoOpen() ? "login(autoOpen)" : "login");
+            else if (auto *main = qobject_cast<MainCalendar *>(p))
+                names << "main(" + main->license() + ")";
+            else
+                names << "?";
+        }
+        return names.join(' ');
+    }
+
+private slots:
+    void cleanup()
+    {
+        delete window;
+        window = nullptr;
+        resetOsKindForTesting();
+        PreferenceStore().remove("licenseKey");
+    }
+
+    void buildShowsTheWelcomePageFirst()
+    {
+        window = CalendarApp::build();
+        QCOMPARE(window->windowTitle(), QStringLiteral("Brindel"));
+        auto *welcome = qobject_cast<WelcomePage *>(window->pageStack()->top());
+        QVERIFY(welcome);
+        const auto labels = welcome->findChildren<QLabel *>();
+        QCOMPARE(labels.size(), 1);
+        QCOMPARE(labels.first()->text(), QStringLiteral("Brindel chargement en cours ..."));
+        QCOMPARE(welcome->palette().color(QPalette::Window), QColor(0x94, 0x0C, 0x4B));
+    }
+
+    void routing_data()
+    {
+        QTest::addColumn<OsKind>("os");
+        QTest::addColumn<StoredKey>("stored");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("no key: sign-in over welcome")
+            << OsKind::Linux << StoredKey() << "welcome login(autoOpen)";
+        QTest::newRow("a key: main screen alone")
+            << OsKind::Linux << StoredKey("K-42") << "main(K-42)";
+        QTest::newRow("empty key counts as a key")
+            << OsKind::Linux << StoredKey("") << "main()";
+        QTest::newRow("windows keeps welcome under the main screen")
+            << OsKind::Windows << StoredKey("K-42") << "welcome main(K-42)";
+        QTest::newRow("windows without a key")
+            << OsKind::Windows << StoredKey() << "welcome login(autoOpen)";
+        QTest::newRow("android: like every other system")
+            << OsKind::Android << StoredKey("K") << "main(K)";
+    }
+
+    void routing()
+    {
+        QFETCH(OsKind, os);
+        QFETCH(StoredKey, stored);
+        QFETCH(QString, expected);
+        setOsKindForTesting(os);
+        if (stored)
+            PreferenceStore().setText("licenseKey", *stored);
+        window = CalendarApp::build();
+        window->show();
+        QTRY_COMPARE(shape(), expected);
+        // And nothing further happens.
+        QTest::qWait(100);
+        QCOMPARE(shape(), expected);
+    }
+
+    void macosWaitsASecondWithoutBlocking()
+    {
+        setOsKindForTesting(OsKind::MacOS);
+        PreferenceStore().setText("licenseKey", "K-9");
+        QElapsedTimer clock;
+        clock.start();
+        window = CalendarApp::build();
+        window->show();
+        QTest::qWait(300);
+        QCOMPARE(shape(), QStringLiteral("welcome"));
+        QTRY_COMPARE_WITH_TIMEOUT(shape(), QStringLiteral("main(K-9)"), 10000);
+        QVERIFY(clock.elapsed() >= 950);
+    }
+};
+
+BRINDEL_TEST_MAIN(TestWelcomePage)
+#include "tst_welcomepage.moc"
