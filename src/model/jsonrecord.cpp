@@ -1,42 +1,431 @@
 #include "model/jsonrecord.h"
 
-#include <QJsonDocument>
-#include <QJsonParseError>
+#include <algorithm>
+#include <cstring>
+
+using namespace Qt::StringLiterals;
 
 namespace jsonrecord {
 
 QString notTextError(QLatin1StringView key)
 {
-    return QStringLiteral("la valeur de « %1 » n'est pas un texte").arg(key);
+    return u"la valeur de « %1 » n'est pas un texte"_s.arg(key);
 }
 
 QString elementError(qsizetype index, const QString &detail)
 {
-    return QStringLiteral("Réponse du serveur illisible : élément %1, %2.").arg(index).arg(detail);
+    return u"Réponse du serveur illisible : élément %1, %2."_s.arg(index).arg(detail);
 }
 
-QString notObjectError(qsizetype index)
+KeyIndex::KeyIndex(QList<QLatin1StringView> keys)
+    : m_keys(std::move(keys))
 {
-    return QStringLiteral("Réponse du serveur illisible : l'élément %1 n'est pas un objet.")
-        .arg(index);
+    for (int i = 0; i < m_keys.size(); ++i)
+        m_byLength.append(i);
+    std::sort(m_byLength.begin(), m_byLength.end(), [this](int a, int b) {
+        const QLatin1StringView ka = m_keys.at(a);
+        const QLatin1StringView kb = m_keys.at(b);
+        if (ka.size() != kb.size())
+            return ka.size() < kb.size();
+        return std::memcmp(ka.data(), kb.data(), ka.size()) < 0;
+    });
 }
 
-std::optional<QJsonArray> parseArray(const QByteArray &utf8, QString *error)
+int KeyIndex::find(QByteArrayView key, int hint) const
 {
-    QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(utf8, &parseError);
-    if (parseError.error != QJsonParseError::NoError) {
-        setError(error, QStringLiteral(
-                            "Réponse du serveur illisible : JSON invalide à la position %1 (%2).")
-                            .arg(parseError.offset)
-                            .arg(parseError.errorString()));
-        return std::nullopt;
+    auto equals = [key](QLatin1StringView candidate) {
+        return candidate.size() == key.size() &&
+               std::memcmp(candidate.data(), key.data(), key.size()) == 0;
+    };
+    if (hint >= 0 && hint < m_keys.size() && equals(m_keys.at(hint)))
+        return hint;
+    const auto it = std::lower_bound(m_byLength.cbegin(), m_byLength.cend(), key,
+                                     [this](int index, QByteArrayView wanted) {
+                                         const QLatin1StringView k = m_keys.at(index);
+                                         if (k.size() != wanted.size())
+                                             return k.size() < wanted.size();
+                                         return std::memcmp(k.data(), wanted.data(), k.size()) < 0;
+                                     });
+    if (it != m_byLength.cend() && equals(m_keys.at(*it)))
+        return *it;
+    return -1;
+}
+
+namespace {
+
+// QJsonDocument's own limit.
+constexpr int kMaxDepth = 1024;
+
+int hexValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+// Follows QJsonDocument on what it lets through: raw control characters in
+// strings, an unknown escape standing for the character itself, "1." as a
+// number, a leading byte-order mark, the last of two equal keys.
+class Parser
+{
+public:
+    Parser(QByteArrayView utf8, const KeyIndex &keys, RecordSink &sink, QString *error)
+        : m_begin(utf8.data())
+        , m_p(utf8.data())
+        , m_end(utf8.data() + utf8.size())
+        , m_keys(keys)
+        , m_sink(sink)
+        , m_error(error)
+    {}
+
+    bool parse()
+    {
+        if (m_end - m_p >= 3 && std::memcmp(m_p, "\xEF\xBB\xBF", 3) == 0)
+            m_p += 3;
+        skipSpace();
+        if (m_p == m_end)
+            return fail("réponse vide");
+        if (*m_p != '[')
+            return fail("une liste était attendue");
+        if (isEmptyContainer(']'))
+            return atEnd();
+        qsizetype index = 0;
+        for (bool more = true; more;) {
+            skipSpace();
+            const char *elementStart = m_p;
+            if (m_p == m_end)
+                return fail("fin inattendue");
+            if (*m_p != '{') {
+                setError(m_error,
+                         u"Réponse du serveur illisible : l'élément %1 n'est pas un objet."_s.arg(
+                             index));
+                return false;
+            }
+            m_sink.beginRecord();
+            if (!parseRecord(index))
+                return false;
+            // One record gives the size of the others: reserve once instead of
+            // growing the list step by step.
+            if (index == 0 && m_p - elementStart >= 64)
+                m_sink.reserve((m_end - m_begin) / (m_p - elementStart) + 1);
+            ++index;
+            if (!nextItem(']', more))
+                return false;
+        }
+        return atEnd();
     }
-    if (!document.isArray()) {
-        setError(error, QStringLiteral("Réponse du serveur illisible : une liste était attendue."));
-        return std::nullopt;
+
+private:
+    bool fail(const char *reason)
+    {
+        setError(m_error, u"Réponse du serveur illisible : JSON invalide à la position %1 (%2)."_s
+                              .arg(m_p - m_begin)
+                              .arg(QString::fromUtf8(reason)));
+        return false;
     }
-    return document.array();
+
+    bool atEnd()
+    {
+        skipSpace();
+        return m_p == m_end || fail("texte après la fin de la liste");
+    }
+
+    // m_p on the opening character: steps over it, and over the closing one
+    // too when nothing stands between them.
+    bool isEmptyContainer(char close)
+    {
+        ++m_p;
+        skipSpace();
+        if (m_p < m_end && *m_p == close) {
+            ++m_p;
+            return true;
+        }
+        return false;
+    }
+
+    // After an item of a list or an object: a comma (more items) or the
+    // closing character.
+    bool nextItem(char close, bool &more)
+    {
+        skipSpace();
+        if (m_p == m_end)
+            return fail("fin inattendue");
+        more = *m_p == ',';
+        if (more || *m_p == close) {
+            ++m_p;
+            return true;
+        }
+        return fail(close == ']' ? "« , » ou « ] » attendu" : "« , » ou « } » attendu");
+    }
+
+    // After a key: the colon and the start of the value.
+    bool colon()
+    {
+        skipSpace();
+        if (m_p == m_end || *m_p != ':')
+            return fail("« : » attendu");
+        ++m_p;
+        skipSpace();
+        return m_p != m_end || fail("fin inattendue");
+    }
+
+    void skipSpace()
+    {
+        while (m_p < m_end && (*m_p == ' ' || *m_p == '\n' || *m_p == '\r' || *m_p == '\t'))
+            ++m_p;
+    }
+
+    bool parseRecord(qsizetype index)
+    {
+        if (isEmptyContainer('}'))
+            return true;
+        int hint = 0;
+        m_bad.clear();
+        for (bool more = true; more;) {
+            skipSpace();
+            if (m_p == m_end || *m_p != '"')
+                return fail("clé attendue");
+            int field = -1;
+            if (!parseKey(hint, field))
+                return false;
+            if (field >= 0)
+                hint = field + 1;
+            if (!colon())
+                return false;
+            if (field < 0) {
+                if (!skipValue(1))
+                    return false;
+            } else if (*m_p == '"') {
+                QString text;
+                if (!parseString(text))
+                    return false;
+                m_sink.setField(field, std::move(text));
+                m_bad.removeAll(field);
+            } else if (*m_p == 'n') {
+                if (!literal("null"))
+                    return false;
+                m_sink.clearField(field);
+                m_bad.removeAll(field);
+            } else {
+                // Not failed at once: a later value of the same key replaces
+                // this one, as in QJsonDocument.
+                if (!skipValue(1))
+                    return false;
+                m_bad.append(field);
+            }
+            if (!nextItem('}', more))
+                return false;
+        }
+        return checkValues(index);
+    }
+
+    bool checkValues(qsizetype index)
+    {
+        if (m_bad.isEmpty())
+            return true;
+        setError(m_error, elementError(index, notTextError(m_keys.key(m_bad.first()))));
+        return false;
+    }
+
+    bool parseKey(int hint, int &field)
+    {
+        const char *start = m_p + 1;
+        const char *close = static_cast<const char *>(std::memchr(start, '"', m_end - start));
+        if (close && !std::memchr(start, '\\', close - start)) {
+            field = m_keys.find(QByteArrayView(start, close - start), hint);
+            m_p = close + 1;
+            return true;
+        }
+        QString key;
+        if (!parseString(key))
+            return false;
+        field = m_keys.find(key.toUtf8(), hint);
+        return true;
+    }
+
+    // m_p on the opening quote.
+    bool parseString(QString &out)
+    {
+        const char *start = m_p + 1;
+        const char *close = static_cast<const char *>(std::memchr(start, '"', m_end - start));
+        if (!close) {
+            m_p = m_end;
+            return fail("texte sans fin");
+        }
+        if (!std::memchr(start, '\\', close - start)) {
+            out = QString::fromUtf8(start, close - start);
+            m_p = close + 1;
+            return true;
+        }
+        out.clear();
+        m_p = start;
+        const char *chunk = m_p;
+        while (true) {
+            if (m_p == m_end)
+                return fail("texte sans fin");
+            const char c = *m_p;
+            if (c == '"') {
+                out.append(QString::fromUtf8(chunk, m_p - chunk));
+                ++m_p;
+                return true;
+            }
+            if (c != '\\') {
+                ++m_p;
+                continue;
+            }
+            out.append(QString::fromUtf8(chunk, m_p - chunk));
+            ++m_p;
+            if (m_p == m_end)
+                return fail("texte sans fin");
+            const char e = *m_p++;
+            switch (e) {
+            case 'b':
+                out.append(QChar(u'\b'));
+                break;
+            case 'f':
+                out.append(QChar(u'\f'));
+                break;
+            case 'n':
+                out.append(QChar(u'\n'));
+                break;
+            case 'r':
+                out.append(QChar(u'\r'));
+                break;
+            case 't':
+                out.append(QChar(u'\t'));
+                break;
+            case 'u': {
+                char16_t unit = 0;
+                for (int i = 0; i < 4; ++i) {
+                    const int v = m_p < m_end ? hexValue(*m_p) : -1;
+                    if (v < 0)
+                        return fail("séquence \\u invalide");
+                    unit = char16_t(unit * 16 + v);
+                    ++m_p;
+                }
+                out.append(QChar(unit));
+                break;
+            }
+            default:
+                // '"', '\\', '/' and any other character stand for themselves.
+                --m_p;
+                chunk = m_p;
+                ++m_p;
+                continue;
+            }
+            chunk = m_p;
+        }
+    }
+
+    bool literal(const char *word)
+    {
+        const size_t size = std::strlen(word);
+        if (size_t(m_end - m_p) < size || std::memcmp(m_p, word, size) != 0)
+            return fail("valeur invalide");
+        m_p += size;
+        return true;
+    }
+
+    bool skipDigits()
+    {
+        const char *start = m_p;
+        while (m_p < m_end && *m_p >= '0' && *m_p <= '9')
+            ++m_p;
+        return m_p != start;
+    }
+
+    // QJsonDocument's grammar: the digits before or after the point may be
+    // missing, not both.
+    bool skipNumber()
+    {
+        if (*m_p == '-')
+            ++m_p;
+        bool digits = false;
+        if (m_p < m_end && *m_p == '0') {
+            ++m_p;
+            digits = true;
+        } else {
+            digits = skipDigits();
+        }
+        if (m_p < m_end && *m_p == '.') {
+            ++m_p;
+            digits = skipDigits() || digits;
+        }
+        if (!digits)
+            return fail("nombre invalide");
+        if (m_p < m_end && (*m_p == 'e' || *m_p == 'E')) {
+            ++m_p;
+            if (m_p < m_end && (*m_p == '+' || *m_p == '-'))
+                ++m_p;
+            if (!skipDigits())
+                return fail("nombre invalide");
+        }
+        return true;
+    }
+
+    // A value of a key the record does not know: checked, then dropped.
+    bool skipValue(int depth)
+    {
+        if (depth > kMaxDepth)
+            return fail("document trop imbriqué");
+        if (m_p == m_end)
+            return fail("fin inattendue");
+        switch (*m_p) {
+        case '"': {
+            QString ignored;
+            return parseString(ignored);
+        }
+        case 't':
+            return literal("true");
+        case 'f':
+            return literal("false");
+        case 'n':
+            return literal("null");
+        case '[':
+        case '{': {
+            const bool object = *m_p == '{';
+            const char close = object ? '}' : ']';
+            if (isEmptyContainer(close))
+                return true;
+            for (bool more = true; more;) {
+                skipSpace();
+                if (object) {
+                    if (m_p == m_end || *m_p != '"')
+                        return fail("clé attendue");
+                    QString ignored;
+                    if (!parseString(ignored) || !colon())
+                        return false;
+                }
+                if (!skipValue(depth + 1) || !nextItem(close, more))
+                    return false;
+            }
+            return true;
+        }
+        default:
+            if (*m_p == '-' || *m_p == '.' || (*m_p >= '0' && *m_p <= '9'))
+                return skipNumber();
+            return fail("valeur invalide");
+        }
+    }
+
+    const char *m_begin;
+    const char *m_p;
+    const char *m_end;
+    const KeyIndex &m_keys;
+    RecordSink &m_sink;
+    QString *m_error;
+    QList<int> m_bad; // known keys of the current record holding a value that is no text
+};
+
+} // namespace
+
+bool parseRecordArray(QByteArrayView utf8, const KeyIndex &keys, RecordSink &sink, QString *error)
+{
+    return Parser(utf8, keys, sink, error).parse();
 }
 
 } // namespace jsonrecord

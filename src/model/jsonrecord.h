@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QByteArray>
-#include <QJsonArray>
+#include <QByteArrayView>
 #include <QJsonObject>
 #include <QLatin1StringView>
 #include <QList>
@@ -35,15 +35,76 @@ namespace jsonrecord {
 
 QString notTextError(QLatin1StringView key);
 QString elementError(qsizetype index, const QString &detail);
-QString notObjectError(qsizetype index);
-// Parses the reply and checks that it is an array; on failure sets *error.
-std::optional<QJsonArray> parseArray(const QByteArray &utf8, QString *error);
 
 inline void setError(QString *error, const QString &text)
 {
     if (error)
         *error = text;
 }
+
+// The keys of one record type, found by their UTF-8 bytes without building a
+// QString per key.
+class KeyIndex
+{
+public:
+    explicit KeyIndex(QList<QLatin1StringView> keys);
+
+    // The key's position in wire order, or -1. `hint` is tried first: the
+    // service sends the keys in wire order, so it is nearly always right.
+    int find(QByteArrayView key, int hint) const;
+    QLatin1StringView key(int index) const { return m_keys.at(index); }
+
+private:
+    QList<QLatin1StringView> m_keys;
+    QList<int> m_byLength; // positions sorted by (length, bytes)
+};
+
+// Receives the records as the parser meets them.
+class RecordSink
+{
+public:
+    virtual ~RecordSink() = default;
+    virtual void reserve(qsizetype count) = 0;
+    virtual void beginRecord() = 0;
+    virtual void setField(int index, QString &&text) = 0;
+    virtual void clearField(int index) = 0;
+};
+
+// Reads a JSON array of objects straight into records, without building a
+// QJsonDocument first. Accepts what QJsonDocument accepts; fails on the first
+// value of a known key that is neither a string nor null.
+bool parseRecordArray(QByteArrayView utf8, const KeyIndex &keys, RecordSink &sink, QString *error);
+
+template <typename Record>
+const KeyIndex &keyIndexOf()
+{
+    static const KeyIndex index = [] {
+        QList<QLatin1StringView> keys;
+        for (const RecordField<Record> &field : Record::fields())
+            keys.append(field.key);
+        return KeyIndex(keys);
+    }();
+    return index;
+}
+
+template <typename Record>
+class RecordListSink final : public RecordSink
+{
+public:
+    QList<Record> records;
+
+    void reserve(qsizetype count) override { records.reserve(count); }
+    void beginRecord() override { m_current = &records.emplaceBack(); }
+    void setField(int index, QString &&text) override
+    {
+        m_current->*(m_fields[index].member) = std::move(text);
+    }
+    void clearField(int index) override { (m_current->*(m_fields[index].member)).reset(); }
+
+private:
+    const std::span<const RecordField<Record>> m_fields = Record::fields();
+    Record *m_current = nullptr;
+};
 
 } // namespace jsonrecord
 
@@ -98,39 +159,17 @@ Record emptyRecord()
     return record;
 }
 
-template <typename Record>
-std::optional<QList<Record>> recordsFromJsonArray(const QJsonArray &array, QString *error)
-{
-    QList<Record> records;
-    records.reserve(array.size());
-    qsizetype index = 0;
-    for (const auto element : array) {
-        if (element.type() != QJsonValue::Object) {
-            jsonrecord::setError(error, jsonrecord::notObjectError(index));
-            return std::nullopt;
-        }
-        QString detail;
-        std::optional<Record> record = recordFromJsonObject<Record>(element.toObject(), &detail);
-        if (!record) {
-            jsonrecord::setError(error, jsonrecord::elementError(index, detail));
-            return std::nullopt;
-        }
-        records.append(std::move(*record));
-        ++index;
-    }
-    return records;
-}
-
-// A reply holding a JSON array of records, as UTF-8 bytes. Fails whole (no
+// A reply holding a JSON array of records, as UTF-8 bytes (an invalid
+// sequence reads as U+FFFD). Fails whole (no
 // record at all) when the reply is not an array of objects or when one value
 // is neither a string nor null; *error then tells why, in French.
 template <typename Record>
 std::optional<QList<Record>> recordsFromJsonUtf8(const QByteArray &utf8, QString *error = nullptr)
 {
-    const std::optional<QJsonArray> array = jsonrecord::parseArray(utf8, error);
-    if (!array)
+    jsonrecord::RecordListSink<Record> sink;
+    if (!jsonrecord::parseRecordArray(utf8, jsonrecord::keyIndexOf<Record>(), sink, error))
         return std::nullopt;
-    return recordsFromJsonArray<Record>(*array, error);
+    return std::move(sink.records);
 }
 
 // The same from the decoded reply text.
