@@ -32,6 +32,7 @@ WelcomePage::WelcomePage(QWidget *parent)
 
     // Never switched off on this page.
     auto *busy = new BusyOverlay(this);
+    busy->setIndicatorOffset(QPoint(0, -70));
     busy->setBusy(true);
 }
 

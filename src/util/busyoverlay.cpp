@@ -52,7 +52,8 @@ void BusyOverlay::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillRect(rect(), QColor(255, 255, 255, 128));
     const int side = 36;
-    const QRectF circle(width() / 2.0 - side / 2.0, height() / 2.0 - side / 2.0, side, side);
+    const QRectF circle(width() / 2.0 - side / 2.0 + m_offset.x(),
+                        height() / 2.0 - side / 2.0 + m_offset.y(), side, side);
     QPen pen(Theme::accent(), 4);
     pen.setCapStyle(Qt::RoundCap);
     painter.setPen(pen);

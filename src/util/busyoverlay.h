@@ -13,6 +13,8 @@ public:
     explicit BusyOverlay(QWidget *page);
 
     void setBusy(bool busy);
+    // Moves the progress circle from the centre, to keep clear of a centred text.
+    void setIndicatorOffset(const QPoint &offset) { m_offset = offset; }
     bool isBusy() const { return isVisible(); }
 
 protected:
@@ -25,5 +27,6 @@ protected:
 private:
     QTimer m_spin;
     int m_angle = 0;
+    QPoint m_offset;
     QPointer<QWidget> m_focusBefore;
 };

@@ -71,4 +71,8 @@ DateTimePickerDialog::DateTimePickerDialog(QWidget *context, const QDateTime &in
             m_left();
     });
     setContent(card);
+    // Joining the window hands the calendar the window's locale, which resets
+    // its first weekday and selection: set them once it is in place.
+    m_calendar->setFirstDayOfWeek(Qt::Sunday);
+    m_calendar->setSelectedDate(initial.date());
 }

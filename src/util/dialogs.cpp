@@ -61,6 +61,7 @@ void showDialogPassword(QWidget *context, const std::optional<QString> &expected
     field->setEchoMode(QLineEdit::Password);
     field->setInputMethodHints(Qt::ImhHiddenText | Qt::ImhSensitiveData | Qt::ImhNoPredictiveText);
     field->setMinimumWidth(240);
+    field->setMinimumHeight(32);
     auto *error = new QLabel(QStringLiteral("Mot de passe erroné"));
     error->setObjectName(QStringLiteral("passwordError"));
     error->setStyleSheet(QStringLiteral("color: #D32F2F;"));

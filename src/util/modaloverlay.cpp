@@ -37,6 +37,7 @@ void ModalOverlay::setContent(QWidget *content)
 {
     m_content = content;
     content->setParent(this);
+    content->installEventFilter(this);
     placeContent();
 }
 
@@ -104,6 +105,9 @@ bool ModalOverlay::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_host && event->type() == QEvent::Resize)
         setGeometry(m_host->rect());
+    // Content that grew (an error line shown) gets its new size.
+    else if (watched == m_content && event->type() == QEvent::LayoutRequest)
+        QMetaObject::invokeMethod(this, &ModalOverlay::placeContent, Qt::QueuedConnection);
     return QWidget::eventFilter(watched, event);
 }
 

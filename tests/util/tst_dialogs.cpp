@@ -202,6 +202,11 @@ private slots:
             QCOMPARE(oks, 0);
             QCOMPARE(onlyDialog(), dialog);
             QVERIFY(visibleLabelTexts(dialog).contains(QStringLiteral("Mot de passe erroné")));
+            // The card grows to hold the error line.
+            auto *error = dialog->findChild<QLabel *>(QStringLiteral("passwordError"));
+            QTRY_VERIFY(error->mapTo(dialog->content(), QPoint(0, error->height())).y()
+                        <= dialog->content()->height());
+            QVERIFY(field->height() >= field->minimumSizeHint().height());
             QTest::mouseClick(findButton(dialog, QStringLiteral("Annuler")), Qt::LeftButton);
             QVERIFY(openDialogs().isEmpty());
             QCOMPARE(cancels, 1);
@@ -230,6 +235,17 @@ private slots:
         picker->timeEdit()->setTime(QTime(9, 5, 42));
         QTest::mouseClick(findButton(picker, QStringLiteral("OK")), Qt::LeftButton);
         QCOMPARE(field.text(), QStringLiteral("2024-03-15 09:05"));
+    }
+
+    void dateTimePickerOpensOnTheInitialDayWeeksFromSunday()
+    {
+        QLineEdit field;
+        page->setLocale(QLocale(QLocale::French, QLocale::France));
+        dateTimePickerDialog(page, QDateTime(QDate(2024, 3, 15), QTime(9, 5)), &field);
+        auto *picker = openLayers<DateTimePickerDialog>(page).value(0);
+        QCOMPARE(picker->calendar()->selectedDate(), QDate(2024, 3, 15));
+        QCOMPARE(picker->calendar()->firstDayOfWeek(), Qt::Sunday);
+        QCOMPARE(picker->timeEdit()->time(), QTime(9, 5));
     }
 
     void dateTimePickerLeftWritesTheInitialValue()
