@@ -1,5 +1,6 @@
 #include "calendar/calendarload.h"
 
+#include "model/jsonrecord.h"
 #include "util/utils.h"
 
 using namespace Qt::StringLiterals;
@@ -103,4 +104,34 @@ std::optional<LoadRequest> boardingRequest(const QString &license, const QDateTi
                        {{u"license"_s, license},
                         {u"dateDebut"_s, dateText(firstVisible.date())},
                         {u"dateFin"_s, dateText(lastVisible.date())}}};
+}
+
+CalendarReply readCalendarReply(const WebReply &reply)
+{
+    CalendarReply result;
+    if (!reply.received) {
+        result.error = u"Aucune réponse du service"_s;
+        return result;
+    }
+    if (reply.status != 200) {
+        result.rows = QList<CaseHoraire>();
+        result.error = u"Réponse du service en erreur (%1)"_s.arg(reply.status);
+        return result;
+    }
+    QString error;
+    result.rows = recordsFromJson<CaseHoraire>(reply.text, &error);
+    if (!result.rows)
+        result.error = error.isEmpty() ? u"Réponse illisible"_s : error;
+    return result;
+}
+
+QList<CaseHoraire> withFreeSlots(QList<CaseHoraire> rows, const QList<CaseHoraire> &listDispo,
+                                 const QString &idToiletteurSelected)
+{
+    const bool tous = idToiletteurSelected == kIdTous;
+    for (const CaseHoraire &slot : listDispo) {
+        if (tous || slot.idToiletteur == idToiletteurSelected)
+            rows.append(slot);
+    }
+    return rows;
 }

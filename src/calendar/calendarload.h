@@ -1,6 +1,8 @@
 #pragma once
 
+#include "model/casehoraire.h"
 #include "net/formencoding.h"
+#include "net/webreply.h"
 #include "platform/calendar/calendartypes.h"
 
 #include <QDate>
@@ -66,3 +68,21 @@ QList<LoadPass> threePassLoad(const QString &license, int bottomIndex, const QSt
 // reloadPension: every boarding groomer's cells of the visible dates.
 std::optional<LoadRequest> boardingRequest(const QString &license, const QDateTime &firstVisible,
                                            const QDateTime &lastVisible);
+
+// The rows of a calendar or boarding reply. Status 200: the decoded rows.
+// Any other status: an empty list, as the calendar has always shown it, but
+// reported as a failure too, since an empty calendar reads as free time. No
+// reply, or one that does not decode: no rows (the entries shown stay).
+struct CalendarReply
+{
+    std::optional<QList<CaseHoraire>> rows;
+    QString error; // French, for the failure toast; empty when all went well
+
+    bool failed() const { return !error.isEmpty(); }
+};
+CalendarReply readCalendarReply(const WebReply &reply);
+
+// The quick load's rows followed by the booking bar's free slots: all of them
+// in "Tous", else only the selected groomer's, in their order.
+QList<CaseHoraire> withFreeSlots(QList<CaseHoraire> rows, const QList<CaseHoraire> &listDispo,
+                                 const QString &idToiletteurSelected);

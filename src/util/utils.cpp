@@ -319,7 +319,7 @@ QString getTimePart(const QDateTime &dateTime)
 
 QString getDatePart(const QDateTime &dateTime) { return dateTime.date().toString(Qt::ISODate); }
 
-std::optional<QDateTime> getDateTimeFromStrings(const QString &date, const QString &hours)
+std::optional<QDate> getDateFromString(const QString &date)
 {
     if (date.size() != 10 || date[4] != u'-' || date[7] != u'-')
         return std::nullopt;
@@ -330,22 +330,35 @@ std::optional<QDateTime> getDateTimeFromStrings(const QString &date, const QStri
     const QDate day(date.left(4).toInt(), date.mid(5, 2).toInt(), date.mid(8, 2).toInt());
     if (!day.isValid())
         return std::nullopt;
-    const auto h = parseDecimal(hours);
-    if (!h)
-        return std::nullopt;
-    const auto minutes = roundedMinutes(*h, dateTimeMinutes);
-    if (!minutes)
-        return std::nullopt;
+    return day;
+}
+
+QDateTime getDateTimeFromMinutes(const QDate &day, qint64 minutes)
+{
     // Wall-clock time: on the days the clocks change, an appointment at 9.5
     // still shows at 09:30.
-    const qint64 days = *minutes >= 0 ? *minutes / 1440 : -((-*minutes + 1439) / 1440);
-    const int ofDay = int(*minutes - days * 1440);
+    const qint64 days = minutes >= 0 ? minutes / 1440 : -((-minutes + 1439) / 1440);
+    const int ofDay = int(minutes - days * 1440);
     const QDate target = day.addDays(days);
     QDateTime result(target, QTime(ofDay / 60, ofDay % 60));
     // A time skipped when the clocks spring forward is taken an hour later.
     if (!result.isValid())
         result = target.startOfDay().addSecs(ofDay * 60);
     return result;
+}
+
+std::optional<QDateTime> getDateTimeFromStrings(const QString &date, const QString &hours)
+{
+    const std::optional<QDate> day = getDateFromString(date);
+    if (!day)
+        return std::nullopt;
+    const auto h = parseDecimal(hours);
+    if (!h)
+        return std::nullopt;
+    const auto minutes = roundedMinutes(*h, dateTimeMinutes);
+    if (!minutes)
+        return std::nullopt;
+    return getDateTimeFromMinutes(*day, *minutes);
 }
 
 double timeFloatFormat(const QDateTime &dateTime)

@@ -70,6 +70,11 @@ QString getDatePart(const QDateTime &dateTime);
 // Local date (year-month-day) at the wall-clock time given in decimal hours
 // ("." only), rounded to the minute; hours past 24 go to the next days.
 std::optional<QDateTime> getDateTimeFromStrings(const QString &date, const QString &hours);
+// The date of a year-month-day text of exactly ten characters; nullopt otherwise.
+std::optional<QDate> getDateFromString(const QString &date);
+// The local date-time `minutes` of wall-clock time after the day's midnight;
+// past 1440 the next days, below 0 the days before.
+QDateTime getDateTimeFromMinutes(const QDate &day, qint64 minutes);
 // hour + minute / 60, seconds ignored.
 double timeFloatFormat(const QDateTime &dateTime);
 // hour + minute / 60 of an "HH:mm" text (two-digit hour); nullopt otherwise.

@@ -36,6 +36,8 @@ private slots:
     void threePassOutsideCalendarSection();
     void threePassWaitsForGroomers();
     void boarding();
+    void replies();
+    void freeSlots();
 };
 
 void TestCalendarLoad::initTestCase()
@@ -189,6 +191,54 @@ void TestCalendarLoad::boarding()
     QCOMPARE(fieldsText(*request),
              u"getCaseHorairePension_V1.php?license=KEY&dateDebut=2024-03-15&dateFin=2024-03-21"_qs);
     QVERIFY(!boardingRequest(u"KEY"_qs, QDateTime(), QDateTime()));
+}
+
+void TestCalendarLoad::replies()
+{
+    WebReply ok{true, 200, u"[{\"typeCase\":\"1\",\"idCaseHoraire\":\"12\"}]"_qs, {}};
+    CalendarReply read = readCalendarReply(ok);
+    QVERIFY(!read.failed());
+    QVERIFY(read.rows);
+    QCOMPARE(read.rows->size(), 1);
+    QCOMPARE(read.rows->first().idCaseHoraire, u"12"_qs);
+
+    // An error status empties the calendar as before, and says so.
+    read = readCalendarReply(WebReply{true, 500, u"oops"_qs, {}});
+    QVERIFY(read.rows);
+    QVERIFY(read.rows->isEmpty());
+    QVERIFY(read.failed());
+
+    // No reply, or one that does not decode: nothing to hand over.
+    read = readCalendarReply(WebReply{false, 0, {}, u"refused"_qs});
+    QVERIFY(!read.rows);
+    QVERIFY(read.failed());
+    read = readCalendarReply(WebReply{true, 200, u"[{\"idCaseHoraire\":12}]"_qs, {}});
+    QVERIFY(!read.rows);
+    QVERIFY(read.failed());
+}
+
+void TestCalendarLoad::freeSlots()
+{
+    const auto slot = [](const char *id, const char *groomer) {
+        CaseHoraire c;
+        c.typeCase = u"-100"_qs;
+        c.idCaseHoraire = QString::fromLatin1(id);
+        c.idToiletteur = QString::fromLatin1(groomer);
+        return c;
+    };
+    CaseHoraire row;
+    row.idCaseHoraire = u"1"_qs;
+    const QList<CaseHoraire> dispo = {slot("d1", "7"), slot("d2", "9"), slot("d3", "7")};
+    const auto idsOf = [](const QList<CaseHoraire> &cells) {
+        QStringList out;
+        for (const CaseHoraire &c : cells)
+            out << orEmpty(c.idCaseHoraire);
+        return out;
+    };
+    QCOMPARE(idsOf(withFreeSlots({row}, dispo, u"7"_qs)), (QStringList{u"1"_qs, u"d1"_qs, u"d3"_qs}));
+    QCOMPARE(idsOf(withFreeSlots({row}, dispo, u"1001"_qs)),
+             (QStringList{u"1"_qs, u"d1"_qs, u"d2"_qs, u"d3"_qs}));
+    QCOMPARE(idsOf(withFreeSlots({}, dispo, u"5"_qs)), QStringList{});
 }
 
 BRINDEL_TEST_MAIN(TestCalendarLoad)
