@@ -28,8 +28,9 @@ BusyOverlay::BusyOverlay(QWidget *page)
 
 void BusyOverlay::setBusy(bool busy)
 {
-    if (busy == isVisible())
+    if (busy == m_busy)
         return;
+    m_busy = busy;
     if (busy) {
         m_focusBefore = QApplication::focusWidget();
         if (parentWidget())
@@ -37,9 +38,7 @@ void BusyOverlay::setBusy(bool busy)
         show();
         raise();
         setFocus(Qt::OtherFocusReason);
-        m_spin.start();
     } else {
-        m_spin.stop();
         hide();
         if (m_focusBefore)
             m_focusBefore->setFocus(Qt::OtherFocusReason);
@@ -58,6 +57,20 @@ void BusyOverlay::paintEvent(QPaintEvent *)
     pen.setCapStyle(Qt::RoundCap);
     painter.setPen(pen);
     painter.drawArc(circle, -m_angle * 16, 270 * 16);
+}
+
+// The circle turns only while someone can see it (the welcome page stays
+// busy under the main screen on Windows).
+void BusyOverlay::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    m_spin.start();
+}
+
+void BusyOverlay::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    m_spin.stop();
 }
 
 bool BusyOverlay::eventFilter(QObject *watched, QEvent *event)

@@ -120,3 +120,26 @@ void ModalOverlay::placeContent()
     m_content->resize(wanted);
     m_content->move((width() - wanted.width()) / 2, (height() - wanted.height()) / 2);
 }
+
+bool ModalOverlay::focusNextPrevChild(bool next)
+{
+    QList<QWidget *> chain;
+    const auto children = findChildren<QWidget *>();
+    for (QWidget *w : children) {
+        if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus))
+            chain.append(w);
+    }
+    // findChildren gives creation order; the focus chain is the tab order.
+    QList<QWidget *> ordered;
+    for (QWidget *w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
+        if (chain.contains(w))
+            ordered.append(w);
+    }
+    if (ordered.isEmpty())
+        return true;
+    const int at = int(ordered.indexOf(QApplication::focusWidget()));
+    const int count = int(ordered.size());
+    const int to = at < 0 ? (next ? 0 : count - 1) : (at + (next ? 1 : count - 1)) % count;
+    ordered.at(to)->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}

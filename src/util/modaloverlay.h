@@ -42,6 +42,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // Tab stays inside the layer: nothing beneath takes keys while it is open.
+    bool focusNextPrevChild(bool next) override;
 
     // Places the content; the default centres it.
     virtual void placeContent();

@@ -87,6 +87,21 @@ private slots:
         QVERIFY(dialogGoneWhenRun);
     }
 
+    void tabStaysInsideTheDialog()
+    {
+        auto *under = new QLineEdit(page);
+        under->show();
+        showConfirmDialog(page, QStringLiteral("t"), QStringLiteral("m"), Qt::red,
+                          QStringLiteral("Annuler"), QStringLiteral("Confirmer"), [] {});
+        AlertDialog *dialog = onlyDialog();
+        for (int i = 0; i < 5; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QVERIFY(dialog->isAncestorOf(QApplication::focusWidget()));
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QVERIFY(dialog->isAncestorOf(QApplication::focusWidget()));
+    }
+
     void confirmCancelRunsNothing()
     {
         int runs = 0;
