@@ -41,7 +41,7 @@ void WelcomePage::pageOpened()
     if (isMacOS()) {
         // The welcome page stays up at least a second on macOS. A timer
         // rather than a blocking wait keeps the window drawn meanwhile.
-        QTimer::singleShot(1000, this, &WelcomePage::loadSharedPref);
+        QTimer::singleShot(1000, Qt::PreciseTimer, this, &WelcomePage::loadSharedPref);
     } else {
         // After the push has finished, so that the stack is settled.
         QTimer::singleShot(0, this, &WelcomePage::loadSharedPref);
