@@ -1,5 +1,10 @@
 #include "model/casehoraire.h"
 
+#include "app/langue.h"
+#include "util/utils.h"
+
+#include <QLocale>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -68,6 +73,73 @@ constexpr RecordField<CaseHoraire> kFields[] = {
     {"image2"_L1, &CaseHoraire::image2},
 };
 
+// What every rendering starts from.
+struct CellParts
+{
+    QDateTime start;
+    QDateTime end;
+    QString s; // start, "HH:mm"
+    QString e; // end, "HH:mm"
+    QString kind;
+    QString note;
+};
+
+std::optional<CellParts> cellParts(const CaseHoraire &cell)
+{
+    const QString date = orEmpty(cell.dateJour);
+    const std::optional<QDateTime> start = getDateTimeFromStrings(date, orEmpty(cell.hreDebut));
+    const std::optional<QDateTime> end = getDateTimeFromStrings(date, orEmpty(cell.hreFin));
+    if (!start || !end)
+        return std::nullopt;
+    return CellParts{*start,
+                     *end,
+                     getTimePart(*start),
+                     getTimePart(*end),
+                     orEmpty(cell.typeCase),
+                     orEmpty(cell.noteRDV)};
+}
+
+// The amount cell, closed periods and day note as the long and short texts
+// both write them; nullopt for the other kinds.
+std::optional<QString> stackedForm(const CaseHoraire &cell, const CellParts &p)
+{
+    if (p.kind == u"0"_s)
+        return getMoneyFormat(cell.prixFinal) + u"$"_s;
+    if (p.kind == u"-1"_s)
+        return u"Ouvert\n"_s + p.e + u"\n"_s + p.note;
+    if (p.kind == u"-2"_s)
+        return u"Fermé\n"_s + p.s + u"\n"_s + p.note;
+    if (p.kind == u"-99"_s)
+        return p.note;
+    return std::nullopt;
+}
+
+// Nothing for a blank note, else the separator, the label and the trimmed note.
+QString notePart(const OptionalText &note, const QString &label, const QString &separator)
+{
+    const QString text = orEmpty(note).trimmed();
+    if (text.isEmpty())
+        return {};
+    return separator + label + u": "_s + text;
+}
+
+// "C" when the phone shown is the mobile, "M" otherwise.
+QString phoneKind(const CaseHoraire &cell)
+{
+    return cell.tel == cell.telCell ? u"C"_s : u"M"_s;
+}
+
+QString phone(const CaseHoraire &cell)
+{
+    return phoneFormat(orEmpty(cell.tel), u"-"_s);
+}
+
+QString dayMonthTime(const QDateTime &dateTime)
+{
+    static const QLocale frCA(QLocale::French, QLocale::Canada);
+    return frCA.toString(dateTime, u"d MMM HH:mm"_s);
+}
+
 } // namespace
 
 std::optional<CaseHoraire> CaseHoraire::fromJson(const QJsonObject &object, QString *error)
@@ -88,4 +160,107 @@ std::span<const RecordField<CaseHoraire>> CaseHoraire::fields()
 QString CaseHoraire::toString() const
 {
     return orEmpty(nomAnimal) + u" ("_s + orEmpty(nomClient) + u")"_s;
+}
+
+std::optional<QString> CaseHoraire::toStringLong() const
+{
+    const std::optional<CellParts> p = cellParts(*this);
+    if (!p)
+        return std::nullopt;
+    if (p->kind == u"1"_s) {
+        const QString separator = u"\n\n"_s;
+        return p->s + u" - "_s + p->e + u"\n"_s + phoneKind(*this) + phone(*this) + u" "_s +
+               orEmpty(prenomClient) + u" "_s + orEmpty(nomClient) + u"\n"_s + orEmpty(nomAnimal) +
+               u"\n["_s + orEmpty(codeSoins) + u"]"_s + orEmpty(codeSoinsExtras).remove(u';') +
+               u"\n"_s + orEmpty(nomFr) + u"\n"_s + getMoneyFormat(prixFinal) + u"$  ("_s +
+               getMoneyFormat(prixAvTx) + u"$)"_s +
+               notePart(noteRDV, Langue::noteRdv(), separator) +
+               notePart(noteClient, u"note client"_s, separator) +
+               notePart(noteAnimal, Langue::noteAnimal(), separator);
+    }
+    if (std::optional<QString> text = stackedForm(*this, *p))
+        return text;
+    return p->s + u" - "_s + p->e + u"\n"_s + orEmpty(descFr) + u"\n"_s + p->note;
+}
+
+std::optional<QString> CaseHoraire::toStringShort() const
+{
+    const std::optional<CellParts> p = cellParts(*this);
+    if (!p)
+        return std::nullopt;
+    if (p->kind == u"1"_s) {
+        return p->s + u"\n"_s + p->e + u"\n"_s + orEmpty(nomAnimal) + u"\n["_s +
+               orEmpty(codeSoins) + u"]\n"_s + orEmpty(nomFr) + u"\n"_s +
+               getMoneyFormat(prixFinal) + u"$ "_s;
+    }
+    if (p->kind == u"-98"_s)
+        return u"Rappel\n"_s + p->s;
+    if (std::optional<QString> text = stackedForm(*this, *p))
+        return text;
+    return p->s + u"\n"_s + p->e + u"\n"_s + orEmpty(descFr) + u"\n"_s + p->note;
+}
+
+std::optional<QString> CaseHoraire::toStringTimeline() const
+{
+    const std::optional<CellParts> p = cellParts(*this);
+    if (!p)
+        return std::nullopt;
+    if (p->kind == u"1"_s) {
+        const QString separator = u"\n"_s;
+        // The extras' codes keep their ";" here, and the animal's note comes
+        // before the client's.
+        return dayMonthTime(p->start) + u" - "_s + dayMonthTime(p->end) + u"\n"_s +
+               orEmpty(prenomClient) + u" "_s + orEmpty(nomClient) + u" - "_s + orEmpty(nomFr) +
+               u" "_s + phone(*this) + u"\n["_s + orEmpty(codeSoins) + u"]"_s +
+               orEmpty(codeSoinsExtras) + u"   $"_s + getMoneyFormat(prixFinal) + u" ("_s +
+               getMoneyFormat(prixAvTx) + u")"_s + notePart(noteRDV, Langue::noteRdv(), separator) +
+               notePart(noteAnimal, Langue::noteAnimal(), separator) +
+               notePart(noteClient, u"note client"_s, separator);
+    }
+    if (p->kind == u"-1"_s)
+        return u"Ouvert - "_s + p->e + u"\n"_s + p->note;
+    if (p->kind == u"-2"_s)
+        return u"Fermé - "_s + p->s + u"\n"_s + p->note;
+    if (p->kind == u"-99"_s)
+        return p->note;
+    return p->s + u" - "_s + p->e + u"\n"_s + orEmpty(descFr) + u"\n"_s + p->note;
+}
+
+std::optional<QString> CaseHoraire::toStringSingleLine() const
+{
+    const std::optional<CellParts> p = cellParts(*this);
+    if (!p)
+        return std::nullopt;
+    if (p->kind == u"1"_s) {
+        return phoneKind(*this) + phone(*this) + u" ["_s + orEmpty(codeSoins) + u"] "_s +
+               orEmpty(nomAnimal) + u" "_s + orEmpty(nomClient);
+    }
+    if (p->kind == u"0"_s)
+        return getMoneyFormat(prixFinal) + u"$"_s;
+    if (p->kind == u"-1"_s)
+        return u"Ouvert "_s + p->e + u" "_s + p->note + u"\n"_s;
+    // The closed period's line ends with "\n1", the opening's with "\n" alone.
+    if (p->kind == u"-2"_s)
+        return u"Fermé "_s + p->s + u" "_s + p->note + u"\n1"_s;
+    if (p->kind == u"-99"_s)
+        return p->note;
+    return orEmpty(descFr) + u" "_s + p->note;
+}
+
+std::optional<QColor> CaseHoraire::getColor() const
+{
+    const QString kind = orEmpty(typeCase);
+    if (kind == u"0"_s) {
+        const std::optional<double> amount = parseDecimal(orEmpty(prixFinal));
+        if (!amount)
+            return std::nullopt;
+        // NaN is not below zero.
+        return *amount < 0 ? HexColor(u"#92ca2c"_s) : HexColor(u"#ca2c92"_s);
+    }
+    if (kind == u"-99"_s)
+        return HexColor(u"#DEC742"_s);
+    const QColor color = HexColor(orEmpty(couleur));
+    if (!color.isValid())
+        return std::nullopt;
+    return color;
 }

@@ -2,6 +2,8 @@
 
 #include "model/jsonrecord.h"
 
+#include <QColor>
+
 // One cell of the calendar, told apart by typeCase: an appointment ("1"), an amount
 // cell ("0"), the closed periods ("-1", "-2"), a reminder ("-98"), a day note ("-99"),
 // a proposed free slot ("-100") or any other negative code, a block of non-available time.
@@ -71,6 +73,19 @@ struct CaseHoraire
 
     static std::optional<CaseHoraire> fromJson(const QJsonObject &object, QString *error = nullptr);
     QJsonObject toJson() const;
+    // nomAnimal (nomClient)
     QString toString() const;
+
+    // The cell texts, from the fullest to the tightest, and the cell's colour.
+    // A text field that a rendering joins reads as "" when absent. A rendering
+    // fails (nullopt) only when dateJour, hreDebut or hreFin cannot be read;
+    // getColor when couleur is not a colour (prixFinal not a number for an
+    // amount cell). The caller leaves that one cell out.
+    std::optional<QString> toStringLong() const;
+    std::optional<QString> toStringShort() const;
+    std::optional<QString> toStringTimeline() const;
+    std::optional<QString> toStringSingleLine() const;
+    std::optional<QColor> getColor() const;
+
     static std::span<const RecordField<CaseHoraire>> fields();
 };
