@@ -1,5 +1,6 @@
 #include "platform/calendar/calendardaylayout.h"
 
+#include "platform/calendar/calendardates.h"
 #include "platform/calendar/calendarentryindex.h"
 #include "platform/calendar/calendarlanes.h"
 
@@ -15,6 +16,7 @@ void CalendarDayLayout::build(const CalendarLayoutInput &input)
     const int n = int(qMax<qsizetype>(1, dates.size()));
 
     header = CalendarHeaderGeometry::make(width, s.header);
+    title = CalendarDates::title(input.view, input.dates, input.displayDate);
     const double viewHeaderHeight = s.viewHeader.height >= 0 ? s.viewHeader.height : 60;
     viewHeader = QRectF(0, header.band.bottom(), width, viewHeaderHeight);
     const double rulerWidth = s.timeSlot.timeRulerSize >= 0 ? s.timeSlot.timeRulerSize : 50;

@@ -1,5 +1,6 @@
 #include "platform/calendar/calendarmonthlayout.h"
 
+#include "platform/calendar/calendardates.h"
 #include "platform/calendar/calendarentryindex.h"
 
 void CalendarMonthLayout::build(const CalendarLayoutInput &input)
@@ -11,6 +12,7 @@ void CalendarMonthLayout::build(const CalendarLayoutInput &input)
     *this = CalendarMonthLayout();
 
     header = CalendarHeaderGeometry::make(width, s.header);
+    title = CalendarDates::title(input.view, input.dates, input.displayDate);
     const double viewHeaderHeight = s.viewHeader.height >= 0 ? s.viewHeader.height : 30;
     viewHeader = QRectF(0, header.band.bottom(), width, viewHeaderHeight);
 

@@ -1,5 +1,6 @@
 #include "platform/calendar/calendartimelinelayout.h"
 
+#include "platform/calendar/calendardates.h"
 #include "platform/calendar/calendarentryindex.h"
 #include "platform/calendar/calendarlanes.h"
 
@@ -18,6 +19,7 @@ void CalendarTimelineLayout::build(const CalendarLayoutInput &input)
     const int days = int(qMax<qsizetype>(1, dates.size()));
 
     header = CalendarHeaderGeometry::make(width, s.header);
+    title = CalendarDates::title(input.view, input.dates, input.displayDate);
     const double timeRow = ts.timeRulerSize >= 0 ? ts.timeRulerSize : 25;
     dayRowHeight = 25;
     const double viewHeaderHeight = s.viewHeader.height >= 0 ? s.viewHeader.height : dayRowHeight + timeRow;

@@ -1,0 +1,155 @@
+#pragma once
+
+#include "platform/calendar/calendarcontroller.h"
+#include "platform/calendar/calendardaylayout.h"
+#include "platform/calendar/calendardetails.h"
+#include "platform/calendar/calendarentryindex.h"
+#include "platform/calendar/calendarmonthlayout.h"
+#include "platform/calendar/calendarpainter.h"
+#include "platform/calendar/calendarsettings.h"
+#include "platform/calendar/calendartimelinelayout.h"
+
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+class QScrollBar;
+
+// The calendar view component: day, week, work week, month (with the agenda
+// of the selected day) and the timeline with resource rows. It knows nothing
+// of salons: it shows what its data source answers, asks the owner to paint
+// each entry, and reports taps, long presses, pointer-downs, view changes and
+// the end of entry resizes.
+class CalendarWidget : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit CalendarWidget(QWidget *parent = nullptr);
+    ~CalendarWidget() override;
+
+    // The controller holds the view, the display date and the selected date.
+    // Without one the widget keeps its own. Once shown, a widget handed
+    // another controller keeps its date and view, and the new controller
+    // takes them over; before that, it takes what the controller holds.
+    CalendarController *controller() const { return m_controller; }
+    void setController(CalendarController *controller);
+
+    // Shortcuts through the controller.
+    CalendarView view() const { return m_controller->view(); }
+    void setView(CalendarView view) { m_controller->setView(view); }
+    QDateTime displayDate() const;
+    void setDisplayDate(const QDateTime &date) { m_controller->setDisplayDate(date); }
+    QDateTime selectedDate() const { return m_controller->selectedDate(); }
+    void setSelectedDate(const QDateTime &date) { m_controller->setSelectedDate(date); }
+    void backward() { m_controller->backward(); }
+    void forward() { m_controller->forward(); }
+    QList<QDate> visibleDates() const;
+
+    // Read, never copied; the source's dataChanged makes the widget re-read.
+    // The source stays the owner's.
+    CalendarDataSource *dataSource() const { return m_source; }
+    void setDataSource(CalendarDataSource *source);
+
+    const CalendarSettings &settings() const { return m_settings; }
+    void setSettings(const CalendarSettings &settings);
+    void setTimeSlotSettings(const CalendarTimeSlotSettings &settings);
+    void setMonthSettings(const CalendarMonthSettings &settings);
+    void setHeaderSettings(const CalendarHeaderSettings &settings);
+    void setViewHeaderSettings(const CalendarViewHeaderSettings &settings);
+    void setDecorations(const CalendarDecorations &decorations);
+    void setHiddenWeekdays(const QList<int> &weekdays); // Monday 1 ... Sunday 7
+    void setResourcePanelWidth(double width);
+    void setAllowEntryResize(bool allow);
+
+    // Without a builder the widget draws the colour and the subject itself.
+    void setEntryBuilder(CalendarEntryBuilder builder);
+
+    // Where the entry at a source position is drawn now (its first piece),
+    // in widget coordinates; null when it is not on screen.
+    QRectF entryRect(qsizetype sourceIndex);
+    // What a press at this point would report.
+    CalendarTapDetails detailsAt(const QPointF &pos);
+
+    // How long a press is held to count as a long press.
+    static constexpr int longPressMs = 500;
+
+Q_SIGNALS:
+    void tapped(const CalendarTapDetails &details);
+    void longPressed(const CalendarTapDetails &details);
+    // Once per change of the visible dates, queued after the current event.
+    void viewChanged(const CalendarViewChangedDetails &details);
+    // The screen position of every press, before its tap or long press.
+    void pointerDown(const QPoint &globalPos);
+    void resizeEnded(const CalendarResizeEndDetails &details);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+
+private:
+    enum class ResizeEdge { None, Start, End };
+
+    void connectController();
+    void pushNavigationContext();
+    void invalidate();
+    void invalidateData();
+    void scheduleReport();
+    void reportIfChanged();
+    void ensureLayout();
+    void placeScrollBars();
+    CalendarScroll scroll() const;
+    CalendarHit hitAt(const QPointF &pos);
+    CalendarTapDetails detailsOf(const CalendarHit &hit) const;
+    void deliver(const QPointF &pos, bool longPress);
+    void onLongPressTimeout();
+    ResizeEdge resizeEdgeAt(const QPointF &pos, int *box);
+    void updateResizePreview(const QPointF &pos);
+    void finishResize();
+
+    CalendarSettings m_settings;
+    QPointer<CalendarController> m_controller;
+    CalendarController *m_ownController = nullptr;
+    QPointer<CalendarDataSource> m_source;
+    CalendarEntryBuilder m_builder;
+
+    CalendarEntryIndex m_index;
+    QList<CalendarResource> m_resources;
+    bool m_dataDirty = true;
+    bool m_layoutDirty = true;
+    CalendarView m_layoutView = CalendarView::Week;
+    CalendarDayLayout m_day;
+    CalendarMonthLayout m_month;
+    CalendarTimelineLayout m_timeline;
+    QScrollBar *m_vbar = nullptr;
+    QScrollBar *m_hbar = nullptr;
+    double m_agendaScroll = 0;
+    int m_wheelAccumulator = 0;
+
+    bool m_shown = false;
+    bool m_reportQueued = false;
+    bool m_reported = false;
+    QList<QDate> m_lastReported;
+
+    QTimer m_longPressTimer;
+    bool m_pressed = false;
+    bool m_moved = false;
+    bool m_longPressDone = false;
+    QPointF m_pressPos;
+    int m_selectedRow = -1;
+
+    ResizeEdge m_resizeEdge = ResizeEdge::None;
+    int m_resizeBox = -1;
+    QRectF m_resizeRect;
+    double m_resizeGrab = 0; // pointer to edge, so the edge does not jump
+    QDateTime m_resizeStart;
+    QDateTime m_resizeEnd;
+};
