@@ -434,6 +434,19 @@ QString phoneFormat(const QString &phone, const QString &separator)
     return phone.left(3) + separator + phone.mid(3, 3) + separator + phone.mid(6, 4);
 }
 
+QString preparePhoneForIntent(const QString &phone)
+{
+    QString bare;
+    bare.reserve(phone.size());
+    for (const QChar c : phone) {
+        if (c != u' ' && c != u'+' && c != u'(' && c != u')' && c != u'.' && c != u'-')
+            bare.append(c);
+    }
+    if (bare.size() >= 10)
+        bare = bare.right(10);
+    return QStringLiteral("+1 ") + phoneFormat(bare, QStringLiteral("-"));
+}
+
 QString validateTel(const QString &phone)
 {
     const QString t = phone.trimmed();
