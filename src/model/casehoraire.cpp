@@ -3,8 +3,6 @@
 #include "app/langue.h"
 #include "util/utils.h"
 
-#include <QLocale>
-
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -134,11 +132,6 @@ QString phone(const CaseHoraire &cell)
     return phoneFormat(orEmpty(cell.tel), u"-"_s);
 }
 
-QString dayMonthTime(const QDateTime &dateTime)
-{
-    static const QLocale frCA(QLocale::French, QLocale::Canada);
-    return frCA.toString(dateTime, u"d MMM HH:mm"_s);
-}
 
 } // namespace
 
@@ -209,7 +202,7 @@ std::optional<QString> CaseHoraire::toStringTimeline() const
         const QString separator = u"\n"_s;
         // The extras' codes keep their ";" here, and the animal's note comes
         // before the client's.
-        return dayMonthTime(p->start) + u" - "_s + dayMonthTime(p->end) + u"\n"_s +
+        return getDayMonthTime(p->start) + u" - "_s + getDayMonthTime(p->end) + u"\n"_s +
                orEmpty(prenomClient) + u" "_s + orEmpty(nomClient) + u" - "_s + orEmpty(nomFr) +
                u" "_s + phone(*this) + u"\n["_s + orEmpty(codeSoins) + u"]"_s +
                orEmpty(codeSoinsExtras) + u"   $"_s + getMoneyFormat(prixFinal) + u" ("_s +

@@ -1,11 +1,14 @@
 #include "util/utils.h"
 
 #include <QHash>
+#include <QLocale>
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
+#include <string>
 
 namespace {
 
@@ -317,6 +320,12 @@ QString getTimePart(const QDateTime &dateTime)
     return hhmm(t.hour(), t.minute());
 }
 
+QString getDayMonthTime(const QDateTime &dateTime)
+{
+    static const QLocale frCA(QLocale::French, QLocale::Canada);
+    return frCA.toString(dateTime, QStringLiteral("d MMM HH:mm"));
+}
+
 QString getDatePart(const QDateTime &dateTime) { return dateTime.date().toString(Qt::ISODate); }
 
 std::optional<QDate> getDateFromString(const QString &date)
@@ -333,6 +342,30 @@ std::optional<QDate> getDateFromString(const QString &date)
     return day;
 }
 
+namespace {
+
+// Building a local date-time asks the C library for the time zone, which
+// reads the zone file's status each time when TZ is not set (some 3 us);
+// a calendar of a year builds the same few thousand days and times over and
+// over. Forgotten when TZ changes.
+struct LocalTimeCache
+{
+    bool tzSet = false;
+    std::string tz;
+    QHash<qint64, QDateTime> times;
+};
+
+QDateTime wallClock(const QDate &day, int ofDay)
+{
+    QDateTime result(day, QTime(ofDay / 60, ofDay % 60));
+    // A time skipped when the clocks spring forward is taken an hour later.
+    if (!result.isValid())
+        result = day.startOfDay().addSecs(ofDay * 60);
+    return result;
+}
+
+} // namespace
+
 QDateTime getDateTimeFromMinutes(const QDate &day, qint64 minutes)
 {
     // Wall-clock time: on the days the clocks change, an appointment at 9.5
@@ -340,11 +373,24 @@ QDateTime getDateTimeFromMinutes(const QDate &day, qint64 minutes)
     const qint64 days = minutes >= 0 ? minutes / 1440 : -((-minutes + 1439) / 1440);
     const int ofDay = int(minutes - days * 1440);
     const QDate target = day.addDays(days);
-    QDateTime result(target, QTime(ofDay / 60, ofDay % 60));
-    // A time skipped when the clocks spring forward is taken an hour later.
-    if (!result.isValid())
-        result = target.startOfDay().addSecs(ofDay * 60);
-    return result;
+    const qint64 julianDay = target.toJulianDay();
+    if (julianDay < 0 || julianDay > 100'000'000)
+        return wallClock(target, ofDay);
+
+    thread_local LocalTimeCache cache;
+    const char *tz = std::getenv("TZ");
+    if ((tz != nullptr) != cache.tzSet || (tz && cache.tz != tz)) {
+        cache.times.clear();
+        cache.tzSet = tz != nullptr;
+        cache.tz = tz ? tz : "";
+    }
+    const qint64 key = julianDay * 1440 + ofDay;
+    const auto found = cache.times.constFind(key);
+    if (found != cache.times.constEnd())
+        return *found;
+    if (cache.times.size() >= 200'000)
+        cache.times.clear();
+    return *cache.times.insert(key, wallClock(target, ofDay));
 }
 
 std::optional<QDateTime> getDateTimeFromStrings(const QString &date, const QString &hours)

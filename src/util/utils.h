@@ -65,6 +65,8 @@ std::optional<double> calculatePrixAvTx(const QString &prix, const QString &taux
 // (25.5 gives 01:30, -1 gives 23:00); "00:00" when unreadable.
 QString floatToTimeFormat(const QString &hours);
 QString getTimePart(const QDateTime &dateTime);
+// "d MMM HH:mm" with the French-Canadian month abbreviations: 10 mars 09:30.
+QString getDayMonthTime(const QDateTime &dateTime);
 // The year-month-day date, 2024-03-15.
 QString getDatePart(const QDateTime &dateTime);
 // Local date (year-month-day) at the wall-clock time given in decimal hours

@@ -50,6 +50,7 @@ private slots:
     void timeAndDateParts();
     void getDateTimeFromStrings_data();
     void getDateTimeFromStrings();
+    void getDateTimeFromStringsFollowsTimeZone();
     void weekBounds_data();
     void weekBounds();
 
@@ -65,6 +66,21 @@ private slots:
     void isTablet_data();
     void isTablet();
 };
+
+void TestUtils::getDateTimeFromStringsFollowsTimeZone()
+{
+    // Local date-times are kept for reuse; a change of zone must not reuse them.
+    const auto nine = ::getDateTimeFromStrings(u"2024-01-15"_qs, u"9"_qs);
+    QCOMPARE(nine->offsetFromUtc(), -5 * 3600);
+    qputenv("TZ", "PST8PDT,M3.2.0,M11.1.0");
+    tzset();
+    const auto pacific = ::getDateTimeFromStrings(u"2024-01-15"_qs, u"9"_qs);
+    QCOMPARE(pacific->time(), QTime(9, 0));
+    QCOMPARE(pacific->offsetFromUtc(), -8 * 3600);
+    qputenv("TZ", "EST5EDT,M3.2.0,M11.1.0");
+    tzset();
+    QCOMPARE(::getDateTimeFromStrings(u"2024-01-15"_qs, u"9"_qs)->offsetFromUtc(), -5 * 3600);
+}
 
 void TestUtils::initTestCase()
 {
