@@ -1,0 +1,52 @@
+#include "model/calendarCaseHoraire.h"
+
+#include "util/utils.h"
+
+using namespace Qt::StringLiterals;
+
+CalendarCaseHoraire::CalendarCaseHoraire(QString subject, QDateTime from, QDateTime to,
+                                         QColor background, bool isAllDay, QString idCaseHoraire,
+                                         QString typeCase, CaseHorairePtr caseHoraire,
+                                         std::optional<QStringList> resourceIds)
+    : subject(std::move(subject))
+    , from(std::move(from))
+    , to(std::move(to))
+    , background(background)
+    , isAllDay(isAllDay)
+    , idCaseHoraire(std::move(idCaseHoraire))
+    , typeCase(std::move(typeCase))
+    , caseHoraire(std::move(caseHoraire))
+    , resourceIds(std::move(resourceIds))
+{}
+
+CalendarCaseHorairePtr CalendarCaseHoraire::ofRecord(const CaseHorairePtr &record,
+                                                     const QString &subject)
+{
+    if (!record)
+        return nullptr;
+    const QString date = orEmpty(record->dateJour);
+    const std::optional<QDateTime> from = getDateTimeFromStrings(date, orEmpty(record->hreDebut));
+    const std::optional<QDateTime> to = getDateTimeFromStrings(date, orEmpty(record->hreFin));
+    const std::optional<QColor> color = record->getColor();
+    if (!from || !to || !color)
+        return nullptr;
+    const QString kind = orEmpty(record->typeCase);
+    return std::make_shared<CalendarCaseHoraire>(subject, *from, *to, *color, kind == u"-99"_s,
+                                                 orEmpty(record->idCaseHoraire), kind, record);
+}
+
+CalendarCaseHorairePtr CalendarCaseHoraire::ofBoardingRecord(const CaseHorairePtr &record,
+                                                             const QString &subject)
+{
+    CalendarCaseHorairePtr entry = ofRecord(record, subject);
+    if (entry)
+        entry->resourceIds = QStringList{orEmpty(record->idToiletteur)};
+    return entry;
+}
+
+CalendarCaseHorairePtr CalendarCaseHoraire::empty()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    return std::make_shared<CalendarCaseHoraire>(QString(), now, now, QColor(Qt::white), false,
+                                                 QString(), QString());
+}

@@ -1,0 +1,54 @@
+#include "model/calendarCaseHoraireDataSource.h"
+
+CalendarCaseHoraireDataSource::CalendarCaseHoraireDataSource(
+    const QList<CalendarCaseHorairePtr> &entries, QList<CalendarResource> resources,
+    QObject *parent)
+    : CalendarDataSource(parent)
+    , m_entries(&entries)
+    , m_resources(std::move(resources))
+{}
+
+qsizetype CalendarCaseHoraireDataSource::count() const
+{
+    return m_entries->size();
+}
+
+CalendarEntryPtr CalendarCaseHoraireDataSource::entryAt(qsizetype index) const
+{
+    return m_entries->at(index);
+}
+
+QDateTime CalendarCaseHoraireDataSource::startTime(qsizetype index) const
+{
+    return m_entries->at(index)->from;
+}
+
+QDateTime CalendarCaseHoraireDataSource::endTime(qsizetype index) const
+{
+    return m_entries->at(index)->to;
+}
+
+QString CalendarCaseHoraireDataSource::subject(qsizetype index) const
+{
+    return m_entries->at(index)->subject;
+}
+
+bool CalendarCaseHoraireDataSource::isAllDay(qsizetype index) const
+{
+    return m_entries->at(index)->isAllDay;
+}
+
+QColor CalendarCaseHoraireDataSource::color(qsizetype index) const
+{
+    return m_entries->at(index)->background;
+}
+
+QStringList CalendarCaseHoraireDataSource::resourceIds(qsizetype index) const
+{
+    return m_entries->at(index)->resourceIds.value_or(QStringList());
+}
+
+QList<CalendarResource> CalendarCaseHoraireDataSource::resources() const
+{
+    return m_resources;
+}

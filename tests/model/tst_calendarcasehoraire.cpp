@@ -1,0 +1,200 @@
+#include "model/calendarCaseHoraire.h"
+#include "model/calendarCaseHoraireDataSource.h"
+#include "model/listAnnulationPension.h"
+#include "support/testenv.h"
+
+#include <QApplication>
+#include <QtTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+CaseHorairePtr record(const QString &kind, const QString &id, const QString &idToiletteur = {})
+{
+    auto cell = std::make_shared<CaseHoraire>();
+    cell->typeCase = kind;
+    cell->idCaseHoraire = id;
+    cell->idStatut = u"1"_s;
+    cell->dateJour = u"2024-05-15"_s;
+    cell->hreDebut = u"9.5"_s;
+    cell->hreFin = u"10.75"_s;
+    cell->couleur = u"#3366FF"_s;
+    cell->noteRDV = u"Inventaire"_s;
+    cell->idToiletteur = idToiletteur;
+    return cell;
+}
+
+QDateTime at(int hour, int minute)
+{
+    return QDateTime(QDate(2024, 5, 15), QTime(hour, minute));
+}
+
+} // namespace
+
+class TestCalendarCaseHoraire : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void emptyListShowsNothing();
+    void readsTheOwnersListInPlace();
+    void entryOfRecord();
+    void entryOfBadRecordIsLeftOut_data();
+    void entryOfBadRecordIsLeftOut();
+    void boardingEntriesCarryTheirGroomer();
+    void emptyEntry();
+    void annulationPension_data();
+    void annulationPension();
+    void annulationPensionIds();
+};
+
+void TestCalendarCaseHoraire::emptyListShowsNothing()
+{
+    const QList<CalendarCaseHorairePtr> entries;
+    const CalendarCaseHoraireDataSource source(entries);
+    QCOMPARE(source.count(), 0);
+    QVERIFY(source.resources().isEmpty());
+}
+
+void TestCalendarCaseHoraire::readsTheOwnersListInPlace()
+{
+    QList<CalendarCaseHorairePtr> entries;
+    const CalendarCaseHoraireDataSource source(entries, {{u"10"_s, u"Marie"_s, QColor()}});
+    const CalendarCaseHorairePtr note =
+        CalendarCaseHoraire::ofRecord(record(u"-99"_s, u"7"_s), u"Inventaire"_s);
+    QVERIFY(note);
+    entries.append(note);
+    entries.append(CalendarCaseHoraire::ofBoardingRecord(record(u"1"_s, u"8"_s, u"10"_s), u"x"_s));
+
+    QCOMPARE(source.count(), 2);
+    // The very object, not a copy: the view hands it back to the tap handlers.
+    QCOMPARE(source.entryAt(0).get(), note.get());
+    QCOMPARE(source.subject(0), u"Inventaire"_s);
+    QVERIFY(source.isAllDay(0));
+    QCOMPARE(source.color(0), QColor(0xDE, 0xC7, 0x42));
+    QVERIFY(source.resourceIds(0).isEmpty());
+    QCOMPARE(source.startTime(1), at(9, 30));
+    QCOMPARE(source.endTime(1), at(10, 45));
+    QVERIFY(!source.isAllDay(1));
+    QCOMPARE(source.resourceIds(1), QStringList{u"10"_s});
+    QCOMPARE(source.resources().size(), 1);
+    QCOMPARE(source.resources().first().id, u"10"_s);
+
+    // Grouping changes an entry in place; the source shows the change.
+    note->subject = u"Deux"_s;
+    note->to = at(11, 0);
+    QCOMPARE(source.subject(0), u"Deux"_s);
+    QCOMPARE(source.endTime(0), at(11, 0));
+}
+
+void TestCalendarCaseHoraire::entryOfRecord()
+{
+    const CaseHorairePtr rdv = record(u"1"_s, u"12"_s, u"10"_s);
+    const CalendarCaseHorairePtr entry = CalendarCaseHoraire::ofRecord(rdv, u"texte"_s);
+    QVERIFY(entry);
+    QCOMPARE(entry->subject, u"texte"_s);
+    QCOMPARE(entry->from, at(9, 30));
+    QCOMPARE(entry->to, at(10, 45));
+    QCOMPARE(entry->background, QColor(0x33, 0x66, 0xFF));
+    QVERIFY(!entry->isAllDay);
+    QCOMPARE(entry->idCaseHoraire, u"12"_s);
+    QCOMPARE(entry->typeCase, u"1"_s);
+    QVERIFY(!entry->resourceIds);
+    // The entry shares the record: a status change made through the list shows.
+    QCOMPARE(entry->caseHoraire.get(), rdv.get());
+    rdv->idStatut = u"99"_s;
+    QCOMPARE(entry->caseHoraire->idStatut, OptionalText(u"99"_s));
+}
+
+void TestCalendarCaseHoraire::entryOfBadRecordIsLeftOut_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("date") << u"dateJour"_s << u"15-05-2024"_s;
+    QTest::newRow("start") << u"hreDebut"_s << u"9h30"_s;
+    QTest::newRow("end") << u"hreFin"_s << u""_s;
+    QTest::newRow("colour") << u"couleur"_s << u"bleu"_s;
+}
+
+void TestCalendarCaseHoraire::entryOfBadRecordIsLeftOut()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, value);
+    const CaseHorairePtr rdv = record(u"1"_s, u"12"_s);
+    QJsonObject object = rdv->toJson();
+    object.insert(field, value);
+    const auto bad = std::make_shared<CaseHoraire>(*CaseHoraire::fromJson(object));
+    QVERIFY(!CalendarCaseHoraire::ofRecord(bad, u"x"_s));
+    QVERIFY(!CalendarCaseHoraire::ofBoardingRecord(bad, u"x"_s));
+    QVERIFY(!CalendarCaseHoraire::ofRecord(nullptr, u"x"_s));
+}
+
+void TestCalendarCaseHoraire::boardingEntriesCarryTheirGroomer()
+{
+    const CalendarCaseHorairePtr stay =
+        CalendarCaseHoraire::ofBoardingRecord(record(u"1"_s, u"12"_s, u"31"_s), u"x"_s);
+    QVERIFY(stay);
+    QCOMPARE(stay->resourceIds, std::optional<QStringList>(QStringList{u"31"_s}));
+
+    const CaseHorairePtr noGroomer = record(u"1"_s, u"13"_s);
+    noGroomer->idToiletteur.reset();
+    const CalendarCaseHorairePtr orphan = CalendarCaseHoraire::ofBoardingRecord(noGroomer, u"x"_s);
+    QVERIFY(orphan);
+    QCOMPARE(orphan->resourceIds->size(), 1);
+}
+
+void TestCalendarCaseHoraire::emptyEntry()
+{
+    const QDateTime before = QDateTime::currentDateTime();
+    const CalendarCaseHorairePtr entry = CalendarCaseHoraire::empty();
+    QCOMPARE(entry->subject, QString());
+    QCOMPARE(entry->typeCase, QString());
+    QCOMPARE(entry->idCaseHoraire, QString());
+    QVERIFY(!entry->caseHoraire);
+    QCOMPARE(entry->background, QColor(Qt::white));
+    QVERIFY(!entry->isAllDay);
+    QCOMPARE(entry->from, entry->to);
+    QVERIFY(entry->from >= before.addSecs(-1));
+    QVERIFY(entry->from <= QDateTime::currentDateTime().addSecs(1));
+}
+
+void TestCalendarCaseHoraire::annulationPension_data()
+{
+    QTest::addColumn<QString>("typeCase");
+    QTest::addColumn<QString>("idStatut");
+    QTest::addColumn<bool>("cancelled");
+    QTest::newRow("cancelled appointment") << u"1"_s << u"99"_s << true;
+    QTest::newRow("confirmed appointment") << u"1"_s << u"3"_s << false;
+    QTest::newRow("cancelled block") << u"-3"_s << u"99"_s << false;
+}
+
+void TestCalendarCaseHoraire::annulationPension()
+{
+    QFETCH(QString, typeCase);
+    QFETCH(QString, idStatut);
+    QFETCH(bool, cancelled);
+    CaseHoraire cell;
+    cell.typeCase = typeCase;
+    cell.idStatut = idStatut;
+    QCOMPARE(isAnnulationPension(cell), cancelled);
+}
+
+void TestCalendarCaseHoraire::annulationPensionIds()
+{
+    QVERIFY(listAnnulationPension().isEmpty());
+    QCOMPARE(::annulationPensionIds(0), u"-999"_s);
+    for (const QString &id : {u"5"_s, u"9"_s, u"14"_s}) {
+        CaseHoraire cell;
+        cell.idCaseHoraire = id;
+        listAnnulationPension().append(cell);
+    }
+    QCOMPARE(::annulationPensionIds(2), u"5,9,-999"_s);
+    QCOMPARE(::annulationPensionIds(3), u"5,9,14,-999"_s);
+    QCOMPARE(::annulationPensionIds(4), u"5,9,14,-999"_s);
+    listAnnulationPension().clear();
+    QCOMPARE(::annulationPensionIds(3), u"-999"_s);
+}
+
+BRINDEL_TEST_MAIN(TestCalendarCaseHoraire)
+#include "tst_calendarcasehoraire.moc"
