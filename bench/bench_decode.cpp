@@ -3,16 +3,15 @@
 #include "model/casehoraire.h"
 #include "model/jsonrecord.h"
 
+#include "benchtiming.h"
+
 #include <QByteArray>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include <algorithm>
 #include <cstdio>
-#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -53,22 +52,6 @@ QByteArray makeReply()
     return QJsonDocument(array).toJson(QJsonDocument::Compact);
 }
 
-// The result is freed after the clock stops: freeing belongs to whoever
-// drops the list later, not to the decoding.
-template <typename Run>
-double medianMs(Run run)
-{
-    std::vector<double> times;
-    for (int i = 0; i < kRuns; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        const auto result = run();
-        times.push_back(timer.nsecsElapsed() / 1e6);
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -80,13 +63,13 @@ int main(int argc, char *argv[])
     const qsizetype parsed = QJsonDocument::fromJson(reply).array().size();
     const qsizetype decoded =
         recordsFromJson<CaseHoraire>(replyText).value_or(QList<CaseHoraire>()).size();
-    const double parseMs = medianMs([&] {
+    const double parseMs = medianMs(kRuns, [&] {
         return QJsonDocument::fromJson(reply);
     });
-    const double decodeMs = medianMs([&] {
+    const double decodeMs = medianMs(kRuns, [&] {
         return recordsFromJsonUtf8<CaseHoraire>(reply);
     });
-    const double decodeTextMs = medianMs([&] {
+    const double decodeTextMs = medianMs(kRuns, [&] {
         return recordsFromJson<CaseHoraire>(replyText);
     });
     if (parsed != kRecords || decoded != kRecords) {

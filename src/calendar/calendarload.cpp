@@ -114,23 +114,31 @@ CalendarReply readCalendarReply(const WebReply &reply)
         return result;
     }
     if (reply.status != 200) {
-        result.rows = QList<CaseHoraire>();
+        result.rows = QList<CaseHorairePtr>();
         result.error = u"Réponse du service en erreur (%1)"_s.arg(reply.status);
         return result;
     }
     QString error;
-    result.rows = recordsFromJson<CaseHoraire>(reply.text, &error);
-    if (!result.rows)
+    std::optional<QList<CaseHoraire>> records = recordsFromJson<CaseHoraire>(reply.text, &error);
+    if (!records) {
         result.error = error.isEmpty() ? u"Réponse illisible"_s : error;
+        return result;
+    }
+    QList<CaseHorairePtr> rows;
+    rows.reserve(records->size());
+    for (CaseHoraire &record : *records)
+        rows.append(std::make_shared<CaseHoraire>(std::move(record)));
+    result.rows = std::move(rows);
     return result;
 }
 
-QList<CaseHoraire> withFreeSlots(QList<CaseHoraire> rows, const QList<CaseHoraire> &listDispo,
-                                 const QString &idToiletteurSelected)
+QList<CaseHorairePtr> withFreeSlots(QList<CaseHorairePtr> rows,
+                                    const QList<CaseHorairePtr> &listDispo,
+                                    const QString &idToiletteurSelected)
 {
     const bool tous = idToiletteurSelected == kIdTous;
-    for (const CaseHoraire &slot : listDispo) {
-        if (tous || slot.idToiletteur == idToiletteurSelected)
+    for (const CaseHorairePtr &slot : listDispo) {
+        if (slot && (tous || slot->idToiletteur == idToiletteurSelected))
             rows.append(slot);
     }
     return rows;

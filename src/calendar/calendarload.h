@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/casehoraire.h"
+#include "model/calendarCaseHoraire.h"
 #include "net/formencoding.h"
 #include "net/webreply.h"
 #include "platform/calendar/calendartypes.h"
@@ -75,7 +75,7 @@ std::optional<LoadRequest> boardingRequest(const QString &license, const QDateTi
 // reply, or one that does not decode: no rows (the entries shown stay).
 struct CalendarReply
 {
-    std::optional<QList<CaseHoraire>> rows;
+    std::optional<QList<CaseHorairePtr>> rows; // shared with the entries built from them
     QString error; // French, for the failure toast; empty when all went well
 
     bool failed() const { return !error.isEmpty(); }
@@ -84,5 +84,6 @@ CalendarReply readCalendarReply(const WebReply &reply);
 
 // The quick load's rows followed by the booking bar's free slots: all of them
 // in "Tous", else only the selected groomer's, in their order.
-QList<CaseHoraire> withFreeSlots(QList<CaseHoraire> rows, const QList<CaseHoraire> &listDispo,
-                                 const QString &idToiletteurSelected);
+QList<CaseHorairePtr> withFreeSlots(QList<CaseHorairePtr> rows,
+                                    const QList<CaseHorairePtr> &listDispo,
+                                    const QString &idToiletteurSelected);

@@ -200,7 +200,7 @@ void TestCalendarLoad::replies()
     QVERIFY(!read.failed());
     QVERIFY(read.rows);
     QCOMPARE(read.rows->size(), 1);
-    QCOMPARE(read.rows->first().idCaseHoraire, u"12"_qs);
+    QCOMPARE(read.rows->first()->idCaseHoraire, u"12"_qs);
 
     // An error status empties the calendar as before, and says so.
     read = readCalendarReply(WebReply{true, 500, u"oops"_qs, {}});
@@ -220,19 +220,19 @@ void TestCalendarLoad::replies()
 void TestCalendarLoad::freeSlots()
 {
     const auto slot = [](const char *id, const char *groomer) {
-        CaseHoraire c;
-        c.typeCase = u"-100"_qs;
-        c.idCaseHoraire = QString::fromLatin1(id);
-        c.idToiletteur = QString::fromLatin1(groomer);
+        auto c = std::make_shared<CaseHoraire>();
+        c->typeCase = u"-100"_qs;
+        c->idCaseHoraire = QString::fromLatin1(id);
+        c->idToiletteur = QString::fromLatin1(groomer);
         return c;
     };
-    CaseHoraire row;
-    row.idCaseHoraire = u"1"_qs;
-    const QList<CaseHoraire> dispo = {slot("d1", "7"), slot("d2", "9"), slot("d3", "7")};
-    const auto idsOf = [](const QList<CaseHoraire> &cells) {
+    auto row = std::make_shared<CaseHoraire>();
+    row->idCaseHoraire = u"1"_qs;
+    const QList<CaseHorairePtr> dispo = {slot("d1", "7"), slot("d2", "9"), slot("d3", "7")};
+    const auto idsOf = [](const QList<CaseHorairePtr> &cells) {
         QStringList out;
-        for (const CaseHoraire &c : cells)
-            out << orEmpty(c.idCaseHoraire);
+        for (const CaseHorairePtr &c : cells)
+            out << orEmpty(c->idCaseHoraire);
         return out;
     };
     QCOMPARE(idsOf(withFreeSlots({row}, dispo, u"7"_qs)), (QStringList{u"1"_qs, u"d1"_qs, u"d3"_qs}));

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "model/calendarCaseHoraire.h"
+#include "model/statutInfo.h"
+#include "platform/calendar/calendartypes.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// What the entry builder reads of the main screen.
+struct EntryBuildSettings
+{
+    CalendarView view = CalendarView::Week; // of the single calendar, or of the first column in "Tous"
+    QString nomToiletteurSelected;         // "Tous" puts the entries into the groomer columns
+    int bottomIndex = 0;                   // section 4 (boarding) changes texts and placement
+    double heureDebutJour = 0;             // first and last hour shown
+    double heureFinJour = 24;
+    int intervalleMinutes = 30;            // 30: short entries are lengthened to 30 minutes
+    bool infoAbrege = false;
+    bool groupRdvDay = false;
+    bool groupRdvWeek = false;
+    QStringList listNomToiletteur; // groomer first names, "Tous" last: one column per name but the last
+    QList<StatutInfo> listStatut;  // colours of the group entries
+};
+
+// A cell that could not be shown, and why (French, for the curious).
+struct CellFailure
+{
+    QString idCaseHoraire;
+    QString reason;
+};
+
+struct CalendarEntries
+{
+    QList<CalendarCaseHorairePtr> single;                 // the single calendar (and reminders in "Tous")
+    QList<QList<CalendarCaseHorairePtr>> columns;         // one list per groomer column
+    QList<CellFailure> failures;                          // cells left out
+    QString lastIdCaseHoraire;                            // the last row handled, for the failure toast
+
+    // Something is missing from the calendar: the refresh button shows it.
+    bool failed() const { return !failures.isEmpty(); }
+};
+
+inline constexpr QLatin1StringView kTypeAnnulations{"-1000"};
+inline constexpr QLatin1StringView kNomTous{"Tous"};
+
+// fillCalendarFromListCaseHoraire: the entries of the cells, in the service's
+// order (free slots last). A cell whose date, hour, kind, column or colour
+// cannot be read is left out and listed in failures; the others are built.
+CalendarEntries fillCalendarFromListCaseHoraire(const QList<CaseHorairePtr> &cells,
+                                                const EntryBuildSettings &settings);
+
+// The hand-over, in one redraw: replace mode puts the new lists in place of
+// the current ones, append mode adds each after the list at its position.
+void handOverEntries(QList<CalendarCaseHorairePtr> &listCalendarCaseHoraire,
+                     QList<QList<CalendarCaseHorairePtr>> &listCalendarCaseHoraireToiletteur,
+                     const CalendarEntries &built, bool replace);
