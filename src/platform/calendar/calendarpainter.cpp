@@ -26,17 +26,19 @@ const QColor panelBackground(0xFA, 0xFA, 0xFA);
 
 CalendarPainter::CalendarPainter(const State &state)
     : m(state)
+    , m_entryFont(state.settings->decorations.entryTextStyle.font())
 {
 }
 
 void CalendarPainter::paintDefaultEntry(QPainter &p, const QRectF &rect, const QColor &color, const QString &text,
-                                        const CalendarTextStyle &style)
+                                        const QFont &font, const QColor &textColor)
 {
-    p.setRenderHint(QPainter::Antialiasing, false);
     p.fillRect(rect, color);
     if (rect.width() < 6 || rect.height() < 6 || text.isEmpty())
         return;
-    setStyle(p, style);
+    p.setFont(font);
+    p.setPen(textColor);
+    // drawText clips to its rectangle by itself.
     p.drawText(rect.adjusted(3, 1, -2, -1), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
 }
 
@@ -44,20 +46,21 @@ void CalendarPainter::paintEntry(QPainter &p, qsizetype index, const QRectF &rec
 {
     if (!m.source || index < 0 || index >= m.source->count() || !rect.intersects(clip))
         return;
-    p.save();
-    p.setClipRect(clip.intersected(rect), Qt::IntersectClip);
     if (m.builder && *m.builder) {
+        p.save();
+        p.setClipRect(clip.intersected(rect), Qt::IntersectClip);
         // The owner gets the rectangle in widget coordinates, as hit tests report them.
         const QRectF onScreen = p.transform().mapRect(rect);
         p.resetTransform();
         (*m.builder)(p, onScreen, m.source->entryAt(index));
-    } else {
-        QColor color = m.source->color(index);
-        if (!color.isValid())
-            color = m.settings->decorations.defaultEntryColor;
-        paintDefaultEntry(p, rect, color, m.source->subject(index), m.settings->decorations.entryTextStyle);
+        p.restore();
+        return;
     }
-    p.restore();
+    QColor color = m.source->color(index);
+    if (!color.isValid())
+        color = m.settings->decorations.defaultEntryColor;
+    paintDefaultEntry(p, rect.intersected(clip), color, m.source->subject(index), m_entryFont,
+                      m.settings->decorations.entryTextStyle.color);
 }
 
 void CalendarPainter::paintSelection(QPainter &p, const QRectF &rect) const

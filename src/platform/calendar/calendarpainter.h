@@ -42,7 +42,7 @@ public:
 
     // What an entry looks like without a builder: its colour, its subject.
     static void paintDefaultEntry(QPainter &p, const QRectF &rect, const QColor &color, const QString &text,
-                                  const CalendarTextStyle &style);
+                                  const QFont &font, const QColor &textColor);
 
 private:
     void paintHeader(QPainter &p, const CalendarHeaderGeometry &header, const QString &title) const;
@@ -53,4 +53,5 @@ private:
     void paintArrow(QPainter &p, const QRectF &rect, int direction) const;
 
     State m;
+    QFont m_entryFont; // made once per paint: a QFont per entry costs more than its text
 };

@@ -1,0 +1,169 @@
+// Week view repaint with a year of entries in the data source.
+//   bench_calendar_repaint [rounds]
+// Prints the median time of one full repaint for several visible counts and
+// source sizes, with the entries drawn by a builder (as the main screen does)
+// and by the component's own drawing.
+#include "platform/calendar/calendarwidget.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QPainter>
+#include <QRandomGenerator>
+#include <QTextStream>
+
+#include <algorithm>
+
+namespace {
+class BenchEntry : public CalendarEntry
+{
+public:
+    QString subject;
+    QDateTime from;
+    QDateTime to;
+    QColor color;
+};
+
+class BenchSource : public CalendarDataSource
+{
+public:
+    QList<CalendarEntryPtr> entries;
+    qsizetype count() const override { return entries.size(); }
+    CalendarEntryPtr entryAt(qsizetype i) const override { return entries.at(i); }
+    QDateTime startTime(qsizetype i) const override { return at(i)->from; }
+    QDateTime endTime(qsizetype i) const override { return at(i)->to; }
+    QString subject(qsizetype i) const override { return at(i)->subject; }
+    QColor color(qsizetype i) const override { return at(i)->color; }
+
+private:
+    BenchEntry *at(qsizetype i) const { return static_cast<BenchEntry *>(entries.at(i).get()); }
+};
+
+const QDate weekSunday(2024, 6, 9);
+const QColor palette[] = {QColor("#4CAF50"), QColor("#2196F3"), QColor("#FF9800"), QColor("#9C27B0"),
+                          QColor("#9E9E9E")};
+
+void addEntry(BenchSource &s, QDate day, int startMinute, int minutes, int n)
+{
+    auto e = std::make_shared<BenchEntry>();
+    e->from = QDateTime(day, QTime(0, 0)).addSecs(startMinute * 60);
+    e->to = e->from.addSecs(minutes * 60);
+    e->subject = QStringLiteral("%1\nClient %2 (Caniche)\n514-555-%3")
+                     .arg(e->from.time().toString(QStringLiteral("HH:mm")))
+                     .arg(n)
+                     .arg(1000 + n % 9000);
+    e->color = palette[n % 5];
+    s.entries.append(e);
+}
+
+// `visible` entries in the week of 9 June 2024, the rest spread over the
+// other days of the year, in a shuffled order as a loader's appends may be.
+void fill(BenchSource &s, int total, int visible)
+{
+    QRandomGenerator rng(42);
+    s.entries.clear();
+    for (int n = 0; n < visible; ++n)
+        addEntry(s, weekSunday.addDays(n % 7), 8 * 60 + int(rng.bounded(10 * 60 / 15)) * 15,
+                 30 + int(rng.bounded(4)) * 15, n);
+    const QDate first(2024, 1, 1);
+    for (int n = visible; n < total; ++n) {
+        QDate day = first.addDays(int(rng.bounded(366)));
+        if (day >= weekSunday && day < weekSunday.addDays(7))
+            day = day.addDays(14);
+        addEntry(s, day, 8 * 60 + int(rng.bounded(40)) * 15, 60, n);
+    }
+    std::shuffle(s.entries.begin(), s.entries.end(), std::mt19937(7));
+}
+
+double median(QList<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.isEmpty() ? 0 : v.at(v.size() / 2);
+}
+
+enum class Mode { Repaint, Relayout, DataChanged };
+
+double measure(CalendarWidget &w, BenchSource &s, Mode mode, int rounds)
+{
+    QImage image(w.size(), QImage::Format_ARGB32_Premultiplied);
+    w.render(&image); // warm up: index, layout, glyph caches
+    QList<double> times;
+    QElapsedTimer t;
+    for (int i = 0; i < rounds; ++i) {
+        t.start();
+        if (mode == Mode::Relayout)
+            w.setDecorations(w.settings().decorations);
+        else if (mode == Mode::DataChanged)
+            s.notifyChanged();
+        w.render(&image);
+        times.append(t.nsecsElapsed() / 1e6);
+    }
+    return median(times);
+}
+
+CalendarSettings mainScreenSettings()
+{
+    CalendarSettings s;
+    const double f = 12.5;
+    s.timeSlot.firstHour = 7;
+    s.timeSlot.lastHour = 20;
+    s.timeSlot.slotMinutes = 15;
+    s.timeSlot.slotHeight = -1;
+    s.timeSlot.timeRulerSize = 4 * f;
+    s.header.height = 2 * f;
+    s.viewHeader.height = 5 * f;
+    s.decorations.entryTextStyle = {Qt::white, f + 0.5, 500, false, 0, true};
+    return s;
+}
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int rounds = argc > 1 ? qMax(3, QString::fromLocal8Bit(argv[1]).toInt()) : 40;
+    QTextStream out(stdout);
+
+    QFont builderFont;
+    builderFont.setPointSizeF(13.5 * 0.75);
+    const CalendarEntryBuilder builder = [&builderFont](QPainter &p, const QRectF &r, const CalendarEntryPtr &entry) {
+        const auto *e = static_cast<const BenchEntry *>(entry.get());
+        p.fillRect(r, e->color);
+        p.setFont(builderFont);
+        p.setPen(Qt::white);
+        p.drawText(r.adjusted(2, 2, -2, -2), Qt::TextWordWrap, e->subject);
+    };
+
+    out << "Week view, 1280 x 800, 07:00-20:00 in 15-minute slots; median of " << rounds << " rounds, ms\n";
+    out << "visible  in source  drawing   repaint  relayout+repaint  data-changed+repaint\n";
+    struct Case { int visible; int total; };
+    const Case cases[] = {{0, 20000}, {100, 20000}, {250, 20000}, {500, 20000}, {1000, 20000},
+                          {500, 5000}, {500, 80000}};
+    for (const Case &c : cases) {
+        for (int withBuilder = 1; withBuilder >= 0; --withBuilder) {
+            BenchSource source;
+            fill(source, c.total, c.visible);
+            CalendarWidget w;
+            w.setSettings(mainScreenSettings());
+            w.setView(CalendarView::Week);
+            w.setDisplayDate(QDateTime(weekSunday.addDays(3), QTime(0, 0)));
+            w.setDataSource(&source);
+            if (withBuilder)
+                w.setEntryBuilder(builder);
+            w.resize(1280, 800);
+            const double repaint = measure(w, source, Mode::Repaint, rounds);
+            const double relayout = measure(w, source, Mode::Relayout, rounds);
+            const double changed = measure(w, source, Mode::DataChanged, qMax(3, rounds / 4));
+            out << QStringLiteral("%1  %2  %3  %4  %5  %6\n")
+                       .arg(c.visible, 7)
+                       .arg(c.total, 9)
+                       .arg(withBuilder ? QStringLiteral("builder") : QStringLiteral("default"), 7)
+                       .arg(repaint, 8, 'f', 2)
+                       .arg(relayout, 16, 'f', 2)
+                       .arg(changed, 20, 'f', 2);
+            out.flush();
+        }
+    }
+    return 0;
+}
