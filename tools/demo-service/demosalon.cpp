@@ -1,5 +1,7 @@
 #include "demosalon.h"
 
+#include "democalendar.h"
+
 namespace {
 ToiletteurInfo groomer(const QString &id, const QString &prenom, const QString &nom, const QString &cell,
                        const QString &courriel)
@@ -38,5 +40,9 @@ DemoSalon DemoSalon::sample(const QDate &today)
         groomer(QStringLiteral("13"), QStringLiteral("Chloé"), QStringLiteral("Bouchard"),
                 QStringLiteral("4505550113"), QStringLiteral("chloe@exemple.ca")),
     };
+    salon.cells = demoCalendarCells(today, salon.groomers);
+    salon.rappels = demoRappels(today);
+    salon.pensionGroomers = demoPensionGroomers();
+    salon.pension = demoPensionCells(today);
     return salon;
 }

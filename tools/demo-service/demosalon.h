@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/casehoraire.h"
 #include "model/toiletteurInfo.h"
 
 #include <QDate>
@@ -16,6 +17,10 @@ struct DemoSalon
     QString accountType;  // "admin": every section opens
     QString ownGroomerId; // the signed-in user's own groomer
     QList<ToiletteurInfo> groomers;
+    QList<CaseHoraire> cells;   // the calendar's week around today
+    QList<CaseHoraire> rappels; // reminders
+    QList<ToiletteurInfo> pensionGroomers;
+    QList<CaseHoraire> pension; // boarding stays
 
     static DemoSalon sample(const QDate &today);
 };

@@ -1,5 +1,7 @@
 #include "demoservice.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QTextStream>
 
 namespace {
@@ -15,6 +17,43 @@ bool isWrite(const QString &endpoint)
     }
     return false;
 }
+
+QString field(const DemoService::Fields &fields, const QString &name)
+{
+    for (const auto &f : fields) {
+        if (f.first == name)
+            return f.second;
+    }
+    return {};
+}
+
+HttpAnswer jsonReply(const QList<CaseHoraire> &cells)
+{
+    QJsonArray array;
+    for (const CaseHoraire &cell : cells)
+        array.append(cell.toJson());
+    return HttpAnswer::text(QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact)));
+}
+
+// The cells of those dates (year-month-day texts compare as dates) and of
+// that groomer ("1001" or "": any).
+HttpAnswer cellsBetween(const QList<CaseHoraire> &cells, const DemoService::Fields &fields,
+                        const QString &idToiletteur)
+{
+    const QString debut = field(fields, QStringLiteral("dateDebut"));
+    const QString fin = field(fields, QStringLiteral("dateFin"));
+    QList<CaseHoraire> found;
+    for (const CaseHoraire &cell : cells) {
+        const QString day = orEmpty(cell.dateJour);
+        if (day < debut || day > fin)
+            continue;
+        if (!idToiletteur.isEmpty() && idToiletteur != QLatin1String("1001")
+            && cell.idToiletteur != idToiletteur)
+            continue;
+        found << cell;
+    }
+    return jsonReply(found);
+}
 } // namespace
 
 DemoService::DemoService(DemoSalon salon, QObject *parent)
@@ -23,6 +62,11 @@ DemoService::DemoService(DemoSalon salon, QObject *parent)
 {
     add(QStringLiteral("validateLicenseKeyAndOptions.php"),
         [this](const Fields &f) { return validateLicenseKeyAndOptions(f); });
+    add(QStringLiteral("getCaseHoraireByToiletteurV14.php"),
+        [this](const Fields &f) { return getCaseHoraireByToiletteurV14(f); });
+    add(QStringLiteral("getRappel.php"), [this](const Fields &f) { return getRappel(f); });
+    add(QStringLiteral("getCaseHorairePension_V1.php"),
+        [this](const Fields &f) { return getCaseHorairePension_V1(f); });
 
     m_server.setHandler([this](const HttpRequest &request) { return route(request); });
 }
@@ -71,4 +115,23 @@ HttpAnswer DemoService::validateLicenseKeyAndOptions(const Fields &) const
         m_salon.licenseKey,
     };
     return HttpAnswer::text(items.join(QLatin1Char('~')));
+}
+
+// The groomer's cells ("1001": every groomer's) from dateDebut to dateFin.
+HttpAnswer DemoService::getCaseHoraireByToiletteurV14(const Fields &fields) const
+{
+    const QString idToiletteur = field(fields, QStringLiteral("idToiletteur"));
+    return cellsBetween(m_salon.cells, fields, idToiletteur.isEmpty() ? QStringLiteral("-") : idToiletteur);
+}
+
+// Every reminder, whatever the dates: the key is the only field.
+HttpAnswer DemoService::getRappel(const Fields &) const
+{
+    return jsonReply(m_salon.rappels);
+}
+
+// Every boarding groomer's cells from dateDebut to dateFin.
+HttpAnswer DemoService::getCaseHorairePension_V1(const Fields &fields) const
+{
+    return cellsBetween(m_salon.pension, fields, QString());
 }

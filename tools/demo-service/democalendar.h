@@ -1,0 +1,21 @@
+#pragma once
+
+#include "model/casehoraire.h"
+#include "model/toiletteurInfo.h"
+
+#include <QDate>
+#include <QList>
+
+// The demo salon's calendar: the week of `today` (Sunday to Saturday) for
+// each groomer, Monday to Friday from 8 to 17 with a lunch block, a few
+// appointments a day in several statuses, a group of two of one client that
+// start together, a cancellation and a day note today.
+QList<CaseHoraire> demoCalendarCells(const QDate &today, const QList<ToiletteurInfo> &groomers);
+
+// Reminders of the coming days.
+QList<CaseHoraire> demoRappels(const QDate &today);
+
+// The boarding groomers (one timeline row each) and their stays: one over
+// three days, one within a day, and a cancelled one.
+QList<ToiletteurInfo> demoPensionGroomers();
+QList<CaseHoraire> demoPensionCells(const QDate &today);
