@@ -22,3 +22,9 @@ AppointmentDrawing appointmentDrawing(const OptionalText &borderColor, const QCo
     }
     return drawing;
 }
+
+AppointmentDrawing appointmentDrawing(const CalendarCaseHoraire &entry, int calendarFontSize)
+{
+    return appointmentDrawing(entry.caseHoraire ? entry.caseHoraire->borderColor : OptionalText(),
+                              entry.background, entry.subject, calendarFontSize);
+}

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/jsonrecord.h"
+#include "model/calendarCaseHoraire.h"
 
 #include <QColor>
 #include <QString>
@@ -23,3 +23,6 @@ struct AppointmentDrawing
 // transparent border 2 wide; any other colour a border 4 wide in it.
 AppointmentDrawing appointmentDrawing(const OptionalText &borderColor, const QColor &background,
                                       const QString &subject, int calendarFontSize);
+
+// The same for one entry of the calendar: its colour and text, its record's border.
+AppointmentDrawing appointmentDrawing(const CalendarCaseHoraire &entry, int calendarFontSize);

@@ -15,6 +15,7 @@ private slots:
     void border_data();
     void border();
     void fillAndText();
+    void ofEntry();
 };
 
 void TestAppointmentDrawing::border_data()
@@ -54,6 +55,25 @@ void TestAppointmentDrawing::fillAndText()
     QCOMPARE(d.textColor, QColor(Qt::white));
     QCOMPARE(d.fontSize, 12);
     QCOMPARE(d.borderColor, QColor(Qt::black));
+}
+
+void TestAppointmentDrawing::ofEntry()
+{
+    auto record = std::make_shared<CaseHoraire>();
+    record->borderColor = u"#8FCE00"_qs;
+    const CalendarCaseHoraire entry(u"GROUPE"_qs, QDateTime(), QDateTime(), QColor(0x42, 0x06, 0x9F),
+                                    false, u"12;15;"_qs, u"-2000"_qs, record);
+    const AppointmentDrawing d = appointmentDrawing(entry, 9);
+    QCOMPARE(d.text, u"GROUPE"_qs);
+    QCOMPARE(d.fill, QColor(0x42, 0x06, 0x9F));
+    QCOMPARE(d.borderColor, QColor(0x8f, 0xce, 0x00));
+    QCOMPARE(d.borderWidth, 4);
+    QCOMPARE(d.fontSize, 10);
+
+    // The empty entry has no record: no border.
+    const AppointmentDrawing none = appointmentDrawing(*CalendarCaseHoraire::empty(), 9);
+    QCOMPARE(none.borderWidth, 2);
+    QCOMPARE(none.borderColor.alpha(), 0);
 }
 
 BRINDEL_TEST_MAIN(TestAppointmentDrawing)

@@ -81,6 +81,9 @@ private slots:
     void minimumLength();
     void appointmentTexts_data();
     void appointmentTexts();
+    void blockTexts_data();
+    void blockTexts();
+    void groupWithoutStatusesShowsBoth();
     void toMidnight();
     void multiDay_data();
     void multiDay();
@@ -167,6 +170,50 @@ void TestCalendarEntryBuilder::appointmentTexts()
     QCOMPARE(list[0]->typeCase, u"1"_qs);
     QCOMPARE(list[0]->idCaseHoraire, u"1"_qs);
     QVERIFY(!list[0]->isAllDay);
+}
+
+void TestCalendarEntryBuilder::blockTexts_data()
+{
+    QTest::addColumn<CalendarView>("view");
+    QTest::addColumn<bool>("infoAbrege");
+    QTest::addColumn<QString>("subject");
+
+    QTest::newRow("day view: long") << CalendarView::Day << true << "12:00 - 13:00\nDîner\nsieste";
+    QTest::newRow("week: long") << CalendarView::Week << false << "12:00 - 13:00\nDîner\nsieste";
+    QTest::newRow("week, abridged: short") << CalendarView::Week << true << "12:00\n13:00\nDîner\nsieste";
+    QTest::newRow("month: one line") << CalendarView::Month << false << "Dîner sieste";
+}
+
+void TestCalendarEntryBuilder::blockTexts()
+{
+    QFETCH(CalendarView, view);
+    QFETCH(bool, infoAbrege);
+    QFETCH(QString, subject);
+
+    CaseHoraire diner = cell(u"-3"_qs, u"8"_qs, u"2024-03-15"_qs, u"12"_qs, u"13"_qs);
+    diner.noteRDV = u"sieste"_qs;
+    EntryBuildSettings s = settings(view);
+    s.infoAbrege = infoAbrege;
+    const CalendarEntries built = build({diner}, s);
+    QCOMPARE(built.single.size(), 1);
+    QCOMPARE(built.single[0]->subject, subject);
+    QCOMPARE(built.single[0]->background, QColor(u"#3366FF"_qs));
+    QVERIFY(!built.single[0]->isAllDay);
+}
+
+void TestCalendarEntryBuilder::groupWithoutStatusesShowsBoth()
+{
+    // The statuses have not arrived yet: the group cannot be coloured, so
+    // both appointments show on their own and the load says something failed.
+    EntryBuildSettings on = settings();
+    on.groupRdvDay = true;
+    on.listStatut.clear();
+    const CalendarEntries built = build({rdv(u"12"_qs, u"2024-03-15"_qs, u"9"_qs, u"10"_qs),
+                                         rdv(u"15"_qs, u"2024-03-15"_qs, u"9"_qs, u"10.5"_qs)},
+                                        on);
+    QCOMPARE(ids(built.single), (QStringList{u"12"_qs, u"15"_qs}));
+    QVERIFY(built.failed());
+    QCOMPARE(built.failures[0].idCaseHoraire, u"15"_qs);
 }
 
 void TestCalendarEntryBuilder::toMidnight()
