@@ -135,7 +135,8 @@ std::optional<Record> recordFromJsonObject(const QJsonObject &object, QString *e
     return record;
 }
 
-// The record's keys in wire order, an absent field written as null.
+// Every written key of the record, an absent field as null. QJsonObject keeps
+// its keys sorted: the wire order shows only in fields().
 template <typename Record>
 QJsonObject recordToJson(const Record &record)
 {
@@ -160,9 +161,9 @@ Record emptyRecord()
 }
 
 // A reply holding a JSON array of records, as UTF-8 bytes (an invalid
-// sequence reads as U+FFFD). Fails whole (no
-// record at all) when the reply is not an array of objects or when one value
-// is neither a string nor null; *error then tells why, in French.
+// sequence reads as U+FFFD). Fails whole, no record at all, when the reply is
+// not an array of objects or when one value of a known key is neither a string
+// nor null; *error then tells why, in French.
 template <typename Record>
 std::optional<QList<Record>> recordsFromJsonUtf8(const QByteArray &utf8, QString *error = nullptr)
 {
