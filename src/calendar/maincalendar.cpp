@@ -1,38 +1,100 @@
 #include "calendar/maincalendar.h"
 
-#include "app/theme.h"
+#include "calendar/mainglobals.h"
+#include "platform/installsettings.h"
+#include "platform/preferencestore.h"
+#include "util/busyoverlay.h"
+#include "util/utils.h"
 
-#include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
 #include <QVBoxLayout>
 
 MainCalendar::MainCalendar(const QString &license, QWidget *parent)
+    : MainCalendar(license, kRefreshPeriod, parent)
+{
+}
+
+MainCalendar::MainCalendar(const QString &license, std::chrono::milliseconds refreshPeriod,
+                           QWidget *parent)
     : Page(parent)
-    , m_license(license)
+    , pageLicense(license)
+    , dateSelected(QDateTime::currentDateTime())
+    , dateDebutCharge(QDateTime::currentDateTime().addDays(-45))
+    , m_refreshPeriod(refreshPeriod)
 {
     setObjectName(QStringLiteral("mainCalendar"));
+    buildFrame();
+    initState();
+}
+
+MainCalendar::~MainCalendar()
+{
+    clearGroomerListsGlobale(&listNomToiletteur);
+}
+
+void MainCalendar::initState()
+{
+    // The placeholder credentials of the account check are the installation's.
+    username = installSettings().accountCheckUser;
+    password = installSettings().accountCheckPassword;
+
+    const auto field = [this](const QString &name) {
+        auto *edit = new QLineEdit(this);
+        edit->setObjectName(name);
+        edit->hide();
+        return edit;
+    };
+    controllerClientDialog = field(QStringLiteral("controllerClientDialog"));
+    controllerSearchClient = field(QStringLiteral("controllerSearchClient"));
+    controllerSearchDepense = field(QStringLiteral("controllerSearchDepense"));
+    controllerSearchRace = field(QStringLiteral("controllerSearchRace"));
+    controllerSearchSoins = field(QStringLiteral("controllerSearchSoins"));
+    controllerSearchModeleHoraire = field(QStringLiteral("controllerSearchModeleHoraire"));
+    controllerSearchAttente = field(QStringLiteral("controllerSearchAttente"));
+    controllerSearchRecu = field(QStringLiteral("controllerSearchRecu"));
+    controllerDateDebutDepense = field(QStringLiteral("controllerDateDebutDepense"));
+    controllerDateFinDepense = field(QStringLiteral("controllerDateFinDepense"));
+    const QDateTime now = QDateTime::currentDateTime();
+    controllerDateFinDepense->setText(getDatePart(now.addDays(10)));
+    controllerDateDebutDepense->setText(getDatePart(now.addDays(-365)));
+
+    calendarController = new CalendarController(this);
+    license = pageLicense;
+    licenseGlobale = pageLicense;
+    animalClientSelected = AnimalClientInfo::empty();
+
+    getData_validateLicenseKey();
+}
+
+void MainCalendar::buildFrame()
+{
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
 
-    auto *appBar = new QLabel(QStringLiteral("Brindel"));
-    appBar->setObjectName(QStringLiteral("appBar"));
-    appBar->setStyleSheet(QStringLiteral("background: %1; color: white; padding: 0 16px;")
-                              .arg(Theme::primary().name()));
-    QFont barFont = appBar->font();
-    barFont.setPixelSize(20);
-    barFont.setBold(true);
-    appBar->setFont(barFont);
-    appBar->setFixedHeight(56);
-    column->addWidget(appBar);
+    m_calendarArea = new QWidget;
+    m_calendarArea->setObjectName(QStringLiteral("calendarArea"));
+    m_calendarArea->setAutoFillBackground(true);
+    QPalette palette = m_calendarArea->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    m_calendarArea->setPalette(palette);
+    column->addWidget(m_calendarArea, 1);
 
-    // The key itself is a secret: say only that a session is open.
-    auto *body = new QLabel(m_license.isEmpty()
-                                ? QStringLiteral("Session ouverte sans clé de compte.")
-                                : QStringLiteral("Session ouverte."));
-    body->setObjectName(QStringLiteral("sessionState"));
-    body->setAlignment(Qt::AlignCenter);
-    QFont bodyFont = body->font();
-    bodyFont.setPixelSize(18);
-    body->setFont(bodyFont);
-    column->addWidget(body, 1);
+    // Over the calendar area only: the bars stay usable while it loads.
+    m_loadingVeil = new BusyOverlay(m_calendarArea);
+    m_loadingVeil->setObjectName(QStringLiteral("loadingVeil"));
+    m_loadingVeil->setBusy(isLoadingList);
+}
+
+void MainCalendar::redraw()
+{
+    m_loadingVeil->setBusy(isLoadingList);
+}
+
+PreferenceStore &MainCalendar::preferences()
+{
+    if (!prefs)
+        prefs = std::make_unique<PreferenceStore>();
+    return *prefs;
 }

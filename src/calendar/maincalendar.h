@@ -1,18 +1,286 @@
 #pragma once
 
 #include "app/page.h"
+#include "calendar/sessionrequests.h"
+#include "model/animalClientInfo.h"
+#include "model/attenteInfo.h"
+#include "model/casehoraire.h"
+#include "model/clientInfo.h"
+#include "model/paramAppInfo.h"
+#include "model/soinsInfo.h"
+#include "model/statutInfo.h"
+#include "model/toiletteurInfo.h"
+#include "platform/calendar/calendarcontroller.h"
+#include "platform/calendar/calendardetails.h"
+#include "util/multiselectdialog.h"
 
+#include <QDateTime>
+#include <QList>
+#include <QPixmap>
+#include <QPoint>
+#include <QPointer>
 #include <QString>
+#include <QStringList>
 
-// The main screen, opened after sign-in or at start-up with the stored key.
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class BusyOverlay;
+class PreferenceStore;
+class QLineEdit;
+class QTimer;
+class QVBoxLayout;
+
+// The main screen: the page the user works in after signing in. It holds the
+// whole signed-in working context (account key and type, salon settings,
+// statuses, groomer lists, calendars, section, display preferences, badge
+// counts); the start-up code fills it and every section reads and changes it.
+// Its code is split by concern: maincalendar.cpp (state and redraw),
+// maincalendar_session.cpp (account check, settings, groomers, preferences,
+// refresh and counts), maincalendar_calendar.cpp (the calendar forms and the
+// calendar's operations).
 class MainCalendar : public Page
 {
     Q_OBJECT
-public:
-    explicit MainCalendar(const QString &license, QWidget *parent = nullptr);
 
-    QString license() const { return m_license; }
+public:
+    static constexpr std::chrono::milliseconds kRefreshPeriod = std::chrono::seconds(300);
+
+    explicit MainCalendar(const QString &license, QWidget *parent = nullptr);
+    // Tests give the refresh timer a shorter period.
+    MainCalendar(const QString &license, std::chrono::milliseconds refreshPeriod,
+                 QWidget *parent = nullptr);
+    ~MainCalendar() override;
+
+    // The account key the page was opened with (stored "licenseKey" or the
+    // sign-in reply). `license` below is the one the requests send.
+    const QString pageLicense;
+
+    // ---- the state. Fields in the order of their meaning; "none" values are
+    // empty optionals or null pointers until their code sets them.
+
+    // The drawer, opened by the app bar's menu button.
+    QPointer<QWidget> scaffoldKey;
+    // The preference store's handle, taken by loadSharedPref and used by
+    // every later preference write. On Windows it reads the whole store once.
+    std::unique_ptr<PreferenceStore> prefs;
+    // The "+" button.
+    QPointer<QWidget> fabKey;
+    // The last calendar load failed: the refresh button turns red.
+    bool loadFailed = false;
+    // Salon settings: first record of the settings reply; passed to most pages.
+    std::optional<ParamAppInfo> paramApp;
+    // Controller of the single calendar (and of the boarding timeline).
+    CalendarController *calendarController = nullptr;
+    // One per groomer in the service's order; the first is the controller
+    // calendarController held when the groomers arrived.
+    QList<CalendarController *> listCalendarController;
+    double heureDebutJour = 7.5;
+    double heureFinJour = 20.0;
+    // Height of one time slot; -1 fits the day to the screen.
+    double cellHeight = 35.0;
+    // Length of one time slot in minutes.
+    int intervalleMinutes = 15;
+    // Account key sent as "license"; replaced by item 5 of the account check.
+    QString license;
+    // The installation's account-check credentials (secret: never shown).
+    QString username;
+    QString password;
+    // Redraw the open list dialog, client picker and information bar.
+    std::function<void()> refreshListDialog;
+    std::function<void()> refreshClientDialog;
+    std::function<void()> refreshInfoBar;
+    // Rows of the list dialogs, of the booking bar's free-slot menu and of
+    // the client picker.
+    QList<QPointer<QWidget>> listTileDialog;
+    QList<QPointer<QWidget>> listTileDispo;
+    QList<QPointer<QWidget>> listTileClient;
+    // The signed-in user's own groomer id (item 3 of the account check).
+    QString idToiletteurSession = QStringLiteral("1");
+    // Account type, item 4 of the account check. Empty, which opens no
+    // protected section or drawer row, until the check has accepted the key.
+    QString typeCompte;
+    // The groomer shown, by first name; "Tous" shows all side by side.
+    QString nomToiletteurSelected;
+    // Its id, "1001" for "Tous"; "-1" until the groomer list has arrived.
+    QString idToiletteurSelected = QStringLiteral("-1");
+    // Groomer of the calendar column last tapped or long-pressed.
+    QString idToiletteurCellule = QStringLiteral("1");
+    // Groomer first names and ids in the service's order, "Tous" / "1001" last.
+    QStringList listNomToiletteur;
+    QStringList listIdToiletteur;
+    // Boarding groomers in the service's order, with their names and ids.
+    QList<ToiletteurInfo> listToiletteurPension;
+    QStringList listNomToiletteurPension;
+    QStringList listIdToiletteurPension;
+    // Section: 0 "Horaire", 1 "Client", 2 "Race", 3 "Soins", 4 "Pensions",
+    // 5 the more menu; its sub-view: 6 to 10.
+    int bottomIndex = 0;
+    int moreIndex = 0;
+    // The loading veil over the calendar area; cleared by the first calendar load.
+    bool isLoadingList = true;
+    // A calendar load runs; a groomer change is ignored meanwhile.
+    bool isLoadingCalendar = false;
+    // Selected or tapped date-time; the calendars open on it.
+    QDateTime dateSelected;
+    // Lower bound of the dates loaded.
+    QDateTime dateDebutCharge;
+    // The last first tap on an empty cell, for the second-tap test.
+    std::optional<CalendarTapDetails> lastTapDetails;
+    QString searchClient;
+    QString searchRace;
+    QString searchSoins;
+    QString searchRecu;
+    QString searchAttente;
+    // View of the calendars: day, week, work week or month.
+    CalendarView calendarView = CalendarView::Week;
+    // Text fields of the client picker and of the app bar's searches; the
+    // expense dates are year-month-day texts.
+    QLineEdit *controllerClientDialog = nullptr;
+    QLineEdit *controllerSearchClient = nullptr;
+    QLineEdit *controllerSearchDepense = nullptr;
+    QLineEdit *controllerSearchRace = nullptr;
+    QLineEdit *controllerSearchSoins = nullptr;
+    QLineEdit *controllerSearchModeleHoraire = nullptr;
+    QLineEdit *controllerSearchAttente = nullptr;
+    QLineEdit *controllerSearchRecu = nullptr;
+    QLineEdit *controllerDateDebutDepense = nullptr;
+    QLineEdit *controllerDateFinDepense = nullptr;
+    // The calendar item whose menu is open, where it opened, the long-pressed cell.
+    QString idCaseHoraireMenu;
+    QPoint tapPosition;
+    QDateTime dateCellule;
+    std::optional<CaseHoraire> caseHoraireMenu;
+    // Clients, services and waiting list of their sections.
+    QList<ClientInfo> listClient;
+    QList<SoinsInfo> listSoins;
+    QList<AttenteInfo> listAttente;
+    // The refresh timer reloads only while resumed; nothing changes it.
+    AppLifecycle lifecycleState = AppLifecycle::Resumed;
+    // View restored when "Horaire" is chosen again.
+    CalendarView calendarViewHoraire = CalendarView::WorkWeek;
+    // Appointment statuses with their colours, in the service's order.
+    QList<StatutInfo> listStatut;
+    // First names of the groomers shown under "Tous", in the order they were added.
+    QStringList setToiletteurAffiche;
+    // One item per groomer for the dialog that picks the groomers shown.
+    QList<MultiSelectDialogItem> listMultiSelectToiletteur;
+    // Groomer of the calendar of the last first tap on an empty cell.
+    QString idToiletteurTap;
+    // The client picker's text field, for its focus.
+    QPointer<QWidget> focusClientDialog;
+    // The booking, information, clipboard and client-merge bars while shown.
+    QPointer<QWidget> flushbarAnimalClient;
+    QPointer<QWidget> flushbarInfoCh;
+    QPointer<QWidget> flushbarCopierColler;
+    QPointer<QWidget> flushbarMergeClient;
+    // Set after a local reorder of the services: the next fetch is skipped once.
+    bool skipFetchSoins = false;
+    // The client in hand; every field "" when there is none.
+    AnimalClientInfo animalClientSelected;
+    // First client chosen for a merge; "" id when none.
+    ClientInfo clientMerge = ClientInfo::empty();
+    // Boarding timeline: row height and interval width (-1 automatic), its
+    // interval in minutes with its time labels, and the days it shows.
+    double pensionCellHeight = -1;
+    double pensionCellWidth = -1;
+    int pensionCellEchelle = 60;
+    QString pensionCellTimeFormat = QStringLiteral("HH");
+    int pensionNbDays = 1;
+    // Display preferences (read at start-up by loadSharedPref).
+    double calendarFontSize = 10.0;
+    double calendarEchelle = 15.0;
+    bool groupRdvWeek = true;
+    bool groupRdvDay = true;
+    bool infoAbrege = true;
+    QString mapApp;
+    bool hideMonday = false;
+    bool hideTuesday = false;
+    bool hideWednesday = false;
+    bool hideThursday = false;
+    bool hideFriday = false;
+    bool hideSaturday = false;
+    bool hideSunday = false;
+    // Weekday numbers (Monday 1 to Sunday 7) left out of the work week.
+    QList<int> nonWorkingDays;
+    // The dates of the last view change of the calendars or the boarding timeline.
+    std::optional<CalendarViewChangedDetails> visibleDates;
+    // The drawer's display options are expanded.
+    bool showDisplayOptions = false;
+    int nbFactureNonPaye = 0;
+    // Latest application version the service reports.
+    QString latestVersion;
+    // Clipboard: 0 empty, 20 one item copied, 21 one item cut, 22 a group copied.
+    int modePressePapier = 0;
+    QString idPressePapier;
+    std::optional<CaseHoraire> caseHorairePressePapier;
+    int nbListeAttente = 0;
+    // Cancelled boarding appointments, badge of the app bar's "Annulation".
+    int nbAnnulationPension = 0;
+    // The information bar's two animal photos: local paths and images.
+    QString pathImage1;
+    QString pathImage2;
+    QPixmap image1;
+    QPixmap image2;
+    // The running download of an animal photo.
+    QPointer<QObject> downloadTask;
+    // The clients list includes inactive clients.
+    bool afficherInactifs = false;
+    // Groomer filter of the waiting list.
+    QString nomToiletteurAttente = QStringLiteral("Tous");
+    QString idToiletteurAttente = QStringLiteral("1001");
+    // Service chosen in the booking bar, handed to the appointment editor.
+    QString codeSoinsSelected;
+    // Past appointments of the client in hand; free slots the booking bar proposes.
+    QList<CaseHoraire> listCaseHoraireAnimal;
+    QList<CaseHoraire> listDispo;
+
+    // ---- start-up, account check, settings and statuses
+
+    void getData_validateLicenseKey();
+    void getParamApp();
+    void getStatut();
+
+    // ---- groomers
+
+    void getData_fillListToiletteuse();
+    void getData_fillListToiletteurPension();
+    void onSelectToiletteuse(const QString &nom);
+    void setCalendarParam(bool tous);
+
+    // ---- display preferences
+
+    void loadSharedPref();
+
+    // ---- refresh and badge counts
+
+    void getNbListeAttente();
+    void getNbFactureNonPaye(const QString &idkey, const QString &token);
+    void getLatestVersion();
+    // Null until the account check has accepted the key.
+    QTimer *refreshTimer() const { return m_refreshTimer; }
+
+    // ---- the calendar's operations
+
+    void reloadCalendar();
+    void reloadPension();
+    void onCalendarDateChanged(const CalendarViewChangedDetails &details,
+                               CalendarController *controller);
+    void onPensionDateChanged(const CalendarViewChangedDetails &details);
+
+    // Updates every widget from the state.
+    void redraw();
 
 private:
-    QString m_license;
+    void initState();
+    void buildFrame();
+    void onRefreshTick();
+    PreferenceStore &preferences();
+
+    std::chrono::milliseconds m_refreshPeriod;
+    QTimer *m_refreshTimer = nullptr;
+    QWidget *m_calendarArea = nullptr;
+    BusyOverlay *m_loadingVeil = nullptr;
 };

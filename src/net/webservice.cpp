@@ -84,6 +84,7 @@ void WebService::post(const QString &endpoint, const FormFields &fields, QObject
     request.setHeader(QNetworkRequest::ContentTypeHeader,
                       QByteArrayLiteral("application/x-www-form-urlencoded; charset=utf-8"));
     QNetworkReply *reply = m_network->post(request, encodeForm(fields));
+    emit requestPosted(endpoint, fields);
     // Freed whatever became of the caller.
     connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
     // With `context` as receiver the handler is disconnected when it dies.

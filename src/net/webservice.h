@@ -39,6 +39,11 @@ public:
 
     QNetworkAccessManager *network() const { return m_network; }
 
+signals:
+    // As each request leaves, in the order they were posted (tests read the
+    // order here; the server may see parallel requests in another order).
+    void requestPosted(const QString &endpoint, const FormFields &fields);
+
 private:
     QNetworkAccessManager *m_network;
     QUrl m_baseUrl;

@@ -105,13 +105,14 @@ private slots:
         QVERIFY(login->isBusy());
         QTRY_VERIFY(qobject_cast<MainCalendar *>(window->pageStack()->top()));
 
-        QCOMPARE(fake->count("validateLicenseKeyAndOptions.php"), 1);
-        const FakeRequest sent = fake->last();
+        // The sign-in, then the main screen's own account check with the key.
+        QTRY_COMPARE(fake->count("validateLicenseKeyAndOptions.php"), 2);
+        const FakeRequest sent = fake->requests("validateLicenseKeyAndOptions.php").first();
         QCOMPARE(sent.fields, (FormFields{{"license", ""},
                                           {"username", "julie+salon@exemple.ca"},
                                           {"password", "m&t=p é"}}));
         auto *main = qobject_cast<MainCalendar *>(window->pageStack()->top());
-        QCOMPARE(main->license(), key);
+        QCOMPARE(main->pageLicense, key);
         QCOMPARE(storedKey(), std::optional<QString>(key));
         // The sign-in page is gone: the main screen lies over what was under it.
         QCOMPARE(window->pageStack()->pages(), (QList<Page *>{base, main}));
@@ -263,17 +264,25 @@ private slots:
         QFETCH(int, depth);
         setOsKindForTesting(os);
         PreferenceStore().setText("licenseKey", "CLE-7");
+        fake->reply("validateLicenseKeyAndOptions.php", "a~b~c~1~admin~CLE-7");
         openLogin(autoOpen);
         if (autoOpen) {
             QTRY_VERIFY(qobject_cast<MainCalendar *>(window->pageStack()->top()));
-            QCOMPARE(qobject_cast<MainCalendar *>(window->pageStack()->top())->license(),
+            QCOMPARE(qobject_cast<MainCalendar *>(window->pageStack()->top())->pageLicense,
                      QStringLiteral("CLE-7"));
         } else {
             QTest::qWait(100);
             QCOMPARE(window->pageStack()->top(), login);
         }
         QCOMPARE(window->pageStack()->depth(), depth);
-        QCOMPARE(fake->count(), 0);
+        // The page itself posts nothing; the main screen checks the stored key.
+        if (autoOpen) {
+            QTRY_COMPARE(fake->count("validateLicenseKeyAndOptions.php"), 1);
+            QCOMPARE(fake->last("validateLicenseKeyAndOptions.php").field("license"),
+                     QStringLiteral("CLE-7"));
+        } else {
+            QCOMPARE(fake->count(), 0);
+        }
     }
 };
 

@@ -31,7 +31,7 @@ private:
             else if (auto *login = qobject_cast<LoginPage *>(p))
                 names << (login->autoOpen() ? "login(autoOpen)" : "login");
             else if (auto *main = qobject_cast<MainCalendar *>(p))
-                names << "main(" + main->license() + ")";
+                names << "main(" + main->pageLicense + ")";
             else
                 names << "?";
         }

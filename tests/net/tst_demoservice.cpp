@@ -1,4 +1,12 @@
 #include "demoservice.h"
+#include "app/appwindow.h"
+#include "app/pagestack.h"
+#include "calendar/maincalendar.h"
+#include "model/paramAppInfo.h"
+#include "model/statutInfo.h"
+#include "model/toiletteurInfo.h"
+#include "platform/installsettings.h"
+#include "util/utils.h"
 #include "net/replyreaders.h"
 #include "net/webservice.h"
 #include "support/fakewebservice.h"
@@ -66,6 +74,71 @@ private slots:
         const HttpAnswer answer = demo.answer(endpoint, {{"license", "k"}});
         QCOMPARE(answer.status, 200);
         QCOMPARE(saveOutcome(QString::fromUtf8(answer.body)), SaveOutcome::Succes);
+    }
+
+    void startUpReadsDecode()
+    {
+        DemoService demo(DemoSalon::sample(QDate(2024, 3, 15)));
+        const auto read = [&demo](const QString &endpoint) {
+            const HttpAnswer answer = demo.answer(endpoint, {{"license", demo.salon().licenseKey}});
+            WebReply reply;
+            reply.received = true;
+            reply.status = answer.status;
+            reply.text = QString::fromUtf8(answer.body);
+            return reply;
+        };
+        const auto settings = recordsFromReply<ParamAppInfo>(read("getParam_V10.php"));
+        QVERIFY(settings && settings->size() == 1);
+        QCOMPARE(strTimeFloatFormat(orEmpty(settings->first().hreOuverture)), 9.0);
+        QCOMPARE(strTimeFloatFormat(orEmpty(settings->first().hreFermeture)), 17.0);
+        const auto statuses = recordsFromReply<StatutInfo>(read("getStatut.php"));
+        QVERIFY(statuses && statuses->size() >= 8);
+        for (const StatutInfo &s : *statuses)
+            QVERIFY(HexColor(orEmpty(s.couleur)).isValid());
+        const auto groomers = recordsFromReply<ToiletteurInfo>(read("getToiletteurBySessionV3.php"));
+        QVERIFY(groomers && groomers->size() == 3);
+        const auto boarding = recordsFromReply<ToiletteurInfo>(read("getToiletteurPension.php"));
+        QVERIFY(boarding && boarding->size() == demo.salon().pensionGroomers.size());
+        QVERIFY(!boarding->isEmpty());
+        QVERIFY(replyCount(read("getNbAttente_V1.php").text).has_value());
+        for (const char *system : {"Windows", "Macos", "Android", "Ios"})
+            QCOMPARE(replyVersion(read(QStringLiteral("getLatestVersion%1.php").arg(system)).text),
+                     QStringLiteral("3.2.30"));
+    }
+
+    void unpaidInvoicesOnlyForTheSalonsOwnKey()
+    {
+        DemoSalon salon = DemoSalon::sample(QDate(2024, 3, 15));
+        salon.unpaidInvoiceCount = 2;
+        DemoService demo(salon);
+        const auto count = [&demo](const QString &idkey, const QString &token) {
+            return QString::fromUtf8(demo.answer("getFactureNonPaye.php", {{"idkey", idkey}, {"token", token}}).body);
+        };
+        QCOMPARE(count(orEmpty(salon.settings.idkey), orEmpty(salon.settings.token)), QStringLiteral("2"));
+        QCOMPARE(count("autre", orEmpty(salon.settings.token)), QStringLiteral("0"));
+    }
+
+    void mainScreenStartsOnTheDemo()
+    {
+        DemoService demo(DemoSalon::sample(QDate::currentDate()));
+        QVERIFY(demo.listen());
+        webService().setBaseUrl(demo.baseUrl());
+        AppWindow window;
+        window.resize(1000, 700);
+        auto *base = new Page;
+        window.pageStack()->push(base);
+        QPointer<MainCalendar> main = new MainCalendar(demo.salon().licenseKey);
+        base->openPage(main);
+        window.show();
+        QTRY_COMPARE(main->idToiletteurSelected, demo.salon().ownGroomerId);
+        QCOMPARE(main->listNomToiletteur.size(), 4);
+        QTRY_COMPARE(main->heureDebutJour, 8.0);
+        QCOMPARE(main->heureFinJour, 18.0);
+        QTRY_COMPARE(main->listIdToiletteurPension.size(), demo.salon().pensionGroomers.size());
+        QTRY_VERIFY(!main->listStatut.isEmpty());
+        QTRY_COMPARE(main->nbListeAttente, 3);
+        QTRY_COMPARE(main->latestVersion, QStringLiteral("3.2.30"));
+        QVERIFY(main->refreshTimer());
     }
 
     void unknownReadIsAnErrorNotEmptyData()

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "model/casehoraire.h"
+#include "model/paramAppInfo.h"
+#include "model/statutInfo.h"
 #include "model/toiletteurInfo.h"
 
 #include <QDate>
@@ -21,6 +23,11 @@ struct DemoSalon
     QList<CaseHoraire> rappels; // reminders
     QList<ToiletteurInfo> pensionGroomers;
     QList<CaseHoraire> pension; // boarding stays
+    ParamAppInfo settings;      // opening hours, taxes, messages
+    QList<StatutInfo> statuses; // appointment statuses with their colours
+    int waitingListCount = 0;
+    int unpaidInvoiceCount = 0;
+    QString latestVersion; // what the version check answers
 
     static DemoSalon sample(const QDate &today);
 };

@@ -54,6 +54,16 @@ HttpAnswer cellsBetween(const QList<CaseHoraire> &cells, const DemoService::Fiel
     }
     return jsonReply(found);
 }
+
+template <typename Record>
+HttpAnswer jsonList(const QList<Record> &records)
+{
+    QJsonArray array;
+    for (const Record &r : records)
+        array.append(r.toJson());
+    return HttpAnswer::bytes(QJsonDocument(array).toJson(QJsonDocument::Compact),
+                             "application/json; charset=utf-8");
+}
 } // namespace
 
 DemoService::DemoService(DemoSalon salon, QObject *parent)
@@ -67,6 +77,22 @@ DemoService::DemoService(DemoSalon salon, QObject *parent)
     add(QStringLiteral("getRappel.php"), [this](const Fields &f) { return getRappel(f); });
     add(QStringLiteral("getCaseHorairePension_V1.php"),
         [this](const Fields &f) { return getCaseHorairePension_V1(f); });
+    add(QStringLiteral("getParam_V10.php"),
+        [this](const Fields &) { return jsonList(QList<ParamAppInfo>{m_salon.settings}); });
+    add(QStringLiteral("getStatut.php"), [this](const Fields &) { return jsonList(m_salon.statuses); });
+    // Every account of the demo sees every groomer, whatever its id and type.
+    add(QStringLiteral("getToiletteurBySessionV3.php"),
+        [this](const Fields &) { return jsonList(m_salon.groomers); });
+    add(QStringLiteral("getToiletteurPension.php"),
+        [this](const Fields &) { return jsonList(m_salon.pensionGroomers); });
+    add(QStringLiteral("getNbAttente_V1.php"), [this](const Fields &) {
+        return HttpAnswer::text(QString::number(m_salon.waitingListCount));
+    });
+    add(QStringLiteral("getFactureNonPaye.php"), [this](const Fields &f) { return getFactureNonPaye(f); });
+    for (const char *system : {"Windows", "Macos", "Android", "Ios"}) {
+        add(QStringLiteral("getLatestVersion%1.php").arg(QLatin1String(system)),
+            [this](const Fields &) { return HttpAnswer::text(m_salon.latestVersion); });
+    }
 
     m_server.setHandler([this](const HttpRequest &request) { return route(request); });
 }
@@ -134,4 +160,12 @@ HttpAnswer DemoService::getRappel(const Fields &) const
 HttpAnswer DemoService::getCaseHorairePension_V1(const Fields &fields) const
 {
     return cellsBetween(m_salon.pension, fields, QString());
+}
+
+// The invoice account answers only for the salon's own key and token.
+HttpAnswer DemoService::getFactureNonPaye(const Fields &fields) const
+{
+    const bool ours = field(fields, QStringLiteral("idkey")) == m_salon.settings.idkey
+                      && field(fields, QStringLiteral("token")) == m_salon.settings.token;
+    return HttpAnswer::text(QString::number(ours ? m_salon.unpaidInvoiceCount : 0));
 }
