@@ -3,6 +3,7 @@
 
 #include "calendar/maincalendar.h"
 
+#include "calendar/calendaralign.h"
 #include "calendar/calendarload.h"
 
 void MainCalendar::reloadCalendar()
@@ -29,14 +30,8 @@ void MainCalendar::reloadPension()
 void MainCalendar::onCalendarDateChanged(const CalendarViewChangedDetails &details,
                                          CalendarController *controller)
 {
-    if (idToiletteurSelected == kIdTous && controller) {
-        for (CalendarController *other : std::as_const(listCalendarController)) {
-            if (other == controller)
-                continue;
-            other->setDisplayDate(controller->displayDate());
-            other->setSelectedDate(controller->selectedDate());
-        }
-    }
+    if (idToiletteurSelected == kIdTous && controller)
+        alignGroomerCalendars(listCalendarController, *controller, intervalleMinutes);
     visibleDates = details;
     reloadCalendar();
 }
