@@ -476,6 +476,22 @@ private Q_SLOTS:
         QCOMPARE(datesOf(spy.at(1).at(0).value<CalendarViewChangedDetails>()), QList<QDate>{QDate(2024, 3, 14)});
     }
 
+    void aDroppedControllerLeavesTheViewAsItWas()
+    {
+        Calendar c(CalendarView::Week);
+        c.show();
+        auto *first = new CalendarController;
+        c.widget.setController(first);
+        first->setView(CalendarView::Day);
+        first->setDisplayDate(at(2024, 5, 2, 8));
+        delete first;
+        CalendarController next;
+        c.widget.setController(&next);
+        QCOMPARE(next.view(), CalendarView::Day);
+        QCOMPARE(next.displayDate(), at(2024, 5, 2, 8));
+        QCOMPARE(c.widget.visibleDates(), QList<QDate>{QDate(2024, 5, 2)});
+    }
+
     void aControllerSetBeforeShowIsTakenAsItIs()
     {
         CalendarWidget w;

@@ -73,25 +73,42 @@ void CalendarWidget::setController(CalendarController *controller)
 
 void CalendarWidget::connectController()
 {
+    rememberShown();
     connect(m_controller, &CalendarController::viewChanged, this, [this] {
+        rememberShown();
         m_agendaScroll = 0;
         invalidate();
         scheduleReport();
     });
     connect(m_controller, &CalendarController::displayDateChanged, this, [this] {
+        rememberShown();
         invalidate();
         scheduleReport();
     });
     connect(m_controller, &CalendarController::selectedDateChanged, this, [this] {
+        rememberShown();
         if (view() == CalendarView::Month)
             m_agendaScroll = 0;
         invalidate();
     });
+    // An owner may drop its controller before handing the next one: keep
+    // showing what it held.
     connect(m_controller, &QObject::destroyed, this, [this] {
         m_controller = m_ownController;
+        m_ownController->setView(m_shownView);
+        m_ownController->setDisplayDate(m_shownDate);
+        m_ownController->setSelectedDate(m_shownSelected);
         connectController();
+        pushNavigationContext();
         invalidate();
     });
+}
+
+void CalendarWidget::rememberShown()
+{
+    m_shownView = m_controller->view();
+    m_shownDate = m_controller->displayDate();
+    m_shownSelected = m_controller->selectedDate();
 }
 
 void CalendarWidget::pushNavigationContext()

@@ -99,6 +99,7 @@ private:
     enum class ResizeEdge { None, Start, End };
 
     void connectController();
+    void rememberShown();
     void pushNavigationContext();
     void invalidate();
     void invalidateData();
@@ -118,6 +119,9 @@ private:
     CalendarSettings m_settings;
     QPointer<CalendarController> m_controller;
     CalendarController *m_ownController = nullptr;
+    CalendarView m_shownView = CalendarView::Week;
+    QDateTime m_shownDate;
+    QDateTime m_shownSelected;
     QPointer<CalendarDataSource> m_source;
     CalendarEntryBuilder m_builder;
 
