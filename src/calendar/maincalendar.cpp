@@ -24,6 +24,9 @@ MainCalendar::MainCalendar(const QString &license, std::chrono::milliseconds ref
     , m_refreshPeriod(refreshPeriod)
 {
     setObjectName(QStringLiteral("mainCalendar"));
+    calendarController = new CalendarController(this);
+    calendarController->setView(calendarView);
+    calendarController->setDisplayDate(dateSelected);
     buildFrame();
     initState();
 }
@@ -59,7 +62,6 @@ void MainCalendar::initState()
     controllerDateFinDepense->setText(getDatePart(now.addDays(10)));
     controllerDateDebutDepense->setText(getDatePart(now.addDays(-365)));
 
-    calendarController = new CalendarController(this);
     license = pageLicense;
     licenseGlobale = pageLicense;
     animalClientSelected = AnimalClientInfo::empty();
@@ -81,6 +83,8 @@ void MainCalendar::buildFrame()
     m_calendarArea->setPalette(palette);
     column->addWidget(m_calendarArea, 1);
 
+    buildCalendars();
+
     // Over the calendar area only: the bars stay usable while it loads.
     m_loadingVeil = new BusyOverlay(m_calendarArea);
     m_loadingVeil->setObjectName(QStringLiteral("loadingVeil"));
@@ -89,6 +93,7 @@ void MainCalendar::buildFrame()
 
 void MainCalendar::redraw()
 {
+    redrawCalendars();
     m_loadingVeil->setBusy(isLoadingList);
 }
 

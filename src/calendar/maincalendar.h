@@ -1,9 +1,11 @@
 #pragma once
 
 #include "app/page.h"
+#include "calendar/calendarforms.h"
 #include "calendar/sessionrequests.h"
 #include "model/animalClientInfo.h"
 #include "model/attenteInfo.h"
+#include "model/calendarCaseHoraire.h"
 #include "model/casehoraire.h"
 #include "model/clientInfo.h"
 #include "model/paramAppInfo.h"
@@ -28,10 +30,14 @@
 #include <optional>
 
 class BusyOverlay;
+class CalendarCaseHoraireDataSource;
+class CalendarWidget;
 class PreferenceStore;
+class QHBoxLayout;
+class QLabel;
 class QLineEdit;
+class QStackedWidget;
 class QTimer;
-class QVBoxLayout;
 
 // The main screen: the page the user works in after signing in. It holds the
 // whole signed-in working context (account key and type, salon settings,
@@ -97,6 +103,11 @@ public:
     QList<QPointer<QWidget>> listTileDialog;
     QList<QPointer<QWidget>> listTileDispo;
     QList<QPointer<QWidget>> listTileClient;
+    // Entries of the single calendar, and one entry list per groomer in the
+    // order of the groomer lists without "Tous". The calendars read these
+    // lists in place: change them only in a redraw (change, then redraw()).
+    QList<CalendarCaseHorairePtr> listCalendarCaseHoraire;
+    QList<QList<CalendarCaseHorairePtr>> listCalendarCaseHoraireToiletteur;
     // The signed-in user's own groomer id (item 3 of the account check).
     QString idToiletteurSession = QStringLiteral("1");
     // Account type, item 4 of the account check. Empty, which opens no
@@ -152,7 +163,7 @@ public:
     QString idCaseHoraireMenu;
     QPoint tapPosition;
     QDateTime dateCellule;
-    std::optional<CaseHoraire> caseHoraireMenu;
+    CaseHorairePtr caseHoraireMenu;
     // Clients, services and waiting list of their sections.
     QList<ClientInfo> listClient;
     QList<SoinsInfo> listSoins;
@@ -210,12 +221,16 @@ public:
     // The drawer's display options are expanded.
     bool showDisplayOptions = false;
     int nbFactureNonPaye = 0;
+    // Calendar entry last tapped or long-pressed.
+    CalendarCaseHorairePtr calendarCaseHoraireSelected;
     // Latest application version the service reports.
     QString latestVersion;
+    // Entry of the previous tap: a second tap on the same entry opens it.
+    CalendarCaseHorairePtr calendarCaseHorairePrecedent = CalendarCaseHoraire::empty();
     // Clipboard: 0 empty, 20 one item copied, 21 one item cut, 22 a group copied.
     int modePressePapier = 0;
     QString idPressePapier;
-    std::optional<CaseHoraire> caseHorairePressePapier;
+    CaseHorairePtr caseHorairePressePapier;
     int nbListeAttente = 0;
     // Cancelled boarding appointments, badge of the app bar's "Annulation".
     int nbAnnulationPension = 0;
@@ -234,8 +249,11 @@ public:
     // Service chosen in the booking bar, handed to the appointment editor.
     QString codeSoinsSelected;
     // Past appointments of the client in hand; free slots the booking bar proposes.
-    QList<CaseHoraire> listCaseHoraireAnimal;
-    QList<CaseHoraire> listDispo;
+    QList<CaseHorairePtr> listCaseHoraireAnimal;
+    QList<CaseHorairePtr> listDispo;
+    // The boarding timeline's entries and rows, made by the boarding load;
+    // none before the first one. Owned by the main screen.
+    CalendarCaseHoraireDataSource *pensionDataSource = nullptr;
 
     // ---- start-up, account check, settings and statuses
 
@@ -269,13 +287,43 @@ public:
     void onCalendarDateChanged(const CalendarViewChangedDetails &details,
                                CalendarController *controller);
     void onPensionDateChanged(const CalendarViewChangedDetails &details);
+    // The calendars' taps and long presses, with the groomer of the calendar
+    // (or boarding row) that was pressed.
+    void onTapCalendar(const CalendarTapDetails &details, const QString &idToiletteur);
+    void onLongPressCalendar(const CalendarTapDetails &details, const QString &idToiletteur);
+    // The end of an entry resize in the single calendar: changes nothing.
+    void onResizeEnd(const CalendarResizeEndDetails &details);
+
+    // ---- the calendar forms
+
+    // What the calendars take from the state.
+    CalendarFormParams calendarFormParams() const;
+    // The column of groomer i under "Tous": its name above its calendar.
+    QWidget *getGroomerCalendar(int i);
+    // The boarding timeline over that source (none: no rows, no entries).
+    QWidget *_getShiftScheduler(CalendarCaseHoraireDataSource *source);
+
+    // The calendars as they are now; for the sections and the tests.
+    CalendarWidget *singleCalendar() const { return m_singleCalendar; }
+    QList<CalendarWidget *> groomerCalendars() const;
+    CalendarWidget *pensionCalendar() const { return m_pensionCalendar; }
 
     // Updates every widget from the state.
     void redraw();
 
 private:
+    struct GroomerColumn
+    {
+        QWidget *column = nullptr;
+        QLabel *name = nullptr;
+        CalendarWidget *calendar = nullptr;
+        CalendarCaseHoraireDataSource *source = nullptr;
+    };
+
     void initState();
     void buildFrame();
+    void buildCalendars();
+    void redrawCalendars();
     void onRefreshTick();
     PreferenceStore &preferences();
 
@@ -283,4 +331,12 @@ private:
     QTimer *m_refreshTimer = nullptr;
     QWidget *m_calendarArea = nullptr;
     BusyOverlay *m_loadingVeil = nullptr;
+    QStackedWidget *m_calendarStack = nullptr;
+    CalendarWidget *m_singleCalendar = nullptr;
+    CalendarCaseHoraireDataSource *m_singleSource = nullptr;
+    QWidget *m_groomerRow = nullptr;
+    QHBoxLayout *m_groomerRowLayout = nullptr;
+    QList<GroomerColumn> m_groomerColumns;
+    QWidget *m_shiftScheduler = nullptr;
+    CalendarWidget *m_pensionCalendar = nullptr;
 };

@@ -102,12 +102,18 @@ void MainCalendar::getData_fillListToiletteuse()
             listCalendarController.clear();
             for (const ToiletteurInfo &t : *records) {
                 const QString prenom = orEmpty(t.prenomToiletteur);
-                listCalendarController.append(listCalendarController.isEmpty()
-                                                  ? calendarController
-                                                  : new CalendarController(this));
+                if (listCalendarController.isEmpty()) {
+                    listCalendarController.append(calendarController);
+                } else {
+                    auto *controller = new CalendarController(this);
+                    controller->setView(calendarView);
+                    controller->setDisplayDate(dateSelected);
+                    listCalendarController.append(controller);
+                }
                 listMultiSelectToiletteur.append({prenom, prenom});
                 if (!setToiletteurAffiche.contains(prenom))
                     setToiletteurAffiche.append(prenom);
+                listCalendarCaseHoraireToiletteur.append(QList<CalendarCaseHorairePtr>());
             }
             const GroomerLists lists = calendarGroomerLists(*records);
             listNomToiletteur += lists.noms;
