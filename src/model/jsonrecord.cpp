@@ -53,8 +53,11 @@ int KeyIndex::find(QByteArrayView key, int hint) const
 
 namespace {
 
-// QJsonDocument's own limit.
+// QJsonDocument's own limit on nested lists and objects, the reply's list
+// counting as the first.
 constexpr int kMaxDepth = 1024;
+// Level of a list or object that is the value of a record's key.
+constexpr int kValueDepth = 3;
 
 int hexValue(char c)
 {
@@ -68,8 +71,9 @@ int hexValue(char c)
 }
 
 // Follows QJsonDocument on what it lets through: raw control characters in
-// strings, an unknown escape standing for the character itself, "1." as a
-// number, a leading byte-order mark, the last of two equal keys.
+// strings, an unknown ASCII escape standing for the character itself, "1." as
+// a number, a leading byte-order mark, the last of two equal keys. Like it,
+// refuses a number out of a double's range.
 class Parser
 {
 public:
@@ -197,7 +201,7 @@ private:
             if (!colon())
                 return false;
             if (field < 0) {
-                if (!skipValue(1))
+                if (!skipValue(kValueDepth))
                     return false;
             } else if (*m_p == '"') {
                 QString text;
@@ -213,7 +217,7 @@ private:
             } else {
                 // Not failed at once: a later value of the same key replaces
                 // this one, as in QJsonDocument.
-                if (!skipValue(1))
+                if (!skipValue(kValueDepth))
                     return false;
                 m_bad.append(field);
             }
@@ -311,6 +315,10 @@ private:
                 break;
             }
             default:
+                // QJsonDocument reads an escaped non-ASCII byte as a Latin-1
+                // character and then fails on the bytes that follow it.
+                if (static_cast<unsigned char>(e) >= 0x80)
+                    return fail("échappement invalide");
                 // '"', '\\', '/' and any other character stand for themselves.
                 --m_p;
                 chunk = m_p;
@@ -342,6 +350,7 @@ private:
     // missing, not both.
     bool skipNumber()
     {
+        const char *start = m_p;
         if (*m_p == '-')
             ++m_p;
         bool digits = false;
@@ -364,14 +373,15 @@ private:
             if (!skipDigits())
                 return fail("nombre invalide");
         }
-        return true;
+        bool inRange = false;
+        (void)QByteArrayView(start, m_p - start).toDouble(&inRange);
+        return inRange || fail("nombre hors limites");
     }
 
     // A value of a key the record does not know: checked, then dropped.
+    // `depth` is the level the value has if it is a list or an object.
     bool skipValue(int depth)
     {
-        if (depth > kMaxDepth)
-            return fail("document trop imbriqué");
         if (m_p == m_end)
             return fail("fin inattendue");
         switch (*m_p) {
@@ -387,6 +397,8 @@ private:
             return literal("null");
         case '[':
         case '{': {
+            if (depth > kMaxDepth)
+                return fail("document trop imbriqué");
             const bool object = *m_p == '{';
             const char close = object ? '}' : ']';
             if (isEmptyContainer(close))

@@ -40,6 +40,7 @@ class TestJsonRecord : public QObject
 private Q_SLOTS:
     void agreesWithQJsonDocument_data();
     void agreesWithQJsonDocument();
+    void deepNestingUnderUnknownKey_data();
     void deepNestingUnderUnknownKey();
     void typeErrorNamesKeyAndElement();
     void sameTextsAsQJsonDocument();
@@ -56,6 +57,7 @@ void TestJsonRecord::agreesWithQJsonDocument_data()
     row("empty list", u"[]"_s, true);
     row("blanks around", u" \n[ ]\r\n\t"_s, true);
     row("byte-order mark", u"\uFEFF[{\"idClient\":\"4\"}]"_s, true);
+    row("two byte-order marks", u"\uFEFF\uFEFF[{\"idClient\":\"4\"}]"_s, false);
     row("blanks everywhere", u"\n[\t{ \"idClient\" : \"4\" ,\"nomClient\"\n:null } ,\r\n{}]\n"_s,
         true);
     row("empty object", u"[{}]"_s, true);
@@ -64,6 +66,11 @@ void TestJsonRecord::agreesWithQJsonDocument_data()
     row("lone surrogate escape", uR"([{"nomClient":"\ud800x"}])"_s, true);
     row("unknown escape", uR"([{"nomClient":"a\xb\qc"}])"_s, true);
     row("short unicode escape", uR"([{"nomClient":"\u12"}])"_s, false);
+    row("escaped accent", u"[{\"nomClient\":\"C\\\u00f4t\u00e9\"}]"_s, false);
+    row("escaped accent in unknown key", u"[{\"x\":\"\\\u00e9\"}]"_s, false);
+    row("escaped emoji", u"[{\"note\":\"\\🐶\"}]"_s, false);
+    row("escaped backslash before accent", u"[{\"nomClient\":\"C\\\\\u00f4t\u00e9\"}]"_s,
+        true);
     row("raw line break in text", u"[{\"note\":\"ligne 1\nligne 2\"}]"_s, true);
     row("accents and emoji", u"[{\"nomClient\":\"Côté 🐶\"}]"_s, true);
     row("escaped key", uR"([{"nom\u0043lient":"x","id\"Client":"y"}])"_s, true);
@@ -82,6 +89,18 @@ void TestJsonRecord::agreesWithQJsonDocument_data()
     row("number 1.5.5", uR"([{"x":1.5.5}])"_s, false);
     row("number NaN", uR"([{"x":NaN}])"_s, false);
     row("number 1e", uR"([{"x":1e}])"_s, false);
+    row("number 1e999", uR"([{"x":1e999}])"_s, false);
+    row("number -1e309", uR"([{"x":-1e309}])"_s, false);
+    row("number 1e-999", uR"([{"x":1e-999}])"_s, false);
+    row("number 2e-324", uR"([{"x":2e-324}])"_s, false);
+    row("number 4.9e-324", uR"([{"x":4.9e-324}])"_s, true);
+    row("number 0e999", uR"([{"x":0e999}])"_s, true);
+    row("number largest double", uR"([{"x":1.7976931348623157e308}])"_s, true);
+    row("number past largest double", uR"([{"x":1.7976931348623159e308}])"_s, false);
+    row("number of 400 digits", u"[{\"x\":"_s + QString(400, u'9') + u"}]"_s, false);
+    row("number 1e999 deep in unknown key", uR"([{"x":[{"y":[1e999]}],"idClient":"4"}])"_s,
+        false);
+    row("number 1e999 under known key", uR"([{"idClient":1e999,"idClient":"4"}])"_s, false);
     row("known key number", uR"([{"idClient":4}])"_s, false);
     row("known key true", uR"([{"actif":true}])"_s, false);
     row("known key array", uR"([{"note":["a"]}])"_s, false);
@@ -139,20 +158,38 @@ void TestJsonRecord::agreesWithQJsonDocument()
     QCOMPARE(written, *expected);
 }
 
+void TestJsonRecord::deepNestingUnderUnknownKey_data()
+{
+    QTest::addColumn<int>("depth");
+    QTest::addColumn<QString>("inner");
+    QTest::addColumn<bool>("decodes");
+
+    // The reply's list and the record count as two levels of QJsonDocument's 1,024.
+    QTest::newRow("100 lists") << 100 << QString() << true;
+    QTest::newRow("1,022 lists") << 1022 << QString() << true;
+    QTest::newRow("1,022 lists around a number") << 1022 << u"1"_s << true;
+    QTest::newRow("1,022 lists around an empty object") << 1022 << u"{}"_s << false;
+    QTest::newRow("1,023 lists") << 1023 << QString() << false;
+    QTest::newRow("1,024 lists around a number") << 1024 << u"1"_s << false;
+    QTest::newRow("5,000 lists") << 5000 << QString() << false;
+}
+
 void TestJsonRecord::deepNestingUnderUnknownKey()
 {
-    const auto nested = [](int depth) {
-        return u"[{\"x\":"_s + QString(depth, u'[') + QString(depth, u']') +
-               u",\"idClient\":\"4\"}]"_s;
-    };
-    const auto shallow = recordsFromJson<ClientInfo>(nested(100));
-    QVERIFY(shallow);
-    QCOMPARE(shallow->first().idClient, OptionalText(u"4"_s));
+    QFETCH(int, depth);
+    QFETCH(QString, inner);
+    QFETCH(bool, decodes);
 
+    const QString reply = u"[{\"x\":"_s + QString(depth, u'[') + inner + QString(depth, u']') +
+                          u",\"idClient\":\"4\"}]"_s;
+    QCOMPARE(referenceDecode(reply).has_value(), decodes);
     QString error;
-    QVERIFY(!recordsFromJson<ClientInfo>(nested(5000), &error));
-    QVERIFY(!referenceDecode(nested(5000)));
-    QVERIFY(error.contains(u"imbriqué"_s));
+    const auto records = recordsFromJson<ClientInfo>(reply, &error);
+    QCOMPARE(records.has_value(), decodes);
+    if (decodes)
+        QCOMPARE(records->first().idClient, OptionalText(u"4"_s));
+    else
+        QVERIFY(error.contains(u"imbriqué"_s));
 }
 
 void TestJsonRecord::typeErrorNamesKeyAndElement()
