@@ -58,6 +58,7 @@ private slots:
         QTest::newRow("percent and hash") << "memo" << "100% #1 ?";
         QTest::newRow("newline and tilde") << "notes" << "ligne 1\r\nligne 2 ~ fin";
         QTest::newRow("emoji") << "msg" << QString::fromUtf8("merci \xF0\x9F\x90\xB6");
+        QTest::newRow("long note") << "note" << QString(100000, QChar(u'é'));
     }
 
     void formRoundTrip()
@@ -145,15 +146,27 @@ private slots:
         QCOMPARE(fake.count(), 1);
     }
 
-    void droppedConnectionGivesNoReply()
+    // The service may have saved what it never answered: a second copy of
+    // the request would save it twice.
+    void droppedConnectionGivesNoReplyAndIsNotSentAgain()
     {
         FakeWebService fake;
-        fake.dropConnection("updateClient.php");
-        const WebReply reply = postAndWait("updateClient.php", {{"license", "k"}});
+        fake.dropConnection("addCaseHoraire.php");
+        const WebReply reply =
+            postAndWait("addCaseHoraire.php", {{"license", "k"}, {"note", "a+b é"}});
         QVERIFY(!reply.received);
         QCOMPARE(reply.status, 0);
         QVERIFY(reply.text.isEmpty());
         QVERIFY(!reply.error.isEmpty());
+        QCOMPARE(fake.count(), 1);
+        QCOMPARE(fake.last().fields, (FormFields{{"license", "k"}, {"note", "a+b é"}}));
+
+        // The next request goes through as usual.
+        fake.reply("addCaseHoraire.php", "succes");
+        const WebReply next = postAndWait("addCaseHoraire.php", {{"license", "k"}});
+        QVERIFY(next.received);
+        QCOMPARE(next.text, QString("succes"));
+        QCOMPARE(fake.count(), 2);
     }
 
     void refusedConnectionGivesNoReply()

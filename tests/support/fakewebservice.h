@@ -76,9 +76,9 @@ public:
     // Answers used once each, in turn, before the standing answer.
     FakeWebService &replyOnce(const QString &endpoint, const FakeAnswer &answer);
     FakeWebService &replyLate(const QString &endpoint, int delayMs, const QString &text);
-    // Closes the connection without a word. Qt's HTTP layer sends a request
-    // once more when a connection closes before any reply byte (a stale
-    // keep-alive connection looks the same), so expect it twice here.
+    // Closes the connection without a word, once the request is read. The
+    // request is seen once: webService() does not let Qt's HTTP layer send it
+    // again, and the reply is "no reply".
     FakeWebService &dropConnection(const QString &endpoint);
     void clearReplies();
 
