@@ -8,6 +8,7 @@
 #include "platform/installsettings.h"
 #include "platform/osinfo.h"
 #include "platform/preferencestore.h"
+#include "platform/productsite.h"
 #include "platform/urlhandoff.h"
 #include "util/busyoverlay.h"
 #include "util/dialogs.h"
@@ -108,12 +109,9 @@ LoginPage::LoginPage(bool autoOpen, QWidget *parent)
     column->addWidget(terms, 0, Qt::AlignRight);
     connect(terms, &QPushButton::clicked, this, [] {
         // The link does nothing visible when no browser takes the page.
-        const QString site = installSettings().webSiteUrl;
-        if (site.isEmpty())
-            return;
-        launchURL(QUrl(site.endsWith('/') ? site : site + '/')
-                      .resolved(QUrl(QStringLiteral("terms.html")))
-                      .toString());
+        const QUrl terms = productSitePage(installSettings().webSiteUrl, QStringLiteral("terms.html"));
+        if (!terms.isEmpty())
+            launchURL(terms);
     });
 
     column->addWidget(m_gap);
