@@ -3,7 +3,7 @@
 #include "util/utils.h"
 
 AppointmentDrawing appointmentDrawing(const OptionalText &borderColor, const QColor &background,
-                                      const QString &subject, int calendarFontSize)
+                                      const QString &subject, double calendarFontSize)
 {
     AppointmentDrawing drawing;
     drawing.fill = background;
@@ -23,7 +23,7 @@ AppointmentDrawing appointmentDrawing(const OptionalText &borderColor, const QCo
     return drawing;
 }
 
-AppointmentDrawing appointmentDrawing(const CalendarCaseHoraire &entry, int calendarFontSize)
+AppointmentDrawing appointmentDrawing(const CalendarCaseHoraire &entry, double calendarFontSize)
 {
     return appointmentDrawing(entry.caseHoraire ? entry.caseHoraire->borderColor : OptionalText(),
                               entry.background, entry.subject, calendarFontSize);

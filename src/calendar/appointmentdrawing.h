@@ -15,14 +15,14 @@ struct AppointmentDrawing
     int borderWidth = 2;
     QString text;
     QColor textColor;
-    int fontSize = 0;
+    double fontSize = 0; // the calendar's font size may be fractional (12.5)
 };
 
 // borderColor is the appointment's own (CaseHoraire::borderColor): absent,
 // "", "#ffffff" in any case, or a text HexColor cannot read give a
 // transparent border 2 wide; any other colour a border 4 wide in it.
 AppointmentDrawing appointmentDrawing(const OptionalText &borderColor, const QColor &background,
-                                      const QString &subject, int calendarFontSize);
+                                      const QString &subject, double calendarFontSize);
 
 // The same for one entry of the calendar: its colour and text, its record's border.
-AppointmentDrawing appointmentDrawing(const CalendarCaseHoraire &entry, int calendarFontSize);
+AppointmentDrawing appointmentDrawing(const CalendarCaseHoraire &entry, double calendarFontSize);

@@ -17,9 +17,11 @@
 #include "util/multiselectdialog.h"
 
 #include <QDateTime>
+#include <QFont>
 #include <QList>
 #include <QPixmap>
 #include <QPoint>
+#include <QRectF>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -30,12 +32,14 @@
 #include <optional>
 
 class BusyOverlay;
+class CalendarLoader;
 class CalendarCaseHoraireDataSource;
 class CalendarWidget;
 class PreferenceStore;
 class QHBoxLayout;
 class QLabel;
 class QLineEdit;
+class QPainter;
 class QStackedWidget;
 class QTimer;
 
@@ -254,6 +258,11 @@ public:
     // The boarding timeline's entries and rows, made by the boarding load;
     // none before the first one. Owned by the main screen.
     CalendarCaseHoraireDataSource *pensionDataSource = nullptr;
+    // What the last boarding load built: the boarding groomers' names, one
+    // timeline row each, and the entries pensionDataSource reads in place.
+    QStringList listNomResourcePension;
+    QList<CalendarResource> listResourcePension;
+    QList<CalendarCaseHorairePtr> listCaseHorairePension;
 
     // ---- start-up, account check, settings and statuses
 
@@ -284,6 +293,16 @@ public:
 
     void reloadCalendar();
     void reloadPension();
+    // Three passes: the view's range, then (calendar section) a year ahead
+    // and back to dateDebut ("yyyy-MM-dd"). Nothing while a load runs.
+    void getData_fillCaseHoraire(const QString &dateDebut, const QString &idToiletteur);
+    // The boarding timeline of those dates ("yyyy-MM-dd").
+    void getData_fillCaseHorairePension(const QString &dateDebut, const QString &dateFin);
+    // After a write: the arguments are not used, the visible dates reload.
+    void smartRefreshCalendarByDateInterval(const QString &id, const QString &dateFrom,
+                                            const QString &dateTo);
+    void smartRefreshCalendarByDateDistinct(const QString &id, const QString &date1,
+                                            const QString &date2, const QString &idToiletteur);
     void onCalendarDateChanged(const CalendarViewChangedDetails &details,
                                CalendarController *controller);
     void onPensionDateChanged(const CalendarViewChangedDetails &details);
@@ -293,6 +312,10 @@ public:
     void onLongPressCalendar(const CalendarTapDetails &details, const QString &idToiletteur);
     // The end of an entry resize in the single calendar: changes nothing.
     void onResizeEnd(const CalendarResizeEndDetails &details);
+    // Draws one entry of any calendar (rect in the calendar's coordinates).
+    void appointmentBuilder(QPainter &painter, const QRectF &rect, const CalendarEntryPtr &entry);
+    // The loads behind the operations above.
+    CalendarLoader *calendarLoader() const { return m_loader; }
 
     // ---- the calendar forms
 
@@ -318,12 +341,16 @@ private:
         QLabel *name = nullptr;
         CalendarWidget *calendar = nullptr;
         CalendarCaseHoraireDataSource *source = nullptr;
+        // The entry list the source reads, and its content at the last read.
+        const QList<CalendarCaseHorairePtr> *list = nullptr;
+        QList<CalendarCaseHorairePtr> seen;
     };
 
     void initState();
     void buildFrame();
     void buildCalendars();
     void redrawCalendars();
+    void wireLoader();
     void onRefreshTick();
     PreferenceStore &preferences();
 
@@ -334,6 +361,10 @@ private:
     QStackedWidget *m_calendarStack = nullptr;
     CalendarWidget *m_singleCalendar = nullptr;
     CalendarCaseHoraireDataSource *m_singleSource = nullptr;
+    QList<CalendarCaseHorairePtr> m_singleSeen;
+    CalendarLoader *m_loader = nullptr;
+    QFont m_entryFont;
+    double m_entryFontSize = -1;
     QWidget *m_groomerRow = nullptr;
     QHBoxLayout *m_groomerRowLayout = nullptr;
     QList<GroomerColumn> m_groomerColumns;

@@ -5,19 +5,35 @@
 #include "calendar/maincalendar.h"
 
 #include "app/langue.h"
+#include "calendar/appointmentdrawing.h"
 #include "calendar/calendaralign.h"
 #include "calendar/calendarload.h"
+#include "calendar/calendarloader.h"
 #include "model/calendarCaseHoraireDataSource.h"
+#include "model/listAnnulationPension.h"
 #include "platform/calendar/calendarwidget.h"
+#include "util/toast.h"
+#include "util/utils.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
 namespace {
 
 enum CalendarPage { SinglePage, GroomersPage, BoardingPage };
+
+// The list changed since `seen` was taken (seen shares its data, so any
+// change to the list detaches it); `seen` then follows.
+bool takeChange(const QList<CalendarCaseHorairePtr> &list, QList<CalendarCaseHorairePtr> &seen)
+{
+    if (list.constData() == seen.constData() && list.size() == seen.size())
+        return false;
+    seen = list;
+    return true;
+}
 
 } // namespace
 
@@ -51,6 +67,9 @@ void MainCalendar::buildCalendars()
     m_singleCalendar->setController(calendarController);
     m_singleSource = new CalendarCaseHoraireDataSource(listCalendarCaseHoraire, {}, this);
     m_singleCalendar->setDataSource(m_singleSource);
+    m_singleSeen = listCalendarCaseHoraire;
+    m_singleCalendar->setEntryBuilder(
+        [this](QPainter &p, const QRectF &r, const CalendarEntryPtr &e) { appointmentBuilder(p, r, e); });
     // Under "Tous" the single calendar stands for the first groomer.
     const auto singleGroomer = [this] {
         return nomToiletteurSelected == Langue::tous() && !listIdToiletteur.isEmpty()
@@ -81,6 +100,7 @@ void MainCalendar::buildCalendars()
     m_calendarStack->insertWidget(GroomersPage, m_groomerRow);
 
     m_calendarStack->insertWidget(BoardingPage, _getShiftScheduler(pensionDataSource));
+    wireLoader();
     redrawCalendars();
 }
 
@@ -100,6 +120,8 @@ QWidget *MainCalendar::getGroomerCalendar(int i)
     c.calendar = new CalendarWidget;
     c.calendar->setObjectName(QStringLiteral("groomerCalendar%1").arg(i));
     c.calendar->setController(listCalendarController.value(i));
+    c.calendar->setEntryBuilder(
+        [this](QPainter &p, const QRectF &r, const CalendarEntryPtr &e) { appointmentBuilder(p, r, e); });
     layout->addWidget(c.calendar, 1);
 
     connect(c.calendar, &CalendarWidget::tapped, this, [this, i](const CalendarTapDetails &d) {
@@ -130,6 +152,8 @@ QWidget *MainCalendar::_getShiftScheduler(CalendarCaseHoraireDataSource *source)
         m_pensionCalendar = new CalendarWidget;
         m_pensionCalendar->setObjectName(QStringLiteral("pensionCalendar"));
         m_pensionCalendar->setView(CalendarView::TimelineDay);
+        m_pensionCalendar->setEntryBuilder(
+            [this](QPainter &p, const QRectF &r, const CalendarEntryPtr &e) { appointmentBuilder(p, r, e); });
         layout->addWidget(m_pensionCalendar);
         // Only a press on a row reaches the handlers, with that row's groomer.
         connect(m_pensionCalendar, &CalendarWidget::tapped, this, [this](const CalendarTapDetails &d) {
@@ -196,44 +220,149 @@ void MainCalendar::redrawCalendars()
             c.calendar->setController(listCalendarController.value(i));
             c.calendar->setView(calendarView);
             c.calendar->setSettings(settings);
-            // A new source over the list as it is now: the outer list may have
-            // been replaced since the last redraw.
-            auto *source = i < listCalendarCaseHoraireToiletteur.size()
-                               ? new CalendarCaseHoraireDataSource(listCalendarCaseHoraireToiletteur[i], {}, this)
-                               : nullptr;
-            c.calendar->setDataSource(source);
-            delete c.source;
-            c.source = source;
+            // The source reads the column's list in place. A replaced outer
+            // list moves the column lists: a new source then. A changed list
+            // is read again; an unchanged one is not (a re-read costs a pass
+            // over every entry, a repaint only the visible ones).
+            const auto &columns = std::as_const(listCalendarCaseHoraireToiletteur);
+            const QList<CalendarCaseHorairePtr> *list = i < columns.size() ? &columns[i] : nullptr;
+            if (list != c.list) {
+                auto *source = list ? new CalendarCaseHoraireDataSource(*list, {}, this) : nullptr;
+                c.calendar->setDataSource(source);
+                delete c.source;
+                c.source = source;
+                c.list = list;
+                c.seen = list ? *list : QList<CalendarCaseHorairePtr>();
+            } else if (list && takeChange(*list, c.seen)) {
+                c.source->notifyChanged();
+            }
             c.column->setVisible(setToiletteurAffiche.contains(nom));
         }
         m_calendarStack->setCurrentIndex(GroomersPage);
     } else {
         m_singleCalendar->setView(calendarView);
         m_singleCalendar->setSettings(singleCalendarSettings(params));
-        m_singleSource->notifyChanged();
+        if (takeChange(listCalendarCaseHoraire, m_singleSeen))
+            m_singleSource->notifyChanged();
         m_calendarStack->setCurrentIndex(SinglePage);
     }
+}
+
+void MainCalendar::wireLoader()
+{
+    m_loader = new CalendarLoader(this);
+    m_loader->entrySettings = [this] {
+        EntryBuildSettings s;
+        // Under "Tous" the first column's controller gives the view.
+        const CalendarController *controller =
+            idToiletteurSelected == kIdTous && !listCalendarController.isEmpty()
+                ? listCalendarController.first()
+                : calendarController;
+        s.view = controller ? controller->view() : calendarView;
+        s.nomToiletteurSelected = nomToiletteurSelected;
+        s.bottomIndex = bottomIndex;
+        s.heureDebutJour = heureDebutJour;
+        s.heureFinJour = heureFinJour;
+        s.intervalleMinutes = intervalleMinutes;
+        s.infoAbrege = infoAbrege;
+        s.groupRdvDay = groupRdvDay;
+        s.groupRdvWeek = groupRdvWeek;
+        s.listNomToiletteur = listNomToiletteur;
+        s.listStatut = listStatut;
+        return s;
+    };
+    m_loader->boardingSettings = [this] {
+        BoardingSettings s;
+        s.listToiletteurPension = listToiletteurPension;
+        if (paramApp) {
+            s.hreOuverture = paramApp->hreOuverture.value_or(QString());
+            s.hreFermeture = paramApp->hreFermeture.value_or(QString());
+        }
+        s.heureDebutJour = heureDebutJour;
+        s.heureFinJour = heureFinJour;
+        return s;
+    };
+    connect(m_loader, &CalendarLoader::entriesBuilt, this,
+            [this](const CalendarEntries &entries, bool replace) {
+                handOverEntries(listCalendarCaseHoraire, listCalendarCaseHoraireToiletteur, entries,
+                                replace);
+                redraw();
+            });
+    connect(m_loader, &CalendarLoader::timelineBuilt, this, [this](const BoardingTimeline &timeline) {
+        listAnnulationPension() = timeline.listAnnulationPension;
+        nbAnnulationPension = timeline.nbAnnulationPension;
+        listNomResourcePension = timeline.listNomResourcePension;
+        listResourcePension = timeline.listResourcePension;
+        listCaseHorairePension = timeline.listCaseHorairePension;
+        // The rows are the source's own copy: a new source for each load.
+        CalendarCaseHoraireDataSource *previous = pensionDataSource;
+        pensionDataSource =
+            new CalendarCaseHoraireDataSource(listCaseHorairePension, listResourcePension, this);
+        m_pensionCalendar->setDataSource(pensionDataSource);
+        delete previous;
+        redraw();
+    });
+    connect(m_loader, &CalendarLoader::failureToast, this,
+            [this](const QString &text) { textToast(this, text); });
+    connect(m_loader, &CalendarLoader::loadingChanged, this, [this] {
+        isLoadingList = m_loader->isLoadingList();
+        isLoadingCalendar = m_loader->isLoadingCalendar();
+        redraw();
+    });
+    connect(m_loader, &CalendarLoader::loadEnded, this, [this](LoadKind, bool failed) {
+        loadFailed = failed;
+        redraw();
+    });
 }
 
 void MainCalendar::reloadCalendar()
 {
     if (idToiletteurSelected == kIdToiletteurAucun)
         return;
-    if (visibleDates)
-        dateDebutCharge = visibleDates->first();
-    // Nothing is fetched yet: the veil lifts as a finished load would lift it.
-    isLoadingList = false;
-    isLoadingCalendar = false;
-    redraw();
+    if (!visibleDates)
+        return; // the calendar's first view change reloads
+    dateDebutCharge = visibleDates->first();
+    m_loader->quickLoad(license, bottomIndex, idToiletteurSelected, visibleDates->first(),
+                        visibleDates->last(), listDispo);
+}
+
+void MainCalendar::getData_fillCaseHoraire(const QString &dateDebut, const QString &idToiletteur)
+{
+    if (isLoadingCalendar)
+        return;
+    const CalendarController *controller =
+        idToiletteur == kIdTous && !listCalendarController.isEmpty() ? listCalendarController.first()
+                                                                     : calendarController;
+    m_loader->threePassLoad(license, bottomIndex, dateDebut, idToiletteur,
+                            controller ? controller->view() : calendarView,
+                            controller ? controller->displayDate() : QDateTime());
+}
+
+void MainCalendar::smartRefreshCalendarByDateInterval(const QString &, const QString &,
+                                                      const QString &)
+{
+    reloadCalendar();
+}
+
+void MainCalendar::smartRefreshCalendarByDateDistinct(const QString &, const QString &,
+                                                      const QString &, const QString &)
+{
+    reloadCalendar();
 }
 
 void MainCalendar::reloadPension()
 {
-    if (visibleDates)
-        dateDebutCharge = visibleDates->first();
-    isLoadingList = false;
-    isLoadingCalendar = false;
-    redraw();
+    if (!visibleDates)
+        return;
+    dateDebutCharge = visibleDates->first();
+    getData_fillCaseHorairePension(getDatePart(visibleDates->first()),
+                                   getDatePart(visibleDates->last()));
+}
+
+void MainCalendar::getData_fillCaseHorairePension(const QString &dateDebut, const QString &dateFin)
+{
+    m_loader->boardingLoad(license, QDate::fromString(dateDebut, Qt::ISODate).startOfDay(),
+                           QDate::fromString(dateFin, Qt::ISODate).startOfDay());
 }
 
 void MainCalendar::onCalendarDateChanged(const CalendarViewChangedDetails &details,
@@ -263,4 +392,32 @@ void MainCalendar::onLongPressCalendar(const CalendarTapDetails &, const QString
 
 void MainCalendar::onResizeEnd(const CalendarResizeEndDetails &)
 {
+}
+
+void MainCalendar::appointmentBuilder(QPainter &painter, const QRectF &rect,
+                                      const CalendarEntryPtr &entry)
+{
+    const auto *e = dynamic_cast<const CalendarCaseHoraire *>(entry.get());
+    if (!e)
+        return;
+    const AppointmentDrawing d = appointmentDrawing(*e, calendarFontSize);
+    painter.fillRect(rect, d.fill);
+    const double w = d.borderWidth;
+    if (d.borderColor.alpha() > 0) {
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setPen(QPen(d.borderColor, w, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(rect.adjusted(w / 2, w / 2, -w / 2, -w / 2));
+    }
+    const QRectF inside = rect.adjusted(w, w, -w, -w);
+    if (d.text.isEmpty() || inside.width() < 1 || inside.height() < 1)
+        return;
+    // Every entry of a paint shares one font.
+    if (m_entryFontSize != d.fontSize) {
+        m_entryFont = CalendarTextStyle{d.textColor, d.fontSize, 400, false, 0, false}.font();
+        m_entryFontSize = d.fontSize;
+    }
+    painter.setFont(m_entryFont);
+    painter.setPen(d.textColor);
+    painter.drawText(inside, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, d.text);
 }

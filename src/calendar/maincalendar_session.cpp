@@ -6,6 +6,7 @@
 #include "app/langue.h"
 #include "app/loginpage.h"
 #include "app/signinreply.h"
+#include "calendar/calendarloader.h"
 #include "calendar/calendarparam.h"
 #include "calendar/displaypreferences.h"
 #include "calendar/groomerlists.h"
@@ -215,6 +216,8 @@ void MainCalendar::loadSharedPref()
 void MainCalendar::onRefreshTick()
 {
     const RefreshTick tick = refreshTick(bottomIndex, lifecycleState);
+    // A request that never answered blocks the groomer choice no longer.
+    calendarLoader()->forgetRunning();
     isLoadingCalendar = false;
     redraw();
     switch (tick) {

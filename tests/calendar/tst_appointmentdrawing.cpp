@@ -53,7 +53,7 @@ void TestAppointmentDrawing::fillAndText()
     QCOMPARE(d.fill, QColor(0x33, 0x66, 0xff));
     QCOMPARE(d.text, u"09:00\n10:00\nRex"_qs);
     QCOMPARE(d.textColor, QColor(Qt::white));
-    QCOMPARE(d.fontSize, 12);
+    QCOMPARE(d.fontSize, 12.0);
     QCOMPARE(d.borderColor, QColor(Qt::black));
 }
 
@@ -63,12 +63,13 @@ void TestAppointmentDrawing::ofEntry()
     record->borderColor = u"#8FCE00"_qs;
     const CalendarCaseHoraire entry(u"GROUPE"_qs, QDateTime(), QDateTime(), QColor(0x42, 0x06, 0x9F),
                                     false, u"12;15;"_qs, u"-2000"_qs, record);
-    const AppointmentDrawing d = appointmentDrawing(entry, 9);
+    // The font size preference has halves: 12.5 draws at 13.5, not 13.
+    const AppointmentDrawing d = appointmentDrawing(entry, 12.5);
     QCOMPARE(d.text, u"GROUPE"_qs);
     QCOMPARE(d.fill, QColor(0x42, 0x06, 0x9F));
     QCOMPARE(d.borderColor, QColor(0x8f, 0xce, 0x00));
     QCOMPARE(d.borderWidth, 4);
-    QCOMPARE(d.fontSize, 10);
+    QCOMPARE(d.fontSize, 13.5);
 
     // The empty entry has no record: no border.
     const AppointmentDrawing none = appointmentDrawing(*CalendarCaseHoraire::empty(), 9);
