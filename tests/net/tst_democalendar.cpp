@@ -50,6 +50,7 @@ private slots:
     void oneGroomerOnly();
     void reminders();
     void boarding();
+    void boardingStayIsSeenOnEachOfItsDays();
 };
 
 void TestDemoCalendar::weekUnderTous()
@@ -94,10 +95,16 @@ void TestDemoCalendar::oneGroomerOnly()
              {{u"license"_qs, u"K"_qs}, {u"idToiletteur"_qs, u"12"_qs},
               {u"dateDebut"_qs, u"2024-03-13"_qs}, {u"dateFin"_qs, u"2024-03-13"_qs}});
     QVERIFY(!cells.isEmpty());
+    int notes = 0;
     for (const CaseHorairePtr &c : cells) {
-        QCOMPARE(c->idToiletteur, u"12"_qs);
         QCOMPARE(c->dateJour, u"2024-03-13"_qs);
+        // The day note is the salon's, whoever wrote it.
+        if (c->typeCase == u"-99"_qs)
+            ++notes;
+        else
+            QCOMPARE(c->idToiletteur, u"12"_qs);
     }
+    QCOMPARE(notes, 1);
 }
 
 void TestDemoCalendar::reminders()
@@ -125,6 +132,23 @@ void TestDemoCalendar::boarding()
     QCOMPARE(t.listCaseHorairePension.size(), 4); // a stay in three pieces and one within a day
     QVERIFY(t.listCaseHorairePension[0]->subject.startsWith(u"(1/3) "_qs));
     QCOMPARE(t.nbAnnulationPension, 1);
+}
+
+void TestDemoCalendar::boardingStayIsSeenOnEachOfItsDays()
+{
+    const DemoService demo(DemoSalon::sample(kWednesday));
+    // The three-day stay began the day before; the one-day stay is tomorrow.
+    const QList<CaseHorairePtr> today =
+        rows(demo, u"getCaseHorairePension_V1.php"_qs,
+             {{u"license"_qs, u"K"_qs}, {u"dateDebut"_qs, u"2024-03-13"_qs},
+              {u"dateFin"_qs, u"2024-03-13"_qs}});
+    QCOMPARE(today.size(), 1);
+    QCOMPARE(today[0]->dateJour, u"2024-03-12"_qs);
+    const QList<CaseHorairePtr> after =
+        rows(demo, u"getCaseHorairePension_V1.php"_qs,
+             {{u"license"_qs, u"K"_qs}, {u"dateDebut"_qs, u"2024-03-15"_qs},
+              {u"dateFin"_qs, u"2024-03-15"_qs}});
+    QVERIFY(after.isEmpty());
 }
 
 BRINDEL_TEST_MAIN(TestDemoCalendar)

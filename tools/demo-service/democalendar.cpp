@@ -110,53 +110,64 @@ QList<CaseHoraire> demoCalendarCells(const QDate &today, const QList<ToiletteurI
     QList<CaseHoraire> cells;
     int id = 5001;
     const QDate sunday = today.addDays(-(today.dayOfWeek() % 7));
+    // The groups and cancellations fall on a day the salon works, in the week
+    // shown: today, or on a weekend the nearest weekday of its week.
+    const QDate workDay = today.dayOfWeek() == 7   ? today.addDays(1)
+                          : today.dayOfWeek() == 6 ? today.addDays(-1)
+                                                   : today;
     const double starts[] = {8.5, 10.5, 13.5, 15.5};
     const double lengths[] = {1.5, 1.0, 1.5, 1.0};
-    for (int d = 1; d <= 5; ++d) {
+    // The weekdays of the week before, this week and the week after.
+    for (int d = -6; d <= 12; ++d) {
         const QDate day = sunday.addDays(d);
+        if (day.dayOfWeek() >= 6)
+            continue;
+        const int n = d + 7; // no negative remainders below
         for (qsizetype g = 0; g < groomers.size(); ++g) {
             const ToiletteurInfo &groomer = groomers[g];
-            cells << block(id++, u"-1"_s, day, 0, 8, groomer, u"Ouverture"_s)
-                  << block(id++, u"-2"_s, day, 17, 24, groomer, u"Fermeture"_s)
-                  << block(id++, u"-3"_s, day, 12, 13, groomer, u"Dîner"_s);
+            cells << block(id++, u"-1"_s, day, 0, 8, groomer, u"Ouverture"_s);
+            cells << block(id++, u"-2"_s, day, 17, 24, groomer, u"Fermeture"_s);
+            cells << block(id++, u"-3"_s, day, 12, 13, groomer, u"Dîner"_s);
             for (int slot = 0; slot < 4; ++slot) {
-                // Today, the first groomer sees a client with two animals at 13:30.
-                if (day == today && g == 0 && slot == 2)
+                // That day every groomer sees a client with two animals at 13:30.
+                if (day == workDay && slot == 2)
                     continue;
                 // A free slot now and then.
-                if ((d + int(g) + slot) % 5 == 0)
+                if ((n + int(g) + slot) % 5 == 0)
                     continue;
-                const Client &client = kClients[(d * 3 + g * 2 + slot) % std::size(kClients)];
+                const Client &client = kClients[(n * 3 + g * 2 + slot) % std::size(kClients)];
                 Statut statut = kInscrit;
                 if (day < today)
                     statut = kTermine;
                 else if (day == today)
                     statut = slot == 0 ? kArrive : kConfirme;
                 else
-                    statut = (d + slot) % 3 == 0 ? kSmsEnvoye : (slot == 3 ? kMessage : kInscrit);
+                    statut = (n + slot) % 3 == 0 ? kSmsEnvoye : (slot == 3 ? kMessage : kInscrit);
                 cells << appointment(id++, day, starts[slot], starts[slot] + lengths[slot], groomer,
-                                     client, statut, 45 + 5 * ((d + slot) % 6));
+                                     client, statut, 45 + 5 * ((n + slot) % 6));
             }
         }
     }
-    if (today.dayOfWeek() <= 5 && !groomers.isEmpty()) {
-        const Client &owner = kClients[2];
-        CaseHoraire first = appointment(id++, today, 13.5, 15, groomers[0], owner, kInscrit, 55);
+    const char *secondAnimals[][3] = {{"408", "Praline", "Caniche toy"},
+                                      {"409", "Pixel", "Chihuahua"},
+                                      {"410", "Réglisse", "Teckel"}};
+    for (qsizetype g = 0; g < groomers.size(); ++g) {
+        const Client &owner = kClients[(2 + 2 * g) % std::size(kClients)];
         Client second = owner;
-        second.idAnimal = "408";
-        second.animal = "Praline";
-        second.race = "Caniche toy";
+        second.idAnimal = secondAnimals[g % 3][0];
+        second.animal = secondAnimals[g % 3][1];
+        second.race = secondAnimals[g % 3][2];
         second.code = "T";
-        cells << first << appointment(id++, today, 13.5, 14.5, groomers[0], second, kConfirme, 40);
-        if (groomers.size() > 1) {
-            CaseHoraire annule =
-                appointment(id++, today, 10.5, 11.5, groomers[1], kClients[5], kAnnule, 50);
-            annule.noteRDV = u"Client malade"_s;
-            cells << annule;
-        }
+        cells << appointment(id++, workDay, 13.5, 15, groomers[g], owner, kInscrit, 55);
+        cells << appointment(id++, workDay, 13.5, 14.5, groomers[g], second, kConfirme, 40);
+        CaseHoraire annule = appointment(id++, workDay, 10.5, 11.5, groomers[g],
+                                         kClients[(5 + g) % std::size(kClients)], kAnnule, 50);
+        annule.noteRDV = u"Client malade"_s;
+        cells << annule;
     }
-    for (const ToiletteurInfo &groomer : groomers) {
-        CaseHoraire note = block(id++, u"-99"_s, today, 0, 24, groomer, QString());
+    // One note for the day: under "Tous" it shows in every column.
+    if (!groomers.isEmpty()) {
+        CaseHoraire note = block(id++, u"-99"_s, today, 0, 24, groomers[0], QString());
         note.noteRDV = u"Arrivée à 9 h, rendez-vous chez le vétérinaire"_s;
         note.couleur = u"#DEC742"_s;
         cells << note;

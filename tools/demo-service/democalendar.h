@@ -6,10 +6,12 @@
 #include <QDate>
 #include <QList>
 
-// The demo salon's calendar: the week of `today` (Sunday to Saturday) for
-// each groomer, Monday to Friday from 8 to 17 with a lunch block, a few
-// appointments a day in several statuses, a group of two of one client that
-// start together, a cancellation and a day note today.
+// The demo salon's calendar: the week of `today` (Sunday to Saturday) and the
+// weeks before and after it, for each groomer, Monday to Friday from 8 to 17
+// with a lunch block and a few appointments a day in several statuses; for
+// each groomer a group of two of one client that start together and a
+// cancellation (today, or the nearest weekday of the week on a weekend); and
+// one day note today.
 QList<CaseHoraire> demoCalendarCells(const QDate &today, const QList<ToiletteurInfo> &groomers);
 
 // Reminders of the coming days.

@@ -19,7 +19,7 @@ struct DemoSalon
     QString accountType;  // "admin": every section opens
     QString ownGroomerId; // the signed-in user's own groomer
     QList<ToiletteurInfo> groomers;
-    QList<CaseHoraire> cells;   // the calendar's week around today
+    QList<CaseHoraire> cells;   // the calendar's three weeks around today
     QList<CaseHoraire> rappels; // reminders
     QList<ToiletteurInfo> pensionGroomers;
     QList<CaseHoraire> pension; // boarding stays

@@ -1,5 +1,6 @@
 #include "demoservice.h"
 
+#include <QDate>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTextStream>
@@ -36,7 +37,8 @@ HttpAnswer jsonReply(const QList<CaseHoraire> &cells)
 }
 
 // The cells of those dates (year-month-day texts compare as dates) and of
-// that groomer ("1001" or "": any).
+// that groomer ("1001" or "": any). A day note is the salon's: every groomer
+// gets it.
 HttpAnswer cellsBetween(const QList<CaseHoraire> &cells, const DemoService::Fields &fields,
                         const QString &idToiletteur)
 {
@@ -45,10 +47,14 @@ HttpAnswer cellsBetween(const QList<CaseHoraire> &cells, const DemoService::Fiel
     QList<CaseHoraire> found;
     for (const CaseHoraire &cell : cells) {
         const QString day = orEmpty(cell.dateJour);
-        if (day < debut || day > fin)
+        // A stay past midnight is seen on each of its days.
+        const int days = int(orEmpty(cell.hreFin).toDouble() / 24.0001);
+        const QString lastDay =
+            QDate::fromString(day, Qt::ISODate).addDays(days).toString(Qt::ISODate);
+        if (lastDay < debut || day > fin)
             continue;
         if (!idToiletteur.isEmpty() && idToiletteur != QLatin1String("1001")
-            && cell.idToiletteur != idToiletteur)
+            && cell.idToiletteur != idToiletteur && cell.typeCase != QLatin1String("-99"))
             continue;
         found << cell;
     }

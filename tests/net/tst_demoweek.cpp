@@ -1,0 +1,192 @@
+#include "demoservice.h"
+#include "support/testenv.h"
+
+#include "app/appwindow.h"
+#include "app/pagestack.h"
+#include "calendar/maincalendar.h"
+#include "model/calendarCaseHoraireDataSource.h"
+#include "net/webservice.h"
+#include "platform/calendar/calendarwidget.h"
+#include "platform/installsettings.h"
+#include "platform/preferencestore.h"
+
+#include <QDir>
+#include <QScrollBar>
+#include <QSettings>
+#include <QtTest>
+
+namespace {
+
+QStringList kinds(const QList<CalendarCaseHorairePtr> &entries)
+{
+    QStringList out;
+    for (const auto &e : entries)
+        out << e->typeCase;
+    return out;
+}
+
+} // namespace
+
+// The main screen on the demo service, as scripts/run shows it: the week of
+// today for each groomer and under "Tous", and a week ahead and back.
+// With BRINDEL_SHOTS set to a folder, each screen is saved there as PNG, and
+// the calendar is scrolled to the afternoon for a second picture.
+class TestDemoWeek : public QObject
+{
+    Q_OBJECT
+
+private:
+    DemoService *demo = nullptr;
+    AppWindow *window = nullptr;
+    QPointer<MainCalendar> main;
+
+    void waitForRest()
+    {
+        QTRY_VERIFY(!main->isLoadingCalendar);
+        QTRY_VERIFY(!main->isLoadingList);
+    }
+
+    void shot(const QString &name)
+    {
+        const QString folder = qEnvironmentVariable("BRINDEL_SHOTS");
+        if (folder.isEmpty())
+            return;
+        QDir().mkpath(folder);
+        QTest::qWait(100);
+        window->grab().save(folder + u'/' + name + QStringLiteral(".png"));
+        QList<QScrollBar *> bars;
+        for (QScrollBar *bar : main->findChildren<QScrollBar *>())
+            if (bar->isVisible() && bar->orientation() == Qt::Vertical)
+                bars << bar;
+        if (bars.isEmpty())
+            return;
+        for (QScrollBar *bar : bars)
+            bar->setValue(bar->maximum());
+        QTest::qWait(100);
+        window->grab().save(folder + u'/' + name + QStringLiteral("-pm.png"));
+        for (QScrollBar *bar : bars)
+            bar->setValue(bar->minimum());
+    }
+
+    // What a week with the demo's appointments shows in one calendar.
+    static void checkWeek(const QList<CalendarCaseHorairePtr> &entries)
+    {
+        const QStringList k = kinds(entries);
+        QVERIFY2(k.count(QStringLiteral("1")) >= 10, qPrintable(k.join(u' ')));
+        QVERIFY(k.contains(QStringLiteral("-2001"))); // two animals of one client
+        QVERIFY(k.contains(QStringLiteral("-1000"))); // the day's cancellations
+        QVERIFY(k.contains(QStringLiteral("-99")));   // the day note
+        QVERIFY(k.contains(QStringLiteral("-3")));    // lunch
+    }
+
+private slots:
+    void init()
+    {
+        QSettings(QStringLiteral("Brindel"), QStringLiteral("Brindel")).clear();
+        // Appointments that start together make one entry (off by default).
+        PreferenceStore().setFlag(QStringLiteral("groupRdvWeek"), true);
+        demo = new DemoService(DemoSalon::sample(QDate::currentDate()));
+        QVERIFY(demo->listen());
+        webService().setBaseUrl(demo->baseUrl());
+        InstallSettings settings = installSettings();
+        settings.serviceBaseUrl = demo->baseUrl();
+        setInstallSettings(settings);
+        window = new AppWindow;
+        window->resize(1280, 800);
+        auto *base = new Page;
+        window->pageStack()->push(base);
+        main = new MainCalendar(demo->salon().licenseKey);
+        base->openPage(main);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QTRY_COMPARE(main->idToiletteurSelected, demo->salon().ownGroomerId);
+    }
+
+    void cleanup()
+    {
+        delete window;
+        window = nullptr;
+        delete demo;
+        demo = nullptr;
+    }
+
+    void eachGroomerSeesTheWeek()
+    {
+        const QStringList noms = main->listNomToiletteur.mid(0, main->listNomToiletteur.size() - 1);
+        QCOMPARE(noms.size(), 3);
+        for (const QString &nom : noms) {
+            waitForRest();
+            main->onSelectToiletteuse(nom);
+            QCOMPARE(main->nomToiletteurSelected, nom);
+            QTRY_VERIFY(!main->listCalendarCaseHoraire.isEmpty()
+                        && main->listCalendarCaseHoraire.first()->caseHoraire->prenomToiletteur == nom);
+            waitForRest();
+            QVERIFY(!main->loadFailed);
+            checkWeek(main->listCalendarCaseHoraire);
+            QCOMPARE(main->singleCalendar()->dataSource()->count(), main->listCalendarCaseHoraire.size());
+            shot(QStringLiteral("week-") + nom);
+        }
+    }
+
+    void tousShowsEveryColumn()
+    {
+        waitForRest();
+        main->onSelectToiletteuse(QStringLiteral("Tous"));
+        QTRY_COMPARE(main->idToiletteurSelected, QStringLiteral("1001"));
+        QTRY_VERIFY(!main->listCalendarCaseHoraireToiletteur.value(2).isEmpty());
+        waitForRest();
+        QVERIFY(!main->loadFailed);
+        const QList<CalendarWidget *> columns = main->groomerCalendars();
+        QCOMPARE(columns.size(), 3);
+        for (int i = 0; i < 3; ++i) {
+            checkWeek(main->listCalendarCaseHoraireToiletteur[i]);
+            QCOMPARE(columns[i]->dataSource()->count(), main->listCalendarCaseHoraireToiletteur[i].size());
+        }
+        shot(QStringLiteral("tous"));
+    }
+
+    void aWeekAheadAndBack()
+    {
+        waitForRest();
+        CalendarWidget *single = main->singleCalendar();
+        const QList<QDate> week = single->visibleDates();
+        checkWeek(main->listCalendarCaseHoraire);
+
+        // The next week has its own appointments, and no group or cancellation.
+        main->calendarController->forward();
+        QTRY_COMPARE(main->dateDebutCharge.date(), week.first().addDays(7));
+        QTRY_VERIFY(!main->listCalendarCaseHoraire.isEmpty()
+                    && main->listCalendarCaseHoraire.first()->from.date() > week.last());
+        waitForRest();
+        QVERIFY(!main->loadFailed);
+        const QStringList next = kinds(main->listCalendarCaseHoraire);
+        QVERIFY(next.count(QStringLiteral("1")) >= 10);
+        QVERIFY(!next.contains(QStringLiteral("-1000")));
+        for (const auto &e : std::as_const(main->listCalendarCaseHoraire))
+            QVERIFY(e->from.date() > week.last());
+        shot(QStringLiteral("next-week"));
+
+        main->calendarController->backward();
+        QTRY_COMPARE(main->dateDebutCharge.date(), week.first());
+        QTRY_VERIFY(kinds(main->listCalendarCaseHoraire).contains(QStringLiteral("-1000")));
+        waitForRest();
+        checkWeek(main->listCalendarCaseHoraire);
+        shot(QStringLiteral("back"));
+    }
+
+    void boardingTimeline()
+    {
+        QTRY_COMPARE(main->listToiletteurPension.size(), 2);
+        waitForRest();
+        main->bottomIndex = 4;
+        main->redraw();
+        QTRY_VERIFY(main->pensionDataSource);
+        waitForRest();
+        QVERIFY(!main->loadFailed);
+        QCOMPARE(main->pensionDataSource->resources().size(), 2);
+        shot(QStringLiteral("pension"));
+    }
+};
+
+BRINDEL_TEST_MAIN(TestDemoWeek)
+#include "tst_demoweek.moc"
