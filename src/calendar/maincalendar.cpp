@@ -29,6 +29,7 @@ MainCalendar::MainCalendar(const QString &license, std::chrono::milliseconds ref
     calendarController->setDisplayDate(dateSelected);
     buildFrame();
     initState();
+    buildChrome();
 }
 
 MainCalendar::~MainCalendar()
@@ -95,6 +96,7 @@ void MainCalendar::redraw()
 {
     redrawCalendars();
     m_loadingVeil->setBusy(isLoadingList);
+    redrawFrame();
 }
 
 PreferenceStore &MainCalendar::preferences()

@@ -33,6 +33,10 @@
 
 class BusyOverlay;
 class CalendarLoader;
+class MainAppBar;
+class MainBottomBar;
+class MainDrawer;
+class MainFabs;
 class CalendarCaseHoraireDataSource;
 class CalendarWidget;
 class PreferenceStore;
@@ -50,7 +54,9 @@ class QTimer;
 // Its code is split by concern: maincalendar.cpp (state and redraw),
 // maincalendar_session.cpp (account check, settings, groomers, preferences,
 // refresh and counts), maincalendar_calendar.cpp (the calendar forms and the
-// calendar's operations).
+// calendar's operations), maincalendar_frame.cpp (app bar, drawer, bottom
+// bar, floating buttons, sign-out) and maincalendar_options.cpp (the
+// drawer's display options).
 class MainCalendar : public Page
 {
     Q_OBJECT
@@ -331,6 +337,79 @@ public:
     QList<CalendarWidget *> groomerCalendars() const;
     CalendarWidget *pensionCalendar() const { return m_pensionCalendar; }
 
+    // ---- the frame: app bar, drawer, bottom bar, floating buttons
+
+    // A bottom-bar tap on item 0 to 5, with the account's rights.
+    void _onItemTapped(int index);
+    // An entry of the "more" popup: "listeAttente", "modeleHoraire",
+    // "depense", "recu", "rappel", and "legende" (which it does not offer).
+    void onSelectMore(const QString &value);
+    // Tooltip of the "+" button for the section shown; "" where it is hidden.
+    QString getFabTooltip() const;
+    void onPressFab();
+    void onPressFabRefresh();
+    void gotoPreviousCalendar();
+    void gotoNextCalendar();
+    // The app bar's view menu.
+    void onSelectView(CalendarView view);
+    void _showMultiSelectToiletteur();
+    void openListClientPage();
+    // The boarding bar's "Annulation".
+    void onPressAnnulationPension();
+    void showPickerJumpToDate();
+    // What a date chosen in the date jump does.
+    void jumpToDate(const QDate &date);
+    void openLegendePage();
+    // Removes the stored key, stops the refresh and puts the welcome page in
+    // place of this screen.
+    void logout();
+    // The window is wider than high.
+    bool isLandscapeNow() const;
+
+    void openDrawer();
+    void closeDrawer();
+    // The drawer rows: each runs its action with the account's rights.
+    void onTapFactures();
+    void onTapParametres();
+    void onTapExport();
+    void onTapMiseAJour();
+    // The refresh buttons of "Factures" and "Mise-à-jour", and of "Paramètres".
+    void refreshBadgeCounts();
+    void refreshParamApp();
+    void toggleDisplayOptions();
+
+    // The display options, each written to the preference store at once.
+    void setCalendarEchelle(int minutes);
+    void stepCalendarFontSize(int direction);
+    void stepCellHeight(int direction);
+    void setHauteurAutomatique();
+    void setAjusterEcran();
+    void setInfoAbrege(bool value);
+    void setGroupRdvDay(bool value);
+    void setGroupRdvWeek(bool value);
+    // Weekday 1 (Monday) to 7; false when refused (the last day shown).
+    bool setWeekdayHidden(int weekday, bool hide);
+    void setPensionNbDays(int days);
+    void setPensionCellEchelle(int minutes);
+    void stepPensionCellWidth(int direction);
+    void resetPensionCellWidth();
+    void setMapApp(const QString &mapApp);
+
+    // Openers of the pages the frame opens.
+    void openClientPage(const QString &idClient);
+    void openRacePage(const QString &idRace);
+    void openSoinsPage(const QString &idSoins, const QString &codeSoins, const QString &nomEspece);
+    void openAttentePage(const QString &idAttente);
+    void openModeleHorairePage(const QString &idModeleHoraire);
+    void openDepensePage(const QString &idDepense);
+    void openParamAppPage(const QString &license);
+    void openExportPage();
+
+    MainAppBar *appBar() const { return m_appBar; }
+    MainDrawer *drawer() const { return m_drawer; }
+    MainBottomBar *bottomBar() const { return m_bottomBar; }
+    MainFabs *fabs() const { return m_fabs; }
+
     // Updates every widget from the state.
     void redraw();
 
@@ -348,6 +427,13 @@ private:
 
     void initState();
     void buildFrame();
+    // The app bar, section body, bottom bar, floating buttons and drawer,
+    // once the text fields of the state exist.
+    void buildChrome();
+    void redrawFrame();
+    // Runs `action` as the account type allows (admin password, refusal).
+    void withAccess(const std::function<void()> &action);
+    void openPlaceholderPage(const QString &title);
     void buildCalendars();
     void redrawCalendars();
     void wireLoader();
@@ -370,4 +456,9 @@ private:
     QList<GroomerColumn> m_groomerColumns;
     QWidget *m_shiftScheduler = nullptr;
     CalendarWidget *m_pensionCalendar = nullptr;
+    MainAppBar *m_appBar = nullptr;
+    QLabel *m_sectionBody = nullptr;
+    MainBottomBar *m_bottomBar = nullptr;
+    MainFabs *m_fabs = nullptr;
+    MainDrawer *m_drawer = nullptr;
 };

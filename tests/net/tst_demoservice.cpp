@@ -103,7 +103,7 @@ private slots:
         QVERIFY(replyCount(read("getNbAttente_V1.php").text).has_value());
         for (const char *system : {"Windows", "Macos", "Android", "Ios"})
             QCOMPARE(replyVersion(read(QStringLiteral("getLatestVersion%1.php").arg(system)).text),
-                     QStringLiteral("3.2.30"));
+                     demo.salon().latestVersion);
     }
 
     void unpaidInvoicesOnlyForTheSalonsOwnKey()
@@ -137,7 +137,8 @@ private slots:
         QTRY_COMPARE(main->listIdToiletteurPension.size(), demo.salon().pensionGroomers.size());
         QTRY_VERIFY(!main->listStatut.isEmpty());
         QTRY_COMPARE(main->nbListeAttente, 3);
-        QTRY_COMPARE(main->latestVersion, QStringLiteral("3.2.30"));
+        QTRY_COMPARE(main->latestVersion, QStringLiteral("3.2.31"));
+        QTRY_COMPARE(main->nbFactureNonPaye, 2);
         QVERIFY(main->refreshTimer());
     }
 

@@ -132,7 +132,8 @@ DemoSalon DemoSalon::sample(const QDate &today)
                QStringLiteral("Gris"), QStringLiteral("8")),
     };
     salon.waitingListCount = 3;
-    salon.unpaidInvoiceCount = 0;
-    salon.latestVersion = QStringLiteral("3.2.30");
+    // An unpaid invoice and a newer version, so that the badges show.
+    salon.unpaidInvoiceCount = 2;
+    salon.latestVersion = QStringLiteral("3.2.31");
     return salon;
 }

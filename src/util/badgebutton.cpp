@@ -1,0 +1,56 @@
+#include "util/badgebutton.h"
+
+#include <QPainter>
+
+BadgeButton::BadgeButton(QWidget *parent)
+    : QToolButton(parent)
+{
+}
+
+void BadgeButton::setBadgeCount(int count)
+{
+    if (m_count == count)
+        return;
+    m_count = count;
+    update();
+}
+
+void BadgeButton::setBadgeDot(bool dot)
+{
+    if (m_dot == dot)
+        return;
+    m_dot = dot;
+    update();
+}
+
+void BadgeButton::paintBadge(QPainter &painter, const QPointF &topRight, int count)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0xF4, 0x43, 0x36));
+    if (count <= 0) {
+        painter.drawEllipse(QRectF(topRight.x() - 9, topRight.y(), 9, 9));
+    } else {
+        QFont font = painter.font();
+        font.setPixelSize(11);
+        font.setBold(true);
+        painter.setFont(font);
+        const QString text = QString::number(count);
+        const qreal w = std::max<qreal>(17, QFontMetricsF(font).horizontalAdvance(text) + 8);
+        const QRectF box(topRight.x() - w, topRight.y(), w, 17);
+        painter.drawRoundedRect(box, 8.5, 8.5);
+        painter.setPen(Qt::white);
+        painter.drawText(box, Qt::AlignCenter, text);
+    }
+    painter.restore();
+}
+
+void BadgeButton::paintEvent(QPaintEvent *event)
+{
+    QToolButton::paintEvent(event);
+    if (!badgeShown())
+        return;
+    QPainter painter(this);
+    paintBadge(painter, QPointF(width() - 2, 2), m_dot ? 0 : m_count);
+}

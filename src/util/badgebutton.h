@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QToolButton>
+
+// An icon button with a red badge at its top right: a count in white, or a
+// dot without text.
+class BadgeButton : public QToolButton
+{
+    Q_OBJECT
+public:
+    explicit BadgeButton(QWidget *parent = nullptr);
+
+    // A count above 0 shows; 0 or less hides the badge.
+    void setBadgeCount(int count);
+    void setBadgeDot(bool dot);
+    int badgeCount() const { return m_count; }
+    bool hasBadgeDot() const { return m_dot; }
+    bool badgeShown() const { return m_dot || m_count > 0; }
+
+    // Draws a count badge (dot when count is 0) whose top right is at `topRight`.
+    static void paintBadge(QPainter &painter, const QPointF &topRight, int count);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    int m_count = 0;
+    bool m_dot = false;
+};

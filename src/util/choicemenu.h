@@ -1,0 +1,46 @@
+#pragma once
+
+#include "util/modaloverlay.h"
+
+#include <QList>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+
+class QPushButton;
+
+struct ChoiceMenuEntry
+{
+    QString value;
+    QString label;
+    // A red count after the label when above 0.
+    int badge = 0;
+};
+
+// A list of choices opened under (or, without room, above) the control that
+// opened it, each entry 48 high. Choosing closes the menu and then hands over
+// the entry's value; a press outside or Escape closes it without a choice.
+class ChoiceMenu : public ModalOverlay
+{
+    Q_OBJECT
+public:
+    using Chosen = std::function<void(const QString &value)>;
+
+    ChoiceMenu(QWidget *anchor, const QList<ChoiceMenuEntry> &entries, const Chosen &chosen);
+
+    static ChoiceMenu *open(QWidget *anchor, const QList<ChoiceMenuEntry> &entries, const Chosen &chosen);
+    // The same with plain labels, each its own value.
+    static ChoiceMenu *open(QWidget *anchor, const QStringList &labels, const Chosen &chosen);
+
+    QList<QPushButton *> entries() const { return m_buttons; }
+    // Chooses the entry with this label, as a click on it would.
+    bool choose(const QString &label);
+
+protected:
+    void placeContent() override;
+
+private:
+    QPointer<QWidget> m_anchor;
+    QList<QPushButton *> m_buttons;
+};
