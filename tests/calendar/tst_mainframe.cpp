@@ -160,6 +160,14 @@ private:
 
     Page *top() { return window->pageStack()->top(); }
 
+    // A groomer change is ignored while a calendar load runs.
+    void selectGroomer(const QString &nom)
+    {
+        QTRY_VERIFY(!main->isLoadingCalendar);
+        main->onSelectToiletteuse(nom);
+        QCOMPARE(main->nomToiletteurSelected, nom);
+    }
+
 private slots:
     void init()
     {
@@ -344,7 +352,7 @@ private slots:
         bool number = false;
         const int index = section.left(1).toInt(&number);
         if (section == QLatin1String("0-Tous"))
-            main->onSelectToiletteuse(QStringLiteral("Tous"));
+            selectGroomer(QStringLiteral("Tous"));
         else if (number && section.size() == 1)
             main->_onItemTapped(index);
         else
@@ -420,8 +428,9 @@ private slots:
             QCOMPARE(b->height(), 48);
         }
         QCOMPARE(names, (QStringList{"Émilie", "Mathieu", "Chloé", "Tous"}));
+        QTRY_VERIFY(!main->isLoadingCalendar);
         QVERIFY(menus.first()->choose(QStringLiteral("Tous")));
-        QTRY_COMPARE(main->nomToiletteurSelected, QStringLiteral("Tous"));
+        QCOMPARE(main->nomToiletteurSelected, QStringLiteral("Tous"));
         QVERIFY(bar->checkButton()->isVisible());
 
         // The shown groomers: OK with one box cleared.
@@ -784,8 +793,8 @@ private slots:
     {
         salon();
         open();
-        main->onSelectToiletteuse(QStringLiteral("Tous"));
-        QTRY_COMPARE(main->idToiletteurSelected, QStringLiteral("1001"));
+        selectGroomer(QStringLiteral("Tous"));
+        QCOMPARE(main->idToiletteurSelected, QStringLiteral("1001"));
         main->showPickerJumpToDate();
         auto pickers = layers<DatePickerDialog>();
         QCOMPARE(pickers.size(), 1);
@@ -806,8 +815,8 @@ private slots:
         }
 
         // One groomer: only the single calendar moves, nothing is selected.
-        main->onSelectToiletteuse(QStringLiteral("Émilie"));
-        QTRY_COMPARE(main->idToiletteurSelected, QStringLiteral("11"));
+        selectGroomer(QStringLiteral("Émilie"));
+        QCOMPARE(main->idToiletteurSelected, QStringLiteral("11"));
         main->listCalendarController.at(1)->setSelectedDate(QDateTime());
         main->jumpToDate(QDate(2031, 1, 5));
         QCOMPARE(main->calendarController->displayDate().date(), QDate(2031, 1, 5));
@@ -824,8 +833,8 @@ private slots:
     {
         salon();
         open();
-        main->onSelectToiletteuse(QStringLiteral("Tous"));
-        QTRY_COMPARE(main->idToiletteurSelected, QStringLiteral("1001"));
+        selectGroomer(QStringLiteral("Tous"));
+        QCOMPARE(main->idToiletteurSelected, QStringLiteral("1001"));
         main->onSelectView(CalendarView::Week);
         QList<QDate> before;
         for (CalendarController *c : main->listCalendarController)
