@@ -20,6 +20,7 @@
 namespace {
 
 const QColor kBarText = Qt::white;
+const QString kOpenDrawer = QStringLiteral("Ouvrir le menu de navigation");
 
 void styleBarButton(QToolButton *button, FrameIcon icon, const QString &tooltip)
 {
@@ -95,7 +96,7 @@ QWidget *MainAppBar::buildCalendarBar()
 
     m_menuButton = new BadgeButton;
     m_menuButton->setObjectName(QStringLiteral("menuButton"));
-    styleBarButton(m_menuButton, FrameIcon::Menu, QStringLiteral("Menu"));
+    styleBarButton(m_menuButton, FrameIcon::Menu, kOpenDrawer);
     connect(m_menuButton, &QToolButton::clicked, &m_main, &MainCalendar::openDrawer);
     row->addWidget(m_menuButton);
 
@@ -130,7 +131,7 @@ QWidget *MainAppBar::buildCalendarBar()
         m_main.redraw();
     });
     row->addWidget(m_calendarNext);
-    m_viewButton = actionButton(int(FrameIcon::MoreVert), QStringLiteral("Affichage"));
+    m_viewButton = actionButton(int(FrameIcon::MoreVert), QStringLiteral("Afficher le menu"));
     m_viewButton->setObjectName(QStringLiteral("viewButton"));
     connect(m_viewButton, &QToolButton::clicked, this, [this] {
         const QList<ChoiceMenuEntry> views = {
@@ -159,7 +160,7 @@ QWidget *MainAppBar::buildBoardingBar()
     auto *bar = new QWidget;
     bar->setObjectName(QStringLiteral("boardingBar"));
     QHBoxLayout *row = barRow(bar);
-    auto *drawerButton = actionButton(int(FrameIcon::Menu), QStringLiteral("Menu"));
+    auto *drawerButton = actionButton(int(FrameIcon::Menu), kOpenDrawer);
     connect(drawerButton, &QToolButton::clicked, &m_main, &MainCalendar::openDrawer);
     row->addWidget(drawerButton);
     row->addSpacing(16);
@@ -191,7 +192,7 @@ QWidget *MainAppBar::buildSearchBar()
     auto *bar = new QWidget;
     bar->setObjectName(QStringLiteral("searchBar"));
     QHBoxLayout *row = barRow(bar);
-    auto *drawerButton = actionButton(int(FrameIcon::Menu), QStringLiteral("Menu"));
+    auto *drawerButton = actionButton(int(FrameIcon::Menu), kOpenDrawer);
     connect(drawerButton, &QToolButton::clicked, &m_main, &MainCalendar::openDrawer);
     row->addWidget(drawerButton);
     row->addSpacing(8);

@@ -16,6 +16,7 @@
 #include "calendar/mainfabs.h"
 #include "calendar/mainglobals.h"
 #include "model/listAnnulationPension.h"
+#include "platform/calendar/calendarwidget.h"
 #include "platform/devicehandoffs.h"
 #include "platform/installsettings.h"
 #include "platform/preferencestore.h"
@@ -94,6 +95,24 @@ private:
     QWidget *m_body;
 };
 
+// The calendar just put in front keeps the dates it showed before, and
+// reports no change of them: take its dates, not those of the one it replaced.
+void takeShownDates(MainCalendar &main)
+{
+    const QList<CalendarWidget *> groomers = main.groomerCalendars();
+    CalendarWidget *shown = main.bottomIndex == 4 ? main.pensionCalendar()
+                            : main.nomToiletteurSelected == Langue::tous() && !groomers.isEmpty()
+                                ? groomers.first()
+                                : main.singleCalendar();
+    if (!shown)
+        return;
+    CalendarViewChangedDetails details;
+    for (const QDate &day : shown->visibleDates())
+        details.visibleDates.append(QDateTime(day, QTime(0, 0)));
+    if (!details.visibleDates.isEmpty())
+        main.visibleDates = details;
+}
+
 } // namespace
 
 void MainCalendar::buildChrome()
@@ -157,6 +176,8 @@ void MainCalendar::_onItemTapped(int index)
         // Undoes the month view that "Rappel" imposed.
         calendarView = calendarViewHoraire;
         calendarController->setView(calendarView);
+        redraw();
+        takeShownDates(*this);
         onSelectToiletteuse(nomToiletteurSelected);
     } else if (access == Access::Open) {
         bottomIndex = index;
@@ -201,6 +222,7 @@ void MainCalendar::onSelectMore(const QString &value)
             nomToiletteurSelected = listNomToiletteur.at(at);
         }
         redraw();
+        takeShownDates(*this);
         reloadCalendar();
         return;
     }

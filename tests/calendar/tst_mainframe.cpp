@@ -406,6 +406,10 @@ private slots:
         QVERIFY(!fabs->refreshButton()->isSpinning());
         QCOMPARE(fabs->refreshButton()->background(), QColor(0xF4, 0x43, 0x36));
         QCOMPARE(fabs->refreshButton()->toolTip(), QStringLiteral("Rafraîchir"));
+        // After a failed load the press loads again, also with the loading flag still set.
+        const int loads = fake->count("getCaseHoraireByToiletteurV14.php");
+        fabs->refreshButton()->click();
+        QTRY_VERIFY(fake->count("getCaseHoraireByToiletteurV14.php") > loads);
     }
 
     void appBarOfTheCalendar()
@@ -901,6 +905,20 @@ private slots:
         main->redraw();
         QCOMPARE(main->appBar()->annulationButton()->badgeCount(), 3);
         QVERIFY(main->bottomBar()->items().at(4)->isCurrent());
+
+        // Back on "Horaire", the calendar loads its own dates, not the timeline's day.
+        QTRY_VERIFY(fake->count("getCaseHorairePension_V1.php") > 0);
+        QTRY_VERIFY(!main->isLoadingCalendar);
+        QTRY_COMPARE(main->visibleDates->visibleDates.size(), 1);
+        const int loads = fake->count("getCaseHoraireByToiletteurV14.php");
+        main->bottomBar()->items().at(0)->click();
+        QTRY_VERIFY(fake->count("getCaseHoraireByToiletteurV14.php") > loads);
+        const QList<QDate> shown = main->singleCalendar()->visibleDates();
+        QTRY_COMPARE(fake->last("getCaseHoraireByToiletteurV14.php").field("dateFin"),
+                     shown.last().toString(Qt::ISODate));
+        QCOMPARE(fake->last("getCaseHoraireByToiletteurV14.php").field("dateDebut"),
+                 shown.first().toString(Qt::ISODate));
+        QVERIFY(shown.size() > 1);
     }
 };
 
