@@ -1,4 +1,5 @@
 #include "support/fakewebservice.h"
+#include "support/mainscreenfixture.h"
 #include "support/testenv.h"
 #include "support/widgettest.h"
 
@@ -62,15 +63,11 @@ struct Post
 
 } // namespace
 
-class TestMainCalendar : public QObject
+class TestMainCalendar : public QObject, public MainScreenFixture
 {
     Q_OBJECT
 
 private:
-    FakeWebService *fake = nullptr;
-    AppWindow *window = nullptr;
-    Page *base = nullptr;
-    QPointer<MainCalendar> main;
     QList<Post> posts;
 
     // Every answer of an accepting salon; a test changes what it needs after.
@@ -84,19 +81,6 @@ private:
         fake->reply(kNbAttente, "4");
         fake->reply(kFacture, "2");
         fake->reply(kVersion, "3.2.30\n");
-    }
-
-    void open(const QString &key = QStringLiteral("CLE-OUVERTE"),
-              std::chrono::milliseconds refresh = MainCalendar::kRefreshPeriod)
-    {
-        window = new AppWindow;
-        window->resize(1000, 700);
-        base = new Page;
-        window->pageStack()->push(base);
-        main = new MainCalendar(key, refresh);
-        base->openPage(main);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
     }
 
     // The screen has selected its groomer and loaded everything it asks at start.
@@ -128,9 +112,8 @@ private:
 private slots:
     void init()
     {
-        QSettings(QStringLiteral("Brindel"), QStringLiteral("Brindel")).clear();
-        fake = new FakeWebService;
-        QVERIFY(fake->isListening());
+        startFakeService();
+        windowSize = QSize(1000, 700);
         InstallSettings settings = installSettings();
         settings.accountCheckUser = QStringLiteral("verif+salon");
         settings.accountCheckPassword = QStringLiteral("m&p=é 1");
@@ -145,17 +128,14 @@ private slots:
     void cleanup()
     {
         disconnect(&webService(), &WebService::requestPosted, this, nullptr);
-        delete window;
-        window = nullptr;
-        delete fake;
-        fake = nullptr;
+        closeScreen();
         resetOsKindForTesting();
     }
 
     void startUpPostsInOrderWithTheirFields()
     {
         salon();
-        open();
+        openScreen();
         // Nothing opens before the account check has accepted the key.
         QCOMPARE(main->typeCompte, QString());
         QCOMPARE(main->idToiletteurSelected, QStringLiteral("-1"));
@@ -207,7 +187,7 @@ private slots:
     void groomerListsAndOwnGroomer()
     {
         salon();
-        open();
+        openScreen();
         waitUntilSettled();
         QCOMPARE(main->listNomToiletteur, (QStringList{"Émilie", "Mathieu", "Chloé", "Tous"}));
         QCOMPARE(main->listIdToiletteur, (QStringList{"11", "12", "13", "1001"}));
@@ -236,7 +216,7 @@ private slots:
     {
         salon();
         fake->reply(kCheck, QStringLiteral("a~b~c~99~user~K"));
-        open();
+        openScreen();
         waitUntilSettled();
         QCOMPARE(main->nomToiletteurSelected, QStringLiteral("Émilie"));
         QCOMPARE(main->idToiletteurSelected, QStringLiteral("11"));
@@ -260,7 +240,7 @@ private slots:
         PreferenceStore().setText(QStringLiteral("licenseKey"), QStringLiteral("CLE-STOCKEE"));
         salon();
         fake->reply(kCheck, status, reply);
-        open(QStringLiteral("CLE-STOCKEE"), 50ms);
+        openScreen(QStringLiteral("CLE-STOCKEE"), 50ms);
         QTRY_VERIFY(qobject_cast<LoginPage *>(window->pageStack()->top()));
         auto *login = qobject_cast<LoginPage *>(window->pageStack()->top());
         QVERIFY(!login->autoOpen());
@@ -276,7 +256,7 @@ private slots:
     {
         salon();
         fake->dropConnection(kCheck);
-        open(QStringLiteral("CLE"), 50ms);
+        openScreen(QStringLiteral("CLE"), 50ms);
         QTRY_VERIFY_WITH_TIMEOUT(fake->count(kCheck) >= 1, 10000);
         QTest::qWait(500);
         QCOMPARE(window->pageStack()->top(), main.data());
@@ -303,7 +283,7 @@ private slots:
         QFETCH(double, fin);
         salon();
         fake->reply(kParam, settings);
-        open();
+        openScreen();
         QTRY_VERIFY(main->idToiletteurSelected != QLatin1String("-1"));
         QTRY_VERIFY(postedEndpoints().contains(kParam) && fake->count(kParam) == 1);
         QTRY_COMPARE(main->heureDebutJour, debut);
@@ -314,7 +294,7 @@ private slots:
     {
         salon();
         fake->replyLate(kParam, 800, settingsJson("09:30", "17:45"));
-        open();
+        openScreen();
         QTRY_COMPARE(main->idToiletteurSelected, QStringLiteral("12"));
         QCOMPARE(main->heureDebutJour, 7.0);
         QTRY_COMPARE(main->heureDebutJour, 9.0);
@@ -327,7 +307,7 @@ private slots:
     {
         salon();
         fake->reply(kParam, 500, "erreur");
-        open();
+        openScreen();
         waitUntilSettledWithoutSettings();
         QTest::qWait(200);
         QVERIFY(!main->paramApp);
@@ -350,7 +330,7 @@ private slots:
         QFETCH(int, status);
         QFETCH(QString, reply);
         salon();
-        open();
+        openScreen();
         waitUntilSettled();
         QTRY_COMPARE(main->heureFinJour, 18.0);
         fake->reply(kParam, status, reply);
@@ -366,7 +346,7 @@ private slots:
     {
         salon();
         fake->reply(kStatut, 500, kStatuts);
-        open();
+        openScreen();
         QTRY_VERIFY(main->paramApp.has_value());
         QTRY_COMPARE(fake->count(kStatut), 1);
         QTest::qWait(100);
@@ -377,7 +357,7 @@ private slots:
     {
         salon();
         fake->reply(kToiletteur, 500, kToiletteurs);
-        open();
+        openScreen();
         QTRY_COMPARE(fake->count(kToiletteur), 1);
         QTRY_VERIFY(main->paramApp.has_value());
         QTest::qWait(200);
@@ -395,7 +375,7 @@ private slots:
     void preferencesOfAnEmptyStore()
     {
         salon();
-        open();
+        openScreen();
         // Before the load the state's own initial values show.
         QCOMPARE(main->calendarFontSize, 10.0);
         QCOMPARE(main->cellHeight, 35.0);
@@ -433,7 +413,7 @@ private slots:
         store.setInteger(QStringLiteral("pensionCellEchelle"), 30);
         store.setInteger(QStringLiteral("pensionNbDays"), 3);
         salon();
-        open();
+        openScreen();
         waitUntilSettled();
         QTRY_COMPARE(main->calendarFontSize, 14.0);
         QCOMPARE(main->cellHeight, -1.0);
@@ -456,7 +436,7 @@ private slots:
         PreferenceStore().setText(QStringLiteral("nomToiletteur"), QStringLiteral("Tous"));
         PreferenceStore().setDecimal(QStringLiteral("sfCalendarEchelle"), 30.0);
         salon();
-        open();
+        openScreen();
         waitUntilSettled();
         QTRY_COMPARE(main->idToiletteurSelected, QStringLiteral("1001"));
         QCOMPARE(main->nomToiletteurSelected, QStringLiteral("Tous"));
@@ -469,7 +449,7 @@ private slots:
     {
         PreferenceStore().setText(QStringLiteral("nomToiletteur"), QStringLiteral("Julie"));
         salon();
-        open();
+        openScreen();
         waitUntilSettled();
         QTRY_COMPARE(main->idToiletteurSelected, QStringLiteral("11"));
         QCOMPARE(main->nomToiletteurSelected, QStringLiteral("Émilie"));
@@ -480,7 +460,7 @@ private slots:
     void aSelectionDuringACalendarLoadIsIgnored()
     {
         salon();
-        open();
+        openScreen();
         waitUntilSettled();
         QTRY_COMPARE(main->idToiletteurSelected, QStringLiteral("12"));
         main->isLoadingCalendar = true;
@@ -511,7 +491,7 @@ private slots:
         QFETCH(OsKind, os);
         QFETCH(CalendarView, view);
         salon();
-        open();
+        openScreen();
         waitUntilSettled();
         QTRY_COMPARE(main->idToiletteurSelected, QStringLiteral("12"));
         setOsKindForTesting(os);
@@ -523,7 +503,7 @@ private slots:
     void refreshTicksBySection()
     {
         salon();
-        open(QStringLiteral("CLE"), 100ms);
+        openScreen(QStringLiteral("CLE"), 100ms);
         waitUntilSettled();
         QTRY_COMPARE(fake->count(kNbAttente), 1);
         QCOMPARE(main->refreshTimer()->interval(), 100);
@@ -558,7 +538,7 @@ private slots:
         fake->reply(kFacture, "pas un nombre");
         fake->reply(kNbAttente, 500, "7");
         fake->reply(kVersion, 500, "3.2.30");
-        open();
+        openScreen();
         waitUntilSettled();
         QTRY_COMPARE(fake->count(kVersion), 1);
         QTRY_COMPARE(fake->count(kNbAttente), 1);
@@ -571,7 +551,7 @@ private slots:
     void closingTheScreenForgetsTheTopLevelLists()
     {
         salon();
-        open();
+        openScreen();
         waitUntilSettled();
         QCOMPARE(listNomToiletteurGlobale().size(), 4);
         main->closePage();

@@ -1,9 +1,9 @@
+#include "support/mainscreenfixture.h"
 #include "support/fakewebservice.h"
 #include "support/testenv.h"
 #include "support/widgettest.h"
 
 #include "app/appwindow.h"
-#include "app/pagestack.h"
 #include "calendar/maincalendar.h"
 #include "model/calendarCaseHoraireDataSource.h"
 #include "platform/calendar/calendarwidget.h"
@@ -11,15 +11,9 @@
 #include "util/utils.h"
 
 #include <QLabel>
-#include <QSettings>
 #include <QtTest>
 
 namespace {
-
-const QString kToiletteurs = QStringLiteral(
-    R"([{"idToiletteur":"11","prenomToiletteur":"Émilie"},)"
-    R"({"idToiletteur":"12","prenomToiletteur":"Mathieu"},)"
-    R"({"idToiletteur":"13","prenomToiletteur":"Chloé"}])");
 
 // A point inside the day columns, clear of the headers and the time ruler.
 QPoint inTheDays(CalendarWidget *calendar)
@@ -31,55 +25,13 @@ QPoint inTheDays(CalendarWidget *calendar)
 
 // The calendars of the main screen: which form shows, with what settings,
 // and where their reports go.
-class TestMainCalendarForms : public QObject
+class TestMainCalendarForms : public QObject, public MainScreenFixture
 {
     Q_OBJECT
 
-private:
-    FakeWebService *fake = nullptr;
-    AppWindow *window = nullptr;
-    QPointer<MainCalendar> main;
-
-    void open(const QString &nomToiletteur = QString())
-    {
-        if (!nomToiletteur.isEmpty())
-            PreferenceStore().setText(QStringLiteral("nomToiletteur"), nomToiletteur);
-        fake->reply("validateLicenseKeyAndOptions.php", "ok~Salon~x~12~admin~CLE");
-        fake->reply("getParam_V10.php", R"([{"hreOuverture":"09:00","hreFermeture":"17:00"}])");
-        fake->reply("getStatut.php", "[]");
-        fake->reply("getToiletteurBySessionV3.php", kToiletteurs);
-        fake->reply("getToiletteurPension.php", R"([{"idToiletteur":"21","prenomToiletteur":"Chenil"}])");
-        fake->reply("getNbAttente_V1.php", "0");
-        fake->reply("getFactureNonPaye.php", "0");
-        fake->reply("getLatestVersionIos.php", "3.2.30");
-        window = new AppWindow;
-        window->resize(1200, 800);
-        auto *base = new Page;
-        window->pageStack()->push(base);
-        main = new MainCalendar(QStringLiteral("CLE"));
-        base->openPage(main);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
-        QTRY_VERIFY(main->idToiletteurSelected != QLatin1String("-1"));
-        QTRY_COMPARE(main->heureFinJour, 18.0);
-        QTRY_VERIFY(!main->isLoadingList);
-    }
-
 private slots:
-    void init()
-    {
-        QSettings(QStringLiteral("Brindel"), QStringLiteral("Brindel")).clear();
-        fake = new FakeWebService;
-        QVERIFY(fake->isListening());
-    }
-
-    void cleanup()
-    {
-        delete window;
-        window = nullptr;
-        delete fake;
-        fake = nullptr;
-    }
+    void init() { startFakeService(); }
+    void cleanup() { closeScreen(); }
 
     void oneGroomerShowsTheSingleCalendar()
     {

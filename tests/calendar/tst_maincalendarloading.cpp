@@ -1,17 +1,15 @@
+#include "support/entrylists.h"
 #include "support/fakewebservice.h"
+#include "support/mainscreenfixture.h"
 #include "support/testenv.h"
 
-#include "app/appwindow.h"
-#include "app/pagestack.h"
 #include "calendar/calendarloader.h"
 #include "calendar/maincalendar.h"
 #include "model/calendarCaseHoraireDataSource.h"
 #include "model/listAnnulationPension.h"
 #include "platform/calendar/calendarwidget.h"
-#include "platform/preferencestore.h"
 #include "util/toast.h"
 
-#include <QSettings>
 #include <QtTest>
 
 using namespace std::chrono_literals;
@@ -21,19 +19,6 @@ namespace {
 const QString kCalendar = QStringLiteral("getCaseHoraireByToiletteurV14.php");
 const QString kRappel = QStringLiteral("getRappel.php");
 const QString kBoarding = QStringLiteral("getCaseHorairePension_V1.php");
-
-const QString kToiletteurs = QStringLiteral(
-    R"([{"idToiletteur":"11","prenomToiletteur":"Émilie"},)"
-    R"({"idToiletteur":"12","prenomToiletteur":"Mathieu"},)"
-    R"({"idToiletteur":"13","prenomToiletteur":"Chloé"}])");
-
-const QString kStatuts = QStringLiteral(
-    R"([{"idStatut":"1","couleur":"#2196F3"},{"idStatut":"3","couleur":"#4CAF50"},)"
-    R"({"idStatut":"101","couleur":"#42069F"},{"idStatut":"102","couleur":"#9C27B0"}])");
-
-const QString kPensionnaires = QStringLiteral(
-    R"([{"idToiletteur":"21","prenomToiletteur":"Chenil"},)"
-    R"({"idToiletteur":"22","prenomToiletteur":"Félix"}])");
 
 QString day(const QDate &date) { return date.toString(Qt::ISODate); }
 
@@ -54,14 +39,6 @@ QString array(const QStringList &objects)
     return QStringLiteral("[") + objects.join(QLatin1Char(',')) + QStringLiteral("]");
 }
 
-QStringList ids(const QList<CalendarCaseHorairePtr> &entries)
-{
-    QStringList found;
-    for (const auto &e : entries)
-        found << e->idCaseHoraire;
-    return found;
-}
-
 // The request's first date, the day after it: a weekday inside the week asked.
 QDate monday(const FakeRequest &request)
 {
@@ -72,15 +49,11 @@ QDate monday(const FakeRequest &request)
 
 // The main screen's calendars loaded through the service: what is posted,
 // what the calendars then hold, and the flags after every kind of reply.
-class TestMainCalendarLoading : public QObject
+class TestMainCalendarLoading : public QObject, public MainScreenFixture
 {
     Q_OBJECT
 
 private:
-    FakeWebService *fake = nullptr;
-    AppWindow *window = nullptr;
-    QPointer<MainCalendar> main;
-
     // Every calendar request gets one appointment of Mathieu's on the second
     // day asked, whose id names that day.
     void answerWeeks()
@@ -94,53 +67,22 @@ private:
     void open(const QString &nomToiletteur = QString(),
               std::chrono::milliseconds refresh = MainCalendar::kRefreshPeriod)
     {
-        if (!nomToiletteur.isEmpty())
-            PreferenceStore().setText(QStringLiteral("nomToiletteur"), nomToiletteur);
-        fake->reply("validateLicenseKeyAndOptions.php", "ok~Salon~x~12~admin~CLE");
-        fake->reply("getParam_V10.php", R"([{"hreOuverture":"09:00","hreFermeture":"17:00"}])");
-        fake->reply("getStatut.php", kStatuts);
-        fake->reply("getToiletteurBySessionV3.php", kToiletteurs);
-        fake->reply("getToiletteurPension.php", kPensionnaires);
-        fake->reply("getNbAttente_V1.php", "0");
-        fake->reply("getFactureNonPaye.php", "0");
-        fake->reply("getLatestVersionIos.php", "3.2.30");
-        window = new AppWindow;
-        window->resize(1200, 800);
-        auto *base = new Page;
-        window->pageStack()->push(base);
-        main = new MainCalendar(QStringLiteral("CLE-OUVERTE"), refresh);
-        base->openPage(main);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
-        QTRY_VERIFY(main->idToiletteurSelected != QLatin1String("-1"));
-        QTRY_COMPARE(main->heureFinJour, 18.0);
+        MainScreenFixture::open(nomToiletteur, refresh);
         QTRY_COMPARE(main->listStatut.size(), 4);
         QTRY_COMPARE(main->listToiletteurPension.size(), 2);
-    }
-
-    // The screen is at rest: no load runs and the veil is off.
-    void waitForRest()
-    {
-        QTRY_VERIFY(!main->isLoadingCalendar);
-        QTRY_VERIFY(!main->isLoadingList);
     }
 
 private slots:
     void init()
     {
-        QSettings(QStringLiteral("Brindel"), QStringLiteral("Brindel")).clear();
         listAnnulationPension().clear();
-        fake = new FakeWebService;
-        QVERIFY(fake->isListening());
+        startFakeService();
     }
 
     void cleanup()
     {
         ToastView::dismiss();
-        delete window;
-        window = nullptr;
-        delete fake;
-        fake = nullptr;
+        closeScreen();
     }
 
     void openingLoadsTheVisibleWeek()
@@ -149,7 +91,7 @@ private slots:
         open();
         CalendarWidget *single = main->singleCalendar();
         const QList<QDate> shown = single->visibleDates();
-        QTRY_COMPARE(ids(main->listCalendarCaseHoraire), QStringList{u"rdv-"_qs + day(shown[1])});
+        QTRY_COMPARE(entryIds(main->listCalendarCaseHoraire), QStringList{u"rdv-"_qs + day(shown[1])});
         waitForRest();
         QVERIFY(!main->loadFailed);
 
@@ -177,7 +119,7 @@ private slots:
         open();
         CalendarWidget *single = main->singleCalendar();
         const QList<QDate> week = single->visibleDates();
-        QTRY_COMPARE(ids(main->listCalendarCaseHoraire), QStringList{u"rdv-"_qs + day(week[1])});
+        QTRY_COMPARE(entryIds(main->listCalendarCaseHoraire), QStringList{u"rdv-"_qs + day(week[1])});
         waitForRest();
 
         // This week now answers slowly, the next one at once.
@@ -195,11 +137,11 @@ private slots:
         QCOMPARE(next.field("dateDebut"), day(week.first().addDays(7)));
         QCOMPARE(next.field("dateFin"), day(week.last().addDays(7)));
         const QStringList nextWeek{u"rdv-"_qs + day(week[1].addDays(7))};
-        QTRY_COMPARE(ids(main->listCalendarCaseHoraire), nextWeek);
+        QTRY_COMPARE(entryIds(main->listCalendarCaseHoraire), nextWeek);
 
         // The slow reply for the week left behind comes in and changes nothing.
         QTRY_COMPARE(main->calendarLoader()->droppedReplies(), 1);
-        QCOMPARE(ids(main->listCalendarCaseHoraire), nextWeek);
+        QCOMPARE(entryIds(main->listCalendarCaseHoraire), nextWeek);
         QCOMPARE(single->dataSource()->count(), 1);
         waitForRest();
         QVERIFY(!main->loadFailed);
@@ -208,7 +150,7 @@ private slots:
         main->calendarController->backward();
         QTRY_COMPARE(fake->count(kCalendar), before + 3);
         QCOMPARE(fake->last(kCalendar).field("dateDebut"), day(week.first()));
-        QTRY_COMPARE(ids(main->listCalendarCaseHoraire), QStringList{u"rdv-"_qs + day(week[1])});
+        QTRY_COMPARE(entryIds(main->listCalendarCaseHoraire), QStringList{u"rdv-"_qs + day(week[1])});
     }
 
     void tousFillsEachGroomerColumn()
@@ -229,12 +171,12 @@ private slots:
         open(QStringLiteral("Tous"));
         QTRY_COMPARE(main->idToiletteurSelected, QStringLiteral("1001"));
         QTRY_COMPARE(main->listCalendarCaseHoraireToiletteur.size(), 3);
-        QTRY_COMPARE(ids(main->listCalendarCaseHoraireToiletteur[2]), (QStringList{"3", "4", "5"}));
+        QTRY_COMPARE(entryIds(main->listCalendarCaseHoraireToiletteur[2]), (QStringList{"3", "4", "5"}));
         waitForRest();
         QCOMPARE(fake->last(kCalendar).field("idToiletteur"), QStringLiteral("1001"));
         // The day note in every column, the appointments in their groomer's.
-        QCOMPARE(ids(main->listCalendarCaseHoraireToiletteur[0]), (QStringList{"1", "5"}));
-        QCOMPARE(ids(main->listCalendarCaseHoraireToiletteur[1]), (QStringList{"2", "5"}));
+        QCOMPARE(entryIds(main->listCalendarCaseHoraireToiletteur[0]), (QStringList{"1", "5"}));
+        QCOMPARE(entryIds(main->listCalendarCaseHoraireToiletteur[1]), (QStringList{"2", "5"}));
         QVERIFY(main->listCalendarCaseHoraire.isEmpty());
 
         const QList<CalendarWidget *> columns = main->groomerCalendars();
@@ -272,7 +214,7 @@ private slots:
             }));
         });
         open();
-        QTRY_COMPARE(ids(main->listCalendarCaseHoraire), (QStringList{"1", "3"}));
+        QTRY_COMPARE(entryIds(main->listCalendarCaseHoraire), (QStringList{"1", "3"}));
         waitForRest();
         QVERIFY(main->loadFailed);
         QCOMPARE(main->singleCalendar()->dataSource()->count(), 2);
@@ -306,7 +248,7 @@ private slots:
         open();
         QTRY_COMPARE(main->listCalendarCaseHoraire.size(), 1);
         waitForRest();
-        const QStringList before = ids(main->listCalendarCaseHoraire);
+        const QStringList before = entryIds(main->listCalendarCaseHoraire);
 
         fake->dropConnection(kCalendar);
         main->reloadCalendar();
@@ -314,7 +256,7 @@ private slots:
         QTRY_VERIFY(main->loadFailed);
         waitForRest();
         // The week shown stays, and the user is told.
-        QCOMPARE(ids(main->listCalendarCaseHoraire), before);
+        QCOMPARE(entryIds(main->listCalendarCaseHoraire), before);
         QVERIFY(ToastView::current());
         QVERIFY(ToastView::current()->message().startsWith(before.first() + QLatin1Char(' ')));
 
@@ -364,7 +306,7 @@ private slots:
         QCOMPARE(posted[1].field("dateDebut"),
                  day(QDate::fromString(posted[0].field("dateFin"), Qt::ISODate).addDays(1)));
         QCOMPARE(posted[2].field("dateDebut"), back);
-        QTRY_COMPARE(ids(main->listCalendarCaseHoraire),
+        QTRY_COMPARE(entryIds(main->listCalendarCaseHoraire),
                      (QStringList{u"rdv-"_qs + posted[0].field("dateDebut"),
                                   u"rdv-"_qs + posted[1].field("dateDebut"), u"rdv-"_qs + back}));
         QCOMPARE(main->singleCalendar()->dataSource()->count(), 3);
@@ -408,7 +350,7 @@ private slots:
         QCOMPARE(rows[0].displayName, QStringLiteral("Chenil"));
         QCOMPARE(rows[1].id, QStringLiteral("22"));
         // One stay, the three days of the other, not the cancelled one.
-        QCOMPARE(ids(main->listCaseHorairePension), (QStringList{"81", "82", "82", "82"}));
+        QCOMPARE(entryIds(main->listCaseHorairePension), (QStringList{"81", "82", "82", "82"}));
         QCOMPARE(main->pensionDataSource->count(), 4);
         QCOMPARE(main->nbAnnulationPension, 1);
         QCOMPARE(listAnnulationPension().size(), 1);

@@ -2,6 +2,7 @@
 #include "calendar/calendarentrybuilder.h"
 #include "calendar/calendarload.h"
 #include "demoservice.h"
+#include "support/entrylists.h"
 #include "support/testenv.h"
 
 #include <QtTest>
@@ -29,14 +30,6 @@ QList<StatutInfo> statuts()
         list << s;
     }
     return list;
-}
-
-QStringList kinds(const QList<CalendarCaseHorairePtr> &entries)
-{
-    QStringList out;
-    for (const auto &e : entries)
-        out << e->typeCase;
-    return out;
 }
 
 } // namespace
@@ -77,13 +70,13 @@ void TestDemoCalendar::weekUnderTous()
     QVERIFY2(!built.failed(), qPrintable(built.failures.value(0).reason));
     QCOMPARE(built.columns.size(), 3);
     for (const auto &column : built.columns) {
-        const QStringList k = kinds(column);
+        const QStringList k = entryKinds(column);
         QVERIFY(k.count(u"1"_qs) >= 10);
         QVERIFY(k.contains(u"-99"_qs));
         QVERIFY(k.contains(u"-3"_qs));
     }
-    QVERIFY(kinds(built.columns[0]).contains(u"-2001"_qs));
-    QCOMPARE(kinds(built.columns[1]).last(), u"-1000"_qs);
+    QVERIFY(entryKinds(built.columns[0]).contains(u"-2001"_qs));
+    QCOMPARE(entryKinds(built.columns[1]).last(), u"-1000"_qs);
     QVERIFY(built.single.isEmpty());
 }
 

@@ -1,8 +1,9 @@
 #include "demoservice.h"
+#include "support/entrylists.h"
+#include "support/mainscreenfixture.h"
 #include "support/testenv.h"
 
 #include "app/appwindow.h"
-#include "app/pagestack.h"
 #include "calendar/maincalendar.h"
 #include "model/calendarCaseHoraireDataSource.h"
 #include "net/webservice.h"
@@ -15,36 +16,16 @@
 #include <QSettings>
 #include <QtTest>
 
-namespace {
-
-QStringList kinds(const QList<CalendarCaseHorairePtr> &entries)
-{
-    QStringList out;
-    for (const auto &e : entries)
-        out << e->typeCase;
-    return out;
-}
-
-} // namespace
-
 // The main screen on the demo service, as scripts/run shows it: the week of
 // today for each groomer and under "Tous", and a week ahead and back.
 // With BRINDEL_SHOTS set to a folder, each screen is saved there as PNG, and
 // the calendar is scrolled to the afternoon for a second picture.
-class TestDemoWeek : public QObject
+class TestDemoWeek : public QObject, public MainScreenFixture
 {
     Q_OBJECT
 
 private:
     DemoService *demo = nullptr;
-    AppWindow *window = nullptr;
-    QPointer<MainCalendar> main;
-
-    void waitForRest()
-    {
-        QTRY_VERIFY(!main->isLoadingCalendar);
-        QTRY_VERIFY(!main->isLoadingList);
-    }
 
     void shot(const QString &name)
     {
@@ -71,7 +52,7 @@ private:
     // What a week with the demo's appointments shows in one calendar.
     static void checkWeek(const QList<CalendarCaseHorairePtr> &entries)
     {
-        const QStringList k = kinds(entries);
+        const QStringList k = entryKinds(entries);
         QVERIFY2(k.count(QStringLiteral("1")) >= 10, qPrintable(k.join(u' ')));
         QVERIFY(k.contains(QStringLiteral("-2001"))); // two animals of one client
         QVERIFY(k.contains(QStringLiteral("-1000"))); // the day's cancellations
@@ -91,21 +72,15 @@ private slots:
         InstallSettings settings = installSettings();
         settings.serviceBaseUrl = demo->baseUrl();
         setInstallSettings(settings);
-        window = new AppWindow;
-        window->resize(1280, 800);
-        auto *base = new Page;
-        window->pageStack()->push(base);
-        main = new MainCalendar(demo->salon().licenseKey);
-        base->openPage(main);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
+        windowSize = QSize(1280, 800);
+        openScreen(demo->salon().licenseKey);
         QTRY_COMPARE(main->idToiletteurSelected, demo->salon().ownGroomerId);
+        waitUntilReady();
     }
 
     void cleanup()
     {
-        delete window;
-        window = nullptr;
+        closeScreen();
         delete demo;
         demo = nullptr;
     }
@@ -159,7 +134,7 @@ private slots:
                     && main->listCalendarCaseHoraire.first()->from.date() > week.last());
         waitForRest();
         QVERIFY(!main->loadFailed);
-        const QStringList next = kinds(main->listCalendarCaseHoraire);
+        const QStringList next = entryKinds(main->listCalendarCaseHoraire);
         QVERIFY(next.count(QStringLiteral("1")) >= 10);
         QVERIFY(!next.contains(QStringLiteral("-1000")));
         for (const auto &e : std::as_const(main->listCalendarCaseHoraire))
@@ -168,7 +143,7 @@ private slots:
 
         main->calendarController->backward();
         QTRY_COMPARE(main->dateDebutCharge.date(), week.first());
-        QTRY_VERIFY(kinds(main->listCalendarCaseHoraire).contains(QStringLiteral("-1000")));
+        QTRY_VERIFY(entryKinds(main->listCalendarCaseHoraire).contains(QStringLiteral("-1000")));
         waitForRest();
         checkWeek(main->listCalendarCaseHoraire);
         shot(QStringLiteral("back"));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/calendar/calendardatasource.h"
+#include "platform/calendar/calendarsettings.h"
 
 #include <QColor>
 #include <QDateTime>
@@ -53,6 +54,22 @@ private:
     const QList<CalendarEntryPtr> *m_entries;
     const QList<CalendarResource> *m_resources;
 };
+
+// The grid the layout and widget tests measure against: header 40, view
+// header 60, ruler 50, 07:00 to 19:00 in half hours `slotHeight` high (-1:
+// the half hours share the height).
+inline CalendarSettings testSettings(double slotHeight)
+{
+    CalendarSettings s;
+    s.header.height = 40;
+    s.viewHeader.height = 60;
+    s.timeSlot.timeRulerSize = 50;
+    s.timeSlot.firstHour = 7;
+    s.timeSlot.lastHour = 19;
+    s.timeSlot.slotMinutes = 30;
+    s.timeSlot.slotHeight = slotHeight;
+    return s;
+}
 
 inline QDateTime at(int y, int m, int d, int h = 0, int min = 0)
 {

@@ -16,19 +16,9 @@ struct Fixture
     QList<CalendarEntryPtr> entries;
     QList<CalendarResource> resources;
     TestSource source{&entries, &resources};
-    CalendarSettings settings;
+    CalendarSettings settings = testSettings(40);
     CalendarEntryIndex index;
 
-    Fixture()
-    {
-        settings.header.height = 40;
-        settings.viewHeader.height = 60;
-        settings.timeSlot.timeRulerSize = 50;
-        settings.timeSlot.firstHour = 7;
-        settings.timeSlot.lastHour = 19;
-        settings.timeSlot.slotMinutes = 30;
-        settings.timeSlot.slotHeight = 40;
-    }
     void add(TestEntry *e) { entries.append(CalendarEntryPtr(e)); }
     CalendarLayoutInput input(CalendarView view, QDate display, QSizeF size, int days = 1)
     {

@@ -21,15 +21,7 @@ struct Calendar
 
     explicit Calendar(CalendarView view = CalendarView::Week, QSize size = QSize(750, 580))
     {
-        CalendarSettings s;
-        s.header.height = 40;
-        s.viewHeader.height = 60;
-        s.timeSlot.timeRulerSize = 50;
-        s.timeSlot.firstHour = 7;
-        s.timeSlot.lastHour = 19;
-        s.timeSlot.slotMinutes = 30;
-        s.timeSlot.slotHeight = -1;
-        widget.setSettings(s);
+        widget.setSettings(testSettings(-1));
         widget.setView(view);
         widget.setDisplayDate(at(2024, 3, 13, 10));
         widget.setDataSource(&source);

@@ -1,6 +1,7 @@
 #include "support/recordingurlhandoff.h"
 #include "support/testenv.h"
 #include "support/widgettest.h"
+#include "support/windowtestcase.h"
 
 #include "platform/devicehandoffs.h"
 #include "platform/handoffurls.h"
@@ -28,23 +29,14 @@ static bool writeFile(const QString &path, const QByteArray &bytes = QByteArray(
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
-class TestHandoffs : public QObject
+class TestHandoffs : public WindowTestCase
 {
     Q_OBJECT
-private:
-    QWidget *page = nullptr;
 
 private slots:
-    void init()
-    {
-        page = showTestWindow();
-    }
-
     void cleanup()
     {
-        ToastView::dismiss();
-        delete page;
-        page = nullptr;
+        WindowTestCase::cleanup();
         resetOsKindForTesting();
     }
 

@@ -1,5 +1,6 @@
 #include "support/testenv.h"
 #include "support/widgettest.h"
+#include "support/windowtestcase.h"
 
 #include "util/alertdialog.h"
 #include "util/datetimepickerdialog.h"
@@ -15,12 +16,10 @@
 #include <QTimeEdit>
 #include <QtTest>
 
-class TestDialogs : public QObject
+class TestDialogs : public WindowTestCase
 {
     Q_OBJECT
 private:
-    QWidget *page = nullptr;
-
     QList<AlertDialog *> openDialogs() { return openLayers<AlertDialog>(page); }
     AlertDialog *onlyDialog()
     {
@@ -29,17 +28,6 @@ private:
     }
 
 private slots:
-    void init()
-    {
-        page = showTestWindow();
-    }
-
-    void cleanup()
-    {
-        delete page;
-        page = nullptr;
-    }
-
     void simpleAlertShowsMessageAndClosesOnItsButton()
     {
         showSimpleAlert(page, QString(), QStringLiteral("ÉCHEC D'AUTHENTIFICATION"),

@@ -1,5 +1,6 @@
 #include "support/testenv.h"
 #include "support/widgettest.h"
+#include "support/windowtestcase.h"
 
 #include "util/multiselectdialog.h"
 
@@ -10,11 +11,10 @@
 using Result = std::optional<QStringList>;
 Q_DECLARE_METATYPE(Result)
 
-class TestMultiSelectDialog : public QObject
+class TestMultiSelectDialog : public WindowTestCase
 {
     Q_OBJECT
 private:
-    QWidget *page = nullptr;
     const QList<MultiSelectDialogItem> groomers{{"A", "Annie"}, {"B", "Benoît"}, {"C", "Chloé"}};
 
     QCheckBox *row(MultiSelectDialog *dialog, const QString &label)
@@ -28,17 +28,6 @@ private:
     }
 
 private slots:
-    void init()
-    {
-        page = showTestWindow();
-    }
-
-    void cleanup()
-    {
-        delete page;
-        page = nullptr;
-    }
-
     void result_data()
     {
         QTest::addColumn<Result>("initial");

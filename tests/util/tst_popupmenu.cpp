@@ -1,5 +1,6 @@
 #include "support/testenv.h"
 #include "support/widgettest.h"
+#include "support/windowtestcase.h"
 
 #include "util/menu_item_widget.h"
 #include "util/popup_menu.h"
@@ -10,12 +11,14 @@
 
 using namespace PopupMenuGeometry;
 
-class TestPopupMenu : public QObject
+class TestPopupMenu : public WindowTestCase
 {
     Q_OBJECT
-private:
-    QWidget *page = nullptr;
 
+public:
+    TestPopupMenu() : WindowTestCase(QSize(1280, 800)) {}
+
+private:
     static QList<MenuItem> items(int n)
     {
         QList<MenuItem> list;
@@ -27,14 +30,8 @@ private:
 private slots:
     void init()
     {
-        page = showTestWindow(1280, 800);
+        WindowTestCase::init();
         PopupMenu::setContext(page);
-    }
-
-    void cleanup()
-    {
-        delete page;
-        page = nullptr;
     }
 
     void shape_data()

@@ -1,5 +1,6 @@
 #include "support/testenv.h"
 #include "support/widgettest.h"
+#include "support/windowtestcase.h"
 
 #include "util/toast.h"
 
@@ -7,12 +8,10 @@
 #include <QElapsedTimer>
 #include <QtTest>
 
-class TestToast : public QObject
+class TestToast : public WindowTestCase
 {
     Q_OBJECT
 private:
-    QWidget *page = nullptr;
-
     int toastsOnScreen() const
     {
         int n = 0;
@@ -23,18 +22,6 @@ private:
     }
 
 private slots:
-    void init()
-    {
-        page = showTestWindow();
-    }
-
-    void cleanup()
-    {
-        ToastView::dismiss();
-        delete page;
-        page = nullptr;
-    }
-
     void textToastIsCentredAndGoesAfterAboutASecond()
     {
         QElapsedTimer clock;

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "calendar/maincalendar.h"
+
+#include <QPointer>
+#include <QSize>
+#include <QString>
+
+#include <chrono>
+
+class AppWindow;
+class FakeWebService;
+class Page;
+
+// The real main screen, opened as after a sign-in, for the tests that drive
+// MainCalendar. A test class derives from QObject and then from this, calls
+// startFakeService() (or points webService() at another service) in init()
+// and closeScreen() in cleanup():
+//
+//     open(QStringLiteral("Tous"));   // canned start-up answers, opened, ready
+//     main->listCalendarController[1]->forward();
+class MainScreenFixture
+{
+protected:
+    // Empty preferences and a fresh fake web service that webService() uses.
+    void startFakeService();
+    // Closes the window (and the screen with it) and stops the fake service.
+    void closeScreen();
+
+    // The start-up answers of an accepting salon: account key "CLE" for
+    // groomer 12, open 09:00 to 17:00 (08:00 to 18:00 on the calendar), four
+    // statuses, groomers Émilie (11), Mathieu (12) and Chloé (13), boarding
+    // groomers Chenil (21) and Félix (22), no waiting list, no unpaid
+    // invoice, latest version 3.2.30. No calendar answer.
+    void replyStartup();
+
+    // The screen opened with `pageKey` over a base page of a shown window of
+    // windowSize. Returns at once: nothing is answered yet.
+    void openScreen(const QString &pageKey = QStringLiteral("CLE-OUVERTE"),
+                    std::chrono::milliseconds refresh = MainCalendar::kRefreshPeriod);
+
+    // replyStartup(), `nomToiletteur` saved as the groomer last chosen (none:
+    // the account's own), openScreen() and waitUntilReady().
+    void open(const QString &nomToiletteur = QString(),
+              std::chrono::milliseconds refresh = MainCalendar::kRefreshPeriod);
+
+    // The screen selected its groomer, holds the salon's settings, its first
+    // calendar load answered (the veil starts on) and no load runs.
+    void waitUntilReady();
+    // No load runs and the veil is off.
+    void waitForRest();
+
+    QSize windowSize{1200, 800};
+    FakeWebService *fake = nullptr;
+    AppWindow *window = nullptr;
+    Page *base = nullptr;
+    QPointer<MainCalendar> main;
+};
