@@ -83,7 +83,8 @@ private:
         fake->reply(kVersion, "3.2.30\n");
     }
 
-    // The screen has selected its groomer and loaded everything it asks at start.
+    // The screen has selected its groomer, loaded everything it asks at
+    // start, and is at rest with its calendars settled.
     void waitUntilSettled()
     {
         QTRY_COMPARE(main->idToiletteurSelected.isEmpty(), false);
@@ -91,6 +92,7 @@ private:
         QTRY_VERIFY(main->paramApp.has_value());
         QTRY_COMPARE(main->listStatut.size(), 2);
         QTRY_COMPARE(main->listIdToiletteurPension.size(), 1);
+        waitUntilReady();
     }
 
     QStringList postedEndpoints() const
@@ -293,10 +295,12 @@ private slots:
     void settingsArrivingAfterTheGroomersStillSetTheHours()
     {
         salon();
-        fake->replyLate(kParam, 800, settingsJson("09:30", "17:45"));
+        fake->replyLate(kParam, 2000, settingsJson("09:30", "17:45"));
         openScreen();
         QTRY_COMPARE(main->idToiletteurSelected, QStringLiteral("12"));
-        QCOMPARE(main->heureDebutJour, 7.0);
+        // Once the saved choice is applied (after the groomers' handler), the
+        // hours without settings; the settings' own when they come.
+        QTRY_COMPARE(main->heureDebutJour, 7.0);
         QTRY_COMPARE(main->heureDebutJour, 9.0);
         QCOMPARE(main->heureFinJour, 19.0);
         // Settings arriving last set the lower bound 45 days back for one groomer.
@@ -496,6 +500,7 @@ private slots:
         QTRY_COMPARE(main->idToiletteurSelected, QStringLiteral("12"));
         setOsKindForTesting(os);
         main->onSelectToiletteuse(QStringLiteral("Tous"));
+        QCOMPARE(main->idToiletteurSelected, QStringLiteral("1001"));
         QCOMPARE(main->calendarView, view);
         QCOMPARE(main->calendarController->view(), view);
     }
@@ -505,19 +510,21 @@ private slots:
         salon();
         openScreen(QStringLiteral("CLE"), 100ms);
         waitUntilSettled();
-        QTRY_COMPARE(fake->count(kNbAttente), 1);
+        // Ticks may have come already on a loaded machine: counts are relative.
+        QTRY_VERIFY(fake->count(kNbAttente) >= 1);
         QCOMPARE(main->refreshTimer()->interval(), 100);
 
         // A list section: the tick only clears the loading flag.
         main->bottomIndex = 1;
         main->isLoadingCalendar = true;
         QTRY_VERIFY(!main->isLoadingCalendar);
+        const qsizetype inList = postedEndpoints().count(kNbAttente);
         QTest::qWait(400);
-        QCOMPARE(postedEndpoints().count(kNbAttente), 1);
+        QCOMPARE(postedEndpoints().count(kNbAttente), inList);
 
         // The calendar: the calendar reloads with the waiting-list count.
         main->bottomIndex = 0;
-        QTRY_VERIFY(postedEndpoints().count(kNbAttente) >= 2);
+        QTRY_VERIFY(postedEndpoints().count(kNbAttente) > inList);
 
         // Boarding too.
         main->bottomIndex = 4;

@@ -103,6 +103,9 @@ private slots:
     {
         open(QStringLiteral("Tous"));
         QTRY_COMPARE(main->groomerCalendars().size(), 3);
+        // Laid out first: three shares of the row.
+        const QWidget *row = main->findChild<QWidget *>(QStringLiteral("groomerCalendars"));
+        QTRY_VERIFY(qAbs(main->groomerCalendars()[0]->width() * 3 - row->width()) <= 6);
         const int before = main->groomerCalendars()[0]->width();
         main->setToiletteurAffiche.removeAll(QStringLiteral("Mathieu"));
         main->redraw();
@@ -112,13 +115,17 @@ private slots:
 
     void columnsFollowTheColumnThatMoved()
     {
+        // open() waits until every column has reported its first dates: a
+        // first report still queued would pull the moved column back.
         open(QStringLiteral("Tous"));
         QTRY_COMPARE(main->groomerCalendars().size(), 3);
+        QVERIFY(calendarsSettled());
         const QList<QDate> before = main->groomerCalendars()[0]->visibleDates();
         main->listCalendarController[1]->forward();
         for (CalendarWidget *c : main->groomerCalendars())
             QTRY_COMPARE(c->visibleDates().first(), before.first().addDays(7));
         QTRY_COMPARE(main->visibleDates->first().date(), before.first().addDays(7));
+        QTRY_VERIFY(calendarsSettled());
     }
 
     void tapsTellWhichGroomer()
@@ -143,6 +150,8 @@ private slots:
     {
         PreferenceStore().setInteger(QStringLiteral("pensionCellEchelle"), 30);
         PreferenceStore().setInteger(QStringLiteral("pensionNbDays"), 3);
+        // The boarding load stays unanswered through the test.
+        fake->reply("getCaseHorairePension_V1.php", FakeAnswer::text("[]").late(60000));
         open();
         main->bottomIndex = 4;
         main->redraw();

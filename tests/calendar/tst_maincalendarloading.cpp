@@ -127,7 +127,7 @@ private slots:
             const QString d = day(monday(r));
             const FakeAnswer answer =
                 FakeAnswer::text(array({rdv(u"rdv-"_qs + d, d, u"9"_qs, u"10"_qs, u"Mathieu"_qs)}));
-            return monday(r) == week[1] ? answer.late(800) : answer;
+            return monday(r) == week[1] ? answer.late(2000) : answer;
         });
         const int before = fake->count(kCalendar);
         main->reloadCalendar();

@@ -83,12 +83,14 @@ private Q_SLOTS:
         Calendar c(view);
         c.widget.setHiddenWeekdays({6, 7});
         QSignalSpy spy(&c.widget, &CalendarWidget::viewChanged);
+        QVERIFY(c.widget.reportedDates().isEmpty());
         c.show();
         QTRY_COMPARE(spy.count(), 1);
         const auto details = spy.at(0).at(0).value<CalendarViewChangedDetails>();
         const QList<QDate> dates = datesOf(details);
         QCOMPARE(dates.size(), count);
         QCOMPARE(dates.first(), first);
+        QCOMPARE(c.widget.reportedDates(), dates);
 
         // The same date, or another date of the same week, reports nothing.
         c.widget.setDisplayDate(at(2024, 3, 13, 10));
@@ -97,9 +99,13 @@ private Q_SLOTS:
         QTest::qWait(20);
         QCOMPARE(spy.count(), 1);
 
+        // Until the queued report goes out, the widget shows what it has not reported.
         c.widget.forward();
+        QCOMPARE(c.widget.reportedDates(), dates);
+        QVERIFY(c.widget.visibleDates() != dates);
         QTRY_COMPARE(spy.count(), 2);
         QVERIFY(datesOf(spy.at(1).at(0).value<CalendarViewChangedDetails>()).first() > first);
+        QCOMPARE(c.widget.reportedDates(), c.widget.visibleDates());
     }
 
     void monthForwardReports42Dates()

@@ -4,6 +4,7 @@
 
 #include "app/appwindow.h"
 #include "app/pagestack.h"
+#include "platform/calendar/calendarwidget.h"
 #include "platform/preferencestore.h"
 
 #include <QSettings>
@@ -26,6 +27,14 @@ const QString kStatuts = QStringLiteral(
 const QString kPensionnaires = QStringLiteral(
     R"([{"idToiletteur":"21","prenomToiletteur":"Chenil"},)"
     R"({"idToiletteur":"22","prenomToiletteur":"Félix"}])");
+
+QList<QDate> datesOf(const CalendarViewChangedDetails &details)
+{
+    QList<QDate> dates;
+    for (const QDateTime &d : details.visibleDates)
+        dates << d.date();
+    return dates;
+}
 
 } // namespace
 
@@ -89,11 +98,31 @@ void MainScreenFixture::waitUntilReady()
 {
     QTRY_VERIFY_WITH_TIMEOUT(main && main->idToiletteurSelected != QLatin1String("-1"), kReadyMs);
     QTRY_VERIFY_WITH_TIMEOUT(main->paramApp.has_value(), kReadyMs);
-    QTRY_VERIFY_WITH_TIMEOUT(!main->isLoadingList && !main->isLoadingCalendar, kReadyMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!main->isLoadingList && !main->isLoadingCalendar && calendarsSettled(),
+                             kReadyMs);
 }
 
 void MainScreenFixture::waitForRest()
 {
     QTRY_VERIFY(!main->isLoadingCalendar);
     QTRY_VERIFY(!main->isLoadingList);
+}
+
+bool MainScreenFixture::calendarsSettled() const
+{
+    if (!main || !main->visibleDates)
+        return false;
+    QList<CalendarWidget *> front{main->singleCalendar(), main->pensionCalendar()};
+    front += main->groomerCalendars();
+    const QList<QDate> held = datesOf(*main->visibleDates);
+    bool any = false;
+    for (CalendarWidget *calendar : std::as_const(front)) {
+        if (!calendar || !calendar->isVisible())
+            continue;
+        any = true;
+        const QList<QDate> shown = calendar->visibleDates();
+        if (calendar->reportedDates() != shown || held != shown)
+            return false;
+    }
+    return any;
 }

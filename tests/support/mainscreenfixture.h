@@ -45,10 +45,15 @@ protected:
               std::chrono::milliseconds refresh = MainCalendar::kRefreshPeriod);
 
     // The screen selected its groomer, holds the salon's settings, its first
-    // calendar load answered (the veil starts on) and no load runs.
+    // calendar load answered (the veil starts on), no load runs, and the
+    // calendars in front reported the dates they show.
     void waitUntilReady();
     // No load runs and the veil is off.
     void waitForRest();
+    // Each calendar in front has reported the dates it shows (no view change
+    // is still on its way) and the screen holds those dates. Before this, a
+    // queued first report of one column can pull the others back to it.
+    bool calendarsSettled() const;
 
     QSize windowSize{1200, 800};
     FakeWebService *fake = nullptr;

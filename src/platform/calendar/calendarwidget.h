@@ -45,6 +45,9 @@ public:
     void backward() { m_controller->backward(); }
     void forward() { m_controller->forward(); }
     QList<QDate> visibleDates() const;
+    // The dates of the last viewChanged (none before the first). Equal to
+    // visibleDates() once every change has reached the owner.
+    QList<QDate> reportedDates() const { return m_lastReported; }
 
     // Read, never copied; the source's dataChanged makes the widget re-read.
     // The source stays the owner's.
