@@ -1,4 +1,5 @@
 #include "support/fakewebservice.h"
+#include "support/mainscreenfixture.h"
 #include "support/recordingurlhandoff.h"
 #include "support/testenv.h"
 #include "support/widgettest.h"
@@ -66,16 +67,11 @@ const QString kStatuts = QStringLiteral(
 
 } // namespace
 
-class TestMainFrame : public QObject
+class TestMainFrame : public QObject, public MainScreenFixture
 {
     Q_OBJECT
 
 private:
-    FakeWebService *fake = nullptr;
-    AppWindow *window = nullptr;
-    Page *base = nullptr;
-    QPointer<MainCalendar> main;
-
     void salon(const QString &type = QStringLiteral("admin"))
     {
         fake->reply(kCheck, accepted(type));
@@ -95,18 +91,15 @@ private:
 
     void open(const QString &key = QStringLiteral("CLE-OUVERTE"), QSize size = QSize(1000, 700))
     {
-        window = new AppWindow;
-        window->resize(size);
-        base = new Page;
-        window->pageStack()->push(base);
-        main = new MainCalendar(key);
-        base->openPage(main);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
+        windowSize = size;
+        openScreen(key);
         QTRY_VERIFY(main->idToiletteurSelected != QLatin1String("-1"));
         QTRY_VERIFY(main->paramApp.has_value());
         QTRY_COMPARE(main->listIdToiletteurPension.size(), 1);
         QTRY_COMPARE(main->listStatut.size(), 2);
+        // The saved groomer choice, applied after the groomers' reply, puts
+        // the screen back on "Horaire": a section chosen before it is undone.
+        waitUntilReady();
     }
 
     template <typename T>
@@ -171,9 +164,8 @@ private:
 private slots:
     void init()
     {
-        QSettings(QStringLiteral("Brindel"), QStringLiteral("Brindel")).clear();
-        fake = new FakeWebService;
-        QVERIFY(fake->isListening());
+        startFakeService();
+        windowSize = QSize(1000, 700);
         InstallSettings settings = installSettings();
         settings.webSiteUrl = QStringLiteral("https://www.exemple.ca/brindel");
         settings.supportEmail = QStringLiteral("aide@exemple.ca");
@@ -184,10 +176,7 @@ private slots:
 
     void cleanup()
     {
-        delete window;
-        window = nullptr;
-        delete fake;
-        fake = nullptr;
+        closeScreen();
         resetOsKindForTesting();
         ToastView::dismiss();
     }
@@ -224,20 +213,18 @@ private slots:
         QFETCH(QString, outcome);
         RecordingUrlHandoff handoff;
         salon(type);
-        if (target == QLatin1String("Pensions-none"))
+        const bool boarding = target != QLatin1String("Pensions-none");
+        if (!boarding)
             fake->reply("getToiletteurPension.php", "[]");
-        window = new AppWindow;
-        window->resize(1000, 700);
-        base = new Page;
-        window->pageStack()->push(base);
-        main = new MainCalendar(QStringLiteral("CLE-OUVERTE"));
-        base->openPage(main);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
+        openScreen();
         QTRY_VERIFY(main->idToiletteurSelected != QLatin1String("-1"));
         QTRY_VERIFY(main->paramApp.has_value());
         QTRY_COMPARE(fake->count("getToiletteurPension.php"), 1);
+        // The reply handled, not only the request seen: "Pensions" opens
+        // with a boarding groomer only.
+        QTRY_COMPARE(main->listToiletteurPension.size(), boarding ? 1 : 0);
         QTRY_COMPARE(main->typeCompte, type);
+        waitUntilReady();
         // Start away from the target section, on the calendar in the month view.
         main->onSelectMore(QStringLiteral("rappel"));
         QCOMPARE(main->bottomIndex, 5);
@@ -295,13 +282,7 @@ private slots:
     {
         salon(QStringLiteral("public"));
         fake->reply("getParam_V10.php", FakeAnswer::text("[]"));
-        window = new AppWindow;
-        window->resize(1000, 700);
-        base = new Page;
-        window->pageStack()->push(base);
-        main = new MainCalendar(QStringLiteral("CLE"));
-        base->openPage(main);
-        window->show();
+        openScreen(QStringLiteral("CLE"));
         QTRY_COMPARE(main->typeCompte, QStringLiteral("public"));
         QTRY_COMPARE(fake->count("getParam_V10.php"), 1);
         main->bottomBar()->items().at(1)->click();
