@@ -3,6 +3,7 @@
 // Prints the median time of one full repaint for several visible counts and
 // source sizes, with the entries drawn by a builder (as the main screen does)
 // and by the component's own drawing.
+#include "calendar/calendarforms.h"
 #include "platform/calendar/calendarwidget.h"
 
 #include <QApplication>
@@ -101,19 +102,17 @@ double measure(CalendarWidget &w, BenchSource &s, Mode mode, int rounds)
     return median(times);
 }
 
+// The main screen's single calendar at a font size of 12.5, 07:00 to 20:00
+// in quarter hours that fill the view.
 CalendarSettings mainScreenSettings()
 {
-    CalendarSettings s;
-    const double f = 12.5;
-    s.timeSlot.firstHour = 7;
-    s.timeSlot.lastHour = 20;
-    s.timeSlot.slotMinutes = 15;
-    s.timeSlot.slotHeight = -1;
-    s.timeSlot.timeRulerSize = 4 * f;
-    s.header.height = 2 * f;
-    s.viewHeader.height = 5 * f;
-    s.decorations.entryTextStyle = {Qt::white, f + 0.5, 500, false, 0, true};
-    return s;
+    CalendarFormParams p;
+    p.calendarFontSize = 12.5;
+    p.cellHeight = -1;
+    p.heureDebutJour = 7;
+    p.heureFinJour = 20;
+    p.intervalleMinutes = 15;
+    return singleCalendarSettings(p);
 }
 } // namespace
 

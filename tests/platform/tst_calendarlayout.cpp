@@ -69,6 +69,51 @@ private Q_SLOTS:
         QCOMPARE(CalendarTimeAxis(first, last, slot, extent).position(minute), position);
     }
 
+    void slotOfAMinute_data()
+    {
+        QTest::addColumn<double>("first");
+        QTest::addColumn<int>("slot");
+        QTest::addColumn<double>("minute");
+        QTest::addColumn<double>("position"); // -1: none
+        QTest::newRow("the first minute") << 7.0 << 30 << 420.0 << 0.0;
+        QTest::newRow("09:45 is in the 09:30 slot") << 7.0 << 30 << 585.0 << 200.0;
+        QTest::newRow("the last minute before the end") << 7.0 << 30 << 1139.0 << 920.0;
+        QTest::newRow("before the first hour") << 7.0 << 30 << 419.0 << -1.0;
+        QTest::newRow("the last hour itself") << 7.0 << 30 << 1140.0 << -1.0;
+        QTest::newRow("hours from a half hour") << 7.5 << 60 << 510.0 << 40.0;
+    }
+
+    void slotOfAMinute()
+    {
+        QFETCH(double, first);
+        QFETCH(int, slot);
+        QFETCH(double, minute);
+        QFETCH(double, position);
+        const std::optional<double> at = CalendarTimeAxis(first, 19, slot, 40).slotPositionOf(minute);
+        QCOMPARE(at.value_or(-1), position);
+    }
+
+    void selectedSlots()
+    {
+        Fixture f;
+        CalendarDayLayout week;
+        week.build(f.input(CalendarView::Week, QDate(2024, 3, 13), QSizeF(750, 580)));
+        QCOMPARE(week.slotRect(at(2024, 3, 13, 9, 45)), QRectF(300, 200, 100, 40));
+        QVERIFY(week.slotRect(at(2024, 3, 13, 19)).isNull());
+        QVERIFY(week.slotRect(at(2024, 3, 20, 9)).isNull());
+
+        f.resources = {{"10", "Anne", Qt::red}, {"20", "Béa", Qt::green}};
+        f.settings.timeSlot.slotMinutes = 60;
+        f.settings.timeSlot.slotHeight = 100;
+        f.settings.timeSlot.timelineSlotWidth = -1;
+        CalendarTimelineLayout timeline;
+        // 12 hours in 600 wide beside a 75-wide panel.
+        timeline.build(f.input(CalendarView::TimelineDay, QDate(2024, 3, 13), QSizeF(675, 390)));
+        QCOMPARE(timeline.slotRect(at(2024, 3, 13, 10, 30), 1), QRectF(150, 100, 50, 100));
+        QVERIFY(timeline.slotRect(at(2024, 3, 13, 6), 1).isNull());
+        QVERIFY(timeline.slotRect(at(2024, 3, 13, 10), 2).isNull());
+    }
+
     void fittedSlotsFillTheView_data()
     {
         QTest::addColumn<double>("first");
@@ -367,6 +412,36 @@ private Q_SLOTS:
         hit = layout.hitTest(QPointF(300, 20), {});
         QCOMPARE(hit.target, CalendarTarget::Header);
         QCOMPARE(hit.resourceRow, -1);
+    }
+
+    void timelinePressOnOverlapsGivesBoth()
+    {
+        Fixture f;
+        f.resources = {{"10", "Anne", Qt::red}};
+        f.add(new TestEntry("first", at(2024, 3, 13, 9), at(2024, 3, 13, 11), Qt::red, false, {"10"}));
+        f.add(new TestEntry("later", at(2024, 3, 13, 10), at(2024, 3, 13, 12), Qt::red, false, {"10"}));
+        f.add(new TestEntry("after", at(2024, 3, 13, 12), at(2024, 3, 13, 13), Qt::red, false, {"10"}));
+        f.settings.timeSlot.slotMinutes = 60;
+        f.settings.timeSlot.slotHeight = 100;
+        f.settings.timeSlot.timelineSlotWidth = -1;
+        CalendarTimelineLayout layout;
+        layout.build(f.input(CalendarView::TimelineDay, QDate(2024, 3, 13), QSizeF(675, 390)));
+        QCOMPARE(layout.boxes.size(), 3);
+        const auto centreOf = [&layout](qsizetype index) {
+            for (const CalendarEntryBox &b : layout.boxes) {
+                if (b.index == index)
+                    return layout.body.topLeft() + b.rect.center();
+            }
+            return QPointF();
+        };
+        // The one pressed first, then those of its row it overlaps; touching is not overlapping.
+        CalendarHit hit = layout.hitTest(centreOf(0), {});
+        QCOMPARE(hit.target, CalendarTarget::Entry);
+        QCOMPARE(hit.indices, (QList<qsizetype>{0, 1}));
+        hit = layout.hitTest(centreOf(1), {});
+        QCOMPARE(hit.indices, (QList<qsizetype>{1, 0}));
+        hit = layout.hitTest(centreOf(2), {});
+        QCOMPARE(hit.indices, (QList<qsizetype>{2}));
     }
 };
 

@@ -1,5 +1,6 @@
 // Renders each calendar view with sample entries to PNG files, offscreen:
 //   calendar-gallery OUTPUT_FOLDER
+#include "calendar/calendarforms.h"
 #include "platform/calendar/calendarwidget.h"
 
 #include <QApplication>
@@ -92,37 +93,19 @@ void fillTimeline(SampleSource &s)
     s.add(QStringLiteral("Aucune rangée"), sampleDay, 9, 12, QColor("#F44336"), {QStringLiteral("99")});
 }
 
-// Sizes as the main screen derives them from a font size of 12.5.
+// The main screen's own settings at a font size of 12.5, 07:00 to 20:00 in
+// half hours that fill the view, the weekend off; the timeline over two days.
 CalendarSettings mainScreenSettings(bool timeline)
 {
-    const double f = 12.5;
-    const QColor teal("#39C9BB");
-    CalendarSettings s;
-    s.timeSlot.firstHour = 7;
-    s.timeSlot.lastHour = 20;
-    s.timeSlot.slotMinutes = timeline ? 60 : 30;
-    s.timeSlot.slotHeight = timeline ? -1 : -1;
-    s.timeSlot.timeFormat = timeline ? QStringLiteral("HH") : QStringLiteral("HH:mm");
-    s.timeSlot.timeTextStyle = {QColor("#424242"), f, 500, false, 0, false};
-    s.timeSlot.numberOfDays = timeline ? 2 : 1;
-    s.timeSlot.timelineEntryHeight = 200;
-    if (!timeline) {
-        s.timeSlot.timeRulerSize = 4 * f;
-        s.header.height = 2 * f;
-        s.header.textStyle = {QColor("#800080"), f + 4, 500, true, 4, false};
-        s.header.alignment = Qt::AlignHCenter;
-        s.viewHeader.height = 5 * f;
-        s.viewHeader.dayTextStyle = {teal, f + 2, 500, false, 0, false};
-        s.viewHeader.dateTextStyle = {teal, f, 500, false, 0, false};
-        s.decorations.todayHighlightColor = teal;
-        s.decorations.selection = {Qt::transparent, teal, 2, 4};
-    } else {
-        s.header.showNavigationArrows = true;
-    }
-    s.decorations.entryTextStyle = {Qt::white, f + 0.5, 500, false, 0, true};
-    s.month.showAgenda = true;
-    s.hiddenWeekdays = {6, 7};
-    return s;
+    CalendarFormParams p;
+    p.calendarFontSize = 12.5;
+    p.cellHeight = -1;
+    p.heureDebutJour = 7;
+    p.heureFinJour = 20;
+    p.intervalleMinutes = 30;
+    p.nonWorkingDays = {6, 7};
+    p.pensionNbDays = 2;
+    return timeline ? boardingTimelineSettings(p) : singleCalendarSettings(p);
 }
 } // namespace
 

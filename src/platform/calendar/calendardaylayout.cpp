@@ -140,12 +140,10 @@ QRectF CalendarDayLayout::slotRect(const QDateTime &dateTime) const
     if (!dateTime.isValid())
         return {};
     const int c = int(dates.indexOf(dateTime.date()));
-    const double m = CalendarTimeAxis::minuteOfDay(dateTime);
-    if (c < 0 || m < axis.firstMinute() || m >= axis.lastMinute())
+    const std::optional<double> y = axis.slotPositionOf(CalendarTimeAxis::minuteOfDay(dateTime));
+    if (c < 0 || !y)
         return {};
-    const int k = int(qFloor((m - axis.firstMinute()) / axis.slotMinutes()));
-    const double y = k * axis.slotExtent();
-    return QRectF(c * columnWidth, y, columnWidth, qMin(axis.slotExtent(), contentHeight - y));
+    return QRectF(c * columnWidth, *y, columnWidth, qMin(axis.slotExtent(), contentHeight - *y));
 }
 
 CalendarHit CalendarDayLayout::hitTest(const QPointF &pos, const CalendarScroll &scroll) const
@@ -195,20 +193,7 @@ CalendarHit CalendarDayLayout::hitTest(const QPointF &pos, const CalendarScroll 
     if (c < 0 || content.y() >= contentHeight)
         return hit;
     hit.dateTime = dateTimeAt(c, content.y());
-    for (int i = 0; i < timed.size(); ++i) {
-        const CalendarEntryBox &box = timed.at(i);
-        if (box.column != c || !box.rect.contains(content))
-            continue;
-        hit.target = CalendarTarget::Entry;
-        hit.boxNumber = i;
-        hit.indices.append(box.index);
-        for (const CalendarEntryBox &other : timed) {
-            if (other.column == c && other.index != box.index && other.startMinute < box.endMinute
-                && other.endMinute > box.startMinute)
-                hit.indices.append(other.index);
-        }
-        return hit;
-    }
-    hit.target = CalendarTarget::TimeCell;
+    if (!hitEntryBox(timed, content, [c](const CalendarEntryBox &b) { return b.column == c; }, hit))
+        hit.target = CalendarTarget::TimeCell;
     return hit;
 }

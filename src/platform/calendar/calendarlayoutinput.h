@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QList>
+#include <QPointF>
 #include <QRectF>
 #include <QSizeF>
 
@@ -60,6 +61,30 @@ struct CalendarHit
     int navigation = 0; // -1 or +1 on the header's arrows
     int boxNumber = -1; // the entry box hit, for resizing
 };
+
+// An entry hit in a lane of boxes (a day column, a timeline row): the box
+// under `content` among those `inLane` accepts, then every other entry of
+// that lane overlapping it in time. False, `hit` untouched, when none is there.
+template <typename InLane>
+bool hitEntryBox(const QList<CalendarEntryBox> &boxes, const QPointF &content, InLane inLane,
+                 CalendarHit &hit)
+{
+    for (int i = 0; i < boxes.size(); ++i) {
+        const CalendarEntryBox &box = boxes.at(i);
+        if (!inLane(box) || !box.rect.contains(content))
+            continue;
+        hit.target = CalendarTarget::Entry;
+        hit.boxNumber = i;
+        hit.indices.append(box.index);
+        for (const CalendarEntryBox &other : boxes) {
+            if (inLane(other) && other.index != box.index && other.startMinute < box.endMinute
+                && other.endMinute > box.startMinute)
+                hit.indices.append(other.index);
+        }
+        return true;
+    }
+    return false;
+}
 
 // The header band's arrows sit at its two ends, the title between them.
 struct CalendarHeaderGeometry

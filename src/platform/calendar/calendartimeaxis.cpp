@@ -56,6 +56,13 @@ double CalendarTimeAxis::position(double minute) const
     return (qBound(m_first, minute, m_last) - m_first) * pixelsPerMinute();
 }
 
+std::optional<double> CalendarTimeAxis::slotPositionOf(double minute) const
+{
+    if (minute < m_first || minute >= m_last)
+        return std::nullopt;
+    return qFloor((minute - m_first) / m_slot) * m_slotExtent;
+}
+
 double CalendarTimeAxis::slotStartAt(double pos) const
 {
     const int count = slotCount();

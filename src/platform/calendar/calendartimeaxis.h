@@ -2,6 +2,8 @@
 
 #include <QDateTime>
 
+#include <optional>
+
 // Maps the minutes of a day, between the first and the last hour, to pixels
 // along a day column (or along one day of the timeline).
 class CalendarTimeAxis
@@ -32,6 +34,9 @@ public:
     double position(double minute) const;
     // The start (minute of the day) of the slot at a position.
     double slotStartAt(double position) const;
+    // Where the slot holding a minute of the day begins; none outside the
+    // first and last hour.
+    std::optional<double> slotPositionOf(double minute) const;
 
 private:
     double m_first = 0;

@@ -136,11 +136,10 @@ QRectF CalendarTimelineLayout::slotRect(const QDateTime &dateTime, int row) cons
     if (!dateTime.isValid() || row < 0 || row >= resources.size())
         return {};
     const int day = int(dates.indexOf(dateTime.date()));
-    const double m = CalendarTimeAxis::minuteOfDay(dateTime);
-    if (day < 0 || m < axis.firstMinute() || m >= axis.lastMinute())
+    const std::optional<double> at = axis.slotPositionOf(CalendarTimeAxis::minuteOfDay(dateTime));
+    if (day < 0 || !at)
         return {};
-    const int k = int(qFloor((m - axis.firstMinute()) / axis.slotMinutes()));
-    const double x = day * dayWidth + k * axis.slotExtent();
+    const double x = day * dayWidth + *at;
     return QRectF(x, row * rowHeight, qMin(axis.slotExtent(), (day + 1) * dayWidth - x), rowHeight);
 }
 
@@ -174,20 +173,7 @@ CalendarHit CalendarTimelineLayout::hitTest(const QPointF &pos, const CalendarSc
         return hit;
     hit.resourceRow = r;
     hit.dateTime = at;
-    for (int i = 0; i < boxes.size(); ++i) {
-        const CalendarEntryBox &box = boxes.at(i);
-        if (box.resourceRow != r || !box.rect.contains(content))
-            continue;
-        hit.target = CalendarTarget::Entry;
-        hit.boxNumber = i;
-        hit.indices.append(box.index);
-        for (const CalendarEntryBox &other : boxes) {
-            if (other.resourceRow == r && other.index != box.index && other.startMinute < box.endMinute
-                && other.endMinute > box.startMinute)
-                hit.indices.append(other.index);
-        }
-        return hit;
-    }
-    hit.target = CalendarTarget::TimeCell;
+    if (!hitEntryBox(boxes, content, [r](const CalendarEntryBox &b) { return b.resourceRow == r; }, hit))
+        hit.target = CalendarTarget::TimeCell;
     return hit;
 }

@@ -158,53 +158,47 @@ void CalendarWidget::setSettings(const CalendarSettings &settings)
         scheduleReport();
 }
 
-void CalendarWidget::setTimeSlotSettings(const CalendarTimeSlotSettings &settings)
+template <typename T>
+void CalendarWidget::setPart(T CalendarSettings::*part, const T &value)
 {
     CalendarSettings s = m_settings;
-    s.timeSlot = settings;
+    s.*part = value;
     setSettings(s);
+}
+
+void CalendarWidget::setTimeSlotSettings(const CalendarTimeSlotSettings &settings)
+{
+    setPart(&CalendarSettings::timeSlot, settings);
 }
 
 void CalendarWidget::setMonthSettings(const CalendarMonthSettings &settings)
 {
-    CalendarSettings s = m_settings;
-    s.month = settings;
-    setSettings(s);
+    setPart(&CalendarSettings::month, settings);
 }
 
 void CalendarWidget::setHeaderSettings(const CalendarHeaderSettings &settings)
 {
-    CalendarSettings s = m_settings;
-    s.header = settings;
-    setSettings(s);
+    setPart(&CalendarSettings::header, settings);
 }
 
 void CalendarWidget::setViewHeaderSettings(const CalendarViewHeaderSettings &settings)
 {
-    CalendarSettings s = m_settings;
-    s.viewHeader = settings;
-    setSettings(s);
+    setPart(&CalendarSettings::viewHeader, settings);
 }
 
 void CalendarWidget::setDecorations(const CalendarDecorations &decorations)
 {
-    CalendarSettings s = m_settings;
-    s.decorations = decorations;
-    setSettings(s);
+    setPart(&CalendarSettings::decorations, decorations);
 }
 
 void CalendarWidget::setHiddenWeekdays(const QList<int> &weekdays)
 {
-    CalendarSettings s = m_settings;
-    s.hiddenWeekdays = weekdays;
-    setSettings(s);
+    setPart(&CalendarSettings::hiddenWeekdays, weekdays);
 }
 
 void CalendarWidget::setResourcePanelWidth(double width)
 {
-    CalendarSettings s = m_settings;
-    s.resourcePanelWidth = width;
-    setSettings(s);
+    setPart(&CalendarSettings::resourcePanelWidth, width);
 }
 
 void CalendarWidget::setAllowEntryResize(bool allow)

@@ -101,6 +101,9 @@ protected:
 private:
     enum class ResizeEdge { None, Start, End };
 
+    // One part of the settings changed, through setSettings().
+    template <typename T>
+    void setPart(T CalendarSettings::*part, const T &value);
     void connectController();
     void rememberShown();
     void pushNavigationContext();
