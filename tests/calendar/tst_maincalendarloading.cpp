@@ -249,6 +249,13 @@ private slots:
         QTRY_COMPARE(main->listCalendarCaseHoraire.size(), 1);
         waitForRest();
         const QStringList before = entryIds(main->listCalendarCaseHoraire);
+        // The toast as it comes up: it goes after a second, sooner than a
+        // loaded machine may take to get to the checks below.
+        QString told;
+        connect(main->calendarLoader(), &CalendarLoader::failureToast, this, [&told] {
+            if (ToastView::current())
+                told = ToastView::current()->message();
+        });
 
         fake->dropConnection(kCalendar);
         main->reloadCalendar();
@@ -257,8 +264,8 @@ private slots:
         waitForRest();
         // The week shown stays, and the user is told.
         QCOMPARE(entryIds(main->listCalendarCaseHoraire), before);
-        QVERIFY(ToastView::current());
-        QVERIFY(ToastView::current()->message().startsWith(before.first() + QLatin1Char(' ')));
+        QVERIFY(!told.isEmpty());
+        QVERIFY(told.startsWith(before.first() + QLatin1Char(' ')));
 
         // The groomer choice is open again.
         main->onSelectToiletteuse(QStringLiteral("Chloé"));
