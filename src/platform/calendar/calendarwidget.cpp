@@ -45,7 +45,16 @@ CalendarWidget::CalendarWidget(QWidget *parent)
     connect(&m_longPressTimer, &QTimer::timeout, this, &CalendarWidget::onLongPressTimeout);
 }
 
-CalendarWidget::~CalendarWidget() = default;
+CalendarWidget::~CalendarWidget()
+{
+    // The own controller is a child and dies after this class's members, in
+    // QWidget's destructor: its destroyed() must not reach them.
+    disconnect(m_ownController, nullptr, this, nullptr);
+    if (m_controller)
+        disconnect(m_controller, nullptr, this, nullptr);
+    if (m_source)
+        disconnect(m_source, nullptr, this, nullptr);
+}
 
 void CalendarWidget::setController(CalendarController *controller)
 {
