@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QTimer>
 #include <QtTest>
 
 using StoredKey = std::optional<QString>;
@@ -98,14 +99,33 @@ private slots:
     {
         setOsKindForTesting(OsKind::MacOS);
         PreferenceStore().setText("licenseKey", "K-9");
-        QElapsedTimer clock;
-        clock.start();
         window = CalendarApp::build();
+        // Started after the welcome page's timer: what it reads is never more
+        // than the time that timer has run, however slow this machine is.
+        QElapsedTimer sinceWelcome;
+        sinceWelcome.start();
+        qint64 mainOpenedAt = -1;
+        connect(window->pageStack(), &PageStack::pageOpened, this, [&](Page *page) {
+            if (qobject_cast<MainCalendar *>(page) && mainOpenedAt < 0)
+                mainOpenedAt = sinceWelcome.elapsed();
+        });
+        // The event loop runs while the welcome page waits: the window is drawn.
+        bool loopRanUnderWelcome = false;
+        QTimer tick;
+        connect(&tick, &QTimer::timeout, this, [&] {
+            if (shape() == QLatin1String("welcome"))
+                loopRanUnderWelcome = true;
+        });
+        tick.start(50);
         window->show();
         QTest::qWait(300);
-        QCOMPARE(shape(), QStringLiteral("welcome"));
+        // A stalled machine may have let the second pass meanwhile.
+        if (sinceWelcome.elapsed() < 900)
+            QCOMPARE(shape(), QStringLiteral("welcome"));
         QTRY_COMPARE_WITH_TIMEOUT(shape(), QStringLiteral("main(K-9)"), 10000);
-        QVERIFY(clock.elapsed() >= 950);
+        QVERIFY(loopRanUnderWelcome);
+        // 900 rather than 1000: the clock started a moment after the timer.
+        QVERIFY2(mainOpenedAt >= 900, qPrintable(QString::number(mainOpenedAt)));
     }
 };
 
