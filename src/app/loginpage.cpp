@@ -177,6 +177,8 @@ void LoginPage::resizeEvent(QResizeEvent *event)
 
 void LoginPage::loadSharedPref()
 {
+    if (isClosed())
+        return;
     m_licenseKey = PreferenceStore().text(kLicenseKeyPreference);
     if (!m_licenseKey || !m_autoOpen)
         return;
@@ -201,7 +203,8 @@ void LoginPage::getData_validateLicenseKey()
                       signInFields(QString(), m_email->text(), m_password->text()), this,
                       [this](const WebReply &reply) {
                           setBusy(false);
-                          if (!reply.received)
+                          // Closed meanwhile: the answer is nobody's.
+                          if (!reply.received || isClosed())
                               return;
                           const std::optional<SignInReply> accepted = readSignInReply(reply.text);
                           if (!accepted) {

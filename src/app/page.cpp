@@ -11,6 +11,8 @@ void Page::openPage(Page *page, const ResultHandler &onResult)
 {
     if (m_stack)
         m_stack->push(page, onResult);
+    else if (page)
+        page->deleteLater();
 }
 
 void Page::closePage(const std::optional<QString> &result)
@@ -22,8 +24,11 @@ void Page::closePage(const std::optional<QString> &result)
 void Page::replaceWith(Page *page, const ResultHandler &onResult)
 {
     PageStack *stack = m_stack;
-    if (!stack)
+    if (!stack) {
+        if (page)
+            page->deleteLater();
         return;
+    }
     stack->close(this, std::nullopt);
     stack->push(page, onResult);
 }

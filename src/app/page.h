@@ -21,8 +21,12 @@ public:
 
     // The stack this page stands on; null before it is pushed and after it closed.
     PageStack *pageStack() const { return m_stack; }
+    // Taken off its stack: deleted soon, it opens nothing and starts nothing.
+    bool isClosed() const { return m_closed; }
 
     // Pushes `page` on this page's stack; `onResult` runs once it has closed.
+    // A page off any stack (closed, or not pushed yet) cannot show it: `page`
+    // is deleted.
     void openPage(Page *page, const ResultHandler &onResult = {});
     // Takes this page off its stack and hands `result` to its opener.
     void closePage(const std::optional<QString> &result = std::nullopt);
@@ -32,8 +36,12 @@ public:
 protected:
     // Runs once, after the page has been pushed and shown on its stack.
     virtual void pageOpened() {}
+    // Runs once, as the page leaves its stack; it is deleted later, so a
+    // reply or a timer may still reach it: stop what it runs here.
+    virtual void pageClosed() {}
 
 private:
     friend class PageStack;
     PageStack *m_stack = nullptr;
+    bool m_closed = false;
 };

@@ -10,8 +10,10 @@ PageStack::~PageStack()
 {
     // Pages going down with the window report to nobody.
     m_handlers.clear();
-    for (Page *page : std::as_const(m_pages))
+    for (Page *page : std::as_const(m_pages)) {
         page->m_stack = nullptr;
+        page->m_closed = true;
+    }
 }
 
 void PageStack::push(Page *page, const Page::ResultHandler &onResult)
@@ -37,8 +39,10 @@ void PageStack::close(Page *page, const std::optional<QString> &result)
     m_pages.removeAll(page);
     const Page::ResultHandler handler = m_handlers.take(page);
     page->m_stack = nullptr;
+    page->m_closed = true;
     removeWidget(page);
     page->hide();
+    page->pageClosed();
     page->deleteLater();
     if (wasTop && !m_pages.isEmpty())
         setCurrentWidget(m_pages.last());

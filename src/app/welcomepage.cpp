@@ -50,6 +50,8 @@ void WelcomePage::pageOpened()
 
 void WelcomePage::loadSharedPref()
 {
+    if (isClosed())
+        return;
     m_licenseKey = PreferenceStore().text(kLicenseKeyPreference);
     if (!m_licenseKey) {
         openPage(new LoginPage(true));

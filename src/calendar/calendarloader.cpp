@@ -31,6 +31,13 @@ void CalendarLoader::forgetRunning()
     setLoadingList(false);
 }
 
+void CalendarLoader::stop()
+{
+    m_stopped = true;
+    m_sequencer.supersedeAll();
+    m_loadingList = false;
+}
+
 QString CalendarLoader::toastText(const QString &error) const
 {
     // Before any row was ever handled there is no id to put in front.
@@ -41,6 +48,8 @@ bool CalendarLoader::quickLoad(const QString &license, int bottomIndex,
                                const QString &idToiletteurSelected, const QDateTime &firstVisible,
                                const QDateTime &lastVisible, const QList<CaseHorairePtr> &listDispo)
 {
+    if (m_stopped)
+        return false;
     const std::optional<LoadRequest> request =
         quickLoadRequest(license, bottomIndex, idToiletteurSelected, firstVisible, lastVisible);
     if (!request)
@@ -54,7 +63,7 @@ bool CalendarLoader::threePassLoad(const QString &license, int bottomIndex,
                                    const QString &dateDebut, const QString &idToiletteur,
                                    CalendarView view, const QDateTime &displayDate)
 {
-    if (isLoadingCalendar())
+    if (m_stopped || isLoadingCalendar())
         return false;
     const QList<LoadPass> passes = ::threePassLoad(license, bottomIndex, dateDebut, idToiletteur,
                                                    view, displayDate, QDateTime::currentDateTime());
@@ -114,6 +123,8 @@ void CalendarLoader::onCalendarReply(LoadRun &run, const WebReply &reply, bool r
 bool CalendarLoader::boardingLoad(const QString &license, const QDateTime &firstVisible,
                                   const QDateTime &lastVisible)
 {
+    if (m_stopped)
+        return false;
     const std::optional<LoadRequest> request = boardingRequest(license, firstVisible, lastVisible);
     if (!request)
         return false;

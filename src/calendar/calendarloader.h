@@ -53,6 +53,10 @@ public:
     bool isLoadingCalendar() const { return m_sequencer.isAnyRunning(); }
     // The refresh timer: a request that never answered blocks nothing any more.
     void forgetRunning();
+    // The screen closed: the loads under way end without a word (no reply
+    // used, no next pass posted, no signal) and no load starts any more.
+    void stop();
+    bool isStopped() const { return m_stopped; }
 
     // The idCaseHoraire of the last row the entry builder handled, in this or
     // an earlier load: the failure toast begins with it.
@@ -86,6 +90,7 @@ private:
 
     LoadSequencer m_sequencer;
     bool m_loadingList = false;
+    bool m_stopped = false;
     QString m_lastIdCaseHoraire;
     int m_dropped = 0;
 };

@@ -41,6 +41,14 @@ void LoadSequencer::forgetRunning()
         k.running = false;
 }
 
+void LoadSequencer::supersedeAll()
+{
+    for (State::PerKind &k : m_state->kinds) {
+        ++k.newest;
+        k.running = false;
+    }
+}
+
 LoadRun::LoadRun(std::weak_ptr<LoadSequencer::State> state, LoadKind kind, quint64 generation,
                  std::function<void(const LoadRun &)> ended)
     : m_state(std::move(state)), m_kind(kind), m_generation(generation), m_ended(std::move(ended))

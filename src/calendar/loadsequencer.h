@@ -43,6 +43,10 @@ public:
     // taken, since it is still the newest.
     void forgetRunning();
 
+    // The owner goes: every load under way is superseded, silently (its
+    // replies are dropped, its `ended` does not run), and none runs.
+    void supersedeAll();
+
     struct State;
 
 private:

@@ -12,6 +12,8 @@
 #include "model/soinsInfo.h"
 #include "model/statutInfo.h"
 #include "model/toiletteurInfo.h"
+#include "net/formencoding.h"
+#include "net/webreply.h"
 #include "platform/calendar/calendarcontroller.h"
 #include "platform/calendar/calendardetails.h"
 #include "util/multiselectdialog.h"
@@ -360,8 +362,8 @@ public:
     // What a date chosen in the date jump does.
     void jumpToDate(const QDate &date);
     void openLegendePage();
-    // Removes the stored key, stops the refresh and puts the welcome page in
-    // place of this screen.
+    // Removes the stored key and puts the welcome page in place of this
+    // screen, which stops its refresh as it closes.
     void logout();
     // The window is wider than high.
     bool isLandscapeNow() const;
@@ -413,6 +415,10 @@ public:
     // Updates every widget from the state.
     void redraw();
 
+protected:
+    // Signed out or replaced: no tick, load or reply of this screen goes on.
+    void pageClosed() override;
+
 private:
     struct GroomerColumn
     {
@@ -425,6 +431,10 @@ private:
         QList<CalendarCaseHorairePtr> seen;
     };
 
+    // Posts for this screen; the reply is dropped once the screen has
+    // closed, and nothing is posted from a closed screen.
+    void post(const QString &endpoint, const FormFields &fields,
+              std::function<void(const WebReply &)> done);
     void initState();
     void buildFrame();
     // The app bar, section body, bottom bar, floating buttons and drawer,

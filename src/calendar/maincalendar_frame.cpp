@@ -480,9 +480,7 @@ void MainCalendar::openLegendePage()
 void MainCalendar::logout()
 {
     preferences().remove(kLicenseKeyPreference);
-    // This screen goes: its timer must not post again with the removed key.
-    if (m_refreshTimer)
-        m_refreshTimer->stop();
+    // Closing stops the timer: it must not post again with the removed key.
     replaceWith(new WelcomePage);
 }
 

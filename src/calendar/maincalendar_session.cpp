@@ -31,42 +31,62 @@ QSizeF screenSize()
 
 } // namespace
 
+void MainCalendar::post(const QString &endpoint, const FormFields &fields,
+                        std::function<void(const WebReply &)> done)
+{
+    // A closed screen lives on until its deletion: a reply that reaches it
+    // then would start loads and timers again, with a removed key.
+    if (isClosed())
+        return;
+    webService().post(endpoint, fields, this, [this, done = std::move(done)](const WebReply &reply) {
+        if (!isClosed())
+            done(reply);
+    });
+}
+
+void MainCalendar::pageClosed()
+{
+    if (m_refreshTimer)
+        m_refreshTimer->stop();
+    calendarLoader()->stop();
+}
+
 void MainCalendar::getData_validateLicenseKey()
 {
     // The status is not looked at; only the text decides.
-    webService().post(kValidateLicenseEndpoint, signInFields(license, username, password), this,
-                      [this](const WebReply &reply) {
-                          // No reply: nothing loads and no timer starts; the
-                          // veil stays and signing out is the way on.
-                          if (!reply.received)
-                              return;
-                          const std::optional<SignInReply> accepted = readSignInReply(reply.text);
-                          if (!accepted) {
-                              // The stored key stays: the next start is refused again.
-                              replaceWith(new LoginPage(false));
-                              return;
-                          }
-                          // The settings and statuses go out with the key the
-                          // page was opened with, the groomer loads with item 5.
-                          getParamApp();
-                          getStatut();
-                          idToiletteurSession = accepted->groomerId;
-                          typeCompte = accepted->accountType;
-                          license = accepted->accountKey;
-                          getData_fillListToiletteuse();
-                          getData_fillListToiletteurPension();
+    post(kValidateLicenseEndpoint, signInFields(license, username, password),
+         [this](const WebReply &reply) {
+             // No reply: nothing loads and no timer starts; the
+             // veil stays and signing out is the way on.
+             if (!reply.received)
+                 return;
+             const std::optional<SignInReply> accepted = readSignInReply(reply.text);
+             if (!accepted) {
+                 // The stored key stays: the next start is refused again.
+                 replaceWith(new LoginPage(false));
+                 return;
+             }
+             // The settings and statuses go out with the key the
+             // page was opened with, the groomer loads with item 5.
+             getParamApp();
+             getStatut();
+             idToiletteurSession = accepted->groomerId;
+             typeCompte = accepted->accountType;
+             license = accepted->accountKey;
+             getData_fillListToiletteuse();
+             getData_fillListToiletteurPension();
 
-                          m_refreshTimer = new QTimer(this);
-                          m_refreshTimer->setObjectName(QStringLiteral("refreshTimer"));
-                          m_refreshTimer->setInterval(m_refreshPeriod);
-                          connect(m_refreshTimer, &QTimer::timeout, this, &MainCalendar::onRefreshTick);
-                          m_refreshTimer->start();
-                      });
+             m_refreshTimer = new QTimer(this);
+             m_refreshTimer->setObjectName(QStringLiteral("refreshTimer"));
+             m_refreshTimer->setInterval(m_refreshPeriod);
+             connect(m_refreshTimer, &QTimer::timeout, this, &MainCalendar::onRefreshTick);
+             m_refreshTimer->start();
+         });
 }
 
 void MainCalendar::getParamApp()
 {
-    webService().post(kGetParamEndpoint, licenseFields(license), this, [this](const WebReply &reply) {
+    post(kGetParamEndpoint, licenseFields(license), [this](const WebReply &reply) {
         const auto records = recordsFromReply<ParamAppInfo>(reply, NonOkStatus::EmptyList);
         if (!records)
             return;
@@ -84,7 +104,7 @@ void MainCalendar::getParamApp()
 
 void MainCalendar::getStatut()
 {
-    webService().post(kGetStatutEndpoint, licenseFields(license), this, [this](const WebReply &reply) {
+    post(kGetStatutEndpoint, licenseFields(license), [this](const WebReply &reply) {
         // Used at the next drawing of the legend and the status menus.
         if (const auto records = recordsFromReply<StatutInfo>(reply, NonOkStatus::EmptyList))
             listStatut = *records;
@@ -93,8 +113,7 @@ void MainCalendar::getStatut()
 
 void MainCalendar::getData_fillListToiletteuse()
 {
-    webService().post(
-        kGetToiletteurEndpoint, toiletteurFields(license, idToiletteurSession, typeCompte), this,
+    post(kGetToiletteurEndpoint, toiletteurFields(license, idToiletteurSession, typeCompte),
         [this](const WebReply &reply) {
             // "Failed to load internet": no list, no selection, an empty calendar.
             const auto records = recordsFromReply<ToiletteurInfo>(reply);
@@ -135,17 +154,17 @@ void MainCalendar::getData_fillListToiletteuse()
 
 void MainCalendar::getData_fillListToiletteurPension()
 {
-    webService().post(kGetToiletteurPensionEndpoint, licenseFields(license), this,
-                      [this](const WebReply &reply) {
-                          const auto records = recordsFromReply<ToiletteurInfo>(reply);
-                          if (!records)
-                              return;
-                          const GroomerLists lists = boardingGroomerLists(*records);
-                          // Filled in place: the top-level lists are these very lists.
-                          listToiletteurPension = *records;
-                          listNomToiletteurPension = lists.noms;
-                          listIdToiletteurPension = lists.ids;
-                      });
+    post(kGetToiletteurPensionEndpoint, licenseFields(license),
+         [this](const WebReply &reply) {
+             const auto records = recordsFromReply<ToiletteurInfo>(reply);
+             if (!records)
+                 return;
+             const GroomerLists lists = boardingGroomerLists(*records);
+             // Filled in place: the top-level lists are these very lists.
+             listToiletteurPension = *records;
+             listNomToiletteurPension = lists.noms;
+             listIdToiletteurPension = lists.ids;
+         });
 }
 
 void MainCalendar::onSelectToiletteuse(const QString &nom)
@@ -235,32 +254,32 @@ void MainCalendar::onRefreshTick()
 
 void MainCalendar::getNbListeAttente()
 {
-    webService().post(kGetNbAttenteEndpoint, licenseFields(license), this,
-                      [this](const WebReply &reply) {
-                          if (!reply.isOk())
-                              return;
-                          if (const auto count = replyCount(reply.text)) {
-                              nbListeAttente = *count;
-                              redraw();
-                          }
-                      });
+    post(kGetNbAttenteEndpoint, licenseFields(license),
+         [this](const WebReply &reply) {
+             if (!reply.isOk())
+                 return;
+             if (const auto count = replyCount(reply.text)) {
+                 nbListeAttente = *count;
+                 redraw();
+             }
+         });
 }
 
 void MainCalendar::getNbFactureNonPaye(const QString &idkey, const QString &token)
 {
     nbFactureNonPaye = 0;
-    webService().post(kGetFactureNonPayeEndpoint, factureNonPayeFields(idkey, token), this,
-                      [this](const WebReply &reply) {
-                          if (!reply.isOk())
-                              return;
-                          nbFactureNonPaye = replyCount(reply.text).value_or(0);
-                          redraw();
-                      });
+    post(kGetFactureNonPayeEndpoint, factureNonPayeFields(idkey, token),
+         [this](const WebReply &reply) {
+             if (!reply.isOk())
+                 return;
+             nbFactureNonPaye = replyCount(reply.text).value_or(0);
+             redraw();
+         });
 }
 
 void MainCalendar::getLatestVersion()
 {
-    webService().post(latestVersionEndpoint(osKind()), {}, this, [this](const WebReply &reply) {
+    post(latestVersionEndpoint(osKind()), {}, [this](const WebReply &reply) {
         if (!reply.isOk())
             return;
         latestVersion = replyVersion(reply.text);

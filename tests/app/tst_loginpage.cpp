@@ -14,6 +14,7 @@
 #include "util/busyoverlay.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
@@ -117,6 +118,35 @@ private slots:
         // The sign-in page is gone: the main screen lies over what was under it.
         QCOMPARE(window->pageStack()->pages(), (QList<Page *>{base, main}));
         QVERIFY(alerts().isEmpty());
+    }
+
+    // The page closed while its sign-in was out, and the answer comes
+    // before the page is deleted: it stores no key and opens no screen.
+    void anAnswerReachingAClosedPage()
+    {
+        fake->reply("validateLicenseKeyAndOptions.php",
+                    FakeAnswer::text(QStringLiteral("a~b~c~12~admin~CLE-123")).late(100));
+        openLogin();
+        type(QStringLiteral("julie@exemple.ca"), QStringLiteral("x"));
+        QTest::mouseClick(connexion(), Qt::LeftButton);
+        QTRY_COMPARE(fake->count("validateLicenseKeyAndOptions.php"), 1);
+        QPointer<LoginPage> closed = login;
+        login->closePage();
+        // Events run; the deferred deletion waits.
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 500)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QVERIFY(closed);
+        QVERIFY(!closed->isBusy());
+        QCOMPARE(storedKey(), std::nullopt);
+        QCOMPARE(window->pageStack()->pages(), QList<Page *>{base});
+        int screens = 0;
+        for (QWidget *w : QApplication::allWidgets())
+            screens += qobject_cast<MainCalendar *>(w) ? 1 : 0;
+        QCOMPARE(screens, 0);
+        QCOMPARE(fake->count("validateLicenseKeyAndOptions.php"), 1);
+        login = nullptr;
     }
 
     void refusedSignIn_data()

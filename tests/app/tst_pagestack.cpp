@@ -7,6 +7,18 @@
 #include <QPointer>
 #include <QtTest>
 
+namespace {
+// Counts its closings, as a page stopping its work would.
+class ClosingPage : public Page
+{
+public:
+    int closings = 0;
+
+protected:
+    void pageClosed() override { ++closings; }
+};
+} // namespace
+
 class TestPageStack : public QObject
 {
     Q_OBJECT
@@ -97,6 +109,46 @@ private slots:
         QCOMPARE(stack->pages(), (QList<Page *>{base, main}));
         QCOMPARE(main->pageStack(), stack);
         QCOMPARE(login->pageStack(), nullptr);
+    }
+
+    void aClosedPageHearsItOnceAndOpensNothing_data()
+    {
+        QTest::addColumn<bool>("replace");
+        QTest::newRow("openPage") << false;
+        QTest::newRow("replaceWith") << true;
+    }
+
+    // A reply or a timer can reach a page between its closing and its
+    // deletion: the page it would open goes, and the stack stays as it is.
+    void aClosedPageHearsItOnceAndOpensNothing()
+    {
+        QFETCH(bool, replace);
+        auto *base = new Page;
+        stack->push(base);
+        auto *closing = new ClosingPage;
+        base->openPage(closing);
+        QVERIFY(!closing->isClosed());
+        closing->closePage();
+        closing->closePage();
+        QCOMPARE(closing->closings, 1);
+        QVERIFY(closing->isClosed());
+
+        QPointer<Page> late = new Page;
+        if (replace)
+            closing->replaceWith(late);
+        else
+            closing->openPage(late);
+        QCOMPARE(stack->pages(), QList<Page *>{base});
+        QTRY_VERIFY(late.isNull());
+    }
+
+    void aPageNotPushedOpensNothing()
+    {
+        Page loose;
+        QPointer<Page> opened = new Page;
+        loose.openPage(opened);
+        QTRY_VERIFY(opened.isNull());
+        QVERIFY(!loose.isClosed());
     }
 };
 

@@ -72,6 +72,7 @@ private slots:
     void slowEarlierWeekIsDropped();
     void threePasses();
     void supersededThreePassStops();
+    void stoppedLoaderEndsItsLoadsSilently();
     void failedPassesStillEndTheLoad();
     void threePassWaitsForRunningLoad();
     void boarding();
@@ -186,6 +187,38 @@ void TestCalendarLoader::supersededThreePassStops()
     QCOMPARE(fake.count(kCalendar), 3); // the third pass was never posted
     QCOMPARE(screen.ended, QStringList{u"calendar:ok"_qs});
     QVERIFY(!loader.isLoadingCalendar());
+}
+
+void TestCalendarLoader::stoppedLoaderEndsItsLoadsSilently()
+{
+    FakeWebService fake;
+    fake.reply(kCalendar, FakeAnswer::text(rowsOf(u"1"_qs, u"2024-03-18"_qs)).late(200));
+    fake.reply(kBoarding, FakeAnswer::text(rowsOf(u"2"_qs, u"2024-03-18"_qs)).late(200));
+    CalendarLoader loader;
+    Screen screen;
+    screen.watch(loader);
+    QVERIFY(loader.threePassLoad(u"KEY"_qs, 0, u"2024-01-30"_qs, u"7"_qs, CalendarView::Day,
+                                 at("2024-03-15T00:00:00")));
+    QVERIFY(loader.boardingLoad(u"KEY"_qs, at("2024-03-17T00:00:00"), at("2024-03-23T00:00:00")));
+    QTRY_COMPARE(fake.count(), 2);
+
+    // The screen closes with both loads under way.
+    loader.stop();
+    QVERIFY(loader.isStopped());
+    QVERIFY(!loader.isLoadingCalendar());
+    QVERIFY(!loader.isLoadingList());
+    QTRY_COMPARE(loader.droppedReplies(), 2);
+    QVERIFY(!loader.quickLoad(u"KEY"_qs, 0, u"7"_qs, at("2024-03-17T00:00:00"),
+                              at("2024-03-23T00:00:00"), {}));
+    QVERIFY(!loader.threePassLoad(u"KEY"_qs, 0, u"2024-01-30"_qs, u"7"_qs, CalendarView::Day,
+                                  at("2024-03-15T00:00:00")));
+    QVERIFY(!loader.boardingLoad(u"KEY"_qs, at("2024-03-17T00:00:00"), at("2024-03-23T00:00:00")));
+    QTest::qWait(100);
+    QCOMPARE(fake.count(), 2); // no later pass either
+    QCOMPARE(screen.handed, QStringList());
+    QCOMPARE(screen.ended, QStringList());
+    QCOMPARE(screen.toasts, QStringList());
+    QVERIFY(screen.timelines.isEmpty());
 }
 
 void TestCalendarLoader::failedPassesStillEndTheLoad()

@@ -24,6 +24,7 @@ private slots:
     void endAlwaysFiresForTheNewestLoad();
     void unansweredLoadIsForgottenByTheTimer();
     void sequencerGoneFirst();
+    void supersedingEverythingEndsSilently();
 };
 
 void TestLoadSequencer::slowEarlierWeekIsDropped()
@@ -129,6 +130,21 @@ void TestLoadSequencer::sequencerGoneFirst()
     }
     QVERIFY(!run->isCurrent());
     run.reset();
+    QCOMPARE(ends, 0);
+}
+
+void TestLoadSequencer::supersedingEverythingEndsSilently()
+{
+    LoadSequencer sequencer;
+    int ends = 0;
+    auto calendar = sequencer.start(LoadKind::Calendar, [&ends](const LoadRun &) { ++ends; });
+    auto boarding = sequencer.start(LoadKind::Boarding, [&ends](const LoadRun &) { ++ends; });
+    sequencer.supersedeAll();
+    QVERIFY(!sequencer.isAnyRunning());
+    QVERIFY(!calendar->isCurrent());
+    QVERIFY(!boarding->isCurrent());
+    calendar.reset();
+    boarding.reset();
     QCOMPARE(ends, 0);
 }
 
