@@ -59,6 +59,13 @@ private:
 
     Page *top() const { return window->pageStack()->top(); }
 
+    static void accountCheckAnswers()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("accepted") << QStringLiteral("ok~Salon~x~12~admin~CLE");
+        QTest::newRow("refused") << QStringLiteral("non");
+    }
+
     // Events run but the closed screen is not deleted yet: what a reply
     // already queued behind the sign-out finds.
     void runWithoutDeleting(int ms)
@@ -112,9 +119,7 @@ private slots:
 
     void signOutWhileTheAccountCheckIsLate_data()
     {
-        QTest::addColumn<QString>("answer");
-        QTest::newRow("accepted") << QStringLiteral("ok~Salon~x~12~admin~CLE");
-        QTest::newRow("refused") << QStringLiteral("non");
+        accountCheckAnswers();
     }
 
     void signOutWhileTheAccountCheckIsLate()
@@ -139,9 +144,7 @@ private slots:
     // is deleted: it starts nothing and opens no page.
     void anAnswerReachingTheClosedScreen_data()
     {
-        QTest::addColumn<QString>("answer");
-        QTest::newRow("accepted") << QStringLiteral("ok~Salon~x~12~admin~CLE");
-        QTest::newRow("refused") << QStringLiteral("non");
+        accountCheckAnswers();
     }
 
     void anAnswerReachingTheClosedScreen()
