@@ -39,6 +39,8 @@ ChoiceMenu::ChoiceMenu(QWidget *anchor, const QList<ChoiceMenuEntry> &entries, c
     : ModalOverlay(anchor, Qt::transparent)
     , m_anchor(anchor)
 {
+    // The entries call into the anchor's page.
+    closeWith(anchor);
     auto *card = new QFrame;
     card->setObjectName(QStringLiteral("choiceMenuCard"));
     card->setStyleSheet(QStringLiteral("#choiceMenuCard { background: white; border-radius: 4px; }"

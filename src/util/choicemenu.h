@@ -21,6 +21,7 @@ struct ChoiceMenuEntry
 // A list of choices opened under (or, without room, above) the control that
 // opened it, each entry 48 high. Choosing closes the menu and then hands over
 // the entry's value; a press outside or Escape closes it without a choice.
+// It goes, without a word, with the control that opened it.
 class ChoiceMenu : public ModalOverlay
 {
     Q_OBJECT

@@ -71,6 +71,21 @@ void ModalOverlay::closeThen(const std::function<void()> &then)
         then();
 }
 
+void ModalOverlay::closeWith(QObject *owner)
+{
+    if (owner)
+        connect(owner, &QObject::destroyed, this, &ModalOverlay::vanish);
+}
+
+void ModalOverlay::vanish()
+{
+    m_open = false;
+    hide();
+    if (m_host)
+        m_host->removeEventFilter(this);
+    deleteLater();
+}
+
 void ModalOverlay::mousePressEvent(QMouseEvent *event)
 {
     if (!m_content || !m_content->geometry().contains(event->position().toPoint()))

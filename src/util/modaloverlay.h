@@ -32,8 +32,14 @@ public:
     // Closes, then runs `then` once the layer is gone from the screen.
     void closeThen(const std::function<void()> &then);
 
+    // The layer goes with `owner` (the control or page it serves, whose
+    // callbacks it holds): when the owner is destroyed the layer leaves the
+    // screen and is deleted, without closed() or any action.
+    void closeWith(QObject *owner);
+
 signals:
-    // Emitted once, whichever way the layer closed, before any chosen action runs.
+    // Emitted once, whichever way the user closed the layer, before any
+    // chosen action runs.
     void closed();
 
 protected:
@@ -49,6 +55,8 @@ protected:
     virtual void placeContent();
 
 private:
+    void vanish();
+
     QPointer<QWidget> m_host;
     QWidget *m_content = nullptr;
     QColor m_barrier;

@@ -63,6 +63,8 @@ PopupMenu::PopupMenu(const QColor &backgroundColor, const QList<MenuItem> &items
     , m_stateChanged(stateChanged)
 {
     setObjectName(QStringLiteral("popupMenu"));
+    // The callbacks are the calling page's.
+    closeWith(context());
     connect(this, &ModalOverlay::closed, this, [this] {
         m_showing = false;
         if (m_onDismiss)

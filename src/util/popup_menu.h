@@ -14,8 +14,8 @@ class MenuItemWidget;
 
 // The grid menu that opens next to a point with a small arrow pointing at
 // it: above when there is room, else below. One object per showing; it
-// deletes itself once dismissed. Set the class-level context to the calling
-// page before building a menu.
+// deletes itself once dismissed, or silently when the calling page goes. Set
+// the class-level context to the calling page before building a menu.
 class PopupMenu : public ModalOverlay
 {
     Q_OBJECT

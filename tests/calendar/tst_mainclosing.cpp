@@ -1,6 +1,7 @@
 #include "support/fakewebservice.h"
 #include "support/mainscreenfixture.h"
 #include "support/testenv.h"
+#include "support/widgettest.h"
 
 #include "app/appwindow.h"
 #include "app/loginpage.h"
@@ -11,6 +12,7 @@
 #include "net/webservice.h"
 #include "platform/calendar/calendarwidget.h"
 #include "platform/preferencestore.h"
+#include "util/choicemenu.h"
 #include "util/toast.h"
 
 #include <QApplication>
@@ -168,6 +170,32 @@ private slots:
         settle(50);
         QVERIFY(main.isNull());
         QCOMPARE(pagesAlive(LoginPage::staticMetaObject), loginPages + 1);
+    }
+
+    // The account check refuses the key while a menu of the screen is open:
+    // the menu goes with the screen, and none of its entries can reach it.
+    void aMenuOfTheScreenGoesWithIt_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("view") << QStringLiteral("viewButton");
+        QTest::newRow("more") << QStringLiteral("moreButton");
+        QTest::newRow("groomers") << QStringLiteral("groomerButton");
+    }
+
+    void aMenuOfTheScreenGoesWithIt()
+    {
+        QFETCH(QString, button);
+        replyStartup();
+        fake->reply(kCheck, FakeAnswer::text(QStringLiteral("non")).late(300));
+        openScreen();
+        auto *opener = main->findChild<QAbstractButton *>(button);
+        QVERIFY(opener);
+        opener->click();
+        QCOMPARE(openLayers<ChoiceMenu>(window).size(), 1);
+        QPointer<ChoiceMenu> menu = openLayers<ChoiceMenu>(window).first();
+        QTRY_VERIFY(main.isNull());
+        QVERIFY(qobject_cast<LoginPage *>(top()));
+        QTRY_VERIFY(menu.isNull());
     }
 
     // A view change still queued when the screen closes reloads nothing.

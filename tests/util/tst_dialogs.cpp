@@ -3,6 +3,7 @@
 #include "support/windowtestcase.h"
 
 #include "util/alertdialog.h"
+#include "util/choicemenu.h"
 #include "util/datetimepickerdialog.h"
 #include "util/dialogs.h"
 #include "util/pickerrules.h"
@@ -73,6 +74,22 @@ private slots:
         QTest::mouseClick(buttons.at(1), Qt::LeftButton);
         QCOMPARE(runs, 1);
         QVERIFY(dialogGoneWhenRun);
+    }
+
+    // The control that opened a menu goes (its page with it): the menu
+    // leaves the window without a choice.
+    void choiceMenuGoesSilentlyWithItsControl()
+    {
+        auto *button = new QPushButton(QStringLiteral("Vue"), page);
+        button->show();
+        QStringList chosen;
+        QPointer<ChoiceMenu> menu = ChoiceMenu::open(button, QStringList{"Jour", "Mois"},
+                                                     [&](const QString &value) { chosen << value; });
+        QCOMPARE(openLayers<ChoiceMenu>(page).size(), 1);
+        delete button;
+        QVERIFY(openLayers<ChoiceMenu>(page).isEmpty());
+        QTRY_VERIFY(menu.isNull());
+        QCOMPARE(chosen, QStringList());
     }
 
     void tabStaysInsideTheDialog()

@@ -200,6 +200,27 @@ private slots:
         QCOMPARE(dismissals, 1);
         QCOMPARE(clicks, 0);
     }
+
+    // The page that opened the menu goes (its callbacks with it): the menu
+    // leaves the window without a word.
+    void goesSilentlyWithItsPage()
+    {
+        auto *caller = new QWidget(page);
+        caller->resize(page->size());
+        caller->show();
+        PopupMenu::setContext(caller);
+        QStringList log;
+        QPointer<PopupMenu> menu = new PopupMenu(
+            Qt::darkGray, items(4), 4,
+            [&](const MenuItemProvider &item) { log << "click " + item.menuTitle(); },
+            [&] { log << "dismiss"; }, [&](bool shown) { log << (shown ? "shown" : "gone"); });
+        menu->show(QRectF(499.5, 399.5, 1, 1));
+        QCOMPARE(menu->parentWidget(), page);
+        delete caller;
+        QVERIFY(!menu->isVisible());
+        QTRY_VERIFY(menu.isNull());
+        QCOMPARE(log, QStringList{"shown"});
+    }
 };
 
 BRINDEL_TEST_MAIN(TestPopupMenu)
