@@ -1,7 +1,7 @@
 #include "app/loginpage.h"
 
 #include "app/signinreply.h"
-#include "app/theme.h"
+#include "util/theme.h"
 #include "app/welcomepage.h"
 #include "calendar/maincalendar.h"
 #include "net/webservice.h"

@@ -1,7 +1,7 @@
 #include "app/welcomepage.h"
 
 #include "app/loginpage.h"
-#include "app/theme.h"
+#include "util/theme.h"
 #include "calendar/maincalendar.h"
 #include "platform/osinfo.h"
 #include "platform/preferencestore.h"

@@ -1,7 +1,7 @@
 #include "calendar/groomerlists.h"
 
 #include "calendar/calendarload.h"
-#include "app/langue.h"
+#include "util/langue.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "calendar/legenddialog.h"
 
-#include "app/theme.h"
+#include "util/theme.h"
 #include "util/alertdialog.h"
 
 #include <QFrame>

@@ -1,7 +1,7 @@
 #include "calendar/mainappbar.h"
 
-#include "app/langue.h"
-#include "app/theme.h"
+#include "util/langue.h"
+#include "util/theme.h"
 #include "calendar/framerules.h"
 #include "calendar/maincalendar.h"
 #include "util/badgebutton.h"

@@ -1,6 +1,6 @@
 #include "calendar/mainbottombar.h"
 
-#include "app/theme.h"
+#include "util/theme.h"
 #include "calendar/maincalendar.h"
 #include "util/badgebutton.h"
 #include "util/choicemenu.h"

@@ -4,7 +4,7 @@
 
 #include "calendar/maincalendar.h"
 
-#include "app/langue.h"
+#include "util/langue.h"
 #include "calendar/appointmentdrawing.h"
 #include "calendar/calendaralign.h"
 #include "calendar/calendarload.h"

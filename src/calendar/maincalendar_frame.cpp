@@ -3,7 +3,7 @@
 
 #include "calendar/maincalendar.h"
 
-#include "app/langue.h"
+#include "util/langue.h"
 #include "app/placeholderpage.h"
 #include "app/welcomepage.h"
 #include "calendar/accessrules.h"

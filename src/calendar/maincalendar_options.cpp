@@ -3,7 +3,7 @@
 
 #include "calendar/maincalendar.h"
 
-#include "app/langue.h"
+#include "util/langue.h"
 #include "calendar/displayoptions.h"
 #include "calendar/displaypreferences.h"
 #include "platform/preferencestore.h"

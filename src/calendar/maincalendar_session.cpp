@@ -3,7 +3,7 @@
 
 #include "calendar/maincalendar.h"
 
-#include "app/langue.h"
+#include "util/langue.h"
 #include "app/loginpage.h"
 #include "app/signinreply.h"
 #include "calendar/calendarloader.h"

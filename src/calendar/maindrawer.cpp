@@ -1,7 +1,7 @@
 #include "calendar/maindrawer.h"
 
 #include "app/calendarapp.h"
-#include "app/theme.h"
+#include "util/theme.h"
 #include "calendar/displayoptionsrows.h"
 #include "calendar/drawertile.h"
 #include "calendar/maincalendar.h"

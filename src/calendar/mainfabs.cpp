@@ -1,6 +1,6 @@
 #include "calendar/mainfabs.h"
 
-#include "app/langue.h"
+#include "util/langue.h"
 #include "calendar/maincalendar.h"
 #include "util/frameicons.h"
 

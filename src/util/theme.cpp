@@ -1,4 +1,4 @@
-#include "app/theme.h"
+#include "util/theme.h"
 
 #include <QApplication>
 #include <QPalette>

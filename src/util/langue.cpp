@@ -1,4 +1,4 @@
-#include "app/langue.h"
+#include "util/langue.h"
 
 QString Langue::tous() { return QStringLiteral("Tous"); }
 QString Langue::login() { return QStringLiteral("Connexion"); }

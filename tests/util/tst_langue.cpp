@@ -1,4 +1,4 @@
-#include "app/langue.h"
+#include "util/langue.h"
 
 #include "support/testenv.h"
 
