@@ -3,7 +3,7 @@
 #include "app/signinreply.h"
 #include "util/theme.h"
 #include "app/welcomepage.h"
-#include "calendar/maincalendar.h"
+#include "mainscreen/maincalendar.h"
 #include "net/webservice.h"
 #include "platform/installsettings.h"
 #include "platform/osinfo.h"

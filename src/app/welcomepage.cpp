@@ -2,7 +2,7 @@
 
 #include "app/loginpage.h"
 #include "util/theme.h"
-#include "calendar/maincalendar.h"
+#include "mainscreen/maincalendar.h"
 #include "platform/osinfo.h"
 #include "platform/preferencestore.h"
 #include "util/busyoverlay.h"
