@@ -1,6 +1,6 @@
 #include "mainscreen/maincalendar.h"
 
-#include "mainscreen/mainglobals.h"
+#include "app/session.h"
 #include "platform/installsettings.h"
 #include "platform/preferencestore.h"
 #include "util/busyoverlay.h"
@@ -34,7 +34,7 @@ MainCalendar::MainCalendar(const QString &license, std::chrono::milliseconds ref
 
 MainCalendar::~MainCalendar()
 {
-    clearGroomerListsGlobale(&listNomToiletteur);
+    session().forgetGroomerLists(&listNomToiletteur);
 }
 
 void MainCalendar::initState()
@@ -64,7 +64,7 @@ void MainCalendar::initState()
     controllerDateDebutDepense->setText(getDatePart(now.addDays(-365)));
 
     license = pageLicense;
-    licenseGlobale = pageLicense;
+    session().licenseGlobale = pageLicense;
     animalClientSelected = AnimalClientInfo::empty();
 
     getData_validateLicenseKey();

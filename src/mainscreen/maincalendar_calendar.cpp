@@ -4,14 +4,14 @@
 
 #include "mainscreen/maincalendar.h"
 
-#include "util/langue.h"
+#include "app/session.h"
 #include "mainscreen/appointmentdrawing.h"
 #include "mainscreen/calendaralign.h"
 #include "mainscreen/load/calendarload.h"
 #include "mainscreen/load/calendarloader.h"
 #include "model/calendarCaseHoraireDataSource.h"
-#include "model/listAnnulationPension.h"
 #include "platform/calendar/calendarwidget.h"
+#include "util/langue.h"
 #include "util/toast.h"
 #include "util/utils.h"
 
@@ -289,7 +289,7 @@ void MainCalendar::wireLoader()
                 redraw();
             });
     connect(m_loader, &CalendarLoader::timelineBuilt, this, [this](const BoardingTimeline &timeline) {
-        listAnnulationPension() = timeline.listAnnulationPension;
+        session().listAnnulationPension = timeline.listAnnulationPension;
         nbAnnulationPension = timeline.nbAnnulationPension;
         listNomResourcePension = timeline.listNomResourcePension;
         listResourcePension = timeline.listResourcePension;

@@ -3,19 +3,17 @@
 
 #include "mainscreen/maincalendar.h"
 
-#include "util/langue.h"
 #include "app/placeholderpage.h"
+#include "app/session.h"
 #include "app/welcomepage.h"
 #include "mainscreen/frame/accessrules.h"
-#include "mainscreen/load/calendarload.h"
 #include "mainscreen/frame/framerules.h"
 #include "mainscreen/frame/legenddialog.h"
 #include "mainscreen/frame/mainappbar.h"
 #include "mainscreen/frame/mainbottombar.h"
 #include "mainscreen/frame/maindrawerarea.h"
 #include "mainscreen/frame/mainfabarea.h"
-#include "mainscreen/mainglobals.h"
-#include "model/listAnnulationPension.h"
+#include "mainscreen/load/calendarload.h"
 #include "platform/calendar/calendarwidget.h"
 #include "platform/devicehandoffs.h"
 #include "platform/installsettings.h"
@@ -24,6 +22,7 @@
 #include "platform/urlhandoff.h"
 #include "util/datepickerdialog.h"
 #include "util/dialogs.h"
+#include "util/langue.h"
 #include "util/toast.h"
 #include "util/utils.h"
 
@@ -426,7 +425,7 @@ void MainCalendar::onTapParametres()
     const QPointer<MainCalendar> self(this);
     withAccess([self] {
         if (self)
-            self->openParamAppPage(licenseGlobale);
+            self->openParamAppPage(session().licenseGlobale);
     });
 }
 
@@ -480,6 +479,7 @@ void MainCalendar::openLegendePage()
 void MainCalendar::logout()
 {
     preferences().remove(kLicenseKeyPreference);
+    session().clear();
     // Closing stops the timer: it must not post again with the removed key.
     replaceWith(new WelcomePage);
 }

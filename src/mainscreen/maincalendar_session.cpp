@@ -3,18 +3,18 @@
 
 #include "mainscreen/maincalendar.h"
 
-#include "util/langue.h"
 #include "app/loginpage.h"
+#include "app/session.h"
 #include "app/signinreply.h"
-#include "mainscreen/load/calendarloader.h"
 #include "mainscreen/calendarparam.h"
 #include "mainscreen/displaypreferences.h"
 #include "mainscreen/groomerlists.h"
-#include "mainscreen/mainglobals.h"
+#include "mainscreen/load/calendarloader.h"
 #include "net/replyreaders.h"
 #include "net/webservice.h"
 #include "platform/osinfo.h"
 #include "platform/preferencestore.h"
+#include "util/langue.h"
 #include "util/utils.h"
 
 #include <QGuiApplication>
@@ -147,7 +147,7 @@ void MainCalendar::getData_fillListToiletteuse()
             // After this handler, as the store is read asynchronously.
             QTimer::singleShot(0, this, &MainCalendar::loadSharedPref);
             getNbListeAttente();
-            setGroomerListsGlobale({&listNomToiletteur, &listIdToiletteur, &listNomToiletteurPension,
+            session().setGroomerLists({&listNomToiletteur, &listIdToiletteur, &listNomToiletteurPension,
                                     &listIdToiletteurPension});
         });
 }

@@ -6,7 +6,7 @@
 #include "app/appwindow.h"
 #include "app/loginpage.h"
 #include "app/pagestack.h"
-#include "mainscreen/mainglobals.h"
+#include "app/session.h"
 #include "mainscreen/maincalendar.h"
 #include "net/webservice.h"
 #include "platform/installsettings.h"
@@ -176,7 +176,7 @@ private slots:
         QCOMPARE(main->idToiletteurSession, QStringLiteral("12"));
         QCOMPARE(main->license, QStringLiteral("CLE-ITEM5"));
         QCOMPARE(main->pageLicense, QStringLiteral("CLE-OUVERTE"));
-        QCOMPARE(licenseGlobale, QStringLiteral("CLE-OUVERTE"));
+        QCOMPARE(session().licenseGlobale, QStringLiteral("CLE-OUVERTE"));
         QCOMPARE(orEmpty(main->paramApp->nomSalon), QStringLiteral("Salon Poil Doux"));
         QCOMPARE(orEmpty(main->listStatut.at(1).statut), QStringLiteral("Confirmé"));
         QVERIFY(main->refreshTimer() && main->refreshTimer()->isActive());
@@ -206,9 +206,9 @@ private slots:
         QCOMPARE(main->listIdToiletteurPension, QStringList{"21"});
         QCOMPARE(orEmpty(main->listToiletteurPension.first().nomToiletteur), QStringLiteral("Roy"));
         // The top-level lists are the screen's own.
-        QCOMPARE(&listNomToiletteurGlobale(), &main->listNomToiletteur);
-        QCOMPARE(&listIdToiletteurPensionGlobale(), &main->listIdToiletteurPension);
-        QCOMPARE(listIdToiletteurGlobale().last(), QStringLiteral("1001"));
+        QCOMPARE(&session().listNomToiletteurGlobale(), &main->listNomToiletteur);
+        QCOMPARE(&session().listIdToiletteurPensionGlobale(), &main->listIdToiletteurPension);
+        QCOMPARE(session().listIdToiletteurGlobale().last(), QStringLiteral("1001"));
         // The first calendar load lifts the veil.
         QTRY_VERIFY(!main->isLoadingList);
         QVERIFY(!main->findChild<BusyOverlay *>(QStringLiteral("loadingVeil"))->isVisible());
@@ -560,10 +560,10 @@ private slots:
         salon();
         openScreen();
         waitUntilSettled();
-        QCOMPARE(listNomToiletteurGlobale().size(), 4);
+        QCOMPARE(session().listNomToiletteurGlobale().size(), 4);
         main->closePage();
         QTRY_VERIFY(main.isNull());
-        QVERIFY(listNomToiletteurGlobale().isEmpty());
+        QVERIFY(session().listNomToiletteurGlobale().isEmpty());
     }
 };
 

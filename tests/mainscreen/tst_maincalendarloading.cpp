@@ -3,10 +3,10 @@
 #include "support/mainscreenfixture.h"
 #include "support/testenv.h"
 
+#include "app/session.h"
 #include "mainscreen/load/calendarloader.h"
 #include "mainscreen/maincalendar.h"
 #include "model/calendarCaseHoraireDataSource.h"
-#include "model/listAnnulationPension.h"
 #include "platform/calendar/calendarwidget.h"
 #include "util/toast.h"
 
@@ -75,7 +75,7 @@ private:
 private slots:
     void init()
     {
-        listAnnulationPension().clear();
+        session().listAnnulationPension.clear();
         startFakeService();
     }
 
@@ -360,8 +360,8 @@ private slots:
         QCOMPARE(entryIds(main->listCaseHorairePension), (QStringList{"81", "82", "82", "82"}));
         QCOMPARE(main->pensionDataSource->count(), 4);
         QCOMPARE(main->nbAnnulationPension, 1);
-        QCOMPARE(listAnnulationPension().size(), 1);
-        QCOMPARE(listAnnulationPension().first().idCaseHoraire, std::optional<QString>("83"));
+        QCOMPARE(session().listAnnulationPension.size(), 1);
+        QCOMPARE(session().listAnnulationPension.first().idCaseHoraire, std::optional<QString>("83"));
         QVERIFY(!main->loadFailed);
         // The stay of the first day is drawn on its row.
         QTRY_VERIFY(!timeline->entryRect(0).isNull());

@@ -6,9 +6,9 @@
 #include "app/appwindow.h"
 #include "app/loginpage.h"
 #include "app/pagestack.h"
+#include "app/session.h"
 #include "app/welcomepage.h"
 #include "mainscreen/maincalendar.h"
-#include "mainscreen/mainglobals.h"
 #include "net/webservice.h"
 #include "platform/calendar/calendarwidget.h"
 #include "platform/preferencestore.h"
@@ -116,7 +116,7 @@ private slots:
         QVERIFY(main.isNull());
         QVERIFY(qobject_cast<LoginPage *>(top()));
         QCOMPARE(posted, QStringList());
-        QVERIFY(listNomToiletteurGlobale().isEmpty());
+        QVERIFY(session().listNomToiletteurGlobale().isEmpty());
     }
 
     void signOutWhileTheAccountCheckIsLate_data()
@@ -262,7 +262,7 @@ private slots:
         QVERIFY(main.isNull());
         settle(300);
         QCOMPARE(posted, QStringList());
-        QVERIFY(listNomToiletteurGlobale().isEmpty());
+        QVERIFY(session().listNomToiletteurGlobale().isEmpty());
     }
 };
 

@@ -1,15 +1,15 @@
 #include "mainscreen/frame/maindrawerarea.h"
 
 #include "app/calendarapp.h"
-#include "util/theme.h"
+#include "app/session.h"
 #include "mainscreen/frame/displayoptionsarea.h"
 #include "mainscreen/frame/drawertilebutton.h"
 #include "mainscreen/maincalendar.h"
-#include "mainscreen/mainglobals.h"
 #include "mainscreen/sessionrequests.h"
 #include "platform/installsettings.h"
 #include "platform/urlhandoff.h"
 #include "util/frameicons.h"
+#include "util/theme.h"
 #include "util/utils.h"
 
 #include <QFrame>
@@ -187,7 +187,7 @@ void MainDrawerArea::refresh()
 {
     // The support line follows the key the screen was opened with, the two
     // rows the key the service gave back.
-    m_contact->setVisible(!installSettings().isSpecialAccountKey(licenseGlobale));
+    m_contact->setVisible(!installSettings().isSpecialAccountKey(session().licenseGlobale));
     const bool special = installSettings().isSpecialAccountKey(m_main.license);
     m_factures->setVisible(!special);
     m_miseAJour->setVisible(!special);

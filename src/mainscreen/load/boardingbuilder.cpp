@@ -1,6 +1,5 @@
 #include "mainscreen/load/boardingbuilder.h"
 
-#include "model/listAnnulationPension.h"
 #include "util/utils.h"
 
 #include <cmath>
@@ -21,6 +20,19 @@ std::optional<qint64> minutesOfHhmm(const QString &text)
 qint64 roundedMinutes(double hours) { return qint64(std::round(hours * 60)); }
 
 } // namespace
+
+bool isAnnulationPension(const CaseHoraire &record)
+{
+    return record.idStatut == u"99"_s && record.typeCase == u"1"_s;
+}
+
+QString annulationPensionIds(const QList<CaseHoraire> &list, qsizetype count)
+{
+    QString ids;
+    for (qsizetype i = 0; i < count && i < list.size(); ++i)
+        ids += orEmpty(list.at(i).idCaseHoraire) + u","_s;
+    return ids + u"-999"_s;
+}
 
 QColor boardingRowColor(int i)
 {

@@ -24,12 +24,20 @@ struct BoardingTimeline
     QStringList listNomResourcePension;
     QList<CalendarResource> listResourcePension;
     QList<CalendarCaseHorairePtr> listCaseHorairePension;
-    QList<CaseHoraire> listAnnulationPension; // cancelled stays: goes to listAnnulationPension()
+    QList<CaseHoraire> listAnnulationPension; // cancelled stays: goes to the session's list
     int nbAnnulationPension = 0;
     QList<CellFailure> failures; // cells left out
 
     bool failed() const { return !failures.isEmpty(); }
 };
+
+// A cancelled appointment ("1", status "99") of a boarding load: it goes to
+// the cancellations list and gets no timeline entry.
+bool isAnnulationPension(const CaseHoraire &record);
+
+// What the cancellations button asks for: the idCaseHoraire of the list's
+// first `count` records, each followed by ",", then "-999".
+QString annulationPensionIds(const QList<CaseHoraire> &list, qsizetype count);
 
 // Row colour of the boarding groomer at position i: #235F21, #2D8484, #37A9E7...
 QColor boardingRowColor(int i);

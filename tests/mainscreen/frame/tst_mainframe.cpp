@@ -8,18 +8,18 @@
 #include "app/loginpage.h"
 #include "app/pagestack.h"
 #include "app/placeholderpage.h"
+#include "app/session.h"
 #include "app/welcomepage.h"
 #include "mainscreen/frame/displayoptionsarea.h"
 #include "mainscreen/frame/drawertilebutton.h"
 #include "mainscreen/frame/legenddialog.h"
 #include "mainscreen/frame/mainappbar.h"
 #include "mainscreen/frame/mainbottombar.h"
-#include "mainscreen/maincalendar.h"
 #include "mainscreen/frame/maindrawerarea.h"
 #include "mainscreen/frame/mainfabarea.h"
-#include "mainscreen/mainglobals.h"
-#include "platform/installsettings.h"
+#include "mainscreen/maincalendar.h"
 #include "platform/calendar/calendarwidget.h"
+#include "platform/installsettings.h"
 #include "platform/osinfo.h"
 #include "platform/preferencestore.h"
 #include "util/alertdialog.h"
@@ -616,9 +616,14 @@ private slots:
         QPointer<QTimer> timer = main->refreshTimer();
         QVERIFY(timer->isActive());
 
+        session().listAnnulationPension.append(CaseHoraire());
         clickDrawer(QStringLiteral("Déconnexion"));
         QVERIFY(!PreferenceStore().contains(kLicenseKeyPreference));
         QVERIFY(!timer || !timer->isActive());
+        // Nothing of the signed-out session is left for the next one.
+        QVERIFY(session().licenseGlobale.isEmpty());
+        QVERIFY(session().listNomToiletteurGlobale().isEmpty());
+        QVERIFY(session().listAnnulationPension.isEmpty());
         QTRY_VERIFY(main.isNull());
         QTRY_VERIFY(qobject_cast<LoginPage *>(top()));
 
@@ -635,9 +640,9 @@ private slots:
         for (Page *p : window->pageStack()->pages())
             onStack += qobject_cast<MainCalendar *>(p) ? 1 : 0;
         QCOMPARE(onStack, 1);
-        QCOMPARE(licenseGlobale, QStringLiteral("CLE-NOUVELLE"));
+        QCOMPARE(session().licenseGlobale, QStringLiteral("CLE-NOUVELLE"));
         QTRY_VERIFY(!second->listNomToiletteur.isEmpty());
-        QCOMPARE(&listNomToiletteurGlobale(), &second->listNomToiletteur);
+        QCOMPARE(&session().listNomToiletteurGlobale(), &second->listNomToiletteur);
     }
 
     // ---- display options

@@ -1,14 +1,14 @@
 #include "mainscreen/load/boardingbuilder.h"
-#include "model/listAnnulationPension.h"
 
-#include "cellfixtures.h"
 #include "support/testenv.h"
+#include "cellfixtures.h"
 
 #include <QtTest>
 
 #include <ctime>
 
 using namespace fixtures;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -43,6 +43,9 @@ class TestBoardingBuilder : public QObject
 
 private slots:
     void initTestCase();
+    void annulationPension_data();
+    void annulationPension();
+    void annulationPensionIds();
     void rows();
     void stayOverSeveralDays();
     void stayWithoutSalonHours();
@@ -151,8 +154,7 @@ void TestBoardingBuilder::cancelledStays()
     QCOMPARE(t.listAnnulationPension.size(), 2);
     QCOMPARE(orEmpty(t.listAnnulationPension[1].idCaseHoraire), u"71"_qs);
     // What the "Annulation" button then asks for.
-    listAnnulationPension() = t.listAnnulationPension;
-    QCOMPARE(annulationPensionIds(t.nbAnnulationPension), u"70,71,-999"_qs);
+    QCOMPARE(::annulationPensionIds(t.listAnnulationPension, t.nbAnnulationPension), u"70,71,-999"_qs);
 
     // The next load counts from 0 again.
     QCOMPARE(timeline({}, settings()).nbAnnulationPension, 0);
@@ -169,6 +171,43 @@ void TestBoardingBuilder::badCellLeftOut()
     QCOMPARE(t.listCaseHorairePension[0]->idCaseHoraire, u"82"_qs);
     QCOMPARE(t.failures.size(), 2);
     QVERIFY(t.failed());
+}
+
+void TestBoardingBuilder::annulationPension_data()
+{
+    QTest::addColumn<QString>("typeCase");
+    QTest::addColumn<QString>("idStatut");
+    QTest::addColumn<bool>("cancelled");
+    QTest::newRow("cancelled appointment") << u"1"_s << u"99"_s << true;
+    QTest::newRow("confirmed appointment") << u"1"_s << u"3"_s << false;
+    QTest::newRow("cancelled block") << u"-3"_s << u"99"_s << false;
+}
+
+void TestBoardingBuilder::annulationPension()
+{
+    QFETCH(QString, typeCase);
+    QFETCH(QString, idStatut);
+    QFETCH(bool, cancelled);
+    CaseHoraire cell;
+    cell.typeCase = typeCase;
+    cell.idStatut = idStatut;
+    QCOMPARE(isAnnulationPension(cell), cancelled);
+}
+
+void TestBoardingBuilder::annulationPensionIds()
+{
+    QList<CaseHoraire> list;
+    QCOMPARE(::annulationPensionIds(list, 0), u"-999"_s);
+    for (const QString &id : {u"5"_s, u"9"_s, u"14"_s}) {
+        CaseHoraire cell;
+        cell.idCaseHoraire = id;
+        list.append(cell);
+    }
+    QCOMPARE(::annulationPensionIds(list, 2), u"5,9,-999"_s);
+    QCOMPARE(::annulationPensionIds(list, 3), u"5,9,14,-999"_s);
+    QCOMPARE(::annulationPensionIds(list, 4), u"5,9,14,-999"_s);
+    list.clear();
+    QCOMPARE(::annulationPensionIds(list, 3), u"-999"_s);
 }
 
 BRINDEL_TEST_MAIN(TestBoardingBuilder)
