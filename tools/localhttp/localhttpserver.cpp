@@ -1,4 +1,4 @@
-#include "support/localhttpserver.h"
+#include "localhttp/localhttpserver.h"
 
 #include <QHostAddress>
 #include <QPointer>
