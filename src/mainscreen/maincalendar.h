@@ -355,6 +355,9 @@ public:
     // The app bar's view menu.
     void onSelectView(CalendarView view);
     void _showMultiSelectToiletteur();
+    // A section's search field changed: its search text follows, and the
+    // section redraws.
+    void onSearchTextChanged(const QLineEdit *field, const QString &text);
     void openListClientPage();
     // The boarding bar's "Annulation".
     void onPressAnnulationPension();

@@ -466,6 +466,21 @@ void MainCalendar::toggleDisplayOptions()
     redraw();
 }
 
+void MainCalendar::onSearchTextChanged(const QLineEdit *field, const QString &text)
+{
+    if (field == controllerSearchClient)
+        searchClient = text;
+    else if (field == controllerSearchRace)
+        searchRace = text;
+    else if (field == controllerSearchSoins)
+        searchSoins = text;
+    else if (field == controllerSearchAttente)
+        searchAttente = text;
+    else if (field == controllerSearchRecu)
+        searchRecu = text;
+    redraw();
+}
+
 void MainCalendar::openLegendePage()
 {
     const std::optional<QList<LegendRow>> rows = getLegendeList(listStatut);

@@ -219,21 +219,9 @@ QWidget *MainAppBar::buildSearchBar()
         p.setColor(QPalette::Text, Qt::white);
         field->setPalette(p);
         row->addWidget(field, 1);
+        connect(field, &QLineEdit::textChanged, this,
+                [this, field](const QString &text) { m_main.onSearchTextChanged(field, text); });
     }
-    const auto onText = [this](QString MainCalendar::*search) {
-        return [this, search](const QString &text) {
-            if (search)
-                m_main.*search = text;
-            m_main.redraw();
-        };
-    };
-    connect(m_main.controllerSearchClient, &QLineEdit::textChanged, this, onText(&MainCalendar::searchClient));
-    connect(m_main.controllerSearchRace, &QLineEdit::textChanged, this, onText(&MainCalendar::searchRace));
-    connect(m_main.controllerSearchSoins, &QLineEdit::textChanged, this, onText(&MainCalendar::searchSoins));
-    connect(m_main.controllerSearchAttente, &QLineEdit::textChanged, this, onText(&MainCalendar::searchAttente));
-    connect(m_main.controllerSearchModeleHoraire, &QLineEdit::textChanged, this, onText(nullptr));
-    connect(m_main.controllerSearchDepense, &QLineEdit::textChanged, this, onText(nullptr));
-    connect(m_main.controllerSearchRecu, &QLineEdit::textChanged, this, onText(&MainCalendar::searchRecu));
 
     m_clearButton = actionButton(int(FrameIcon::Cancel), QStringLiteral("Effacer"));
     m_clearButton->setObjectName(QStringLiteral("clearButton"));
