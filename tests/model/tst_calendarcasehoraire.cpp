@@ -2,7 +2,6 @@
 #include "model/calendarCaseHoraireDataSource.h"
 #include "support/testenv.h"
 
-#include <QApplication>
 #include <QtTest>
 
 using namespace Qt::StringLiterals;

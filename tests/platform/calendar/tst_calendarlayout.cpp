@@ -7,7 +7,6 @@
 #include "platform/calendar/calendartimelinelayout.h"
 #include "support/testenv.h"
 
-#include <QApplication>
 #include <QtTest>
 
 namespace {

@@ -2,7 +2,6 @@
 #include "platform/calendar/calendardates.h"
 #include "support/testenv.h"
 
-#include <QApplication>
 #include <QSignalSpy>
 #include <QtTest>
 

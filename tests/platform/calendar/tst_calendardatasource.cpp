@@ -1,7 +1,6 @@
 #include "platform/calendar/calendardatasource.h"
 #include "support/testenv.h"
 
-#include <QApplication>
 #include <QSignalSpy>
 #include <QtTest>
 
