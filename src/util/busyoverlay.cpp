@@ -32,28 +32,49 @@ void BusyOverlay::setBusy(bool busy)
         return;
     m_busy = busy;
     if (busy) {
-        m_focusBefore = QApplication::focusWidget();
         if (parentWidget())
             setGeometry(parentWidget()->rect());
         show();
         raise();
-        setFocus(Qt::OtherFocusReason);
+        if (m_takesFocus) {
+            m_focusBefore = QApplication::focusWidget();
+            setFocus(Qt::OtherFocusReason);
+        }
     } else {
         hide();
         if (m_focusBefore)
             m_focusBefore->setFocus(Qt::OtherFocusReason);
+        m_focusBefore = nullptr;
     }
+}
+
+void BusyOverlay::setTakesFocus(bool takesFocus)
+{
+    m_takesFocus = takesFocus;
+    setFocusPolicy(takesFocus ? Qt::StrongFocus : Qt::NoFocus);
+}
+
+void BusyOverlay::setVeilColor(const QColor &color)
+{
+    m_veil = color;
+    update();
+}
+
+void BusyOverlay::setIndicatorColor(const QColor &color)
+{
+    m_indicator = color;
+    update();
 }
 
 void BusyOverlay::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillRect(rect(), QColor(255, 255, 255, 128));
+    painter.fillRect(rect(), m_veil);
     const int side = 36;
     const QRectF circle(width() / 2.0 - side / 2.0 + m_offset.x(),
                         height() / 2.0 - side / 2.0 + m_offset.y(), side, side);
-    QPen pen(Theme::accent(), 4);
+    QPen pen(m_indicator.isValid() ? m_indicator : Theme::accent(), 4);
     pen.setCapStyle(Qt::RoundCap);
     painter.setPen(pen);
     painter.drawArc(circle, -m_angle * 16, 270 * 16);

@@ -15,6 +15,12 @@ public:
     void setBusy(bool busy);
     // Moves the progress circle from the centre, to keep clear of a centred text.
     void setIndicatorOffset(const QPoint &offset) { m_offset = offset; }
+    // The layer's colour (half-opaque white by default) and the circle's.
+    void setVeilColor(const QColor &color);
+    void setIndicatorColor(const QColor &color);
+    // Over a part of a page whose fields stay in use (a list under its
+    // search field), presses are held but the keyboard focus stays put.
+    void setTakesFocus(bool takesFocus);
     bool isBusy() const { return m_busy; }
 
 protected:
@@ -31,5 +37,8 @@ private:
     bool m_busy = false;
     int m_angle = 0;
     QPoint m_offset;
+    QColor m_veil = QColor(255, 255, 255, 128);
+    QColor m_indicator;
+    bool m_takesFocus = true;
     QPointer<QWidget> m_focusBefore;
 };

@@ -46,7 +46,8 @@ ChoiceMenu::ChoiceMenu(QWidget *anchor, const QList<ChoiceMenuEntry> &entries, c
     card->setStyleSheet(QStringLiteral("#choiceMenuCard { background: white; border-radius: 4px; }"
                                        "QPushButton { text-align: left; padding: 0 16px; border: none;"
                                        " background: transparent; color: #212121; font-size: 15px; }"
-                                       "QPushButton:hover, QPushButton:focus { background: #EEEEEE; }"));
+                                       "QPushButton:hover, QPushButton:focus { background: #EEEEEE; }"
+                                       "QPushButton:disabled { color: #9E9E9E; }"));
     auto *shadow = new QGraphicsDropShadowEffect(card);
     shadow->setBlurRadius(16);
     shadow->setOffset(0, 3);
@@ -60,6 +61,11 @@ ChoiceMenu::ChoiceMenu(QWidget *anchor, const QList<ChoiceMenuEntry> &entries, c
         button->setFixedHeight(48);
         button->setMinimumWidth(112);
         button->setCursor(Qt::PointingHandCursor);
+        button->setEnabled(entry.enabled);
+        if (!entry.icon.isNull()) {
+            button->setIcon(entry.icon);
+            button->setIconSize(QSize(22, 22));
+        }
         if (entry.badge > 0) {
             auto *row = new QHBoxLayout(button);
             row->setContentsMargins(0, 0, 12, 0);
@@ -106,6 +112,8 @@ bool ChoiceMenu::choose(const QString &label)
 {
     for (QPushButton *button : std::as_const(m_buttons)) {
         if (button->text() == label) {
+            if (!button->isEnabled())
+                return false;
             button->click();
             return true;
         }

@@ -2,6 +2,7 @@
 
 #include "util/modaloverlay.h"
 
+#include <QIcon>
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -16,6 +17,10 @@ struct ChoiceMenuEntry
     QString label;
     // A red count after the label when above 0.
     int badge = 0;
+    // Shown greyed out, and not chosen, when false.
+    bool enabled = true;
+    // Before the label, when set.
+    QIcon icon = QIcon();
 };
 
 // A list of choices opened under (or, without room, above) the control that
@@ -35,7 +40,8 @@ public:
     static ChoiceMenu *open(QWidget *anchor, const QStringList &labels, const Chosen &chosen);
 
     QList<QPushButton *> entries() const { return m_buttons; }
-    // Chooses the entry with this label, as a click on it would.
+    // Chooses the entry with this label, as a click on it would; false when
+    // there is none or it is greyed out.
     bool choose(const QString &label);
 
 protected:

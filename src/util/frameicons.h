@@ -38,6 +38,17 @@ enum class FrameIcon {
     Paw,
     Scissors,
     Cancel,
+    Phone,
+    Delete,
+    Mail,
+    AttachFile,
+    Merge,
+    Dog,
+    Cat,
+    Sms,
+    Directions,
+    ArrowDropDown,
+    DragHandle,
 };
 
 // The icon in `color`, `size` logical pixels square, drawn at twice the

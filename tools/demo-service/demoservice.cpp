@@ -1,5 +1,7 @@
 #include "demoservice.h"
 
+#include "demoreplies.h"
+
 #include <QDate>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -17,15 +19,6 @@ bool isWrite(const QString &endpoint)
             return true;
     }
     return false;
-}
-
-QString field(const DemoService::Fields &fields, const QString &name)
-{
-    for (const auto &f : fields) {
-        if (f.first == name)
-            return f.second;
-    }
-    return {};
 }
 
 HttpAnswer jsonReply(const QList<CaseHoraire> &cells)
@@ -61,20 +54,12 @@ HttpAnswer cellsBetween(const QList<CaseHoraire> &cells, const DemoService::Fiel
     return jsonReply(found);
 }
 
-template <typename Record>
-HttpAnswer jsonList(const QList<Record> &records)
-{
-    QJsonArray array;
-    for (const Record &r : records)
-        array.append(r.toJson());
-    return HttpAnswer::bytes(QJsonDocument(array).toJson(QJsonDocument::Compact),
-                             "application/json; charset=utf-8");
-}
 } // namespace
 
 DemoService::DemoService(DemoSalon salon, QObject *parent)
     : QObject(parent)
     , m_salon(std::move(salon))
+    , m_sections(m_salon.today, m_salon.groomers)
 {
     add(QStringLiteral("validateLicenseKeyAndOptions.php"),
         [this](const Fields &f) { return validateLicenseKeyAndOptions(f); });
@@ -91,14 +76,15 @@ DemoService::DemoService(DemoSalon salon, QObject *parent)
         [this](const Fields &) { return jsonList(m_salon.groomers); });
     add(QStringLiteral("getToiletteurPension.php"),
         [this](const Fields &) { return jsonList(m_salon.pensionGroomers); });
-    add(QStringLiteral("getNbAttente_V1.php"), [this](const Fields &) {
-        return HttpAnswer::text(QString::number(m_salon.waitingListCount));
-    });
     add(QStringLiteral("getFactureNonPaye.php"), [this](const Fields &f) { return getFactureNonPaye(f); });
     for (const char *system : {"Windows", "Macos", "Android", "Ios"}) {
         add(QStringLiteral("getLatestVersion%1.php").arg(QLatin1String(system)),
             [this](const Fields &) { return HttpAnswer::text(m_salon.latestVersion); });
     }
+
+    // The section lists, their actions and the waiting list's count.
+    for (const auto &[endpoint, handler] : m_sections.handlers())
+        add(endpoint, handler);
 
     m_server.setHandler([this](const HttpRequest &request) { return route(request); });
 }
