@@ -26,7 +26,7 @@ SectionListModel::SectionListModel(SectionList list, QObject *parent)
 void SectionListModel::setRecords(const std::optional<SectionRecords> &records)
 {
     beginResetModel();
-    m_records = records;
+    releaseOffThread(std::exchange(m_records, records));
     m_count = records ? int(std::visit([](const auto &l) { return l.size(); }, *records)) : 0;
     endResetModel();
 }

@@ -2,6 +2,9 @@
 
 #include "net/webservice.h"
 
+#include <QCoreApplication>
+#include <QPointer>
+
 namespace {
 
 template <typename Record>
@@ -39,6 +42,12 @@ SectionLoader::SectionLoader(Caches caches, QObject *parent)
     : QObject(parent)
     , m_caches(caches)
 {
+    m_decoding.setMaxThreadCount(1);
+}
+
+SectionLoader::~SectionLoader()
+{
+    m_decoding.waitForDone();
 }
 
 void SectionLoader::load(const SectionQuery &query)
@@ -50,7 +59,7 @@ void SectionLoader::load(const SectionQuery &query)
     if (query.list == SectionList::Soins && m_caches.skipFetchSoins) {
         m_caches.skipFetchSoins = false;
         list.answered = number;
-        list.shown = SectionRecords(m_caches.listSoins);
+        releaseOffThread(std::exchange(list.shown, SectionRecords(m_caches.listSoins)));
         ++list.version;
         emit changed(query.list);
         return;
@@ -65,33 +74,60 @@ void SectionLoader::onReply(const SectionQuery &query, quint64 number, const Web
     if (m_stopped)
         return;
     emit replyArrived(query.list);
-    ListState &list = state(query.list);
-    const bool newest = number == list.posted;
+    const bool newest = number == state(query.list).posted;
     if (!newest)
         ++m_superseded;
     // A superseded reply that keeps no cache and counts nothing is not even
     // read: typing a name in a long client list decodes the last reply only.
     if (!newest && !query.feedsCache && query.list != SectionList::Attente)
         return;
-    std::optional<SectionRecords> records;
-    if (reply.isOk())
-        records = decodeList(query.list, reply.text);
+    if (!reply.isOk()) {
+        onDecoded(query, number, std::nullopt);
+        return;
+    }
+    // A long list decodes off the UI thread. One decoding thread keeps the
+    // replies in the order they arrived.
+    const QPointer<SectionLoader> self(this);
+    m_decoding.start([self, query, number, text = reply.text] {
+        std::optional<SectionRecords> records = decodeList(query.list, text);
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [self, query, number, records = std::move(records)]() mutable {
+                if (self)
+                    self->onDecoded(query, number, std::move(records));
+                else
+                    releaseOffThread(std::move(records));
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void SectionLoader::onDecoded(const SectionQuery &query, quint64 number, std::optional<SectionRecords> records)
+{
+    if (m_stopped) {
+        releaseOffThread(std::move(records));
+        return;
+    }
     if (records && query.feedsCache) {
         if (query.list == SectionList::Clients)
-            m_caches.listClient = std::get<QList<ClientInfo>>(*records);
+            releaseOffThread(std::exchange(m_caches.listClient, std::get<QList<ClientInfo>>(*records)));
         else if (query.list == SectionList::Soins)
-            m_caches.listSoins = std::get<QList<SoinsInfo>>(*records);
+            releaseOffThread(std::exchange(m_caches.listSoins, std::get<QList<SoinsInfo>>(*records)));
         else if (query.list == SectionList::Attente)
-            m_caches.listAttente = std::get<QList<AttenteInfo>>(*records);
+            releaseOffThread(std::exchange(m_caches.listAttente, std::get<QList<AttenteInfo>>(*records)));
     }
     // The badge counts the waiting list of the last empty search, whatever
     // this reply was.
     if (records && query.list == SectionList::Attente)
         m_caches.nbListeAttente = int(m_caches.listAttente.size());
-    if (!newest)
+    ListState &list = state(query.list);
+    // A newer request may have left while this one decoded.
+    if (number != list.posted) {
+        releaseOffThread(std::move(records));
         return;
+    }
     list.answered = number;
-    list.shown = std::move(records);
+    releaseOffThread(std::exchange(list.shown, std::move(records)));
     ++list.version;
     emit changed(query.list);
 }
@@ -110,7 +146,7 @@ bool SectionLoader::isLoading(SectionList list) const
 void SectionLoader::forget(SectionList list)
 {
     ListState &s = state(list);
-    s.shown.reset();
+    releaseOffThread(std::exchange(s.shown, std::nullopt));
     ++s.version;
     emit changed(list);
 }

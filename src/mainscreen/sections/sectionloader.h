@@ -12,6 +12,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QThreadPool>
 
 #include <array>
 #include <optional>
@@ -22,11 +23,20 @@
 using SectionRecords = std::variant<QList<ClientInfo>, QList<RaceInfo>, QList<SoinsInfo>, QList<AttenteInfo>,
                                     QList<ModeleHoraireInfo>, QList<DepenseInfo>, QList<CaseHoraire>>;
 
+// Lets go of `value` on a worker thread: the last copy of a list of
+// thousands of records takes milliseconds to free, not the UI thread's.
+template <typename T>
+void releaseOffThread(T &&value)
+{
+    QThreadPool::globalInstance()->start([held = std::move(value)]() mutable { T gone = std::move(held); });
+}
+
 // The section lists' loads. Each redraw of a list section posts its request
 // and the requests of a list may overlap: only the reply to the newest one is
 // shown, while every reply to an empty search keeps the list's cache (the
 // clients, services and waiting list the pages are handed), in the order the
-// replies arrive. The owner's caches are written in place.
+// replies arrive. Replies decode on a thread of their own and come back to
+// the UI thread; the owner's caches are written in place there.
 class SectionLoader : public QObject
 {
     Q_OBJECT
@@ -43,6 +53,7 @@ public:
     };
 
     explicit SectionLoader(Caches caches, QObject *parent = nullptr);
+    ~SectionLoader() override;
 
     // Posts the list's request, or answers the services from their cache
     // once after a reorder.
@@ -85,6 +96,7 @@ private:
     };
 
     void onReply(const SectionQuery &query, quint64 number, const WebReply &reply);
+    void onDecoded(const SectionQuery &query, quint64 number, std::optional<SectionRecords> records);
     ListState &state(SectionList list) { return m_lists[std::size_t(list)]; }
     const ListState &state(SectionList list) const { return m_lists[std::size_t(list)]; }
 
@@ -92,4 +104,5 @@ private:
     std::array<ListState, kSectionListCount> m_lists;
     bool m_stopped = false;
     int m_superseded = 0;
+    QThreadPool m_decoding;
 };
