@@ -103,11 +103,15 @@ MainSectionsArea::MainSectionsArea(MainCalendar &main, QWidget *parent)
     m_stack->addWidget(m_empty);
     static const char *const names[] = {"clientList", "raceList", "soinsList", "attenteList",
                                         "modeleHoraireList", "depenseList", "recuList"};
+    const QStringList captions = {QStringLiteral("Liste des clients"), QStringLiteral("Liste des races"),
+                                  QStringLiteral("Liste des soins"), QStringLiteral("Liste d'attente"),
+                                  QStringLiteral("Liste des modèles horaires"), QStringLiteral("Liste des dépenses"),
+                                  QStringLiteral("Liste des reçus")};
     for (int i = 0; i < kSectionListCount; ++i) {
         const auto list = SectionList(i);
         auto *view = new SectionListView(new SectionListModel(list));
         view->setObjectName(QLatin1String(names[i]));
-        view->setAccessibleName(QLatin1String(names[i]));
+        view->setAccessibleName(captions.at(i));
         if (list != SectionList::Soins)
             view->setBottomPadding(kBottomPadding);
         connect(view, &SectionListView::rowTapped, this, [this, list](int row) { onRowTapped(list, row); });
