@@ -41,29 +41,7 @@
 
 namespace {
 
-const QString kCheck = QStringLiteral("validateLicenseKeyAndOptions.php");
-
-QString accepted(const QString &type, const QString &key = QStringLiteral("CLE-ITEM5"),
-                 const QString &groomer = QStringLiteral("12"))
-{
-    return QStringLiteral("ok~Salon Poil Doux~2030-01-01~%1~%2~%3").arg(groomer, type, key);
-}
-
-const QString kSettings = QStringLiteral(
-    R"([{"nomSalon":"Salon Poil Doux","hreOuverture":"09:00","hreFermeture":"17:00",)"
-    R"("password":"Secret 1","idkey":" FACT+1 ","token":"jeton&x\n"}])");
-
-const QString kToiletteurs = QStringLiteral(
-    R"([{"idToiletteur":"11","prenomToiletteur":"Émilie","nomToiletteur":"Tremblay"},)"
-    R"({"idToiletteur":"12","prenomToiletteur":"Mathieu","nomToiletteur":"Gagnon"},)"
-    R"({"idToiletteur":"13","prenomToiletteur":"Chloé","nomToiletteur":"Bouchard"}])");
-
-const QString kPensionnaires =
-    QStringLiteral(R"([{"idToiletteur":"21","prenomToiletteur":"Sophie","nomToiletteur":"Roy"}])");
-
-const QString kStatuts = QStringLiteral(
-    R"([{"idStatut":"1","statut":"Inscrit","couleur":"#2196F3"},)"
-    R"({"idStatut":"3","statut":"Confirmé","couleur":"4CAF50"}])");
+const QString kCheck = CannedSalon::kAccountCheck;
 
 } // namespace
 
@@ -72,33 +50,11 @@ class TestMainFrame : public QObject, public MainScreenFixture
     Q_OBJECT
 
 private:
-    void salon(const QString &type = QStringLiteral("admin"))
+    // The salon opened with another key than the fixture's.
+    void openWithKey(const QString &pageKey)
     {
-        fake->reply(kCheck, accepted(type));
-        fake->reply("getParam_V10.php", kSettings);
-        fake->reply("getStatut.php", kStatuts);
-        fake->reply("getToiletteurBySessionV3.php", kToiletteurs);
-        fake->reply("getToiletteurPension.php", kPensionnaires);
-        fake->reply("getNbAttente_V1.php", "4");
-        fake->reply("getFactureNonPaye.php", "2");
-        fake->reply("getLatestVersionIos.php", "9.9.9");
-        fake->reply("getLatestVersionMacos.php", "9.9.9");
-        fake->reply("getLatestVersionWindows.php", "9.9.9");
-        for (const char *calendar : {"getCaseHoraireByToiletteurV14.php", "getRappel.php",
-                                     "getCaseHorairePension_V1.php"})
-            fake->reply(calendar, "[]");
-    }
-
-    void open(const QString &key = QStringLiteral("CLE-OUVERTE"), QSize size = QSize(1000, 700))
-    {
-        windowSize = size;
-        openScreen(key);
-        QTRY_VERIFY(main->idToiletteurSelected != QLatin1String("-1"));
-        QTRY_VERIFY(main->paramApp.has_value());
-        QTRY_COMPARE(main->listIdToiletteurPension.size(), 1);
-        QTRY_COMPARE(main->listStatut.size(), 2);
-        // The saved groomer choice, applied after the groomers' reply, puts
-        // the screen back on "Horaire": a section chosen before it is undone.
+        salon.answer(*fake);
+        openScreen(pageKey);
         waitUntilReady();
     }
 
@@ -165,6 +121,7 @@ private slots:
     void init()
     {
         startFakeService();
+        salon.emptyCalendars = true;
         windowSize = QSize(1000, 700);
         InstallSettings settings = installSettings();
         settings.webSiteUrl = QStringLiteral("https://www.exemple.ca/brindel");
@@ -212,19 +169,14 @@ private slots:
         QFETCH(QString, target);
         QFETCH(QString, outcome);
         RecordingUrlHandoff handoff;
-        salon(type);
+        salon.accountType = type;
         const bool boarding = target != QLatin1String("Pensions-none");
         if (!boarding)
-            fake->reply("getToiletteurPension.php", "[]");
-        openScreen();
-        QTRY_VERIFY(main->idToiletteurSelected != QLatin1String("-1"));
-        QTRY_VERIFY(main->paramApp.has_value());
-        QTRY_COMPARE(fake->count("getToiletteurPension.php"), 1);
-        // The reply handled, not only the request seen: "Pensions" opens
-        // with a boarding groomer only.
-        QTRY_COMPARE(main->listToiletteurPension.size(), boarding ? 1 : 0);
-        QTRY_COMPARE(main->typeCompte, type);
-        waitUntilReady();
+            salon.boardingGroomers.clear();
+        open();
+        // "Pensions" opens with a boarding groomer only.
+        QCOMPARE(main->listToiletteurPension.isEmpty(), !boarding);
+        QCOMPARE(main->typeCompte, type);
         // Start away from the target section, on the calendar in the month view.
         main->onSelectMore(QStringLiteral("rappel"));
         QCOMPARE(main->bottomIndex, 5);
@@ -280,8 +232,9 @@ private slots:
 
     void publicBeforeTheSettingsIsAskedNothing()
     {
-        salon(QStringLiteral("public"));
-        fake->reply("getParam_V10.php", FakeAnswer::text("[]"));
+        salon.accountType = QStringLiteral("public");
+        salon.answer(*fake);
+        fake->reply(CannedSalon::kSettings, FakeAnswer::text("[]"));
         openScreen(QStringLiteral("CLE"));
         QTRY_COMPARE(main->typeCompte, QStringLiteral("public"));
         QTRY_COMPARE(fake->count("getParam_V10.php"), 1);
@@ -328,8 +281,8 @@ private slots:
         QFETCH(bool, plus);
         QFETCH(bool, arrows);
         QFETCH(bool, appBar);
-        salon();
-        open(QStringLiteral("CLE-OUVERTE"), size);
+        windowSize = size;
+        open();
         bool number = false;
         const int index = section.left(1).toInt(&number);
         if (section == QLatin1String("0-Tous"))
@@ -361,7 +314,6 @@ private slots:
 
     void refreshLooks()
     {
-        salon();
         open();
         MainFabArea *fabs = main->fabs();
         QTRY_VERIFY(!main->isLoadingCalendar);
@@ -395,7 +347,6 @@ private slots:
 
     void appBarOfTheCalendar()
     {
-        salon();
         open();
         MainAppBar *bar = main->appBar();
         QTRY_COMPARE(main->latestVersion, QStringLiteral("9.9.9"));
@@ -443,7 +394,6 @@ private slots:
 
     void searchFieldsKeepTheirText()
     {
-        salon();
         open();
         main->_onItemTapped(1);
         QLineEdit *field = main->appBar()->searchField();
@@ -472,7 +422,6 @@ private slots:
 
     void expenseDatesPickADay()
     {
-        salon();
         open();
         main->onSelectMore(QStringLiteral("depense"));
         QVERIFY(main->controllerDateDebutDepense->isVisible());
@@ -511,9 +460,8 @@ private slots:
         InstallSettings settings = installSettings();
         settings.specialAccountKey = QStringLiteral("CLE-SPECIALE");
         setInstallSettings(settings);
-        salon();
-        fake->reply(kCheck, accepted("admin", returned));
-        open(opened);
+        salon.key = returned;
+        openWithKey(opened);
         QTRY_COMPARE(main->license, returned);
         main->openDrawer();
         MainDrawerArea *drawer = main->drawer();
@@ -532,7 +480,6 @@ private slots:
 
     void drawerHeaderAndBadges()
     {
-        salon();
         open();
         QTRY_COMPARE(main->nbFactureNonPaye, 2);
         QTRY_COMPARE(main->latestVersion, QStringLiteral("9.9.9"));
@@ -576,7 +523,7 @@ private slots:
     {
         setOsKindForTesting(OsKind::MacOS);
         RecordingUrlHandoff handoff;
-        salon(QStringLiteral("autonome"));
+        salon.accountType = QStringLiteral("autonome");
         open();
         clickDrawer(QStringLiteral("Factures"));
         const QString invoices = QStringLiteral("https://www.exemple.ca/brindel/factures/?idkey=FACT%2B1&token=jeton%26x");
@@ -596,7 +543,6 @@ private slots:
     {
         setOsKindForTesting(OsKind::Windows);
         RecordingUrlHandoff handoff;
-        salon();
         open();
         main->openDrawer();
         main->drawer()->contactLine()->click();
@@ -608,10 +554,9 @@ private slots:
 
     void signOutLeavesOneMainScreen()
     {
-        salon();
-        fake->reply(kCheck, accepted("admin", "CLE-NOUVELLE"));
+        salon.key = QStringLiteral("CLE-NOUVELLE");
         PreferenceStore().setText(kLicenseKeyPreference, QStringLiteral("CLE-STOCKEE"));
-        open(QStringLiteral("CLE-STOCKEE"));
+        openWithKey(QStringLiteral("CLE-STOCKEE"));
         QTRY_VERIFY(main->refreshTimer());
         QPointer<QTimer> timer = main->refreshTimer();
         QVERIFY(timer->isActive());
@@ -649,7 +594,6 @@ private slots:
 
     void displayOptionsWriteTheirKeys()
     {
-        salon();
         open();
         QTRY_VERIFY(!main->isLoadingCalendar);
 
@@ -718,7 +662,6 @@ private slots:
 
     void theSeventhHiddenDayIsRefused()
     {
-        salon();
         open();
         main->onSelectView(CalendarView::Day);
         DisplayOptionsArea *rows = nullptr;
@@ -749,7 +692,6 @@ private slots:
 
     void legendRows()
     {
-        salon();
         open();
         clickDrawer(QStringLiteral("Légende"));
         auto dialogs = layers<LegendDialog>();
@@ -757,9 +699,11 @@ private slots:
         QStringList texts;
         for (const LegendRow &row : dialogs.first()->rows())
             texts << row.text;
-        QCOMPARE(texts, (QStringList{"Inscrit", "Confirmé", "Statut plus foncé = Client sur la liste d'attente"}));
+        QCOMPARE(texts, (QStringList{"Inscrit", "Confirmé", "Groupe de clients", "Groupe d'un client",
+                                     "Statut plus foncé = Client sur la liste d'attente"}));
+        // Written without "#" in the salon's statuses.
         QCOMPARE(dialogs.first()->rows().at(1).color, QColor(0x4C, 0xAF, 0x50));
-        QCOMPARE(dialogs.first()->findChildren<QLabel *>(QStringLiteral("legendText")).size(), 3);
+        QCOMPARE(dialogs.first()->findChildren<QLabel *>(QStringLiteral("legendText")).size(), 5);
         // Neither a press beside it nor Escape closes it; "fermer" does.
         QTest::mouseClick(dialogs.first(), Qt::LeftButton, {}, QPoint(5, 5));
         QTest::keyClick(dialogs.first(), Qt::Key_Escape);
@@ -781,7 +725,6 @@ private slots:
 
     void dateJumpBoundsAndTargets()
     {
-        salon();
         open();
         selectGroomer(QStringLiteral("Tous"));
         QCOMPARE(main->idToiletteurSelected, QStringLiteral("1001"));
@@ -821,7 +764,6 @@ private slots:
 
     void periodMoves()
     {
-        salon();
         open();
         selectGroomer(QStringLiteral("Tous"));
         QCOMPARE(main->idToiletteurSelected, QStringLiteral("1001"));
@@ -850,8 +792,7 @@ private slots:
     {
         QFETCH(QString, ownGroomer);
         QFETCH(QString, shown);
-        salon();
-        fake->reply(kCheck, accepted("admin", "CLE", ownGroomer));
+        salon.ownGroomer = ownGroomer;
         PreferenceStore().setText(QStringLiteral("nomToiletteur"), QStringLiteral("Tous"));
         open();
         QTRY_COMPARE(main->idToiletteurSelected, QStringLiteral("1001"));
@@ -880,7 +821,6 @@ private slots:
 
     void boardingSectionShowsTheTimeline()
     {
-        salon();
         open();
         main->bottomBar()->items().at(4)->click();
         QCOMPARE(main->bottomIndex, 4);
