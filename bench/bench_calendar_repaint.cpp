@@ -3,7 +3,7 @@
 // Prints the median time of one full repaint for several visible counts and
 // source sizes, with the entries drawn by a builder (as the main screen does)
 // and by the component's own drawing.
-#include "calendar/calendarforms.h"
+#include "mainscreen/calendarforms.h"
 #include "platform/calendar/calendarwidget.h"
 
 #include <QApplication>

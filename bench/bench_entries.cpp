@@ -1,7 +1,7 @@
 // A year ahead for five groomers, as the three-pass load brings it in:
 // decoding the reply into CaseHoraire records against building the calendar
 // entries from those records, in the same run.
-#include "calendar/calendarentrybuilder.h"
+#include "mainscreen/load/calendarentrybuilder.h"
 #include "model/jsonrecord.h"
 
 #include "benchtiming.h"

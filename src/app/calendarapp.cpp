@@ -2,7 +2,7 @@
 
 #include "app/appwindow.h"
 #include "app/pagestack.h"
-#include "app/theme.h"
+#include "util/theme.h"
 #include "app/welcomepage.h"
 
 #include <QApplication>

@@ -1,9 +1,8 @@
 #include "app/loginpage.h"
 
+#include "app/pagefactory.h"
 #include "app/signinreply.h"
-#include "app/theme.h"
 #include "app/welcomepage.h"
-#include "calendar/maincalendar.h"
 #include "net/webservice.h"
 #include "platform/installsettings.h"
 #include "platform/osinfo.h"
@@ -12,6 +11,7 @@
 #include "platform/urlhandoff.h"
 #include "util/busyoverlay.h"
 #include "util/dialogs.h"
+#include "util/theme.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -183,9 +183,9 @@ void LoginPage::loadSharedPref()
     if (!m_licenseKey || !m_autoOpen)
         return;
     if (isWindows())
-        openPage(new MainCalendar(*m_licenseKey));
+        openPage(pageFactory().mainCalendar(*m_licenseKey));
     else
-        replaceWith(new MainCalendar(*m_licenseKey));
+        replaceWith(pageFactory().mainCalendar(*m_licenseKey));
 }
 
 void LoginPage::setBusy(bool busy)
@@ -214,6 +214,6 @@ void LoginPage::getData_validateLicenseKey()
                               return;
                           }
                           PreferenceStore().setText(kLicenseKeyPreference, accepted->accountKey);
-                          replaceWith(new MainCalendar(accepted->accountKey));
+                          replaceWith(pageFactory().mainCalendar(accepted->accountKey));
                       });
 }

@@ -1,6 +1,6 @@
 #include "app/placeholderpage.h"
 
-#include "app/theme.h"
+#include "util/theme.h"
 #include "util/frameicons.h"
 
 #include <QHBoxLayout>

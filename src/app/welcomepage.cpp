@@ -1,11 +1,11 @@
 #include "app/welcomepage.h"
 
 #include "app/loginpage.h"
-#include "app/theme.h"
-#include "calendar/maincalendar.h"
+#include "app/pagefactory.h"
 #include "platform/osinfo.h"
 #include "platform/preferencestore.h"
 #include "util/busyoverlay.h"
+#include "util/theme.h"
 
 #include <QLabel>
 #include <QTimer>
@@ -59,7 +59,7 @@ void WelcomePage::loadSharedPref()
     }
     // On Windows the welcome page stays under the main screen.
     if (isWindows())
-        openPage(new MainCalendar(*m_licenseKey));
+        openPage(pageFactory().mainCalendar(*m_licenseKey));
     else
-        replaceWith(new MainCalendar(*m_licenseKey));
+        replaceWith(pageFactory().mainCalendar(*m_licenseKey));
 }

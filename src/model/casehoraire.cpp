@@ -1,6 +1,6 @@
 #include "model/casehoraire.h"
 
-#include "app/langue.h"
+#include "util/langue.h"
 #include "util/utils.h"
 
 using namespace Qt::StringLiterals;

@@ -1,6 +1,6 @@
 #include "util/alertdialog.h"
 
-#include "app/theme.h"
+#include "util/theme.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
 #include "util/busyoverlay.h"
 
-#include "app/theme.h"
+#include "util/theme.h"
 
 #include <QApplication>
 #include <QEvent>

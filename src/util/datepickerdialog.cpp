@@ -1,6 +1,6 @@
 #include "util/datepickerdialog.h"
 
-#include "app/theme.h"
+#include "util/theme.h"
 
 #include <QCalendarWidget>
 #include <QFrame>

@@ -1,6 +1,6 @@
 #include "util/datetimepickerdialog.h"
 
-#include "app/theme.h"
+#include "util/theme.h"
 #include "util/pickerrules.h"
 
 #include <QCalendarWidget>

@@ -1,6 +1,6 @@
 #include "util/multiselectdialog.h"
 
-#include "app/theme.h"
+#include "util/theme.h"
 #include "util/alertdialog.h"
 
 #include <QCheckBox>

@@ -6,7 +6,7 @@
 #include "app/appwindow.h"
 #include "app/loginpage.h"
 #include "app/pagestack.h"
-#include "calendar/maincalendar.h"
+#include "mainscreen/maincalendar.h"
 #include "platform/installsettings.h"
 #include "platform/osinfo.h"
 #include "platform/preferencestore.h"

@@ -2,7 +2,6 @@
 
 #include "app/signinreply.h"
 
-#include <QApplication>
 #include <QtTest>
 
 class TestSignInReply : public QObject

@@ -5,7 +5,7 @@
 #include "app/loginpage.h"
 #include "app/pagestack.h"
 #include "app/welcomepage.h"
-#include "calendar/maincalendar.h"
+#include "mainscreen/maincalendar.h"
 #include "platform/osinfo.h"
 #include "platform/preferencestore.h"
 

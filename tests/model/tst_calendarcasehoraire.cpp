@@ -1,9 +1,7 @@
 #include "model/calendarCaseHoraire.h"
 #include "model/calendarCaseHoraireDataSource.h"
-#include "model/listAnnulationPension.h"
 #include "support/testenv.h"
 
-#include <QApplication>
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
@@ -44,9 +42,6 @@ private Q_SLOTS:
     void entryOfBadRecordIsLeftOut();
     void boardingEntriesCarryTheirGroomer();
     void emptyEntry();
-    void annulationPension_data();
-    void annulationPension();
-    void annulationPensionIds();
 };
 
 void TestCalendarCaseHoraire::emptyListShowsNothing()
@@ -157,43 +152,6 @@ void TestCalendarCaseHoraire::emptyEntry()
     QCOMPARE(entry->from, entry->to);
     QVERIFY(entry->from >= before.addSecs(-1));
     QVERIFY(entry->from <= QDateTime::currentDateTime().addSecs(1));
-}
-
-void TestCalendarCaseHoraire::annulationPension_data()
-{
-    QTest::addColumn<QString>("typeCase");
-    QTest::addColumn<QString>("idStatut");
-    QTest::addColumn<bool>("cancelled");
-    QTest::newRow("cancelled appointment") << u"1"_s << u"99"_s << true;
-    QTest::newRow("confirmed appointment") << u"1"_s << u"3"_s << false;
-    QTest::newRow("cancelled block") << u"-3"_s << u"99"_s << false;
-}
-
-void TestCalendarCaseHoraire::annulationPension()
-{
-    QFETCH(QString, typeCase);
-    QFETCH(QString, idStatut);
-    QFETCH(bool, cancelled);
-    CaseHoraire cell;
-    cell.typeCase = typeCase;
-    cell.idStatut = idStatut;
-    QCOMPARE(isAnnulationPension(cell), cancelled);
-}
-
-void TestCalendarCaseHoraire::annulationPensionIds()
-{
-    QVERIFY(listAnnulationPension().isEmpty());
-    QCOMPARE(::annulationPensionIds(0), u"-999"_s);
-    for (const QString &id : {u"5"_s, u"9"_s, u"14"_s}) {
-        CaseHoraire cell;
-        cell.idCaseHoraire = id;
-        listAnnulationPension().append(cell);
-    }
-    QCOMPARE(::annulationPensionIds(2), u"5,9,-999"_s);
-    QCOMPARE(::annulationPensionIds(3), u"5,9,14,-999"_s);
-    QCOMPARE(::annulationPensionIds(4), u"5,9,14,-999"_s);
-    listAnnulationPension().clear();
-    QCOMPARE(::annulationPensionIds(3), u"-999"_s);
 }
 
 BRINDEL_TEST_MAIN(TestCalendarCaseHoraire)

@@ -1,7 +1,6 @@
 #include "model/casehoraire.h"
 #include "support/testenv.h"
 
-#include <QApplication>
 #include <QtTest>
 
 using namespace Qt::StringLiterals;

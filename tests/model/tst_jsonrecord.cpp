@@ -2,7 +2,6 @@
 #include "model/jsonrecord.h"
 #include "support/testenv.h"
 
-#include <QApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QtTest>

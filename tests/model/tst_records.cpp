@@ -21,7 +21,6 @@
 #include "model/typeCaseInfo.h"
 #include "support/testenv.h"
 
-#include <QApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QtTest>

@@ -3,6 +3,7 @@
 #include "platform/installsettings.h"
 #include "platform/picturestorage.h"
 #include "support/asyncoutcome.h"
+#include "support/testenv.h"
 
 #include <QFile>
 #include <QImage>
@@ -116,5 +117,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestDemoPictures)
+BRINDEL_TEST_MAIN(TestDemoPictures)
 #include "tst_demopictures.moc"

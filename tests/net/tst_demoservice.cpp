@@ -1,7 +1,7 @@
 #include "demoservice.h"
 #include "app/appwindow.h"
 #include "app/pagestack.h"
-#include "calendar/maincalendar.h"
+#include "mainscreen/maincalendar.h"
 #include "model/paramAppInfo.h"
 #include "model/statutInfo.h"
 #include "model/toiletteurInfo.h"

@@ -4,7 +4,7 @@
 #include "support/testenv.h"
 
 #include "app/appwindow.h"
-#include "calendar/maincalendar.h"
+#include "mainscreen/maincalendar.h"
 #include "model/calendarCaseHoraireDataSource.h"
 #include "net/webservice.h"
 #include "platform/calendar/calendarwidget.h"

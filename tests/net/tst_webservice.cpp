@@ -4,7 +4,6 @@
 #include "support/fakewebservice.h"
 #include "support/testenv.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QPointer>
 #include <QSslCertificate>

@@ -1,7 +1,6 @@
 #include "platform/installsettings.h"
 #include "support/testenv.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>

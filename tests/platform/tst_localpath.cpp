@@ -2,7 +2,6 @@
 #include "platform/osinfo.h"
 #include "support/testenv.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QStandardPaths>
 #include <QtTest>

@@ -1,5 +1,6 @@
 #include "platform/mailmessage.h"
 #include "platform/mailsender.h"
+#include "support/testenv.h"
 
 #include <QtTest>
 
@@ -252,5 +253,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestMailMessage)
+BRINDEL_TEST_MAIN(TestMailMessage)
 #include "tst_mailmessage.moc"

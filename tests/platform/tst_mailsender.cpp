@@ -2,6 +2,7 @@
 #include "platform/mailsender.h"
 #include "support/asyncoutcome.h"
 #include "support/recordingmailtransport.h"
+#include "support/testenv.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,7 +27,7 @@ constexpr int sendTimeoutMs = 60000;
 
 QString certificatePath()
 {
-    return QFINDTESTDATA("../../tests/net/data/test-only-localhost.crt");
+    return QFINDTESTDATA("../net/data/test-only-localhost.crt");
 }
 
 // The local mail sink (tools/mail-sink) on a free port, for one test: TLS
@@ -47,7 +48,7 @@ public:
     bool start()
     {
         const QString script = QFINDTESTDATA("../../tools/mail-sink/mailsink.py");
-        const QString key = QFINDTESTDATA("../../tests/net/data/test-only-localhost.key");
+        const QString key = QFINDTESTDATA("../net/data/test-only-localhost.key");
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("BRINDEL_SINK_PASSWORD"), password);
         m_process.setProcessEnvironment(env);
@@ -367,5 +368,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestMailSender)
+BRINDEL_TEST_MAIN(TestMailSender)
 #include "tst_mailsender.moc"

@@ -1,8 +1,9 @@
+#include "localhttp/localhttpserver.h"
 #include "platform/installsettings.h"
 #include "platform/osinfo.h"
 #include "platform/picturestorage.h"
 #include "support/asyncoutcome.h"
-#include "support/localhttpserver.h"
+#include "support/testenv.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -339,5 +340,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestPictureStorage)
+BRINDEL_TEST_MAIN(TestPictureStorage)
 #include "tst_picturestorage.moc"

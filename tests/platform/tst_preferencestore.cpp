@@ -2,7 +2,6 @@
 #include "platform/preferencestore.h"
 #include "support/testenv.h"
 
-#include <QApplication>
 #include <QSettings>
 #include <QtTest>
 

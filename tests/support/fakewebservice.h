@@ -2,7 +2,7 @@
 
 #include "net/formencoding.h"
 #include "net/webreply.h"
-#include "support/localhttpserver.h"
+#include "localhttp/localhttpserver.h"
 
 #include <QHash>
 #include <QList>

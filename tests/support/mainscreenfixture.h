@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calendar/maincalendar.h"
+#include "mainscreen/maincalendar.h"
 
 #include <QPointer>
 #include <QSize>

@@ -1,6 +1,6 @@
 // Renders each calendar view with sample entries to PNG files, offscreen:
 //   calendar-gallery OUTPUT_FOLDER
-#include "calendar/calendarforms.h"
+#include "mainscreen/calendarforms.h"
 #include "platform/calendar/calendarwidget.h"
 
 #include <QApplication>

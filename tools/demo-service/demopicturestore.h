@@ -1,6 +1,6 @@
 #pragma once
 
-#include "support/localhttpserver.h"
+#include "localhttp/localhttpserver.h"
 
 #include <QHash>
 #include <QSet>

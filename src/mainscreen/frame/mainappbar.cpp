@@ -1,0 +1,339 @@
+#include "mainscreen/frame/mainappbar.h"
+
+#include "util/langue.h"
+#include "util/theme.h"
+#include "mainscreen/frame/framerules.h"
+#include "mainscreen/maincalendar.h"
+#include "util/badgebutton.h"
+#include "util/choicemenu.h"
+#include "util/datepickerdialog.h"
+#include "util/frameicons.h"
+#include "util/utils.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStackedWidget>
+#include <QToolButton>
+
+namespace {
+
+const QColor kBarText = Qt::white;
+const QString kOpenDrawer = QStringLiteral("Ouvrir le menu de navigation");
+
+void styleBarButton(QToolButton *button, FrameIcon icon, const QString &tooltip)
+{
+    button->setIcon(frameIcon(icon, kBarText));
+    button->setIconSize(QSize(24, 24));
+    button->setAutoRaise(true);
+    button->setFixedSize(48, 48);
+    button->setToolTip(tooltip);
+    button->setAccessibleName(tooltip);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setFocusPolicy(Qt::TabFocus);
+    button->setStyleSheet(QStringLiteral("QToolButton { border: none; border-radius: 24px; }"
+                                         "QToolButton:hover { background: rgba(255, 255, 255, 30); }"
+                                         "QToolButton:pressed { background: rgba(255, 255, 255, 60); }"));
+}
+
+QHBoxLayout *barRow(QWidget *bar)
+{
+    auto *row = new QHBoxLayout(bar);
+    row->setContentsMargins(4, 0, 4, 0);
+    row->setSpacing(0);
+    return row;
+}
+
+QLabel *barTitle(const QString &text)
+{
+    auto *label = new QLabel(text);
+    label->setTextFormat(Qt::PlainText);
+    label->setStyleSheet(QStringLiteral("color: white; font-size: 20px; font-weight: 500;"));
+    return label;
+}
+
+struct SearchFieldOf
+{
+    int bottomIndex;
+    int moreIndex;
+};
+
+} // namespace
+
+MainAppBar::MainAppBar(MainCalendar &main, QWidget *parent)
+    : QWidget(parent)
+    , m_main(main)
+{
+    setObjectName(QStringLiteral("appBar"));
+    setFixedHeight(56);
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, Theme::primary());
+    setPalette(palette);
+
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_forms = new QStackedWidget;
+    layout->addWidget(m_forms);
+    m_forms->addWidget(m_calendarBar = buildCalendarBar());
+    m_forms->addWidget(m_boardingBar = buildBoardingBar());
+    m_forms->addWidget(m_searchBar = buildSearchBar());
+}
+
+QToolButton *MainAppBar::actionButton(int icon, const QString &tooltip)
+{
+    auto *button = new QToolButton;
+    styleBarButton(button, FrameIcon(icon), tooltip);
+    return button;
+}
+
+QWidget *MainAppBar::buildCalendarBar()
+{
+    auto *bar = new QWidget;
+    bar->setObjectName(QStringLiteral("calendarBar"));
+    QHBoxLayout *row = barRow(bar);
+
+    m_menuButton = new BadgeButton;
+    m_menuButton->setObjectName(QStringLiteral("menuButton"));
+    styleBarButton(m_menuButton, FrameIcon::Menu, kOpenDrawer);
+    connect(m_menuButton, &QToolButton::clicked, &m_main, &MainCalendar::openDrawer);
+    row->addWidget(m_menuButton);
+
+    m_groomerButton = actionButton(int(FrameIcon::Account), Langue::listeDesEmployes());
+    m_groomerButton->setObjectName(QStringLiteral("groomerButton"));
+    connect(m_groomerButton, &QToolButton::clicked, this, [this] {
+        ChoiceMenu::open(m_groomerButton, m_main.listNomToiletteur,
+                         [main = &m_main](const QString &nom) { main->onSelectToiletteuse(nom); });
+    });
+    row->addWidget(m_groomerButton);
+    m_groomerName = barTitle(QString());
+    m_groomerName->setObjectName(QStringLiteral("groomerName"));
+    row->addWidget(m_groomerName);
+    m_checkButton = actionButton(int(FrameIcon::Check), QStringLiteral("Toiletteurs à afficher"));
+    m_checkButton->setObjectName(QStringLiteral("checkButton"));
+    connect(m_checkButton, &QToolButton::clicked, &m_main, &MainCalendar::_showMultiSelectToiletteur);
+    row->addWidget(m_checkButton);
+    row->addStretch(1);
+
+    auto *search = actionButton(int(FrameIcon::Search), QStringLiteral("Sélectionner un client"));
+    connect(search, &QToolButton::clicked, &m_main, &MainCalendar::openListClientPage);
+    row->addWidget(search);
+    m_calendarPrevious = actionButton(int(FrameIcon::ChevronLeft), QStringLiteral("Semaine précédente"));
+    connect(m_calendarPrevious, &QToolButton::clicked, &m_main, &MainCalendar::gotoPreviousCalendar);
+    row->addWidget(m_calendarPrevious);
+    auto *jump = actionButton(int(FrameIcon::Calendar), kJumpHelpText);
+    connect(jump, &QToolButton::clicked, &m_main, &MainCalendar::showPickerJumpToDate);
+    row->addWidget(jump);
+    m_calendarNext = actionButton(int(FrameIcon::ChevronRight), QStringLiteral("Semaine suivante"));
+    connect(m_calendarNext, &QToolButton::clicked, this, [this] {
+        m_main.gotoNextCalendar();
+        m_main.redraw();
+    });
+    row->addWidget(m_calendarNext);
+    m_viewButton = actionButton(int(FrameIcon::MoreVert), QStringLiteral("Afficher le menu"));
+    m_viewButton->setObjectName(QStringLiteral("viewButton"));
+    connect(m_viewButton, &QToolButton::clicked, this, [this] {
+        const QList<ChoiceMenuEntry> views = {
+            {QStringLiteral("day"), QStringLiteral("Jour")},
+            {QStringLiteral("week"), QStringLiteral("Semaine")},
+            {QStringLiteral("workWeek"), QStringLiteral("Semaine ouvrable")},
+            {QStringLiteral("month"), QStringLiteral("Mois")},
+        };
+        ChoiceMenu::open(m_viewButton, views, [main = &m_main](const QString &value) {
+            if (value == QLatin1String("day"))
+                main->onSelectView(CalendarView::Day);
+            else if (value == QLatin1String("week"))
+                main->onSelectView(CalendarView::Week);
+            else if (value == QLatin1String("workWeek"))
+                main->onSelectView(CalendarView::WorkWeek);
+            else
+                main->onSelectView(CalendarView::Month);
+        });
+    });
+    row->addWidget(m_viewButton);
+    return bar;
+}
+
+QWidget *MainAppBar::buildBoardingBar()
+{
+    auto *bar = new QWidget;
+    bar->setObjectName(QStringLiteral("boardingBar"));
+    QHBoxLayout *row = barRow(bar);
+    auto *drawerButton = actionButton(int(FrameIcon::Menu), kOpenDrawer);
+    connect(drawerButton, &QToolButton::clicked, &m_main, &MainCalendar::openDrawer);
+    row->addWidget(drawerButton);
+    row->addSpacing(16);
+    row->addWidget(barTitle(QStringLiteral("Pensions")));
+    row->addStretch(1);
+
+    m_annulationButton = new BadgeButton;
+    m_annulationButton->setObjectName(QStringLiteral("annulationButton"));
+    styleBarButton(m_annulationButton, FrameIcon::CalendarCancel, QStringLiteral("Annulation"));
+    connect(m_annulationButton, &QToolButton::clicked, &m_main, &MainCalendar::onPressAnnulationPension);
+    row->addWidget(m_annulationButton);
+    m_boardingPrevious = actionButton(int(FrameIcon::ChevronLeft), QStringLiteral("Préc."));
+    connect(m_boardingPrevious, &QToolButton::clicked, &m_main, &MainCalendar::gotoPreviousCalendar);
+    row->addWidget(m_boardingPrevious);
+    auto *jump = actionButton(int(FrameIcon::Calendar), kJumpHelpText);
+    connect(jump, &QToolButton::clicked, &m_main, &MainCalendar::showPickerJumpToDate);
+    row->addWidget(jump);
+    m_boardingNext = actionButton(int(FrameIcon::ChevronRight), QStringLiteral("Suiv."));
+    connect(m_boardingNext, &QToolButton::clicked, this, [this] {
+        m_main.gotoNextCalendar();
+        m_main.redraw();
+    });
+    row->addWidget(m_boardingNext);
+    return bar;
+}
+
+QWidget *MainAppBar::buildSearchBar()
+{
+    auto *bar = new QWidget;
+    bar->setObjectName(QStringLiteral("searchBar"));
+    QHBoxLayout *row = barRow(bar);
+    auto *drawerButton = actionButton(int(FrameIcon::Menu), kOpenDrawer);
+    connect(drawerButton, &QToolButton::clicked, &m_main, &MainCalendar::openDrawer);
+    row->addWidget(drawerButton);
+    row->addSpacing(8);
+    auto *icon = new QLabel;
+    icon->setPixmap(frameIconPixmap(FrameIcon::Search, kBarText));
+    row->addWidget(icon);
+    row->addSpacing(8);
+
+    // The fields are the main screen's own: they keep their text while
+    // other sections show.
+    m_searchFields = {m_main.controllerSearchClient, m_main.controllerSearchRace,
+                      m_main.controllerSearchSoins,  m_main.controllerSearchAttente,
+                      m_main.controllerSearchModeleHoraire, m_main.controllerSearchDepense,
+                      m_main.controllerSearchRecu};
+    for (QLineEdit *field : std::as_const(m_searchFields)) {
+        field->setParent(bar);
+        field->hide();
+        field->setFrame(false);
+        field->setStyleSheet(QStringLiteral("QLineEdit { color: white; background: transparent; border: none;"
+                                            " font-size: 17px; selection-background-color: %1; }")
+                                 .arg(Theme::accent().name()));
+        QPalette p = field->palette();
+        p.setColor(QPalette::PlaceholderText, QColor(0xE0, 0xE0, 0xE0));
+        p.setColor(QPalette::Text, Qt::white);
+        field->setPalette(p);
+        row->addWidget(field, 1);
+        connect(field, &QLineEdit::textChanged, this,
+                [this, field](const QString &text) { m_main.onSearchTextChanged(field, text); });
+    }
+
+    m_clearButton = actionButton(int(FrameIcon::Cancel), QStringLiteral("Effacer"));
+    m_clearButton->setObjectName(QStringLiteral("clearButton"));
+    connect(m_clearButton, &QToolButton::clicked, this, [this] {
+        if (QLineEdit *field = searchField())
+            field->clear();
+    });
+    row->addWidget(m_clearButton);
+
+    m_expenseDates = new QWidget;
+    m_expenseDates->setObjectName(QStringLiteral("expenseDates"));
+    auto *dates = new QHBoxLayout(m_expenseDates);
+    dates->setContentsMargins(0, 0, 8, 0);
+    dates->setSpacing(0);
+    const QString dateStyle = QStringLiteral("QLineEdit, QLabel { color: white; background: transparent;"
+                                             " border: none; font-size: 14px; }");
+    for (QLineEdit *field : {m_main.controllerDateDebutDepense, m_main.controllerDateFinDepense}) {
+        field->setParent(m_expenseDates);
+        field->show();
+        field->setReadOnly(true);
+        field->setFrame(false);
+        field->setFixedWidth(100);
+        field->setStyleSheet(dateStyle);
+        field->setTextMargins(QFontMetrics(field->font()).horizontalAdvance(QLatin1Char(' ')), 0, 0, 0);
+        field->setCursor(Qt::PointingHandCursor);
+        field->installEventFilter(this);
+    }
+    auto *au = new QLabel(QStringLiteral("au"));
+    au->setFixedWidth(30);
+    au->setAlignment(Qt::AlignCenter);
+    au->setStyleSheet(dateStyle);
+    dates->addWidget(m_main.controllerDateDebutDepense);
+    dates->addWidget(au);
+    dates->addWidget(m_main.controllerDateFinDepense);
+    row->addWidget(m_expenseDates);
+    return bar;
+}
+
+QLineEdit *MainAppBar::searchField() const
+{
+    static const SearchFieldOf order[] = {{1, 0}, {2, 0}, {3, 0}, {5, 6}, {5, 7}, {5, 8}, {5, 9}};
+    if (appBarKind(m_main.bottomIndex, m_main.moreIndex) != AppBarKind::Search)
+        return nullptr;
+    for (int i = 0; i < m_searchFields.size(); ++i) {
+        const bool section = order[i].bottomIndex == m_main.bottomIndex;
+        if (section && (m_main.bottomIndex != 5 || order[i].moreIndex == m_main.moreIndex))
+            return m_searchFields[i];
+    }
+    return nullptr;
+}
+
+void MainAppBar::openDateField(QLineEdit *field)
+{
+    // The field's own date; an empty field opens on 2000-01-01.
+    QDate initial = QDate::fromString((field->text() + QStringLiteral("2000-01-01")).left(10),
+                                      QStringLiteral("yyyy-MM-dd"));
+    if (!initial.isValid())
+        initial = QDate(2000, 1, 1);
+    QPointer<QLineEdit> target(field);
+    DatePickerDialog::ask(field, QStringLiteral("Sélectionner une date"), initial, QDate(1900, 1, 1),
+                          QDate(3000, 12, 31), [this, target](const QDate &day) {
+                              if (!target)
+                                  return;
+                              target->setText(day.toString(QStringLiteral("yyyy-MM-dd")));
+                              m_main.redraw();
+                          });
+}
+
+bool MainAppBar::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonRelease
+        && (watched == m_main.controllerDateDebutDepense || watched == m_main.controllerDateFinDepense)) {
+        openDateField(static_cast<QLineEdit *>(watched));
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void MainAppBar::refresh()
+{
+    const AppBarKind kind = appBarKind(m_main.bottomIndex, m_main.moreIndex);
+    setVisible(kind != AppBarKind::None);
+    const bool landscape = m_main.isLandscapeNow();
+    switch (kind) {
+    case AppBarKind::Calendar: {
+        m_forms->setCurrentWidget(m_calendarBar);
+        m_menuButton->setBadgeDot(menuButtonDot(m_main.nbFactureNonPaye, m_main.latestVersion));
+        m_groomerName->setText(m_main.nomToiletteurSelected);
+        m_checkButton->setVisible(m_main.nomToiletteurSelected == Langue::tous());
+        m_calendarPrevious->setVisible(landscape);
+        m_calendarNext->setVisible(landscape);
+        break;
+    }
+    case AppBarKind::Boarding:
+        m_forms->setCurrentWidget(m_boardingBar);
+        m_annulationButton->setBadgeCount(m_main.nbAnnulationPension);
+        m_boardingPrevious->setVisible(landscape);
+        m_boardingNext->setVisible(landscape);
+        break;
+    case AppBarKind::Search: {
+        m_forms->setCurrentWidget(m_searchBar);
+        QLineEdit *shown = searchField();
+        for (QLineEdit *field : std::as_const(m_searchFields)) {
+            field->setVisible(field == shown);
+            if (field == shown)
+                field->setPlaceholderText(searchHint(m_main.bottomIndex, m_main.moreIndex));
+        }
+        m_clearButton->setVisible(shown && !shown->text().isEmpty());
+        m_expenseDates->setVisible(shown == m_main.controllerSearchDepense);
+        break;
+    }
+    case AppBarKind::None:
+        break;
+    }
+}

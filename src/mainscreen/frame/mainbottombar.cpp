@@ -1,0 +1,120 @@
+#include "mainscreen/frame/mainbottombar.h"
+
+#include "util/theme.h"
+#include "mainscreen/maincalendar.h"
+#include "util/badgebutton.h"
+#include "util/choicemenu.h"
+#include "util/frameicons.h"
+
+#include <QHBoxLayout>
+#include <QPainter>
+
+BottomBarItem::BottomBarItem(int icon, const QString &label, QWidget *parent)
+    : QAbstractButton(parent)
+    , m_icon(icon)
+{
+    setText(label);
+    setToolTip(label);
+    setAccessibleName(label);
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::TabFocus);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+void BottomBarItem::setCurrent(bool current)
+{
+    if (m_current == current)
+        return;
+    m_current = current;
+    update();
+}
+
+void BottomBarItem::setBadgeCount(int count)
+{
+    if (m_badge == count)
+        return;
+    m_badge = count;
+    update();
+}
+
+QSize BottomBarItem::sizeHint() const
+{
+    return QSize(64, 56);
+}
+
+void BottomBarItem::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    if (hasFocus())
+        p.fillRect(rect(), QColor(0x80, 0x00, 0x80, 20));
+    const QColor color = m_current ? Theme::primary() : QColor(0, 0, 0, 0x8A);
+    const bool labelled = !text().isEmpty();
+    const int iconTop = labelled ? 8 : 16;
+    const QRect iconRect(width() / 2 - 12, iconTop, 24, 24);
+    p.drawPixmap(iconRect, frameIconPixmap(FrameIcon(m_icon), color));
+    if (labelled) {
+        QFont font = p.font();
+        font.setPixelSize(m_current ? 14 : 12);
+        p.setFont(font);
+        p.setPen(color);
+        p.drawText(QRect(0, iconTop + 26, width(), 18), Qt::AlignHCenter | Qt::AlignTop, text());
+    }
+    if (m_badge > 0)
+        BadgeButton::paintBadge(p, QPointF(iconRect.right() + 12, iconTop - 5), m_badge);
+}
+
+MainBottomBar::MainBottomBar(MainCalendar &main, QWidget *parent)
+    : QWidget(parent)
+    , m_main(main)
+{
+    setObjectName(QStringLiteral("bottomBar"));
+    setFixedHeight(56);
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 1, 0, 0);
+    row->setSpacing(0);
+    const QList<std::pair<FrameIcon, QString>> sections = {
+        {FrameIcon::Calendar, QStringLiteral("Horaire")}, {FrameIcon::Person, QStringLiteral("Client")},
+        {FrameIcon::Paw, QStringLiteral("Race")},         {FrameIcon::Scissors, QStringLiteral("Soins")},
+        {FrameIcon::Clock, QStringLiteral("Pensions")},   {FrameIcon::MoreHoriz, QString()},
+    };
+    for (int i = 0; i < sections.size(); ++i) {
+        auto *item = new BottomBarItem(int(sections[i].first), sections[i].second);
+        if (i == 5) {
+            item->setObjectName(QStringLiteral("moreButton"));
+            item->setToolTip(QStringLiteral("Plus"));
+            item->setAccessibleName(QStringLiteral("Plus"));
+            connect(item, &QAbstractButton::clicked, this, &MainBottomBar::openMorePopup);
+        } else {
+            connect(item, &QAbstractButton::clicked, this, [this, i] { m_main._onItemTapped(i); });
+        }
+        row->addWidget(item);
+        m_items.append(item);
+    }
+}
+
+void MainBottomBar::openMorePopup()
+{
+    const QList<ChoiceMenuEntry> entries = {
+        {QStringLiteral("listeAttente"), QStringLiteral("Liste d'attente"), m_main.nbListeAttente},
+        {QStringLiteral("modeleHoraire"), QStringLiteral("Modele Horaire")},
+        {QStringLiteral("depense"), QStringLiteral("Dépenses")},
+        {QStringLiteral("recu"), QStringLiteral("Liste des reçus")},
+        {QStringLiteral("rappel"), QStringLiteral("Rappel")},
+    };
+    ChoiceMenu::open(moreButton(), entries, [main = &m_main](const QString &value) { main->onSelectMore(value); });
+}
+
+void MainBottomBar::refresh()
+{
+    for (int i = 0; i < m_items.size(); ++i)
+        m_items[i]->setCurrent(i == m_main.bottomIndex);
+    moreButton()->setBadgeCount(m_main.nbListeAttente);
+}
+
+void MainBottomBar::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.fillRect(rect(), Qt::white);
+    p.fillRect(QRect(0, 0, width(), 1), QColor(0, 0, 0, 30));
+}

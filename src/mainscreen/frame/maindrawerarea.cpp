@@ -1,0 +1,230 @@
+#include "mainscreen/frame/maindrawerarea.h"
+
+#include "app/calendarapp.h"
+#include "app/session.h"
+#include "mainscreen/frame/displayoptionsarea.h"
+#include "mainscreen/frame/drawertilebutton.h"
+#include "mainscreen/maincalendar.h"
+#include "mainscreen/sessionrequests.h"
+#include "platform/installsettings.h"
+#include "platform/urlhandoff.h"
+#include "util/frameicons.h"
+#include "util/theme.h"
+#include "util/utils.h"
+
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QVariantAnimation>
+
+namespace {
+
+constexpr int kPanelWidth = 304;
+
+QString digitsOf(const QString &phone)
+{
+    QString digits;
+    for (const QChar c : phone) {
+        if (c.isDigit())
+            digits.append(c);
+    }
+    return digits;
+}
+
+} // namespace
+
+MainDrawerArea::MainDrawerArea(MainCalendar &main, QWidget *parent)
+    : QWidget(parent)
+    , m_main(main)
+    , m_panel(new QFrame(this))
+    , m_scroll(new QScrollArea(m_panel))
+    , m_slide(new QVariantAnimation(this))
+{
+    setObjectName(QStringLiteral("drawer"));
+    setFocusPolicy(Qt::StrongFocus);
+    hide();
+    parent->installEventFilter(this);
+
+    m_panel->setObjectName(QStringLiteral("drawerPanel"));
+    m_panel->setAutoFillBackground(true);
+    QPalette palette = m_panel->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    m_panel->setPalette(palette);
+    auto *panelLayout = new QVBoxLayout(m_panel);
+    panelLayout->setContentsMargins(0, 0, 0, 0);
+    panelLayout->addWidget(m_scroll);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+    auto *content = new QWidget;
+    content->setObjectName(QStringLiteral("drawerContent"));
+    content->setAutoFillBackground(true);
+    content->setPalette(palette);
+    auto *column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 8);
+    column->setSpacing(0);
+
+    auto *header = new QFrame;
+    header->setObjectName(QStringLiteral("drawerHeader"));
+    header->setStyleSheet(QStringLiteral("#drawerHeader { background: #800080; }"
+                                         "QLabel { color: white; background: transparent; }"));
+    auto *headerColumn = new QVBoxLayout(header);
+    headerColumn->setContentsMargins(16, 16, 16, 8);
+    headerColumn->setSpacing(4);
+    initAssets();
+    auto *picture = new QLabel;
+    picture->setObjectName(QStringLiteral("drawerPicture"));
+    picture->setPixmap(QPixmap(QStringLiteral(":/assets/images/icon.png"))
+                           .scaled(72, 72, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    headerColumn->addWidget(picture);
+    headerColumn->addSpacing(8);
+    auto *name = new QLabel(QStringLiteral("Brindel v") + kAppVersion);
+    name->setObjectName(QStringLiteral("drawerName"));
+    name->setStyleSheet(QStringLiteral("font-size: 15px; font-weight: bold;"));
+    headerColumn->addWidget(name);
+    const InstallSettings &settings = installSettings();
+    m_contact = new QPushButton(settings.supportEmail + QLatin1Char('\n')
+                                + phoneFormat(digitsOf(settings.supportPhone), QStringLiteral("-")));
+    m_contact->setObjectName(QStringLiteral("supportLine"));
+    m_contact->setCursor(Qt::PointingHandCursor);
+    m_contact->setStyleSheet(QStringLiteral("QPushButton { color: white; background: transparent; border: none;"
+                                            " text-align: left; padding: 2px 0; font-size: 14px; }"
+                                            "QPushButton:focus { text-decoration: underline; }"));
+    connect(m_contact, &QPushButton::clicked, this,
+            [] { callIntent(digitsOf(installSettings().supportPhone)); });
+    headerColumn->addWidget(m_contact);
+    column->addWidget(header);
+    column->addSpacing(8);
+
+    const auto tile = [this, column](FrameIcon icon, const QString &text) {
+        auto *t = new DrawerTileButton(int(icon), text);
+        column->addWidget(t);
+        m_tiles.append(t);
+        return t;
+    };
+    m_factures = tile(FrameIcon::Money, QStringLiteral("Factures"));
+    connect(m_factures, &QAbstractButton::clicked, &m_main, &MainCalendar::onTapFactures);
+    connect(m_factures->addTrailingButton(int(FrameIcon::Refresh), QStringLiteral("Rafraîchir")),
+            &QToolButton::clicked, &m_main, &MainCalendar::refreshBadgeCounts);
+
+    DrawerTileButton *parametres = tile(FrameIcon::Settings, QStringLiteral("Paramètres"));
+    connect(parametres, &QAbstractButton::clicked, &m_main, &MainCalendar::onTapParametres);
+    connect(parametres->addTrailingButton(int(FrameIcon::Refresh), QStringLiteral("Rafraîchir")),
+            &QToolButton::clicked, &m_main, &MainCalendar::refreshParamApp);
+
+    DrawerTileButton *exportCsv = tile(FrameIcon::ImportExport, QStringLiteral("Export CSV (Excel)"));
+    connect(exportCsv, &QAbstractButton::clicked, &m_main, &MainCalendar::onTapExport);
+
+    DrawerTileButton *legende = tile(FrameIcon::List, QStringLiteral("Légende"));
+    connect(legende, &QAbstractButton::clicked, &m_main, &MainCalendar::openLegendePage);
+
+    m_miseAJour = tile(FrameIcon::Update, QStringLiteral("Mise-à-jour"));
+    connect(m_miseAJour, &QAbstractButton::clicked, &m_main, &MainCalendar::onTapMiseAJour);
+    connect(m_miseAJour->addTrailingButton(int(FrameIcon::Refresh), QStringLiteral("Rafraîchir")),
+            &QToolButton::clicked, &m_main, &MainCalendar::refreshBadgeCounts);
+
+    m_optionsTitle = tile(FrameIcon::Display, QStringLiteral("Options d'affichage"));
+    connect(m_optionsTitle, &QAbstractButton::clicked, &m_main, &MainCalendar::toggleDisplayOptions);
+    m_options = new DisplayOptionsArea(m_main);
+    column->addWidget(m_options);
+
+    DrawerTileButton *logout = tile(FrameIcon::Power, QStringLiteral("Déconnexion"));
+    connect(logout, &QAbstractButton::clicked, &m_main, &MainCalendar::logout);
+    column->addStretch(1);
+    m_scroll->setWidget(content);
+
+    m_slide->setDuration(220);
+    m_slide->setEasingCurve(QEasingCurve::OutCubic);
+    connect(m_slide, &QVariantAnimation::valueChanged, this,
+            [this](const QVariant &v) { placePanel(v.toReal()); });
+}
+
+DrawerTileButton *MainDrawerArea::tile(const QString &text) const
+{
+    for (DrawerTileButton *t : m_tiles) {
+        if (t->text() == text)
+            return t;
+    }
+    return nullptr;
+}
+
+void MainDrawerArea::open()
+{
+    refresh();
+    setGeometry(parentWidget()->rect());
+    show();
+    raise();
+    placePanel(0);
+    m_slide->stop();
+    m_slide->setStartValue(0.0);
+    m_slide->setEndValue(1.0);
+    m_slide->start();
+    setFocus(Qt::PopupFocusReason);
+}
+
+void MainDrawerArea::close()
+{
+    m_slide->stop();
+    hide();
+}
+
+void MainDrawerArea::placePanel(qreal shown)
+{
+    m_shown = shown;
+    const int w = qMin(kPanelWidth, qMax(0, width() - 56));
+    m_panel->setGeometry(int(-w * (1.0 - shown)), 0, w, height());
+    update();
+}
+
+void MainDrawerArea::refresh()
+{
+    // The support line follows the key the screen was opened with, the two
+    // rows the key the service gave back.
+    m_contact->setVisible(!installSettings().isSpecialAccountKey(session().licenseGlobale));
+    const bool special = installSettings().isSpecialAccountKey(m_main.license);
+    m_factures->setVisible(!special);
+    m_miseAJour->setVisible(!special);
+    m_factures->setBadgeCount(m_main.nbFactureNonPaye);
+    m_miseAJour->setBadgeDot(updateAvailable(m_main.latestVersion));
+    m_optionsTitle->setTrailingIcon(int(m_main.showDisplayOptions ? FrameIcon::ExpandLess : FrameIcon::ExpandMore));
+    m_options->setVisible(m_main.showDisplayOptions);
+    m_options->refresh();
+}
+
+void MainDrawerArea::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.fillRect(rect(), QColor(0, 0, 0, int(0x8A * m_shown)));
+}
+
+void MainDrawerArea::mousePressEvent(QMouseEvent *event)
+{
+    if (!m_panel->geometry().contains(event->position().toPoint()))
+        close();
+    event->accept();
+}
+
+void MainDrawerArea::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+bool MainDrawerArea::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == parentWidget() && event->type() == QEvent::Resize && isVisible()) {
+        setGeometry(parentWidget()->rect());
+        placePanel(m_shown);
+    }
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,410 @@
+#include "mainscreen/load/calendarentrybuilder.h"
+
+#include "mainscreen/load/groupbuilder.h"
+#include "util/utils.h"
+
+#include <cmath>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QColor kRougeAnnulation(0xF4, 0x43, 0x36);
+const QString kSeparateurAnnulation = u"\n==========\n"_s;
+
+// Whole minutes of decimal hours, rounded; nothing for a number no calendar holds.
+std::optional<qint64> minutesOf(double hours)
+{
+    const double minutes = std::round(hours * 60);
+    if (!std::isfinite(minutes) || std::fabs(minutes) > 1e9)
+        return std::nullopt;
+    return qint64(minutes);
+}
+
+enum class Kind { Nothing, Cancelled, Reminder, Appointment, Amount, Block };
+
+// One list the builder fills: the single calendar or a groomer column. Each
+// keeps its own group, so a group's fields go to the group's own entry and
+// never to a block, a reminder or another groomer's appointment.
+struct Target
+{
+    QList<CalendarCaseHorairePtr> entries;
+    QList<const CaseHoraire *> groupCells;
+    qint64 groupKey = 0; // start of the group's first appointment, in minutes by the clock
+    CalendarCaseHorairePtr groupEntry;
+    QList<CaseHorairePtr> cancelled;
+};
+
+class EntryBuilder
+{
+public:
+    explicit EntryBuilder(const EntryBuildSettings &settings)
+        : s(settings),
+          columnCount(qMax<qsizetype>(0, settings.listNomToiletteur.size() - 1)),
+          targets(size_t(columnCount + 1)),
+          tous(settings.nomToiletteurSelected == kNomTous),
+          grouping((settings.groupRdvDay && settings.view == CalendarView::Day)
+                   || (settings.groupRdvWeek
+                       && (settings.view == CalendarView::Week
+                           || settings.view == CalendarView::WorkWeek)))
+    {
+    }
+
+    CalendarEntries build(const QList<CaseHorairePtr> &cells)
+    {
+        for (const CaseHorairePtr &cell : cells) {
+            if (!cell)
+                continue;
+            result.lastIdCaseHoraire = orEmpty(cell->idCaseHoraire);
+            if (const std::optional<QString> reason = add(cell))
+                result.failures.append({orEmpty(cell->idCaseHoraire), *reason});
+        }
+        for (Target &target : targets)
+            addCancellations(target);
+        result.single = std::move(targets.back().entries);
+        for (qsizetype i = 0; i < columnCount; ++i)
+            result.columns.append(std::move(targets[size_t(i)].entries));
+        return std::move(result);
+    }
+
+private:
+    Target &single() { return targets.back(); }
+    Target *column(int index) { return index < 0 ? nullptr : &targets[size_t(index)]; }
+
+    int columnOf(const CaseHoraire &cell) const
+    {
+        if (!cell.prenomToiletteur)
+            return -1;
+        const qsizetype at = s.listNomToiletteur.indexOf(*cell.prenomToiletteur);
+        return at < columnCount ? int(at) : -1;
+    }
+
+    bool weekView() const
+    {
+        return s.view == CalendarView::Week || s.view == CalendarView::WorkWeek;
+    }
+
+    static std::optional<Kind> kindOf(const CaseHoraire &cell)
+    {
+        const QString typeCase = orEmpty(cell.typeCase);
+        const bool annule = cell.idStatut == u"99"_s;
+        if (typeCase == u"1"_s)
+            return annule ? Kind::Cancelled : Kind::Appointment;
+        if (typeCase == u"-98"_s)
+            return Kind::Reminder;
+        bool ok = false;
+        const int code = typeCase.toInt(&ok);
+        if (!ok)
+            return std::nullopt;
+        if (code >= 0 || annule)
+            return typeCase == u"0"_s && !annule ? Kind::Amount : Kind::Nothing;
+        return Kind::Block;
+    }
+
+    std::optional<QString> add(const CaseHorairePtr &shared)
+    {
+        const CaseHoraire &cell = *shared;
+        const std::optional<Kind> kind = kindOf(cell);
+        if (!kind)
+            return u"genre de case illisible"_s;
+        if (*kind == Kind::Nothing)
+            return std::nullopt;
+
+        const std::optional<QDate> day = getDateFromString(orEmpty(cell.dateJour));
+        const std::optional<double> debut = parseDecimal(orEmpty(cell.hreDebut));
+        const std::optional<double> fin = parseDecimal(orEmpty(cell.hreFin));
+        const std::optional<qint64> debutMin = debut ? minutesOf(*debut) : std::nullopt;
+        const std::optional<qint64> finMin = fin ? minutesOf(*fin) : std::nullopt;
+        if (!day || !debutMin || !finMin)
+            return u"date ou heure illisible"_s;
+
+        qint64 endMinutes = *finMin;
+        if (endMinutes - *debutMin < 30 && s.intervalleMinutes == 30)
+            endMinutes = *debutMin + 30;
+        Cell c{shared,
+               cell,
+               *day,
+               *debut,
+               *fin,
+               getDateTimeFromMinutes(*day, *debutMin),
+               getDateTimeFromMinutes(*day, endMinutes),
+               day->toJulianDay() * 1440 + *debutMin};
+        const int col = columnOf(cell);
+
+        switch (*kind) {
+        case Kind::Cancelled: {
+            Target *target = tous ? column(col) : &single();
+            if (!target)
+                return noColumn();
+            target->cancelled.append(shared);
+            return std::nullopt;
+        }
+        case Kind::Reminder:
+            return addReminder(c);
+        case Kind::Amount:
+            return addAmount(c, col);
+        case Kind::Block:
+            return addBlock(c, col);
+        case Kind::Appointment:
+            if (*fin > 24)
+                return addPieces(c, col);
+            return addAppointment(c, col);
+        case Kind::Nothing:
+            break;
+        }
+        return std::nullopt;
+    }
+
+    struct Cell
+    {
+        const CaseHorairePtr &shared;
+        const CaseHoraire &record;
+        QDate day;
+        double debut;
+        double fin;
+        QDateTime from;
+        QDateTime to;
+        qint64 startKey; // the start in minutes by the clock, to compare without a time zone
+    };
+
+    static QString noColumn() { return u"toiletteur absent de la liste"_s; }
+
+    // Reminders and blocks stay within the calendar's hours.
+    void clamp(Cell &c)
+    {
+        if (c.debut < s.heureDebutJour)
+            c.from = getDateTimeFromMinutes(c.day, *minutesOf(s.heureDebutJour));
+        if (c.fin > s.heureFinJour)
+            c.to = getDateTimeFromMinutes(c.day, *minutesOf(s.heureFinJour));
+    }
+
+    CalendarCaseHorairePtr entry(const Cell &c, const QString &subject, const QColor &colour,
+                                 bool allDay = false)
+    {
+        return std::make_shared<CalendarCaseHoraire>(subject, c.from, c.to, colour, allDay,
+                                                     orEmpty(c.record.idCaseHoraire),
+                                                     orEmpty(c.record.typeCase), c.shared);
+    }
+
+    std::optional<QString> addReminder(Cell c)
+    {
+        clamp(c);
+        const std::optional<QColor> colour = c.record.getColor();
+        if (!colour)
+            return u"couleur illisible"_s;
+        const CaseHoraire &r = c.record;
+        const QString subject = orEmpty(r.descFr) + u": "_s + orEmpty(r.nomAnimal) + u' '
+            + phoneFormat(orEmpty(r.tel), u"-"_s) + u'\n';
+        // Always the single calendar, also in "Tous".
+        single().entries.append(entry(c, subject, *colour));
+        return std::nullopt;
+    }
+
+    std::optional<QString> addAmount(const Cell &c, int col)
+    {
+        Target *target = tous ? column(col) : &single();
+        if (!target)
+            return noColumn();
+        const std::optional<QString> subject = c.record.toStringShort();
+        const std::optional<QColor> colour = c.record.getColor();
+        if (!subject || !colour)
+            return u"texte ou couleur illisible"_s;
+        target->entries.append(entry(c, *subject, *colour));
+        return std::nullopt;
+    }
+
+    std::optional<QString> addBlock(Cell c, int col)
+    {
+        const bool dayNote = c.record.typeCase == u"-99"_s;
+        Target *target = &single();
+        if (tous && !dayNote) {
+            target = column(col);
+            if (!target)
+                return noColumn();
+        }
+        clamp(c);
+        bool allDay = dayNote;
+        std::optional<QString> subject;
+        if (s.view == CalendarView::Day)
+            subject = c.record.toStringLong();
+        else if (weekView())
+            subject = s.infoAbrege ? c.record.toStringShort()
+                                   : c.record.toStringLong();
+        else {
+            subject = c.record.toStringSingleLine();
+            allDay = false;
+        }
+        const std::optional<QColor> colour = c.record.getColor();
+        if (!subject || !colour)
+            return u"texte ou couleur illisible"_s;
+        const CalendarCaseHorairePtr made = entry(c, *subject, *colour, allDay);
+        if (tous && dayNote) {
+            // The same entry in every column.
+            for (qsizetype i = 0; i < columnCount; ++i)
+                targets[size_t(i)].entries.append(made);
+        } else {
+            target->entries.append(made);
+        }
+        return std::nullopt;
+    }
+
+    std::optional<QString> appointmentSubject(const CaseHoraire &r, std::optional<QString> *out)
+    {
+        if (s.view == CalendarView::Day)
+            *out = r.toStringLong();
+        else if (weekView() || s.bottomIndex == 4)
+            *out = s.infoAbrege ? r.toStringShort() : r.toStringLong();
+        else
+            *out = r.toStringSingleLine();
+        if (!*out)
+            return u"texte illisible"_s;
+        return std::nullopt;
+    }
+
+    std::optional<QString> addAppointment(const Cell &c, int col)
+    {
+        Target *target = !tous && s.bottomIndex != 4 ? &single() : column(col);
+        if (!target)
+            return noColumn();
+        std::optional<QString> subject;
+        if (auto failed = appointmentSubject(c.record, &subject))
+            return failed;
+        const std::optional<QColor> colour = c.record.getColor();
+        if (!colour)
+            return u"couleur illisible"_s;
+
+        if (grouping && target->groupEntry && c.startKey == target->groupKey) {
+            QList<const CaseHoraire *> cells = target->groupCells;
+            cells.append(&c.record);
+            QString why;
+            const std::optional<GroupInfos> infos =
+                getInfosFromListCaseHoraire(cells, s.listStatut, &why);
+            if (infos) {
+                target->groupCells = cells;
+                CalendarCaseHoraire &g = *target->groupEntry;
+                g.subject = infos->subject;
+                g.idCaseHoraire = infos->idCaseHoraire;
+                g.typeCase = infos->typeCase;
+                g.background = infos->background;
+                g.to = infos->to;
+                return std::nullopt;
+            }
+            // Shown on its own rather than lost; the refresh button tells.
+            target->entries.append(entry(c, *subject, *colour));
+            return u"groupe: "_s + why;
+        }
+        const CalendarCaseHorairePtr made = entry(c, *subject, *colour);
+        target->entries.append(made);
+        target->groupCells = {&c.record};
+        target->groupKey = c.startKey;
+        target->groupEntry = made;
+        return std::nullopt;
+    }
+
+    // An appointment past midnight: one piece per day, each within the
+    // calendar's hours, all with the same text. Pieces are never grouped.
+    std::optional<QString> addPieces(const Cell &c, int col)
+    {
+        Target *target = tous && s.bottomIndex != 4 ? column(col) : &single();
+        if (!target)
+            return noColumn();
+        const CaseHoraire &r = c.record;
+        const QString dates = getDayMonthTime(c.from) + u'\n'
+            + getDayMonthTime(c.to) + u'\n';
+        std::optional<QString> subject;
+        if (s.view == CalendarView::Day) {
+            if (const auto text = r.toStringLong())
+                subject = dates + text->mid(13); // without its "09:00 - 10:30"
+        } else if (weekView() || s.bottomIndex == 4) {
+            if (const auto text = r.toStringShort())
+                subject = dates + text->mid(12); // without its two time lines
+        } else {
+            subject = r.toStringSingleLine();
+        }
+        const std::optional<QColor> colour = r.getColor();
+        if (!subject || !colour)
+            return u"texte ou couleur illisible"_s;
+
+        const qint64 days = qint64(std::floor(c.fin / 24));
+        const QDate first = c.from.date();
+        // The day's first and last minute, cut to whole minutes.
+        const qint64 dayStart = qint64(s.heureDebutJour * 60);
+        const qint64 dayEnd = qint64(s.heureFinJour * 60);
+        const auto piece = [&](const QDateTime &from, const QDateTime &to) {
+            Cell p{c.shared, r, c.day, c.debut, c.fin, from, to, c.startKey};
+            target->entries.append(entry(p, *subject, *colour));
+        };
+        piece(c.from, getDateTimeFromMinutes(first, dayEnd));
+        for (qint64 k = 1; k < days; ++k)
+            piece(getDateTimeFromMinutes(first.addDays(k), dayStart), getDateTimeFromMinutes(first.addDays(k), dayEnd));
+        piece(getDateTimeFromMinutes(first.addDays(days), dayStart), c.to);
+        return std::nullopt;
+    }
+
+    // One red all-day entry per day, after every other entry of the list.
+    void addCancellations(Target &target)
+    {
+        QString previousDate;
+        CalendarCaseHorairePtr dayEntry;
+        for (const CaseHorairePtr &member : target.cancelled) {
+            const CaseHoraire &cell = *member;
+            const std::optional<QString> text = cell.toStringShort();
+            if (!text) {
+                result.failures.append({orEmpty(cell.idCaseHoraire), u"texte illisible"_s});
+                continue;
+            }
+            const QString block = orEmpty(cell.prenomClient) + u' ' + orEmpty(cell.nomClient)
+                + u'\n' + phoneFormat(orEmpty(cell.tel), u"-"_s) + u'\n' + *text;
+            const QString date = orEmpty(cell.dateJour);
+            if (dayEntry && date == previousDate) {
+                dayEntry->subject += kSeparateurAnnulation + block;
+                dayEntry->idCaseHoraire += orEmpty(cell.idCaseHoraire) + u';';
+                continue;
+            }
+            // The date and hours were read when the cell was sorted out.
+            const QDate day = *getDateFromString(date);
+            const QDateTime from = getDateTimeFromMinutes(day, *minutesOf(*parseDecimal(orEmpty(cell.hreDebut))));
+            const QDateTime to = getDateTimeFromMinutes(day, *minutesOf(*parseDecimal(orEmpty(cell.hreFin))));
+            dayEntry = std::make_shared<CalendarCaseHoraire>(
+                u"Annulation"_s + kSeparateurAnnulation + block + u'\n', from, to,
+                kRougeAnnulation, true, orEmpty(cell.idCaseHoraire) + u';',
+                QString(kTypeAnnulations), member);
+            target.entries.append(dayEntry);
+            previousDate = date;
+        }
+    }
+
+    const EntryBuildSettings &s;
+    const qsizetype columnCount;
+    std::vector<Target> targets; // the columns, then the single list last
+    const bool tous;
+    const bool grouping;
+    CalendarEntries result;
+};
+
+} // namespace
+
+CalendarEntries fillCalendarFromListCaseHoraire(const QList<CaseHorairePtr> &cells,
+                                                const EntryBuildSettings &settings)
+{
+    return EntryBuilder(settings).build(cells);
+}
+
+void handOverEntries(QList<CalendarCaseHorairePtr> &listCalendarCaseHoraire,
+                     QList<QList<CalendarCaseHorairePtr>> &listCalendarCaseHoraireToiletteur,
+                     const CalendarEntries &built, bool replace)
+{
+    if (replace) {
+        listCalendarCaseHoraire = built.single;
+        listCalendarCaseHoraireToiletteur = built.columns;
+        return;
+    }
+    listCalendarCaseHoraire += built.single;
+    for (qsizetype i = 0; i < built.columns.size(); ++i) {
+        if (i < listCalendarCaseHoraireToiletteur.size())
+            listCalendarCaseHoraireToiletteur[i] += built.columns[i];
+        else
+            listCalendarCaseHoraireToiletteur.append(built.columns[i]);
+    }
+}

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "mainscreen/load/boardingbuilder.h"
+#include "mainscreen/load/calendarentrybuilder.h"
+#include "mainscreen/load/calendarload.h"
+#include "mainscreen/load/loadsequencer.h"
+
+#include <QObject>
+
+#include <functional>
+
+// The calendar's loads, from the request to the entries: the quick load of
+// the visible dates (reloadCalendar), the three-pass load
+// (getData_fillCaseHoraire) and the boarding load (reloadPension). Posts
+// through webService(). Only the newest load of a kind hands anything over;
+// a reply of a superseded load is dropped, and so are the later passes of a
+// superseded three-pass load. The main screen hands the entries over and
+// redraws on the signals below.
+class CalendarLoader : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit CalendarLoader(QObject *parent = nullptr);
+    ~CalendarLoader() override;
+
+    // The main screen as the builders see it when a reply arrives.
+    std::function<EntryBuildSettings()> entrySettings;
+    std::function<BoardingSettings()> boardingSettings;
+
+    // reloadCalendar's load: the rows of the visible dates and the booking
+    // bar's free slots, in replace mode. False, nothing posted, while the
+    // groomer id is "-1" or before the calendar reported its dates.
+    bool quickLoad(const QString &license, int bottomIndex, const QString &idToiletteurSelected,
+                   const QDateTime &firstVisible, const QDateTime &lastVisible,
+                   const QList<CaseHorairePtr> &listDispo);
+
+    // getData_fillCaseHoraire: the range around the displayed date, then (in
+    // section 0) the year after it and the span back to dateDebut, appended.
+    // False, nothing posted, while a load runs (isLoadingCalendar).
+    bool threePassLoad(const QString &license, int bottomIndex, const QString &dateDebut,
+                       const QString &idToiletteur, CalendarView view,
+                       const QDateTime &displayDate);
+
+    // reloadPension's load of the visible dates.
+    bool boardingLoad(const QString &license, const QDateTime &firstVisible,
+                      const QDateTime &lastVisible);
+
+    // The overlay over the calendar: from the start of a load to its first reply.
+    bool isLoadingList() const { return m_loadingList; }
+    // A calendar or boarding load runs: the three-pass load and the groomer
+    // choice wait.
+    bool isLoadingCalendar() const { return m_sequencer.isAnyRunning(); }
+    // The refresh timer: a request that never answered blocks nothing any more.
+    void forgetRunning();
+    // The screen closed: the loads under way end without a word (no reply
+    // used, no next pass posted, no signal) and no load starts any more.
+    void stop();
+    bool isStopped() const { return m_stopped; }
+
+    // The idCaseHoraire of the last row the entry builder handled, in this or
+    // an earlier load: the failure toast begins with it.
+    QString lastIdCaseHoraire() const { return m_lastIdCaseHoraire; }
+    // Replies of superseded loads dropped so far.
+    int droppedReplies() const { return m_dropped; }
+
+signals:
+    // One pass's entries, to hand over in one redraw (handOverEntries).
+    void entriesBuilt(const CalendarEntries &entries, bool replace);
+    // The boarding timeline of one load, in place of the last one.
+    void timelineBuilt(const BoardingTimeline &timeline);
+    // No reply, or one that did not decode: the entries shown stay; the text
+    // goes into a toast.
+    void failureToast(const QString &text);
+    // isLoadingList or isLoadingCalendar changed: redraw.
+    void loadingChanged();
+    // The load is over, whatever happened; `failed` marks the refresh button.
+    void loadEnded(LoadKind kind, bool failed);
+
+private:
+    std::shared_ptr<LoadRun> start(LoadKind kind);
+    void setLoadingList(bool loading);
+    void postCalendarPass(const std::shared_ptr<LoadRun> &run, const QList<LoadPass> &passes,
+                          int index, const QList<CaseHorairePtr> &listDispo,
+                          const QString &idToiletteurSelected, bool freeSlots);
+    void onCalendarReply(LoadRun &run, const WebReply &reply, bool replace,
+                         const QList<CaseHorairePtr> &freeSlots);
+    void onBoardingReply(LoadRun &run, const WebReply &reply);
+    QString toastText(const QString &error) const;
+
+    LoadSequencer m_sequencer;
+    bool m_loadingList = false;
+    bool m_stopped = false;
+    QString m_lastIdCaseHoraire;
+    int m_dropped = 0;
+};

@@ -1,0 +1,107 @@
+#include "mainscreen/maincalendar.h"
+
+#include "app/session.h"
+#include "platform/installsettings.h"
+#include "platform/preferencestore.h"
+#include "util/busyoverlay.h"
+#include "util/utils.h"
+
+#include <QLineEdit>
+#include <QTimer>
+#include <QVBoxLayout>
+
+MainCalendar::MainCalendar(const QString &license, QWidget *parent)
+    : MainCalendar(license, kRefreshPeriod, parent)
+{
+}
+
+MainCalendar::MainCalendar(const QString &license, std::chrono::milliseconds refreshPeriod,
+                           QWidget *parent)
+    : Page(parent)
+    , pageLicense(license)
+    , dateSelected(QDateTime::currentDateTime())
+    , dateDebutCharge(QDateTime::currentDateTime().addDays(-45))
+    , m_refreshPeriod(refreshPeriod)
+{
+    setObjectName(QStringLiteral("mainCalendar"));
+    calendarController = new CalendarController(this);
+    calendarController->setView(calendarView);
+    calendarController->setDisplayDate(dateSelected);
+    buildFrame();
+    initState();
+    buildChrome();
+}
+
+MainCalendar::~MainCalendar()
+{
+    session().forgetGroomerLists(&listNomToiletteur);
+}
+
+void MainCalendar::initState()
+{
+    // The placeholder credentials of the account check are the installation's.
+    username = installSettings().accountCheckUser;
+    password = installSettings().accountCheckPassword;
+
+    const auto field = [this](const QString &name) {
+        auto *edit = new QLineEdit(this);
+        edit->setObjectName(name);
+        edit->hide();
+        return edit;
+    };
+    controllerClientDialog = field(QStringLiteral("controllerClientDialog"));
+    controllerSearchClient = field(QStringLiteral("controllerSearchClient"));
+    controllerSearchDepense = field(QStringLiteral("controllerSearchDepense"));
+    controllerSearchRace = field(QStringLiteral("controllerSearchRace"));
+    controllerSearchSoins = field(QStringLiteral("controllerSearchSoins"));
+    controllerSearchModeleHoraire = field(QStringLiteral("controllerSearchModeleHoraire"));
+    controllerSearchAttente = field(QStringLiteral("controllerSearchAttente"));
+    controllerSearchRecu = field(QStringLiteral("controllerSearchRecu"));
+    controllerDateDebutDepense = field(QStringLiteral("controllerDateDebutDepense"));
+    controllerDateFinDepense = field(QStringLiteral("controllerDateFinDepense"));
+    const QDateTime now = QDateTime::currentDateTime();
+    controllerDateFinDepense->setText(getDatePart(now.addDays(10)));
+    controllerDateDebutDepense->setText(getDatePart(now.addDays(-365)));
+
+    license = pageLicense;
+    session().licenseGlobale = pageLicense;
+    animalClientSelected = AnimalClientInfo::empty();
+
+    getData_validateLicenseKey();
+}
+
+void MainCalendar::buildFrame()
+{
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    m_calendarArea = new QWidget;
+    m_calendarArea->setObjectName(QStringLiteral("calendarArea"));
+    m_calendarArea->setAutoFillBackground(true);
+    QPalette palette = m_calendarArea->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    m_calendarArea->setPalette(palette);
+    column->addWidget(m_calendarArea, 1);
+
+    buildCalendars();
+
+    // Over the calendar area only: the bars stay usable while it loads.
+    m_loadingVeil = new BusyOverlay(m_calendarArea);
+    m_loadingVeil->setObjectName(QStringLiteral("loadingVeil"));
+    m_loadingVeil->setBusy(isLoadingList);
+}
+
+void MainCalendar::redraw()
+{
+    redrawCalendars();
+    m_loadingVeil->setBusy(isLoadingList);
+    redrawFrame();
+}
+
+PreferenceStore &MainCalendar::preferences()
+{
+    if (!prefs)
+        prefs = std::make_unique<PreferenceStore>();
+    return *prefs;
+}

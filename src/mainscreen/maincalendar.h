@@ -1,0 +1,477 @@
+#pragma once
+
+#include "app/page.h"
+#include "mainscreen/calendarforms.h"
+#include "mainscreen/sessionrequests.h"
+#include "model/animalClientInfo.h"
+#include "model/attenteInfo.h"
+#include "model/calendarCaseHoraire.h"
+#include "model/casehoraire.h"
+#include "model/clientInfo.h"
+#include "model/paramAppInfo.h"
+#include "model/soinsInfo.h"
+#include "model/statutInfo.h"
+#include "model/toiletteurInfo.h"
+#include "net/formencoding.h"
+#include "net/webreply.h"
+#include "platform/calendar/calendarcontroller.h"
+#include "platform/calendar/calendardetails.h"
+#include "util/multiselectdialog.h"
+
+#include <QDateTime>
+#include <QFont>
+#include <QList>
+#include <QPixmap>
+#include <QPoint>
+#include <QRectF>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class BusyOverlay;
+class CalendarLoader;
+class MainAppBar;
+class MainBottomBar;
+class MainDrawerArea;
+class MainFabArea;
+class CalendarCaseHoraireDataSource;
+class CalendarWidget;
+class PreferenceStore;
+class QHBoxLayout;
+class QLabel;
+class QLineEdit;
+class QPainter;
+class QStackedWidget;
+class QTimer;
+
+// The main screen: the page the user works in after signing in. It holds the
+// whole signed-in working context (account key and type, salon settings,
+// statuses, groomer lists, calendars, section, display preferences, badge
+// counts); the start-up code fills it and every section reads and changes it.
+// Its code is split by concern: maincalendar.cpp (state and redraw),
+// maincalendar_session.cpp (account check, settings, groomers, preferences,
+// refresh and counts), maincalendar_calendar.cpp (the calendar forms and the
+// calendar's operations), maincalendar_frame.cpp (app bar, drawer, bottom
+// bar, floating buttons, sign-out) and maincalendar_options.cpp (the
+// drawer's display options).
+class MainCalendar : public Page
+{
+    Q_OBJECT
+
+public:
+    static constexpr std::chrono::milliseconds kRefreshPeriod = std::chrono::seconds(300);
+
+    explicit MainCalendar(const QString &license, QWidget *parent = nullptr);
+    // Tests give the refresh timer a shorter period.
+    MainCalendar(const QString &license, std::chrono::milliseconds refreshPeriod,
+                 QWidget *parent = nullptr);
+    ~MainCalendar() override;
+
+    // The account key the page was opened with (stored "licenseKey" or the
+    // sign-in reply). `license` below is the one the requests send.
+    const QString pageLicense;
+
+    // ---- the state. Fields in the order of their meaning; "none" values are
+    // empty optionals or null pointers until their code sets them.
+
+    // The drawer, opened by the app bar's menu button.
+    QPointer<QWidget> scaffoldKey;
+    // The preference store's handle, taken by loadSharedPref and used by
+    // every later preference write. On Windows it reads the whole store once.
+    std::unique_ptr<PreferenceStore> prefs;
+    // The "+" button.
+    QPointer<QWidget> fabKey;
+    // The last calendar load failed: the refresh button turns red.
+    bool loadFailed = false;
+    // Salon settings: first record of the settings reply; passed to most pages.
+    std::optional<ParamAppInfo> paramApp;
+    // Controller of the single calendar (and of the boarding timeline).
+    CalendarController *calendarController = nullptr;
+    // One per groomer in the service's order; the first is the controller
+    // calendarController held when the groomers arrived.
+    QList<CalendarController *> listCalendarController;
+    double heureDebutJour = 7.5;
+    double heureFinJour = 20.0;
+    // Height of one time slot; -1 fits the day to the screen.
+    double cellHeight = 35.0;
+    // Length of one time slot in minutes.
+    int intervalleMinutes = 15;
+    // Account key sent as "license"; replaced by item 5 of the account check.
+    QString license;
+    // The installation's account-check credentials (secret: never shown).
+    QString username;
+    QString password;
+    // Redraw the open list dialog, client picker and information bar.
+    std::function<void()> refreshListDialog;
+    std::function<void()> refreshClientDialog;
+    std::function<void()> refreshInfoBar;
+    // Rows of the list dialogs, of the booking bar's free-slot menu and of
+    // the client picker.
+    QList<QPointer<QWidget>> listTileDialog;
+    QList<QPointer<QWidget>> listTileDispo;
+    QList<QPointer<QWidget>> listTileClient;
+    // Entries of the single calendar, and one entry list per groomer in the
+    // order of the groomer lists without "Tous". The calendars read these
+    // lists in place: change them only in a redraw (change, then redraw()).
+    QList<CalendarCaseHorairePtr> listCalendarCaseHoraire;
+    QList<QList<CalendarCaseHorairePtr>> listCalendarCaseHoraireToiletteur;
+    // The signed-in user's own groomer id (item 3 of the account check).
+    QString idToiletteurSession = QStringLiteral("1");
+    // Account type, item 4 of the account check. Empty, which opens no
+    // protected section or drawer row, until the check has accepted the key.
+    QString typeCompte;
+    // The groomer shown, by first name; "Tous" shows all side by side.
+    QString nomToiletteurSelected;
+    // Its id, "1001" for "Tous"; "-1" until the groomer list has arrived.
+    QString idToiletteurSelected = QStringLiteral("-1");
+    // Groomer of the calendar column last tapped or long-pressed.
+    QString idToiletteurCellule = QStringLiteral("1");
+    // Groomer first names and ids in the service's order, "Tous" / "1001" last.
+    QStringList listNomToiletteur;
+    QStringList listIdToiletteur;
+    // Boarding groomers in the service's order, with their names and ids.
+    QList<ToiletteurInfo> listToiletteurPension;
+    QStringList listNomToiletteurPension;
+    QStringList listIdToiletteurPension;
+    // Section: 0 "Horaire", 1 "Client", 2 "Race", 3 "Soins", 4 "Pensions",
+    // 5 the more menu; its sub-view: 6 to 10.
+    int bottomIndex = 0;
+    int moreIndex = 0;
+    // The loading veil over the calendar area; cleared by the first calendar load.
+    bool isLoadingList = true;
+    // A calendar load runs; a groomer change is ignored meanwhile.
+    bool isLoadingCalendar = false;
+    // Selected or tapped date-time; the calendars open on it.
+    QDateTime dateSelected;
+    // Lower bound of the dates loaded.
+    QDateTime dateDebutCharge;
+    // The last first tap on an empty cell, for the second-tap test.
+    std::optional<CalendarTapDetails> lastTapDetails;
+    QString searchClient;
+    QString searchRace;
+    QString searchSoins;
+    QString searchRecu;
+    QString searchAttente;
+    // View of the calendars: day, week, work week or month.
+    CalendarView calendarView = CalendarView::Week;
+    // Text fields of the client picker and of the app bar's searches; the
+    // expense dates are year-month-day texts.
+    QLineEdit *controllerClientDialog = nullptr;
+    QLineEdit *controllerSearchClient = nullptr;
+    QLineEdit *controllerSearchDepense = nullptr;
+    QLineEdit *controllerSearchRace = nullptr;
+    QLineEdit *controllerSearchSoins = nullptr;
+    QLineEdit *controllerSearchModeleHoraire = nullptr;
+    QLineEdit *controllerSearchAttente = nullptr;
+    QLineEdit *controllerSearchRecu = nullptr;
+    QLineEdit *controllerDateDebutDepense = nullptr;
+    QLineEdit *controllerDateFinDepense = nullptr;
+    // The calendar item whose menu is open, where it opened, the long-pressed cell.
+    QString idCaseHoraireMenu;
+    QPoint tapPosition;
+    QDateTime dateCellule;
+    CaseHorairePtr caseHoraireMenu;
+    // Clients, services and waiting list of their sections.
+    QList<ClientInfo> listClient;
+    QList<SoinsInfo> listSoins;
+    QList<AttenteInfo> listAttente;
+    // The refresh timer reloads only while resumed; nothing changes it.
+    AppLifecycle lifecycleState = AppLifecycle::Resumed;
+    // View restored when "Horaire" is chosen again.
+    CalendarView calendarViewHoraire = CalendarView::WorkWeek;
+    // Appointment statuses with their colours, in the service's order.
+    QList<StatutInfo> listStatut;
+    // First names of the groomers shown under "Tous", in the order they were added.
+    QStringList setToiletteurAffiche;
+    // One item per groomer for the dialog that picks the groomers shown.
+    QList<MultiSelectDialogItem> listMultiSelectToiletteur;
+    // Groomer of the calendar of the last first tap on an empty cell.
+    QString idToiletteurTap;
+    // The client picker's text field, for its focus.
+    QPointer<QWidget> focusClientDialog;
+    // The booking, information, clipboard and client-merge bars while shown.
+    QPointer<QWidget> flushbarAnimalClient;
+    QPointer<QWidget> flushbarInfoCh;
+    QPointer<QWidget> flushbarCopierColler;
+    QPointer<QWidget> flushbarMergeClient;
+    // Set after a local reorder of the services: the next fetch is skipped once.
+    bool skipFetchSoins = false;
+    // The client in hand; every field "" when there is none.
+    AnimalClientInfo animalClientSelected;
+    // First client chosen for a merge; "" id when none.
+    ClientInfo clientMerge = ClientInfo::empty();
+    // Boarding timeline: row height and interval width (-1 automatic), its
+    // interval in minutes with its time labels, and the days it shows.
+    double pensionCellHeight = -1;
+    double pensionCellWidth = -1;
+    int pensionCellEchelle = 60;
+    QString pensionCellTimeFormat = QStringLiteral("HH");
+    int pensionNbDays = 1;
+    // Display preferences (read at start-up by loadSharedPref).
+    double calendarFontSize = 10.0;
+    double calendarEchelle = 15.0;
+    bool groupRdvWeek = true;
+    bool groupRdvDay = true;
+    bool infoAbrege = true;
+    QString mapApp;
+    bool hideMonday = false;
+    bool hideTuesday = false;
+    bool hideWednesday = false;
+    bool hideThursday = false;
+    bool hideFriday = false;
+    bool hideSaturday = false;
+    bool hideSunday = false;
+    // Weekday numbers (Monday 1 to Sunday 7) left out of the work week.
+    QList<int> nonWorkingDays;
+    // The dates of the last view change of the calendars or the boarding timeline.
+    std::optional<CalendarViewChangedDetails> visibleDates;
+    // The drawer's display options are expanded.
+    bool showDisplayOptions = false;
+    int nbFactureNonPaye = 0;
+    // Calendar entry last tapped or long-pressed.
+    CalendarCaseHorairePtr calendarCaseHoraireSelected;
+    // Latest application version the service reports.
+    QString latestVersion;
+    // Entry of the previous tap: a second tap on the same entry opens it.
+    CalendarCaseHorairePtr calendarCaseHorairePrecedent = CalendarCaseHoraire::empty();
+    // Clipboard: 0 empty, 20 one item copied, 21 one item cut, 22 a group copied.
+    int modePressePapier = 0;
+    QString idPressePapier;
+    CaseHorairePtr caseHorairePressePapier;
+    int nbListeAttente = 0;
+    // Cancelled boarding appointments, badge of the app bar's "Annulation".
+    int nbAnnulationPension = 0;
+    // The information bar's two animal photos: local paths and images.
+    QString pathImage1;
+    QString pathImage2;
+    QPixmap image1;
+    QPixmap image2;
+    // The running download of an animal photo.
+    QPointer<QObject> downloadTask;
+    // The clients list includes inactive clients.
+    bool afficherInactifs = false;
+    // Groomer filter of the waiting list.
+    QString nomToiletteurAttente = QStringLiteral("Tous");
+    QString idToiletteurAttente = QStringLiteral("1001");
+    // Service chosen in the booking bar, handed to the appointment editor.
+    QString codeSoinsSelected;
+    // Past appointments of the client in hand; free slots the booking bar proposes.
+    QList<CaseHorairePtr> listCaseHoraireAnimal;
+    QList<CaseHorairePtr> listDispo;
+    // The boarding timeline's entries and rows, made by the boarding load;
+    // none before the first one. Owned by the main screen.
+    CalendarCaseHoraireDataSource *pensionDataSource = nullptr;
+    // What the last boarding load built: the boarding groomers' names, one
+    // timeline row each, and the entries pensionDataSource reads in place.
+    QStringList listNomResourcePension;
+    QList<CalendarResource> listResourcePension;
+    QList<CalendarCaseHorairePtr> listCaseHorairePension;
+
+    // ---- start-up, account check, settings and statuses
+
+    void getData_validateLicenseKey();
+    void getParamApp();
+    void getStatut();
+
+    // ---- groomers
+
+    void getData_fillListToiletteuse();
+    void getData_fillListToiletteurPension();
+    void onSelectToiletteuse(const QString &nom);
+    void setCalendarParam(bool tous);
+
+    // ---- display preferences
+
+    void loadSharedPref();
+
+    // ---- refresh and badge counts
+
+    void getNbListeAttente();
+    void getNbFactureNonPaye(const QString &idkey, const QString &token);
+    void getLatestVersion();
+    // Null until the account check has accepted the key.
+    QTimer *refreshTimer() const { return m_refreshTimer; }
+
+    // ---- the calendar's operations
+
+    void reloadCalendar();
+    void reloadPension();
+    // Three passes: the view's range, then (calendar section) a year ahead
+    // and back to dateDebut ("yyyy-MM-dd"). Nothing while a load runs.
+    void getData_fillCaseHoraire(const QString &dateDebut, const QString &idToiletteur);
+    // The boarding timeline of those dates ("yyyy-MM-dd").
+    void getData_fillCaseHorairePension(const QString &dateDebut, const QString &dateFin);
+    // After a write: the arguments are not used, the visible dates reload.
+    void smartRefreshCalendarByDateInterval(const QString &id, const QString &dateFrom,
+                                            const QString &dateTo);
+    void smartRefreshCalendarByDateDistinct(const QString &id, const QString &date1,
+                                            const QString &date2, const QString &idToiletteur);
+    void onCalendarDateChanged(const CalendarViewChangedDetails &details,
+                               CalendarController *controller);
+    void onPensionDateChanged(const CalendarViewChangedDetails &details);
+    // The calendars' taps and long presses, with the groomer of the calendar
+    // (or boarding row) that was pressed.
+    void onTapCalendar(const CalendarTapDetails &details, const QString &idToiletteur);
+    void onLongPressCalendar(const CalendarTapDetails &details, const QString &idToiletteur);
+    // The end of an entry resize in the single calendar: changes nothing.
+    void onResizeEnd(const CalendarResizeEndDetails &details);
+    // Draws one entry of any calendar (rect in the calendar's coordinates).
+    void appointmentBuilder(QPainter &painter, const QRectF &rect, const CalendarEntryPtr &entry);
+    // The loads behind the operations above.
+    CalendarLoader *calendarLoader() const { return m_loader; }
+
+    // ---- the calendar forms
+
+    // What the calendars take from the state.
+    CalendarFormParams calendarFormParams() const;
+    // The column of groomer i under "Tous": its name above its calendar.
+    QWidget *getGroomerCalendar(int i);
+    // The boarding timeline over that source (none: no rows, no entries).
+    QWidget *_getShiftScheduler(CalendarCaseHoraireDataSource *source);
+
+    // The calendars as they are now; for the sections and the tests.
+    CalendarWidget *singleCalendar() const { return m_singleCalendar; }
+    QList<CalendarWidget *> groomerCalendars() const;
+    CalendarWidget *pensionCalendar() const { return m_pensionCalendar; }
+
+    // ---- the frame: app bar, drawer, bottom bar, floating buttons
+
+    // A bottom-bar tap on item 0 to 5, with the account's rights.
+    void _onItemTapped(int index);
+    // An entry of the "more" popup: "listeAttente", "modeleHoraire",
+    // "depense", "recu", "rappel", and "legende" (which it does not offer).
+    void onSelectMore(const QString &value);
+    // Tooltip of the "+" button for the section shown; "" where it is hidden.
+    QString getFabTooltip() const;
+    void onPressFab();
+    void onPressFabRefresh();
+    void gotoPreviousCalendar();
+    void gotoNextCalendar();
+    // The app bar's view menu.
+    void onSelectView(CalendarView view);
+    void _showMultiSelectToiletteur();
+    // A section's search field changed: its search text follows, and the
+    // section redraws.
+    void onSearchTextChanged(const QLineEdit *field, const QString &text);
+    void openListClientPage();
+    // The boarding bar's "Annulation".
+    void onPressAnnulationPension();
+    void showPickerJumpToDate();
+    // What a date chosen in the date jump does.
+    void jumpToDate(const QDate &date);
+    void openLegendePage();
+    // Removes the stored key and puts the welcome page in place of this
+    // screen, which stops its refresh as it closes.
+    void logout();
+    // The window is wider than high.
+    bool isLandscapeNow() const;
+
+    void openDrawer();
+    void closeDrawer();
+    // The drawer rows: each runs its action with the account's rights.
+    void onTapFactures();
+    void onTapParametres();
+    void onTapExport();
+    void onTapMiseAJour();
+    // The refresh buttons of "Factures" and "Mise-à-jour", and of "Paramètres".
+    void refreshBadgeCounts();
+    void refreshParamApp();
+    void toggleDisplayOptions();
+
+    // The display options, each written to the preference store at once.
+    void setCalendarEchelle(int minutes);
+    void stepCalendarFontSize(int direction);
+    void stepCellHeight(int direction);
+    void setHauteurAutomatique();
+    void setAjusterEcran();
+    void setInfoAbrege(bool value);
+    void setGroupRdvDay(bool value);
+    void setGroupRdvWeek(bool value);
+    // Weekday 1 (Monday) to 7; false when refused (the last day shown).
+    bool setWeekdayHidden(int weekday, bool hide);
+    void setPensionNbDays(int days);
+    void setPensionCellEchelle(int minutes);
+    void stepPensionCellWidth(int direction);
+    void resetPensionCellWidth();
+    void setMapApp(const QString &mapApp);
+
+    // Openers of the pages the frame opens.
+    void openClientPage(const QString &idClient);
+    void openRacePage(const QString &idRace);
+    void openSoinsPage(const QString &idSoins, const QString &codeSoins, const QString &nomEspece);
+    void openAttentePage(const QString &idAttente);
+    void openModeleHorairePage(const QString &idModeleHoraire);
+    void openDepensePage(const QString &idDepense);
+    void openParamAppPage(const QString &license);
+    void openExportPage();
+
+    MainAppBar *appBar() const { return m_appBar; }
+    MainDrawerArea *drawer() const { return m_drawer; }
+    MainBottomBar *bottomBar() const { return m_bottomBar; }
+    MainFabArea *fabs() const { return m_fabs; }
+
+    // Updates every widget from the state.
+    void redraw();
+
+protected:
+    // Signed out or replaced: no tick, load or reply of this screen goes on.
+    void pageClosed() override;
+
+private:
+    struct GroomerColumn
+    {
+        QWidget *column = nullptr;
+        QLabel *name = nullptr;
+        CalendarWidget *calendar = nullptr;
+        CalendarCaseHoraireDataSource *source = nullptr;
+        // The entry list the source reads, and its content at the last read.
+        const QList<CalendarCaseHorairePtr> *list = nullptr;
+        QList<CalendarCaseHorairePtr> seen;
+    };
+
+    // Posts for this screen; the reply is dropped once the screen has
+    // closed, and nothing is posted from a closed screen.
+    void post(const QString &endpoint, const FormFields &fields,
+              std::function<void(const WebReply &)> done);
+    void initState();
+    void buildFrame();
+    // The app bar, section body, bottom bar, floating buttons and drawer,
+    // once the text fields of the state exist.
+    void buildChrome();
+    void redrawFrame();
+    // Runs `action` as the account type allows (admin password, refusal).
+    void withAccess(const std::function<void()> &action);
+    void openPlaceholderPage(const QString &title);
+    void buildCalendars();
+    void redrawCalendars();
+    void wireLoader();
+    void onRefreshTick();
+    PreferenceStore &preferences();
+
+    std::chrono::milliseconds m_refreshPeriod;
+    QTimer *m_refreshTimer = nullptr;
+    QWidget *m_calendarArea = nullptr;
+    BusyOverlay *m_loadingVeil = nullptr;
+    QStackedWidget *m_calendarStack = nullptr;
+    CalendarWidget *m_singleCalendar = nullptr;
+    CalendarCaseHoraireDataSource *m_singleSource = nullptr;
+    QList<CalendarCaseHorairePtr> m_singleSeen;
+    CalendarLoader *m_loader = nullptr;
+    QFont m_entryFont;
+    double m_entryFontSize = -1;
+    QWidget *m_groomerRow = nullptr;
+    QHBoxLayout *m_groomerRowLayout = nullptr;
+    QList<GroomerColumn> m_groomerColumns;
+    QWidget *m_shiftScheduler = nullptr;
+    CalendarWidget *m_pensionCalendar = nullptr;
+    MainAppBar *m_appBar = nullptr;
+    QLabel *m_sectionBody = nullptr;
+    MainBottomBar *m_bottomBar = nullptr;
+    MainFabArea *m_fabs = nullptr;
+    MainDrawerArea *m_drawer = nullptr;
+};

@@ -1,0 +1,423 @@
+// The main screen's calendars: the single calendar, one column per groomer
+// under "Tous", the boarding timeline, and the calendar's operations that the
+// session code calls.
+
+#include "mainscreen/maincalendar.h"
+
+#include "app/session.h"
+#include "mainscreen/appointmentdrawing.h"
+#include "mainscreen/calendaralign.h"
+#include "mainscreen/load/calendarload.h"
+#include "mainscreen/load/calendarloader.h"
+#include "model/calendarCaseHoraireDataSource.h"
+#include "platform/calendar/calendarwidget.h"
+#include "util/langue.h"
+#include "util/toast.h"
+#include "util/utils.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+enum CalendarPage { SinglePage, GroomersPage, BoardingPage };
+
+// The list changed since `seen` was taken (seen shares its data, so any
+// change to the list detaches it); `seen` then follows.
+bool takeChange(const QList<CalendarCaseHorairePtr> &list, QList<CalendarCaseHorairePtr> &seen)
+{
+    if (list.constData() == seen.constData() && list.size() == seen.size())
+        return false;
+    seen = list;
+    return true;
+}
+
+} // namespace
+
+CalendarFormParams MainCalendar::calendarFormParams() const
+{
+    CalendarFormParams p;
+    p.calendarFontSize = calendarFontSize;
+    p.cellHeight = cellHeight;
+    p.heureDebutJour = heureDebutJour;
+    p.heureFinJour = heureFinJour;
+    p.intervalleMinutes = intervalleMinutes;
+    p.nonWorkingDays = nonWorkingDays;
+    p.pensionCellEchelle = pensionCellEchelle;
+    p.pensionCellHeight = pensionCellHeight;
+    p.pensionCellWidth = pensionCellWidth;
+    p.pensionCellTimeFormat = pensionCellTimeFormat;
+    p.pensionNbDays = pensionNbDays;
+    return p;
+}
+
+void MainCalendar::buildCalendars()
+{
+    m_calendarStack = new QStackedWidget;
+    m_calendarStack->setObjectName(QStringLiteral("calendarStack"));
+    auto *areaLayout = new QVBoxLayout(m_calendarArea);
+    areaLayout->setContentsMargins(0, 0, 0, 0);
+    areaLayout->addWidget(m_calendarStack);
+
+    m_singleCalendar = new CalendarWidget;
+    m_singleCalendar->setObjectName(QStringLiteral("singleCalendar"));
+    m_singleCalendar->setController(calendarController);
+    m_singleSource = new CalendarCaseHoraireDataSource(listCalendarCaseHoraire, {}, this);
+    m_singleCalendar->setDataSource(m_singleSource);
+    m_singleSeen = listCalendarCaseHoraire;
+    m_singleCalendar->setEntryBuilder(
+        [this](QPainter &p, const QRectF &r, const CalendarEntryPtr &e) { appointmentBuilder(p, r, e); });
+    // Under "Tous" the single calendar stands for the first groomer.
+    const auto singleGroomer = [this] {
+        return nomToiletteurSelected == Langue::tous() && !listIdToiletteur.isEmpty()
+                   ? listIdToiletteur.first()
+                   : idToiletteurSelected;
+    };
+    connect(m_singleCalendar, &CalendarWidget::tapped, this, [this, singleGroomer](const CalendarTapDetails &d) {
+        idToiletteurCellule = singleGroomer();
+        onTapCalendar(d, idToiletteurCellule);
+    });
+    connect(m_singleCalendar, &CalendarWidget::longPressed, this,
+            [this, singleGroomer](const CalendarTapDetails &d) {
+                idToiletteurCellule = singleGroomer();
+                onLongPressCalendar(d, idToiletteurCellule);
+            });
+    connect(m_singleCalendar, &CalendarWidget::viewChanged, this,
+            [this](const CalendarViewChangedDetails &d) { onCalendarDateChanged(d, calendarController); });
+    connect(m_singleCalendar, &CalendarWidget::resizeEnded, this, &MainCalendar::onResizeEnd);
+    connect(m_singleCalendar, &CalendarWidget::pointerDown, this,
+            [this](const QPoint &at) { tapPosition = at; });
+    m_calendarStack->insertWidget(SinglePage, m_singleCalendar);
+
+    m_groomerRow = new QWidget;
+    m_groomerRow->setObjectName(QStringLiteral("groomerCalendars"));
+    m_groomerRowLayout = new QHBoxLayout(m_groomerRow);
+    m_groomerRowLayout->setContentsMargins(0, 0, 0, 0);
+    m_groomerRowLayout->setSpacing(1);
+    m_calendarStack->insertWidget(GroomersPage, m_groomerRow);
+
+    m_calendarStack->insertWidget(BoardingPage, _getShiftScheduler(pensionDataSource));
+    wireLoader();
+    redrawCalendars();
+}
+
+QWidget *MainCalendar::getGroomerCalendar(int i)
+{
+    GroomerColumn c;
+    c.column = new QWidget;
+    c.column->setObjectName(QStringLiteral("groomerColumn%1").arg(i));
+    auto *layout = new QVBoxLayout(c.column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    c.name = new QLabel;
+    c.name->setObjectName(QStringLiteral("groomerName"));
+    c.name->setAlignment(Qt::AlignCenter);
+    c.name->setAutoFillBackground(true);
+    layout->addWidget(c.name);
+    c.calendar = new CalendarWidget;
+    c.calendar->setObjectName(QStringLiteral("groomerCalendar%1").arg(i));
+    c.calendar->setController(listCalendarController.value(i));
+    c.calendar->setEntryBuilder(
+        [this](QPainter &p, const QRectF &r, const CalendarEntryPtr &e) { appointmentBuilder(p, r, e); });
+    layout->addWidget(c.calendar, 1);
+
+    connect(c.calendar, &CalendarWidget::tapped, this, [this, i](const CalendarTapDetails &d) {
+        const QString id = listIdToiletteur.value(i);
+        idToiletteurCellule = id;
+        onTapCalendar(d, id);
+    });
+    connect(c.calendar, &CalendarWidget::longPressed, this, [this, i](const CalendarTapDetails &d) {
+        const QString id = listIdToiletteur.value(i);
+        idToiletteurCellule = id;
+        onLongPressCalendar(d, id);
+    });
+    connect(c.calendar, &CalendarWidget::viewChanged, this, [this, i](const CalendarViewChangedDetails &d) {
+        onCalendarDateChanged(d, listCalendarController.value(i));
+    });
+    connect(c.calendar, &CalendarWidget::pointerDown, this, [this](const QPoint &at) { tapPosition = at; });
+    m_groomerColumns.append(c);
+    return c.column;
+}
+
+QWidget *MainCalendar::_getShiftScheduler(CalendarCaseHoraireDataSource *source)
+{
+    if (!m_shiftScheduler) {
+        m_shiftScheduler = new QWidget;
+        m_shiftScheduler->setObjectName(QStringLiteral("shiftScheduler"));
+        auto *layout = new QVBoxLayout(m_shiftScheduler);
+        layout->setContentsMargins(0, 0, 0, 0);
+        m_pensionCalendar = new CalendarWidget;
+        m_pensionCalendar->setObjectName(QStringLiteral("pensionCalendar"));
+        m_pensionCalendar->setView(CalendarView::TimelineDay);
+        m_pensionCalendar->setEntryBuilder(
+            [this](QPainter &p, const QRectF &r, const CalendarEntryPtr &e) { appointmentBuilder(p, r, e); });
+        layout->addWidget(m_pensionCalendar);
+        // Only a press on a row reaches the handlers, with that row's groomer.
+        connect(m_pensionCalendar, &CalendarWidget::tapped, this, [this](const CalendarTapDetails &d) {
+            if (!d.resource)
+                return;
+            idToiletteurCellule = d.resource->id;
+            onTapCalendar(d, d.resource->id);
+        });
+        connect(m_pensionCalendar, &CalendarWidget::longPressed, this, [this](const CalendarTapDetails &d) {
+            if (!d.resource)
+                return;
+            idToiletteurCellule = d.resource->id;
+            onLongPressCalendar(d, d.resource->id);
+        });
+        connect(m_pensionCalendar, &CalendarWidget::viewChanged, this, &MainCalendar::onPensionDateChanged);
+        connect(m_pensionCalendar, &CalendarWidget::pointerDown, this,
+                [this](const QPoint &at) { tapPosition = at; });
+    }
+    m_pensionCalendar->setDataSource(source);
+    m_pensionCalendar->setSettings(boardingTimelineSettings(calendarFormParams()));
+    return m_shiftScheduler;
+}
+
+QList<CalendarWidget *> MainCalendar::groomerCalendars() const
+{
+    QList<CalendarWidget *> calendars;
+    for (const GroomerColumn &c : m_groomerColumns)
+        calendars.append(c.calendar);
+    return calendars;
+}
+
+void MainCalendar::redrawCalendars()
+{
+    if (!m_calendarStack)
+        return;
+    const CalendarFormParams params = calendarFormParams();
+    const bool tous = nomToiletteurSelected == Langue::tous();
+
+    // One controller drives the calendar in front: the one not shown keeps
+    // its own, so the timeline's view never reaches the day calendar.
+    if (bottomIndex == 4) {
+        m_singleCalendar->setController(nullptr);
+        m_pensionCalendar->setController(calendarController);
+        calendarController->setView(CalendarView::TimelineDay);
+        _getShiftScheduler(pensionDataSource);
+        m_calendarStack->setCurrentIndex(BoardingPage);
+        return;
+    }
+    m_pensionCalendar->setController(nullptr);
+    m_singleCalendar->setController(calendarController);
+
+    if (tous) {
+        while (m_groomerColumns.size() < listCalendarController.size())
+            m_groomerRowLayout->addWidget(getGroomerCalendar(int(m_groomerColumns.size())), 1);
+        const CalendarSettings settings = groomerCalendarSettings(params);
+        QFont nameFont = groomerNameStyle(calendarFontSize).font();
+        for (int i = 0; i < m_groomerColumns.size(); ++i) {
+            GroomerColumn &c = m_groomerColumns[i];
+            const QString nom = listNomToiletteur.value(i);
+            c.name->setText(nom);
+            c.name->setFont(nameFont);
+            c.name->setStyleSheet(QStringLiteral("color: %1; background: white; padding: 2px;")
+                                      .arg(groomerNameStyle(calendarFontSize).color.name()));
+            c.calendar->setController(listCalendarController.value(i));
+            c.calendar->setView(calendarView);
+            c.calendar->setSettings(settings);
+            // The source reads the column's list in place. A replaced outer
+            // list moves the column lists: a new source then. A changed list
+            // is read again; an unchanged one is not (a re-read costs a pass
+            // over every entry, a repaint only the visible ones).
+            const auto &columns = std::as_const(listCalendarCaseHoraireToiletteur);
+            const QList<CalendarCaseHorairePtr> *list = i < columns.size() ? &columns[i] : nullptr;
+            if (list != c.list) {
+                auto *source = list ? new CalendarCaseHoraireDataSource(*list, {}, this) : nullptr;
+                c.calendar->setDataSource(source);
+                delete c.source;
+                c.source = source;
+                c.list = list;
+                c.seen = list ? *list : QList<CalendarCaseHorairePtr>();
+            } else if (list && takeChange(*list, c.seen)) {
+                c.source->notifyChanged();
+            }
+            c.column->setVisible(setToiletteurAffiche.contains(nom));
+        }
+        m_calendarStack->setCurrentIndex(GroomersPage);
+    } else {
+        m_singleCalendar->setView(calendarView);
+        m_singleCalendar->setSettings(singleCalendarSettings(params));
+        if (takeChange(listCalendarCaseHoraire, m_singleSeen))
+            m_singleSource->notifyChanged();
+        m_calendarStack->setCurrentIndex(SinglePage);
+    }
+}
+
+void MainCalendar::wireLoader()
+{
+    m_loader = new CalendarLoader(this);
+    m_loader->entrySettings = [this] {
+        EntryBuildSettings s;
+        // Under "Tous" the first column's controller gives the view.
+        const CalendarController *controller =
+            idToiletteurSelected == kIdTous && !listCalendarController.isEmpty()
+                ? listCalendarController.first()
+                : calendarController;
+        s.view = controller ? controller->view() : calendarView;
+        s.nomToiletteurSelected = nomToiletteurSelected;
+        s.bottomIndex = bottomIndex;
+        s.heureDebutJour = heureDebutJour;
+        s.heureFinJour = heureFinJour;
+        s.intervalleMinutes = intervalleMinutes;
+        s.infoAbrege = infoAbrege;
+        s.groupRdvDay = groupRdvDay;
+        s.groupRdvWeek = groupRdvWeek;
+        s.listNomToiletteur = listNomToiletteur;
+        s.listStatut = listStatut;
+        return s;
+    };
+    m_loader->boardingSettings = [this] {
+        BoardingSettings s;
+        s.listToiletteurPension = listToiletteurPension;
+        if (paramApp) {
+            s.hreOuverture = paramApp->hreOuverture.value_or(QString());
+            s.hreFermeture = paramApp->hreFermeture.value_or(QString());
+        }
+        s.heureDebutJour = heureDebutJour;
+        s.heureFinJour = heureFinJour;
+        return s;
+    };
+    connect(m_loader, &CalendarLoader::entriesBuilt, this,
+            [this](const CalendarEntries &entries, bool replace) {
+                handOverEntries(listCalendarCaseHoraire, listCalendarCaseHoraireToiletteur, entries,
+                                replace);
+                redraw();
+            });
+    connect(m_loader, &CalendarLoader::timelineBuilt, this, [this](const BoardingTimeline &timeline) {
+        session().listAnnulationPension = timeline.listAnnulationPension;
+        nbAnnulationPension = timeline.nbAnnulationPension;
+        listNomResourcePension = timeline.listNomResourcePension;
+        listResourcePension = timeline.listResourcePension;
+        listCaseHorairePension = timeline.listCaseHorairePension;
+        // The rows are the source's own copy: a new source for each load.
+        CalendarCaseHoraireDataSource *previous = pensionDataSource;
+        pensionDataSource =
+            new CalendarCaseHoraireDataSource(listCaseHorairePension, listResourcePension, this);
+        m_pensionCalendar->setDataSource(pensionDataSource);
+        delete previous;
+        redraw();
+    });
+    connect(m_loader, &CalendarLoader::failureToast, this,
+            [this](const QString &text) { textToast(this, text); });
+    connect(m_loader, &CalendarLoader::loadingChanged, this, [this] {
+        isLoadingList = m_loader->isLoadingList();
+        isLoadingCalendar = m_loader->isLoadingCalendar();
+        redraw();
+    });
+    connect(m_loader, &CalendarLoader::loadEnded, this, [this](LoadKind, bool failed) {
+        loadFailed = failed;
+        redraw();
+    });
+}
+
+void MainCalendar::reloadCalendar()
+{
+    if (idToiletteurSelected == kIdToiletteurAucun)
+        return;
+    if (!visibleDates)
+        return; // the calendar's first view change reloads
+    dateDebutCharge = visibleDates->first();
+    m_loader->quickLoad(license, bottomIndex, idToiletteurSelected, visibleDates->first(),
+                        visibleDates->last(), listDispo);
+}
+
+void MainCalendar::getData_fillCaseHoraire(const QString &dateDebut, const QString &idToiletteur)
+{
+    if (isLoadingCalendar)
+        return;
+    const CalendarController *controller =
+        idToiletteur == kIdTous && !listCalendarController.isEmpty() ? listCalendarController.first()
+                                                                     : calendarController;
+    m_loader->threePassLoad(license, bottomIndex, dateDebut, idToiletteur,
+                            controller ? controller->view() : calendarView,
+                            controller ? controller->displayDate() : QDateTime());
+}
+
+void MainCalendar::smartRefreshCalendarByDateInterval(const QString &, const QString &,
+                                                      const QString &)
+{
+    reloadCalendar();
+}
+
+void MainCalendar::smartRefreshCalendarByDateDistinct(const QString &, const QString &,
+                                                      const QString &, const QString &)
+{
+    reloadCalendar();
+}
+
+void MainCalendar::reloadPension()
+{
+    if (!visibleDates)
+        return;
+    dateDebutCharge = visibleDates->first();
+    getData_fillCaseHorairePension(getDatePart(visibleDates->first()),
+                                   getDatePart(visibleDates->last()));
+}
+
+void MainCalendar::getData_fillCaseHorairePension(const QString &dateDebut, const QString &dateFin)
+{
+    m_loader->boardingLoad(license, QDate::fromString(dateDebut, Qt::ISODate).startOfDay(),
+                           QDate::fromString(dateFin, Qt::ISODate).startOfDay());
+}
+
+void MainCalendar::onCalendarDateChanged(const CalendarViewChangedDetails &details,
+                                         CalendarController *controller)
+{
+    if (idToiletteurSelected == kIdTous && controller)
+        alignGroomerCalendars(listCalendarController, *controller, intervalleMinutes);
+    visibleDates = details;
+    reloadCalendar();
+}
+
+void MainCalendar::onPensionDateChanged(const CalendarViewChangedDetails &details)
+{
+    visibleDates = details;
+    reloadPension();
+}
+
+void MainCalendar::onTapCalendar(const CalendarTapDetails &details, const QString &)
+{
+    if (details.dateTime.isValid())
+        dateSelected = details.dateTime;
+}
+
+void MainCalendar::onLongPressCalendar(const CalendarTapDetails &, const QString &)
+{
+}
+
+void MainCalendar::onResizeEnd(const CalendarResizeEndDetails &)
+{
+}
+
+void MainCalendar::appointmentBuilder(QPainter &painter, const QRectF &rect,
+                                      const CalendarEntryPtr &entry)
+{
+    const auto *e = dynamic_cast<const CalendarCaseHoraire *>(entry.get());
+    if (!e)
+        return;
+    const AppointmentDrawing d = appointmentDrawing(*e, calendarFontSize);
+    painter.fillRect(rect, d.fill);
+    const double w = d.borderWidth;
+    if (d.borderColor.alpha() > 0) {
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setPen(QPen(d.borderColor, w, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(rect.adjusted(w / 2, w / 2, -w / 2, -w / 2));
+    }
+    const QRectF inside = rect.adjusted(w, w, -w, -w);
+    if (d.text.isEmpty() || inside.width() < 1 || inside.height() < 1)
+        return;
+    // Every entry of a paint shares one font.
+    if (m_entryFontSize != d.fontSize) {
+        m_entryFont = CalendarTextStyle{d.textColor, d.fontSize, 400, false, 0, false}.font();
+        m_entryFontSize = d.fontSize;
+    }
+    painter.setFont(m_entryFont);
+    painter.setPen(d.textColor);
+    painter.drawText(inside, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, d.text);
+}

@@ -1,0 +1,547 @@
+// The main screen's frame: app bar, section body, bottom bar and its "more"
+// popup, floating buttons, drawer rows, legend, date jump and sign-out.
+
+#include "mainscreen/maincalendar.h"
+
+#include "app/placeholderpage.h"
+#include "app/session.h"
+#include "app/welcomepage.h"
+#include "mainscreen/frame/accessrules.h"
+#include "mainscreen/frame/framerules.h"
+#include "mainscreen/frame/legenddialog.h"
+#include "mainscreen/frame/mainappbar.h"
+#include "mainscreen/frame/mainbottombar.h"
+#include "mainscreen/frame/maindrawerarea.h"
+#include "mainscreen/frame/mainfabarea.h"
+#include "mainscreen/load/calendarload.h"
+#include "platform/calendar/calendarwidget.h"
+#include "platform/devicehandoffs.h"
+#include "platform/installsettings.h"
+#include "platform/preferencestore.h"
+#include "platform/productsite.h"
+#include "platform/urlhandoff.h"
+#include "util/datepickerdialog.h"
+#include "util/dialogs.h"
+#include "util/langue.h"
+#include "util/toast.h"
+#include "util/utils.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+// The lists of these sections come later; until then the body says so.
+QString sectionNotYetText(int bottomIndex, int moreIndex)
+{
+    switch (bottomIndex) {
+    case 1:
+        return QStringLiteral("La liste des clients n'est pas encore disponible.");
+    case 2:
+        return QStringLiteral("La liste des races n'est pas encore disponible.");
+    case 3:
+        return QStringLiteral("La liste des soins n'est pas encore disponible.");
+    default:
+        break;
+    }
+    switch (moreIndex) {
+    case 6:
+        return QStringLiteral("La liste d'attente n'est pas encore disponible.");
+    case 7:
+        return QStringLiteral("La liste des modèles horaires n'est pas encore disponible.");
+    case 8:
+        return QStringLiteral("La liste des dépenses n'est pas encore disponible.");
+    case 9:
+        return QStringLiteral("La liste des reçus n'est pas encore disponible.");
+    default:
+        return QString();
+    }
+}
+
+// Keeps the floating buttons at the bottom right of the body.
+class FabPlacer : public QObject
+{
+public:
+    FabPlacer(MainFabArea *fabs, QWidget *area, QWidget *body)
+        : QObject(fabs)
+        , m_fabs(fabs)
+        , m_area(area)
+        , m_body(body)
+    {
+        area->installEventFilter(this);
+        body->installEventFilter(this);
+    }
+
+    void place()
+    {
+        QWidget *shown = m_area->isVisible() ? m_area : m_body;
+        m_fabs->place(shown->geometry());
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize || event->type() == QEvent::Move || event->type() == QEvent::Show)
+            place();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    MainFabArea *m_fabs;
+    QWidget *m_area;
+    QWidget *m_body;
+};
+
+// The calendar just put in front keeps the dates it showed before, and
+// reports no change of them: take its dates, not those of the one it replaced.
+void takeShownDates(MainCalendar &main)
+{
+    const QList<CalendarWidget *> groomers = main.groomerCalendars();
+    CalendarWidget *shown = main.bottomIndex == 4 ? main.pensionCalendar()
+                            : main.nomToiletteurSelected == Langue::tous() && !groomers.isEmpty()
+                                ? groomers.first()
+                                : main.singleCalendar();
+    if (!shown)
+        return;
+    CalendarViewChangedDetails details;
+    for (const QDate &day : shown->visibleDates())
+        details.visibleDates.append(QDateTime(day, QTime(0, 0)));
+    if (!details.visibleDates.isEmpty())
+        main.visibleDates = details;
+}
+
+} // namespace
+
+void MainCalendar::buildChrome()
+{
+    auto *column = static_cast<QVBoxLayout *>(layout());
+    m_appBar = new MainAppBar(*this);
+    column->insertWidget(0, m_appBar);
+
+    m_sectionBody = new QLabel;
+    m_sectionBody->setObjectName(QStringLiteral("sectionBody"));
+    m_sectionBody->setAlignment(Qt::AlignCenter);
+    m_sectionBody->setWordWrap(true);
+    m_sectionBody->setAutoFillBackground(true);
+    m_sectionBody->setStyleSheet(QStringLiteral("QLabel { background: white; color: #616161; font-size: 17px;"
+                                                " padding: 24px; }"));
+    m_sectionBody->hide();
+    column->addWidget(m_sectionBody, 1);
+
+    m_bottomBar = new MainBottomBar(*this);
+    column->addWidget(m_bottomBar);
+
+    m_fabs = new MainFabArea(*this, this);
+    new FabPlacer(m_fabs, m_calendarArea, m_sectionBody);
+
+    m_drawer = new MainDrawerArea(*this, this);
+    scaffoldKey = m_drawer;
+    fabKey = m_fabs->plusButton();
+    redrawFrame();
+}
+
+void MainCalendar::redrawFrame()
+{
+    if (!m_appBar)
+        return;
+    m_appBar->refresh();
+    const bool area = showsCalendarArea(bottomIndex, moreIndex);
+    m_calendarArea->setVisible(area);
+    m_sectionBody->setVisible(!area);
+    if (!area)
+        m_sectionBody->setText(sectionNotYetText(bottomIndex, moreIndex));
+    m_bottomBar->refresh();
+    m_fabs->refresh();
+    m_fabs->place((area ? static_cast<QWidget *>(m_calendarArea) : m_sectionBody)->geometry());
+    m_drawer->refresh();
+}
+
+bool MainCalendar::isLandscapeNow() const
+{
+    return isLandscape(QSizeF(size()));
+}
+
+// ---- sections
+
+void MainCalendar::_onItemTapped(int index)
+{
+    if (index == 5)
+        return;
+    const Access access = sectionAccess(index, typeCompte, !listToiletteurPension.isEmpty());
+    if (index == 0) {
+        bottomIndex = 0;
+        // Undoes the month view that "Rappel" imposed.
+        calendarView = calendarViewHoraire;
+        calendarController->setView(calendarView);
+        redraw();
+        takeShownDates(*this);
+        onSelectToiletteuse(nomToiletteurSelected);
+    } else if (access == Access::Open) {
+        bottomIndex = index;
+    } else if (access == Access::Refuse) {
+        showSimpleAlert(this, kAccesRefuseTitre, kAccesRefuseMessage, kAccesRefuseBouton);
+    } else if (access == Access::AskPassword) {
+        // No password is known before the settings have arrived: no dialog.
+        if (paramApp) {
+            showDialogPassword(this, paramApp->password, [self = QPointer<MainCalendar>(this), index] {
+                if (!self)
+                    return;
+                self->bottomIndex = index;
+                self->redraw();
+            }, {});
+        }
+    }
+    redraw();
+}
+
+void MainCalendar::onSelectMore(const QString &value)
+{
+    if (value == QLatin1String("legende")) {
+        openLegendePage();
+        return;
+    }
+    static const QStringList views = {QStringLiteral("listeAttente"), QStringLiteral("modeleHoraire"),
+                                      QStringLiteral("depense"), QStringLiteral("recu"),
+                                      QStringLiteral("rappel")};
+    const int view = int(views.indexOf(value));
+    if (view < 0)
+        return;
+    bottomIndex = 5;
+    moreIndex = 6 + view;
+    if (moreIndex == 10) {
+        calendarView = CalendarView::Month;
+        calendarController->setView(CalendarView::Month);
+        if (nomToiletteurSelected == Langue::tous() && listNomToiletteur.size() > 1) {
+            // The user's own groomer; the first one when the list lacks it.
+            int at = findInArrayString(listIdToiletteur, idToiletteurSession);
+            if (at < 0 || at >= listNomToiletteur.size() - 1)
+                at = 0;
+            nomToiletteurSelected = listNomToiletteur.at(at);
+        }
+        redraw();
+        takeShownDates(*this);
+        reloadCalendar();
+        return;
+    }
+    redraw();
+}
+
+// ---- floating buttons
+
+QString MainCalendar::getFabTooltip() const
+{
+    return ::getFabTooltip(bottomIndex, moreIndex);
+}
+
+void MainCalendar::onPressFab()
+{
+    switch (bottomIndex) {
+    case 1:
+        openClientPage(QStringLiteral("0"));
+        break;
+    case 2:
+        openRacePage(QStringLiteral("0"));
+        break;
+    case 3:
+        openSoinsPage(QStringLiteral("0"), QString(), QString());
+        break;
+    case 5:
+        if (moreIndex == 6)
+            openAttentePage(QStringLiteral("0"));
+        else if (moreIndex == 7)
+            openModeleHorairePage(QStringLiteral("0"));
+        else if (moreIndex == 8)
+            openDepensePage(QStringLiteral("0"));
+        break;
+    default:
+        break;
+    }
+}
+
+void MainCalendar::onPressFabRefresh()
+{
+    switch (bottomIndex) {
+    case 0:
+        // While a load runs the press does nothing, unless that load failed.
+        if (!isLoadingCalendar || loadFailed) {
+            if (loadFailed)
+                isLoadingCalendar = false;
+            reloadCalendar();
+        }
+        return;
+    case 4:
+        reloadPension();
+        redraw();
+        return;
+    default:
+        // A list section asks for its list again at the redraw.
+        redraw();
+        return;
+    }
+}
+
+void MainCalendar::gotoPreviousCalendar()
+{
+    if (nomToiletteurSelected == Langue::tous() && bottomIndex != 4) {
+        for (int i = 0; i < listNomToiletteur.size() - 1 && i < listCalendarController.size(); ++i)
+            listCalendarController[i]->backward();
+    } else {
+        calendarController->backward();
+    }
+}
+
+void MainCalendar::gotoNextCalendar()
+{
+    if (nomToiletteurSelected == Langue::tous() && bottomIndex != 4) {
+        for (int i = 0; i < listNomToiletteur.size() - 1 && i < listCalendarController.size(); ++i)
+            listCalendarController[i]->forward();
+    } else {
+        calendarController->forward();
+    }
+}
+
+// ---- app bar
+
+void MainCalendar::onSelectView(CalendarView view)
+{
+    calendarView = view;
+    calendarViewHoraire = view;
+    if (nomToiletteurSelected == Langue::tous()) {
+        for (CalendarController *controller : std::as_const(listCalendarController)) {
+            if (controller->view() != view)
+                controller->setView(view);
+            controller->setDisplayDate(dateSelected);
+        }
+    } else if (calendarController->view() != view) {
+        calendarController->setView(view);
+    }
+    redraw();
+}
+
+void MainCalendar::_showMultiSelectToiletteur()
+{
+    MultiSelectDialog::ask(this, listMultiSelectToiletteur, setToiletteurAffiche,
+                           QStringLiteral("Toiletteurs à afficher"),
+                           [self = QPointer<MainCalendar>(this)](const std::optional<QStringList> &chosen) {
+                               if (!self)
+                                   return;
+                               self->redraw();
+                               if (chosen) {
+                                   self->setToiletteurAffiche = *chosen;
+                                   self->onSelectToiletteuse(Langue::tous());
+                               }
+                           });
+}
+
+void MainCalendar::openListClientPage()
+{
+    openPlaceholderPage(QStringLiteral("Sélectionner un client"));
+}
+
+void MainCalendar::onPressAnnulationPension()
+{
+    // The next tap on an entry counts as a first tap.
+    calendarCaseHorairePrecedent = CalendarCaseHoraire::empty();
+    openPlaceholderPage(QStringLiteral("Annulation"));
+    redraw();
+}
+
+void MainCalendar::showPickerJumpToDate()
+{
+    DatePickerDialog::ask(this, kJumpHelpText, QDate::currentDate(), kJumpFirstDate, kJumpLastDate,
+                          [self = QPointer<MainCalendar>(this)](const QDate &day) {
+                              if (self)
+                                  self->jumpToDate(day);
+                          });
+}
+
+void MainCalendar::jumpToDate(const QDate &date)
+{
+    const QDateTime day(date, QTime(0, 0));
+    dateSelected = day;
+    calendarController->setDisplayDate(day);
+    if (idToiletteurSelected == kIdTous && bottomIndex != 4) {
+        for (int i = 0; i < listNomToiletteur.size() - 1 && i < listCalendarController.size(); ++i) {
+            CalendarController *controller = listCalendarController[i];
+            controller->setDisplayDate(day);
+            if (!CalendarController::isSameTimeSlot(controller->selectedDate(), day, intervalleMinutes))
+                controller->setSelectedDate(day);
+        }
+    }
+}
+
+// ---- drawer
+
+void MainCalendar::openDrawer()
+{
+    m_drawer->open();
+}
+
+void MainCalendar::closeDrawer()
+{
+    m_drawer->close();
+}
+
+void MainCalendar::withAccess(const std::function<void()> &action)
+{
+    switch (accessByAccountType(typeCompte)) {
+    case Access::Open:
+        action();
+        break;
+    case Access::AskPassword:
+        if (paramApp)
+            showDialogPassword(this, paramApp->password, action, {});
+        break;
+    case Access::Refuse:
+        showSimpleAlert(this, kAccesRefuseTitre, kAccesRefuseMessage, kAccesRefuseBouton);
+        break;
+    case Access::Ignore:
+        break;
+    }
+}
+
+void MainCalendar::onTapFactures()
+{
+    const QPointer<MainCalendar> self(this);
+    withAccess([self] {
+        if (!self)
+            return;
+        const std::optional<ParamAppInfo> &p = self->paramApp;
+        const QUrl link = invoicesPageUrl(installSettings().webSiteUrl, p ? orEmpty(p->idkey) : QString(),
+                                          p ? orEmpty(p->token) : QString());
+        if (link.isEmpty())
+            return;
+        // The self-employed get the link on the clipboard too.
+        if (self->typeCompte == QLatin1String("autonome"))
+            copyToClipboard(self, QString::fromLatin1(link.toEncoded()));
+        launchURL(link);
+    });
+}
+
+void MainCalendar::onTapParametres()
+{
+    const QPointer<MainCalendar> self(this);
+    withAccess([self] {
+        if (self)
+            self->openParamAppPage(session().licenseGlobale);
+    });
+}
+
+void MainCalendar::onTapExport()
+{
+    const QPointer<MainCalendar> self(this);
+    withAccess([self] {
+        if (self)
+            self->openExportPage();
+    });
+}
+
+void MainCalendar::onTapMiseAJour()
+{
+    const QUrl page = downloadPageUrl(installSettings().webSiteUrl);
+    if (!page.isEmpty())
+        launchURL(page);
+}
+
+void MainCalendar::refreshBadgeCounts()
+{
+    if (paramApp)
+        getNbFactureNonPaye(orEmpty(paramApp->idkey), orEmpty(paramApp->token));
+    getLatestVersion();
+    redraw();
+}
+
+void MainCalendar::refreshParamApp()
+{
+    getParamApp();
+    textToast(this, QStringLiteral("Paramètres mis à jour"));
+    redraw();
+}
+
+void MainCalendar::toggleDisplayOptions()
+{
+    showDisplayOptions = !showDisplayOptions;
+    redraw();
+}
+
+void MainCalendar::onSearchTextChanged(const QLineEdit *field, const QString &text)
+{
+    if (field == controllerSearchClient)
+        searchClient = text;
+    else if (field == controllerSearchRace)
+        searchRace = text;
+    else if (field == controllerSearchSoins)
+        searchSoins = text;
+    else if (field == controllerSearchAttente)
+        searchAttente = text;
+    else if (field == controllerSearchRecu)
+        searchRecu = text;
+    redraw();
+}
+
+void MainCalendar::openLegendePage()
+{
+    const std::optional<QList<LegendRow>> rows = getLegendeList(listStatut);
+    // A status colour that does not read opens nothing.
+    if (!rows)
+        return;
+    auto *dialog = new LegendDialog(this, *rows);
+    dialog->open();
+}
+
+void MainCalendar::logout()
+{
+    preferences().remove(kLicenseKeyPreference);
+    session().clear();
+    // Closing stops the timer: it must not post again with the removed key.
+    replaceWith(new WelcomePage);
+}
+
+// ---- openers of pages still to come
+
+void MainCalendar::openPlaceholderPage(const QString &title)
+{
+    openPage(new PlaceholderPage(title));
+}
+
+void MainCalendar::openClientPage(const QString &)
+{
+    openPlaceholderPage(QStringLiteral("Client"));
+}
+
+void MainCalendar::openRacePage(const QString &)
+{
+    openPlaceholderPage(QStringLiteral("Race"));
+}
+
+void MainCalendar::openSoinsPage(const QString &, const QString &, const QString &)
+{
+    openPlaceholderPage(QStringLiteral("Soins"));
+}
+
+void MainCalendar::openAttentePage(const QString &)
+{
+    openPlaceholderPage(QStringLiteral("Liste d'attente"));
+}
+
+void MainCalendar::openModeleHorairePage(const QString &)
+{
+    openPlaceholderPage(QStringLiteral("Modèle horaire"));
+}
+
+void MainCalendar::openDepensePage(const QString &)
+{
+    openPlaceholderPage(QStringLiteral("Dépense"));
+}
+
+void MainCalendar::openParamAppPage(const QString &)
+{
+    openPlaceholderPage(QStringLiteral("Paramètres"));
+}
+
+void MainCalendar::openExportPage()
+{
+    openPlaceholderPage(QStringLiteral("Export CSV (Excel)"));
+}

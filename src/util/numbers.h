@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+// The web service's numbers and amounts, read from and written to text.
+// A reading that fails gives std::nullopt or the stated failure text
+// ("0.00", "0"), which is shown as it is.
+
+// The number in a text: optional sign, digits with an optional fraction, an
+// optional exponent, or NaN / Infinity; blanks around it are ignored. "." is
+// the only decimal mark. Anything else gives nullopt.
+std::optional<double> parseDecimal(const QString &text);
+
+// The shortest text that reads back as the same double, always with a decimal
+// point or an exponent: 1.0, 1.5, 0.3333333333333333, 1e+21, 1e-7, NaN.
+QString doubleToText(double value);
+
+// The number with exactly `decimals` decimals, rounded from its exact binary
+// value with halves away from zero (0.125 gives 0.13; 2.675, stored as
+// 2.67499..., gives 2.67). NaN and the infinities give NaN, Infinity and
+// -Infinity; magnitudes of 1e21 and more give doubleToText.
+QString formatFixed(double value, int decimals);
+
+// Two decimals and "." as mark; "," or "." accepted on input; "0.00" when the
+// text is absent or cannot be read (a text with both marks cannot).
+QString getMoneyFormat(const std::optional<QString> &text);
+QString getMoneyFormat(double value);
+// Rounded to a whole number; "0" when the text is blank or cannot be read.
+QString getIntFormat(const QString &text);
+// The number, "," read as "."; nullopt when it cannot be read.
+std::optional<double> strToDouble(const QString &text);
+// Exactly four decimals.
+QString doubleToTimeStrFormat(double value);

@@ -1,0 +1,290 @@
+#include "mainscreen/load/calendarloader.h"
+
+#include "support/fakewebservice.h"
+#include "support/testenv.h"
+
+#include <QtTest>
+
+namespace {
+
+const QString kCalendar = u"getCaseHoraireByToiletteurV14.php"_qs;
+const QString kBoarding = u"getCaseHorairePension_V1.php"_qs;
+
+QDateTime at(const char *text) { return QDateTime::fromString(QLatin1String(text), Qt::ISODate); }
+
+// One appointment of Annie's on that day, whose id tells which reply it came in.
+QString rowsOf(const QString &id, const QString &day)
+{
+    return uR"([{"typeCase":"1","idCaseHoraire":"%1","dateJour":"%2","hreDebut":"9","hreFin":"10",)"
+           uR"("idStatut":"1","couleur":"#3366FF","prenomToiletteur":"Annie","idToiletteur":"7"}])"_qs
+        .arg(id, day);
+}
+
+// What the main screen would see of the loader.
+struct Screen
+{
+    QStringList handed;  // "replace:ids" or "append:ids" per hand-over
+    QStringList toasts;
+    QStringList ended;   // "calendar:ok" or "calendar:failed"
+    QList<BoardingTimeline> timelines;
+
+    void watch(CalendarLoader &loader)
+    {
+        loader.entrySettings = [] {
+            EntryBuildSettings s;
+            s.view = CalendarView::Week;
+            s.nomToiletteurSelected = u"Annie"_qs;
+            s.listNomToiletteur = {u"Annie"_qs, u"Tous"_qs};
+            return s;
+        };
+        loader.boardingSettings = [] {
+            BoardingSettings s;
+            s.listToiletteurPension = {ToiletteurInfo()};
+            return s;
+        };
+        QObject::connect(&loader, &CalendarLoader::entriesBuilt,
+                         [this](const CalendarEntries &entries, bool replace) {
+                             QStringList ids;
+                             for (const auto &e : entries.single)
+                                 ids << e->idCaseHoraire;
+                             handed << (replace ? u"replace:"_qs : u"append:"_qs) + ids.join(u',');
+                         });
+        QObject::connect(&loader, &CalendarLoader::failureToast,
+                         [this](const QString &text) { toasts << text; });
+        QObject::connect(&loader, &CalendarLoader::loadEnded, [this](LoadKind kind, bool failed) {
+            ended << (kind == LoadKind::Calendar ? u"calendar:"_qs : u"boarding:"_qs)
+                    + (failed ? u"failed"_qs : u"ok"_qs);
+        });
+        QObject::connect(&loader, &CalendarLoader::timelineBuilt,
+                         [this](const BoardingTimeline &t) { timelines << t; });
+    }
+};
+
+} // namespace
+
+class TestCalendarLoader : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void quickLoad();
+    void quickLoadWaitsForGroomers();
+    void slowEarlierWeekIsDropped();
+    void threePasses();
+    void supersededThreePassStops();
+    void stoppedLoaderEndsItsLoadsSilently();
+    void failedPassesStillEndTheLoad();
+    void threePassWaitsForRunningLoad();
+    void boarding();
+};
+
+void TestCalendarLoader::quickLoad()
+{
+    FakeWebService fake;
+    fake.reply(kCalendar, rowsOf(u"12"_qs, u"2024-03-18"_qs));
+    CalendarLoader loader;
+    Screen screen;
+    screen.watch(loader);
+
+    auto slot = std::make_shared<CaseHoraire>();
+    slot->typeCase = u"-100"_qs;
+    slot->idCaseHoraire = u"d1"_qs;
+    slot->idToiletteur = u"7"_qs;
+    slot->dateJour = u"2024-03-19"_qs;
+    slot->hreDebut = u"13"_qs;
+    slot->hreFin = u"14"_qs;
+    slot->couleur = u"#00FF00"_qs;
+    auto other = std::make_shared<CaseHoraire>(*slot);
+    other->idToiletteur = u"9"_qs;
+
+    QVERIFY(loader.quickLoad(u"KEY"_qs, 0, u"7"_qs, at("2024-03-17T00:00:00"),
+                             at("2024-03-23T00:00:00"), {slot, other}));
+    QVERIFY(loader.isLoadingList());
+    QVERIFY(loader.isLoadingCalendar());
+    QTRY_COMPARE(screen.ended, QStringList{u"calendar:ok"_qs});
+    QCOMPARE(fake.last(kCalendar).fields,
+             (FormFields{{u"license"_qs, u"KEY"_qs}, {u"idToiletteur"_qs, u"7"_qs},
+                         {u"dateDebut"_qs, u"2024-03-17"_qs}, {u"dateFin"_qs, u"2024-03-23"_qs}}));
+    // The selected groomer's free slot after the rows.
+    QCOMPARE(screen.handed, QStringList{u"replace:12,d1"_qs});
+    QVERIFY(!loader.isLoadingList());
+    QVERIFY(!loader.isLoadingCalendar());
+    QCOMPARE(loader.lastIdCaseHoraire(), u"d1"_qs);
+}
+
+void TestCalendarLoader::quickLoadWaitsForGroomers()
+{
+    FakeWebService fake;
+    CalendarLoader loader;
+    QVERIFY(!loader.quickLoad(u"KEY"_qs, 0, u"-1"_qs, at("2024-03-17T00:00:00"),
+                              at("2024-03-23T00:00:00"), {}));
+    QVERIFY(!loader.isLoadingCalendar());
+    QTest::qWait(50);
+    QCOMPARE(fake.count(), 0);
+}
+
+void TestCalendarLoader::slowEarlierWeekIsDropped()
+{
+    FakeWebService fake;
+    fake.replyWith(kCalendar, [](const FakeRequest &request) {
+        if (request.field(u"dateDebut"_qs) == u"2024-03-17"_qs)
+            return FakeAnswer::text(rowsOf(u"week1"_qs, u"2024-03-18"_qs)).late(400);
+        return FakeAnswer::text(rowsOf(u"week2"_qs, u"2024-03-25"_qs));
+    });
+    CalendarLoader loader;
+    Screen screen;
+    screen.watch(loader);
+
+    loader.quickLoad(u"KEY"_qs, 0, u"7"_qs, at("2024-03-17T00:00:00"), at("2024-03-23T00:00:00"), {});
+    loader.quickLoad(u"KEY"_qs, 0, u"7"_qs, at("2024-03-24T00:00:00"), at("2024-03-30T00:00:00"), {});
+    QTRY_COMPARE_WITH_TIMEOUT(loader.droppedReplies(), 1, 30000);
+    QCOMPARE(screen.handed, QStringList{u"replace:week2"_qs});
+    QCOMPARE(screen.ended, QStringList{u"calendar:ok"_qs});
+    QVERIFY(!loader.isLoadingCalendar());
+}
+
+void TestCalendarLoader::threePasses()
+{
+    FakeWebService fake;
+    fake.replyWith(kCalendar, [](const FakeRequest &request) {
+        return FakeAnswer::text(rowsOf(request.field(u"dateDebut"_qs), u"2024-03-18"_qs));
+    });
+    CalendarLoader loader;
+    Screen screen;
+    screen.watch(loader);
+
+    QVERIFY(loader.threePassLoad(u"KEY"_qs, 0, u"2024-01-30"_qs, u"7"_qs, CalendarView::Day,
+                                 at("2024-03-15T00:00:00")));
+    QTRY_COMPARE(screen.ended, QStringList{u"calendar:ok"_qs});
+    QCOMPARE(screen.handed, (QStringList{u"replace:2024-03-12"_qs, u"append:2024-03-19"_qs,
+                                         u"append:2024-01-30"_qs}));
+    const QList<FakeRequest> sent = fake.requests(kCalendar);
+    QCOMPARE(sent.size(), 3);
+    QCOMPARE(sent[1].field(u"dateFin"_qs), u"2025-03-19"_qs);
+    QCOMPARE(sent[2].field(u"dateFin"_qs), u"2024-03-11"_qs);
+}
+
+void TestCalendarLoader::supersededThreePassStops()
+{
+    FakeWebService fake;
+    fake.replyWith(kCalendar, [](const FakeRequest &request) {
+        const QString debut = request.field(u"dateDebut"_qs);
+        const FakeAnswer answer = FakeAnswer::text(rowsOf(debut, u"2024-03-18"_qs));
+        return debut == u"2024-03-19"_qs ? answer.late(2000) : answer; // the year ahead is slow
+    });
+    CalendarLoader loader;
+    Screen screen;
+    screen.watch(loader);
+
+    loader.threePassLoad(u"KEY"_qs, 0, u"2024-01-30"_qs, u"7"_qs, CalendarView::Day,
+                         at("2024-03-15T00:00:00"));
+    QTRY_COMPARE(fake.count(kCalendar), 2);
+    // The user moves on to another week while the year ahead is loading.
+    loader.quickLoad(u"KEY"_qs, 0, u"7"_qs, at("2024-04-07T00:00:00"), at("2024-04-13T00:00:00"), {});
+    QTRY_COMPARE_WITH_TIMEOUT(loader.droppedReplies(), 1, 30000);
+    QCOMPARE(screen.handed, (QStringList{u"replace:2024-03-12"_qs, u"replace:2024-04-07"_qs}));
+    QTest::qWait(100);
+    QCOMPARE(fake.count(kCalendar), 3); // the third pass was never posted
+    QCOMPARE(screen.ended, QStringList{u"calendar:ok"_qs});
+    QVERIFY(!loader.isLoadingCalendar());
+}
+
+void TestCalendarLoader::stoppedLoaderEndsItsLoadsSilently()
+{
+    FakeWebService fake;
+    fake.reply(kCalendar, FakeAnswer::text(rowsOf(u"1"_qs, u"2024-03-18"_qs)).late(200));
+    fake.reply(kBoarding, FakeAnswer::text(rowsOf(u"2"_qs, u"2024-03-18"_qs)).late(200));
+    CalendarLoader loader;
+    Screen screen;
+    screen.watch(loader);
+    QVERIFY(loader.threePassLoad(u"KEY"_qs, 0, u"2024-01-30"_qs, u"7"_qs, CalendarView::Day,
+                                 at("2024-03-15T00:00:00")));
+    QVERIFY(loader.boardingLoad(u"KEY"_qs, at("2024-03-17T00:00:00"), at("2024-03-23T00:00:00")));
+    QTRY_COMPARE(fake.count(), 2);
+
+    // The screen closes with both loads under way.
+    loader.stop();
+    QVERIFY(loader.isStopped());
+    QVERIFY(!loader.isLoadingCalendar());
+    QVERIFY(!loader.isLoadingList());
+    QTRY_COMPARE(loader.droppedReplies(), 2);
+    QVERIFY(!loader.quickLoad(u"KEY"_qs, 0, u"7"_qs, at("2024-03-17T00:00:00"),
+                              at("2024-03-23T00:00:00"), {}));
+    QVERIFY(!loader.threePassLoad(u"KEY"_qs, 0, u"2024-01-30"_qs, u"7"_qs, CalendarView::Day,
+                                  at("2024-03-15T00:00:00")));
+    QVERIFY(!loader.boardingLoad(u"KEY"_qs, at("2024-03-17T00:00:00"), at("2024-03-23T00:00:00")));
+    QTest::qWait(100);
+    QCOMPARE(fake.count(), 2); // no later pass either
+    QCOMPARE(screen.handed, QStringList());
+    QCOMPARE(screen.ended, QStringList());
+    QCOMPARE(screen.toasts, QStringList());
+    QVERIFY(screen.timelines.isEmpty());
+}
+
+void TestCalendarLoader::failedPassesStillEndTheLoad()
+{
+    FakeWebService fake;
+    fake.replyWith(kCalendar, [](const FakeRequest &request) {
+        const QString debut = request.field(u"dateDebut"_qs);
+        if (debut == u"2024-03-12"_qs)
+            return FakeAnswer::text(u"oops"_qs, 500);
+        if (debut == u"2024-03-19"_qs)
+            return FakeAnswer::text(u"[{\"idCaseHoraire\":12}]"_qs);
+        return FakeAnswer::text(rowsOf(debut, u"2024-03-18"_qs));
+    });
+    CalendarLoader loader;
+    Screen screen;
+    screen.watch(loader);
+
+    loader.threePassLoad(u"KEY"_qs, 0, u"2024-01-30"_qs, u"7"_qs, CalendarView::Day,
+                         at("2024-03-15T00:00:00"));
+    QTRY_COMPARE(screen.ended, QStringList{u"calendar:failed"_qs});
+    // The error status empties the calendar; the unreadable reply hands nothing over.
+    QCOMPARE(screen.handed, (QStringList{u"replace:"_qs, u"append:2024-01-30"_qs}));
+    QCOMPARE(screen.toasts.size(), 1);
+    QVERIFY(!loader.isLoadingCalendar());
+    QVERIFY(!loader.isLoadingList());
+}
+
+void TestCalendarLoader::threePassWaitsForRunningLoad()
+{
+    FakeWebService fake;
+    fake.reply(kCalendar, FakeAnswer::text(u"[]"_qs).late(300));
+    CalendarLoader loader;
+    Screen screen;
+    screen.watch(loader);
+    loader.quickLoad(u"KEY"_qs, 0, u"7"_qs, at("2024-03-17T00:00:00"), at("2024-03-23T00:00:00"), {});
+    QVERIFY(!loader.threePassLoad(u"KEY"_qs, 0, u"2024-01-30"_qs, u"7"_qs, CalendarView::Day,
+                                  at("2024-03-15T00:00:00")));
+    QTRY_COMPARE(screen.ended.size(), 1);
+    QCOMPARE(fake.count(kCalendar), 1);
+}
+
+void TestCalendarLoader::boarding()
+{
+    FakeWebService fake;
+    fake.replyOnce(kBoarding, FakeAnswer::text(rowsOf(u"50"_qs, u"2024-03-18"_qs)));
+    fake.reply(kBoarding, FakeAnswer::text(u"erreur"_qs, 500));
+    CalendarLoader loader;
+    Screen screen;
+    screen.watch(loader);
+
+    QVERIFY(loader.boardingLoad(u"KEY"_qs, at("2024-03-17T00:00:00"), at("2024-03-23T00:00:00")));
+    QTRY_COMPARE(screen.ended, QStringList{u"boarding:ok"_qs});
+    QCOMPARE(fake.last(kBoarding).fields,
+             (FormFields{{u"license"_qs, u"KEY"_qs}, {u"dateDebut"_qs, u"2024-03-17"_qs},
+                         {u"dateFin"_qs, u"2024-03-23"_qs}}));
+    QCOMPARE(screen.timelines.size(), 1);
+    QCOMPARE(screen.timelines[0].listCaseHorairePension.size(), 1);
+
+    // An error status: the rows without entries, and the button says it failed.
+    loader.boardingLoad(u"KEY"_qs, at("2024-03-17T00:00:00"), at("2024-03-23T00:00:00"));
+    QTRY_COMPARE(screen.ended.size(), 2);
+    QCOMPARE(screen.ended[1], u"boarding:failed"_qs);
+    QCOMPARE(screen.timelines.size(), 2);
+    QVERIFY(screen.timelines[1].listCaseHorairePension.isEmpty());
+    QCOMPARE(screen.timelines[1].listResourcePension.size(), 1);
+}
+
+BRINDEL_TEST_MAIN(TestCalendarLoader)
+#include "tst_calendarloader.moc"

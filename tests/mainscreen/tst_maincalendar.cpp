@@ -1,0 +1,571 @@
+#include "support/fakewebservice.h"
+#include "support/mainscreenfixture.h"
+#include "support/testenv.h"
+#include "support/widgettest.h"
+
+#include "app/appwindow.h"
+#include "app/loginpage.h"
+#include "app/pagestack.h"
+#include "app/session.h"
+#include "mainscreen/maincalendar.h"
+#include "net/webservice.h"
+#include "platform/installsettings.h"
+#include "platform/osinfo.h"
+#include "platform/preferencestore.h"
+#include "util/busyoverlay.h"
+
+#include <QSettings>
+#include <QTimer>
+#include <QtTest>
+
+using namespace std::chrono_literals;
+
+Q_DECLARE_METATYPE(OsKind)
+Q_DECLARE_METATYPE(CalendarView)
+
+namespace {
+
+const QString kCheck = QStringLiteral("validateLicenseKeyAndOptions.php");
+const QString kParam = QStringLiteral("getParam_V10.php");
+const QString kStatut = QStringLiteral("getStatut.php");
+const QString kToiletteur = QStringLiteral("getToiletteurBySessionV3.php");
+const QString kPension = QStringLiteral("getToiletteurPension.php");
+const QString kNbAttente = QStringLiteral("getNbAttente_V1.php");
+const QString kFacture = QStringLiteral("getFactureNonPaye.php");
+const QString kVersion = QStringLiteral("getLatestVersionIos.php");
+
+const QString kAccepted = QStringLiteral("ok~Salon Poil Doux~2030-01-01~12~admin~CLE-ITEM5");
+
+QString settingsJson(const QString &ouverture, const QString &fermeture)
+{
+    return QStringLiteral(R"([{"nomSalon":"Salon Poil Doux","hreOuverture":"%1","hreFermeture":"%2",)"
+                          R"("idkey":" FACT-1 ","token":"jeton\n"}])")
+        .arg(ouverture, fermeture);
+}
+
+const QString kStatuts = QStringLiteral(
+    R"([{"idStatut":"1","statut":"Inscrit","couleur":"#2196F3","ordre":"1"},)"
+    R"({"idStatut":"3","statut":"Confirmé","couleur":"#4CAF50","ordre":"2"}])");
+
+const QString kToiletteurs = QStringLiteral(
+    R"([{"idToiletteur":"11","prenomToiletteur":"Émilie","nomToiletteur":"Tremblay"},)"
+    R"({"idToiletteur":"12","prenomToiletteur":"Mathieu","nomToiletteur":"Gagnon"},)"
+    R"({"idToiletteur":"13","prenomToiletteur":"Chloé","nomToiletteur":"Bouchard"}])");
+
+const QString kPensionnaires =
+    QStringLiteral(R"([{"idToiletteur":"21","prenomToiletteur":"Sophie","nomToiletteur":"Roy"}])");
+
+struct Post
+{
+    QString endpoint;
+    FormFields fields;
+};
+
+} // namespace
+
+class TestMainCalendar : public QObject, public MainScreenFixture
+{
+    Q_OBJECT
+
+private:
+    QList<Post> posts;
+
+    // Every answer of an accepting salon; a test changes what it needs after.
+    void salon()
+    {
+        fake->reply(kCheck, kAccepted);
+        fake->reply(kParam, settingsJson("09:00", "17:00"));
+        fake->reply(kStatut, kStatuts);
+        fake->reply(kToiletteur, kToiletteurs);
+        fake->reply(kPension, kPensionnaires);
+        fake->reply(kNbAttente, "4");
+        fake->reply(kFacture, "2");
+        fake->reply(kVersion, "3.2.30\n");
+    }
+
+    // The screen has selected its groomer, loaded everything it asks at
+    // start, and is at rest with its calendars settled.
+    void waitUntilSettled()
+    {
+        QTRY_COMPARE(main->idToiletteurSelected.isEmpty(), false);
+        QTRY_VERIFY(main->idToiletteurSelected != QLatin1String("-1"));
+        QTRY_VERIFY(main->paramApp.has_value());
+        QTRY_COMPARE(main->listStatut.size(), 2);
+        QTRY_COMPARE(main->listIdToiletteurPension.size(), 1);
+        waitUntilReady();
+    }
+
+    QStringList postedEndpoints() const
+    {
+        QStringList names;
+        for (const Post &p : posts)
+            names << p.endpoint;
+        return names;
+    }
+
+    void waitUntilSettledWithoutSettings()
+    {
+        QTRY_VERIFY(main->idToiletteurSelected != QLatin1String("-1"));
+        QTRY_COMPARE(fake->count(kParam), 1);
+    }
+
+    std::optional<QString> stored(const QString &key) { return PreferenceStore().text(key); }
+
+private slots:
+    void init()
+    {
+        startFakeService();
+        windowSize = QSize(1000, 700);
+        InstallSettings settings = installSettings();
+        settings.accountCheckUser = QStringLiteral("verif+salon");
+        settings.accountCheckPassword = QStringLiteral("m&p=é 1");
+        setInstallSettings(settings);
+        posts.clear();
+        connect(&webService(), &WebService::requestPosted, this,
+                [this](const QString &endpoint, const FormFields &fields) {
+                    posts.append({endpoint, fields});
+                });
+    }
+
+    void cleanup()
+    {
+        disconnect(&webService(), &WebService::requestPosted, this, nullptr);
+        closeScreen();
+        resetOsKindForTesting();
+    }
+
+    void startUpPostsInOrderWithTheirFields()
+    {
+        salon();
+        openScreen();
+        // Nothing opens before the account check has accepted the key.
+        QCOMPARE(main->typeCompte, QString());
+        QCOMPARE(main->idToiletteurSelected, QStringLiteral("-1"));
+        waitUntilSettled();
+        QTRY_COMPARE(main->latestVersion, QStringLiteral("3.2.30"));
+        QTRY_COMPARE(main->nbListeAttente, 4);
+
+        QVERIFY(posts.size() >= 5);
+        QCOMPARE(postedEndpoints().mid(0, 5), (QStringList{kCheck, kParam, kStatut, kToiletteur, kPension}));
+        QCOMPARE(posts[0].fields, (FormFields{{"license", "CLE-OUVERTE"},
+                                              {"username", "verif+salon"},
+                                              {"password", "m&p=é 1"}}));
+        // Settings and statuses with the key the screen was opened with.
+        QCOMPARE(posts[1].fields, (FormFields{{"license", "CLE-OUVERTE"}}));
+        QCOMPARE(posts[2].fields, (FormFields{{"license", "CLE-OUVERTE"}}));
+        // The groomers with items 3 and 4 of the reply and the key of item 5.
+        QCOMPARE(posts[3].fields,
+                 (FormFields{{"license", "CLE-ITEM5"}, {"idToiletteur", "12"}, {"typeCompte", "admin"}}));
+        QCOMPARE(posts[4].fields, (FormFields{{"license", "CLE-ITEM5"}}));
+
+        // What follows the replies, each once.
+        QCOMPARE(postedEndpoints().count(kNbAttente), 1);
+        QCOMPARE(postedEndpoints().count(kFacture), 1);
+        QCOMPARE(postedEndpoints().count(kVersion), 1);
+        for (const Post &p : posts) {
+            if (p.endpoint == kNbAttente)
+                QCOMPARE(p.fields, (FormFields{{"license", "CLE-ITEM5"}}));
+            if (p.endpoint == kFacture)
+                QCOMPARE(p.fields, (FormFields{{"idkey", "FACT-1"}, {"token", "jeton"}}));
+            if (p.endpoint == kVersion)
+                QCOMPARE(p.fields, FormFields{});
+        }
+        QTRY_COMPARE(main->nbFactureNonPaye, 2);
+
+        QCOMPARE(main->typeCompte, QStringLiteral("admin"));
+        QCOMPARE(main->idToiletteurSession, QStringLiteral("12"));
+        QCOMPARE(main->license, QStringLiteral("CLE-ITEM5"));
+        QCOMPARE(main->pageLicense, QStringLiteral("CLE-OUVERTE"));
+        QCOMPARE(session().licenseGlobale, QStringLiteral("CLE-OUVERTE"));
+        QCOMPARE(orEmpty(main->paramApp->nomSalon), QStringLiteral("Salon Poil Doux"));
+        QCOMPARE(orEmpty(main->listStatut.at(1).statut), QStringLiteral("Confirmé"));
+        QVERIFY(main->refreshTimer() && main->refreshTimer()->isActive());
+        QCOMPARE(main->refreshTimer()->interval(), 300000);
+        // The key is never shown.
+        for (const QString &text : visibleLabelTexts(main))
+            QVERIFY(!text.contains(QStringLiteral("CLE-")));
+    }
+
+    void groomerListsAndOwnGroomer()
+    {
+        salon();
+        openScreen();
+        waitUntilSettled();
+        QCOMPARE(main->listNomToiletteur, (QStringList{"Émilie", "Mathieu", "Chloé", "Tous"}));
+        QCOMPARE(main->listIdToiletteur, (QStringList{"11", "12", "13", "1001"}));
+        QCOMPARE(main->listCalendarController.size(), 3);
+        QCOMPARE(main->listCalendarController.first(), main->calendarController);
+        QCOMPARE(main->setToiletteurAffiche, (QStringList{"Émilie", "Mathieu", "Chloé"}));
+        QCOMPARE(main->listMultiSelectToiletteur.size(), 3);
+        QCOMPARE(main->listMultiSelectToiletteur.at(2).value, QStringLiteral("Chloé"));
+        QCOMPARE(main->listMultiSelectToiletteur.at(2).label, QStringLiteral("Chloé"));
+        QCOMPARE(main->nomToiletteurSelected, QStringLiteral("Mathieu"));
+        QCOMPARE(main->idToiletteurSelected, QStringLiteral("12"));
+        QCOMPARE(stored(QStringLiteral("nomToiletteur")), std::optional<QString>("Mathieu"));
+        QCOMPARE(main->listNomToiletteurPension, QStringList{"Sophie"});
+        QCOMPARE(main->listIdToiletteurPension, QStringList{"21"});
+        QCOMPARE(orEmpty(main->listToiletteurPension.first().nomToiletteur), QStringLiteral("Roy"));
+        // The top-level lists are the screen's own.
+        QCOMPARE(&session().listNomToiletteurGlobale(), &main->listNomToiletteur);
+        QCOMPARE(&session().listIdToiletteurPensionGlobale(), &main->listIdToiletteurPension);
+        QCOMPARE(session().listIdToiletteurGlobale().last(), QStringLiteral("1001"));
+        // The first calendar load lifts the veil.
+        QTRY_VERIFY(!main->isLoadingList);
+        QVERIFY(!main->findChild<BusyOverlay *>(QStringLiteral("loadingVeil"))->isVisible());
+    }
+
+    void ownGroomerMissingStartsOnTheFirst()
+    {
+        salon();
+        fake->reply(kCheck, QStringLiteral("a~b~c~99~user~K"));
+        openScreen();
+        waitUntilSettled();
+        QCOMPARE(main->nomToiletteurSelected, QStringLiteral("Émilie"));
+        QCOMPARE(main->idToiletteurSelected, QStringLiteral("11"));
+        QCOMPARE(main->typeCompte, QStringLiteral("user"));
+    }
+
+    void refusal_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("reply");
+        QTest::newRow("error") << 200 << "error";
+        QTest::newRow("error inside six items") << 200 << "a~b~c~1~admin~error";
+        QTest::newRow("five items") << 200 << "a~b~c~1~admin";
+        QTest::newRow("empty, not found") << 404 << "";
+    }
+
+    void refusal()
+    {
+        QFETCH(int, status);
+        QFETCH(QString, reply);
+        PreferenceStore().setText(QStringLiteral("licenseKey"), QStringLiteral("CLE-STOCKEE"));
+        salon();
+        fake->reply(kCheck, status, reply);
+        openScreen(QStringLiteral("CLE-STOCKEE"), 50ms);
+        QTRY_VERIFY(qobject_cast<LoginPage *>(window->pageStack()->top()));
+        auto *login = qobject_cast<LoginPage *>(window->pageStack()->top());
+        QVERIFY(!login->autoOpen());
+        QCOMPARE(window->pageStack()->pages(), (QList<Page *>{base, login}));
+        QTRY_VERIFY(main.isNull());
+        QCOMPARE(stored(QStringLiteral("licenseKey")), std::optional<QString>("CLE-STOCKEE"));
+        // Nothing else loads and no timer ticks.
+        QTest::qWait(300);
+        QCOMPARE(postedEndpoints(), QStringList{kCheck});
+    }
+
+    void noReplyLoadsNothingAndStartsNoTimer()
+    {
+        salon();
+        fake->dropConnection(kCheck);
+        openScreen(QStringLiteral("CLE"), 50ms);
+        QTRY_VERIFY_WITH_TIMEOUT(fake->count(kCheck) >= 1, 10000);
+        QTest::qWait(500);
+        QCOMPARE(window->pageStack()->top(), main.data());
+        QVERIFY(!main->refreshTimer());
+        QCOMPARE(postedEndpoints(), QStringList{kCheck});
+        QVERIFY(main->isLoadingList);
+        QVERIFY(main->findChild<BusyOverlay *>(QStringLiteral("loadingVeil"))->isVisible());
+    }
+
+    void hourRangeFromTheOpeningHours_data()
+    {
+        QTest::addColumn<QString>("settings");
+        QTest::addColumn<double>("debut");
+        QTest::addColumn<double>("fin");
+        QTest::newRow("nine to five") << settingsJson("09:00", "17:00") << 8.0 << 18.0;
+        QTest::newRow("half past nine to a quarter to six") << settingsJson("09:30", "17:45") << 9.0 << 19.0;
+        QTest::newRow("no settings") << "[]" << 7.0 << 20.0;
+    }
+
+    void hourRangeFromTheOpeningHours()
+    {
+        QFETCH(QString, settings);
+        QFETCH(double, debut);
+        QFETCH(double, fin);
+        salon();
+        fake->reply(kParam, settings);
+        openScreen();
+        QTRY_VERIFY(main->idToiletteurSelected != QLatin1String("-1"));
+        QTRY_VERIFY(postedEndpoints().contains(kParam) && fake->count(kParam) == 1);
+        QTRY_COMPARE(main->heureDebutJour, debut);
+        QTRY_COMPARE(main->heureFinJour, fin);
+    }
+
+    void settingsArrivingAfterTheGroomersStillSetTheHours()
+    {
+        salon();
+        fake->replyLate(kParam, 2000, settingsJson("09:30", "17:45"));
+        openScreen();
+        QTRY_COMPARE(main->idToiletteurSelected, QStringLiteral("12"));
+        // Once the saved choice is applied (after the groomers' handler), the
+        // hours without settings; the settings' own when they come.
+        QTRY_COMPARE(main->heureDebutJour, 7.0);
+        QTRY_COMPARE(main->heureDebutJour, 9.0);
+        QCOMPARE(main->heureFinJour, 19.0);
+        // Settings arriving last set the lower bound 45 days back for one groomer.
+        QVERIFY(qAbs(main->dateDebutCharge.daysTo(QDateTime::currentDateTime()) - 45) <= 1);
+    }
+
+    void noSettingsNoBadgeRequests()
+    {
+        salon();
+        fake->reply(kParam, 500, "erreur");
+        openScreen();
+        waitUntilSettledWithoutSettings();
+        QTest::qWait(200);
+        QVERIFY(!main->paramApp);
+        QVERIFY(!postedEndpoints().contains(kFacture));
+        QVERIFY(!postedEndpoints().contains(kVersion));
+        QCOMPARE(main->heureDebutJour, 7.0);
+        QCOMPARE(main->heureFinJour, 20.0);
+    }
+
+    void aLaterFailedSettingsLoadKeepsThePreviousSettings_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("reply");
+        QTest::newRow("status 500") << 500 << settingsJson("06:00", "22:00");
+        QTest::newRow("empty array") << 200 << "[]";
+    }
+
+    void aLaterFailedSettingsLoadKeepsThePreviousSettings()
+    {
+        QFETCH(int, status);
+        QFETCH(QString, reply);
+        salon();
+        openScreen();
+        waitUntilSettled();
+        QTRY_COMPARE(main->heureFinJour, 18.0);
+        fake->reply(kParam, status, reply);
+        main->getParamApp();
+        QTRY_COMPARE(fake->count(kParam), 2);
+        QTest::qWait(200);
+        QCOMPARE(orEmpty(main->paramApp->hreOuverture), QStringLiteral("09:00"));
+        QCOMPARE(main->heureDebutJour, 8.0);
+        QCOMPARE(main->heureFinJour, 18.0);
+    }
+
+    void failedStatusesLeaveTheListEmpty()
+    {
+        salon();
+        fake->reply(kStatut, 500, kStatuts);
+        openScreen();
+        QTRY_VERIFY(main->paramApp.has_value());
+        QTRY_COMPARE(fake->count(kStatut), 1);
+        QTest::qWait(100);
+        QVERIFY(main->listStatut.isEmpty());
+    }
+
+    void failedGroomerLoadSelectsNobody()
+    {
+        salon();
+        fake->reply(kToiletteur, 500, kToiletteurs);
+        openScreen();
+        QTRY_COMPARE(fake->count(kToiletteur), 1);
+        QTRY_VERIFY(main->paramApp.has_value());
+        QTest::qWait(200);
+        QVERIFY(main->listNomToiletteur.isEmpty());
+        QCOMPARE(main->idToiletteurSelected, QStringLiteral("-1"));
+        // Choosing with no list (the "Horaire" tab, say) selects nobody and saves nothing.
+        main->onSelectToiletteuse(QStringLiteral("Tous"));
+        QCOMPARE(main->idToiletteurSelected, QStringLiteral("-1"));
+        QCOMPARE(main->nomToiletteurSelected, QString());
+        QCOMPARE(stored(QStringLiteral("nomToiletteur")), std::optional<QString>());
+        QVERIFY(!postedEndpoints().contains(kNbAttente));
+        QVERIFY(main->isLoadingList);
+    }
+
+    void preferencesOfAnEmptyStore()
+    {
+        salon();
+        openScreen();
+        // Before the load the state's own initial values show.
+        QCOMPARE(main->calendarFontSize, 10.0);
+        QCOMPARE(main->cellHeight, 35.0);
+        QVERIFY(main->groupRdvWeek);
+        waitUntilSettled();
+        QTRY_COMPARE(main->calendarFontSize, 12.5);
+        QCOMPARE(main->calendarEchelle, 15.0);
+        QCOMPARE(main->cellHeight, 25.0);
+        QVERIFY(!main->groupRdvWeek);
+        QVERIFY(!main->groupRdvDay);
+        QVERIFY(!main->infoAbrege);
+        QCOMPARE(main->mapApp, QStringLiteral("Google Maps"));
+        QCOMPARE(main->nonWorkingDays, QList<int>());
+        QCOMPARE(main->pensionCellEchelle, 60);
+        QCOMPARE(main->pensionCellTimeFormat, QStringLiteral("HH"));
+        QCOMPARE(main->pensionNbDays, 1);
+        QCOMPARE(main->pensionCellHeight, -1.0);
+        QCOMPARE(main->pensionCellWidth, -1.0);
+        QCOMPARE(main->intervalleMinutes, 15);
+        QCOMPARE(main->nomToiletteurSelected, QStringLiteral("Mathieu"));
+    }
+
+    void savedPreferencesAreApplied()
+    {
+        PreferenceStore store;
+        store.setText(QStringLiteral("nomToiletteur"), QStringLiteral("Chloé"));
+        store.setDecimal(QStringLiteral("sfCalendarFontSize"), 14.0);
+        store.setDecimal(QStringLiteral("sfCalendarEchelle"), 30.0);
+        store.setDecimal(QStringLiteral("cellHeight"), -1.0);
+        store.setFlag(QStringLiteral("groupRdvWeek"), true);
+        store.setFlag(QStringLiteral("infoAbrege"), true);
+        store.setText(QStringLiteral("mapApp"), QStringLiteral("Waze"));
+        store.setFlag(QStringLiteral("hideSaturday"), true);
+        store.setFlag(QStringLiteral("hideSunday"), true);
+        store.setInteger(QStringLiteral("pensionCellEchelle"), 30);
+        store.setInteger(QStringLiteral("pensionNbDays"), 3);
+        salon();
+        openScreen();
+        waitUntilSettled();
+        QTRY_COMPARE(main->calendarFontSize, 14.0);
+        QCOMPARE(main->cellHeight, -1.0);
+        QVERIFY(main->groupRdvWeek);
+        QVERIFY(!main->groupRdvDay);
+        QVERIFY(main->infoAbrege);
+        QCOMPARE(main->mapApp, QStringLiteral("Waze"));
+        QVERIFY(main->hideSaturday && main->hideSunday && !main->hideMonday);
+        QCOMPARE(main->nonWorkingDays, (QList<int>{6, 7}));
+        QCOMPARE(main->pensionCellTimeFormat, QStringLiteral("HH:mm"));
+        QCOMPARE(main->pensionNbDays, 3);
+        // The saved groomer, with the scale as the slot length.
+        QTRY_COMPARE(main->idToiletteurSelected, QStringLiteral("13"));
+        QCOMPARE(main->nomToiletteurSelected, QStringLiteral("Chloé"));
+        QCOMPARE(main->intervalleMinutes, 30);
+    }
+
+    void savedTousShowsEveryGroomerAndKeepsTheSlotLength()
+    {
+        PreferenceStore().setText(QStringLiteral("nomToiletteur"), QStringLiteral("Tous"));
+        PreferenceStore().setDecimal(QStringLiteral("sfCalendarEchelle"), 30.0);
+        salon();
+        openScreen();
+        waitUntilSettled();
+        QTRY_COMPARE(main->idToiletteurSelected, QStringLiteral("1001"));
+        QCOMPARE(main->nomToiletteurSelected, QStringLiteral("Tous"));
+        QCOMPARE(main->intervalleMinutes, 15);
+        // On the desktop the view stays as it was.
+        QCOMPARE(main->calendarView, CalendarView::Week);
+    }
+
+    void savedNameNotInTheListSelectsTheFirst()
+    {
+        PreferenceStore().setText(QStringLiteral("nomToiletteur"), QStringLiteral("Julie"));
+        salon();
+        openScreen();
+        waitUntilSettled();
+        QTRY_COMPARE(main->idToiletteurSelected, QStringLiteral("11"));
+        QCOMPARE(main->nomToiletteurSelected, QStringLiteral("Émilie"));
+        // The name asked for stays saved.
+        QCOMPARE(stored(QStringLiteral("nomToiletteur")), std::optional<QString>("Julie"));
+    }
+
+    void aSelectionDuringACalendarLoadIsIgnored()
+    {
+        salon();
+        openScreen();
+        waitUntilSettled();
+        QTRY_COMPARE(main->idToiletteurSelected, QStringLiteral("12"));
+        main->isLoadingCalendar = true;
+        main->onSelectToiletteuse(QStringLiteral("Chloé"));
+        QCOMPARE(main->idToiletteurSelected, QStringLiteral("12"));
+        QCOMPARE(stored(QStringLiteral("nomToiletteur")), std::optional<QString>("Mathieu"));
+        main->isLoadingCalendar = false;
+        main->bottomIndex = 2;
+        main->onSelectToiletteuse(QStringLiteral("Chloé"));
+        QCOMPARE(main->idToiletteurSelected, QStringLiteral("13"));
+        QCOMPARE(main->bottomIndex, 0);
+        QCOMPARE(stored(QStringLiteral("nomToiletteur")), std::optional<QString>("Chloé"));
+    }
+
+    void tousKeepsTheViewOffPhones_data()
+    {
+        QTest::addColumn<OsKind>("os");
+        QTest::addColumn<CalendarView>("view");
+        // The offscreen screen (800 x 800) is a tablet's: phones are in the table
+        // of tousShowsOneDay.
+        QTest::newRow("android tablet") << OsKind::Android << CalendarView::Week;
+        QTest::newRow("windows") << OsKind::Windows << CalendarView::Week;
+        QTest::newRow("macos") << OsKind::MacOS << CalendarView::Week;
+    }
+
+    void tousKeepsTheViewOffPhones()
+    {
+        QFETCH(OsKind, os);
+        QFETCH(CalendarView, view);
+        salon();
+        openScreen();
+        waitUntilSettled();
+        QTRY_COMPARE(main->idToiletteurSelected, QStringLiteral("12"));
+        setOsKindForTesting(os);
+        main->onSelectToiletteuse(QStringLiteral("Tous"));
+        QCOMPARE(main->idToiletteurSelected, QStringLiteral("1001"));
+        QCOMPARE(main->calendarView, view);
+        QCOMPARE(main->calendarController->view(), view);
+    }
+
+    void refreshTicksBySection()
+    {
+        salon();
+        openScreen(QStringLiteral("CLE"), 100ms);
+        waitUntilSettled();
+        // Ticks may have come already on a loaded machine: counts are relative.
+        QTRY_VERIFY(fake->count(kNbAttente) >= 1);
+        QCOMPARE(main->refreshTimer()->interval(), 100);
+
+        // A list section: the tick only clears the loading flag.
+        main->bottomIndex = 1;
+        main->isLoadingCalendar = true;
+        QTRY_VERIFY(!main->isLoadingCalendar);
+        const qsizetype inList = postedEndpoints().count(kNbAttente);
+        QTest::qWait(400);
+        QCOMPARE(postedEndpoints().count(kNbAttente), inList);
+
+        // The calendar: the calendar reloads with the waiting-list count.
+        main->bottomIndex = 0;
+        QTRY_VERIFY(postedEndpoints().count(kNbAttente) > inList);
+
+        // Boarding too.
+        main->bottomIndex = 4;
+        const int before = int(postedEndpoints().count(kNbAttente));
+        QTRY_VERIFY(postedEndpoints().count(kNbAttente) > before);
+
+        // Never the account, settings, statuses or groomers again.
+        QCOMPARE(postedEndpoints().count(kCheck), 1);
+        QCOMPARE(postedEndpoints().count(kParam), 1);
+        QCOMPARE(postedEndpoints().count(kStatut), 1);
+        QCOMPARE(postedEndpoints().count(kToiletteur), 1);
+        QCOMPARE(postedEndpoints().count(kPension), 1);
+    }
+
+    void countsThatCannotBeReadKeepTheirValue()
+    {
+        salon();
+        fake->reply(kFacture, "pas un nombre");
+        fake->reply(kNbAttente, 500, "7");
+        fake->reply(kVersion, 500, "3.2.30");
+        openScreen();
+        waitUntilSettled();
+        QTRY_COMPARE(fake->count(kVersion), 1);
+        QTRY_COMPARE(fake->count(kNbAttente), 1);
+        QTest::qWait(200);
+        QCOMPARE(main->nbFactureNonPaye, 0);
+        QCOMPARE(main->nbListeAttente, 0);
+        QCOMPARE(main->latestVersion, QString());
+    }
+
+    void closingTheScreenForgetsTheTopLevelLists()
+    {
+        salon();
+        openScreen();
+        waitUntilSettled();
+        QCOMPARE(session().listNomToiletteurGlobale().size(), 4);
+        main->closePage();
+        QTRY_VERIFY(main.isNull());
+        QVERIFY(session().listNomToiletteurGlobale().isEmpty());
+    }
+};
+
+BRINDEL_TEST_MAIN(TestMainCalendar)
+#include "tst_maincalendar.moc"

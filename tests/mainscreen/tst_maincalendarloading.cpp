@@ -1,0 +1,412 @@
+#include "support/entrylists.h"
+#include "support/fakewebservice.h"
+#include "support/mainscreenfixture.h"
+#include "support/testenv.h"
+
+#include "app/session.h"
+#include "mainscreen/load/calendarloader.h"
+#include "mainscreen/maincalendar.h"
+#include "model/calendarCaseHoraireDataSource.h"
+#include "platform/calendar/calendarwidget.h"
+#include "util/toast.h"
+
+#include <QtTest>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+const QString kCalendar = QStringLiteral("getCaseHoraireByToiletteurV14.php");
+const QString kRappel = QStringLiteral("getRappel.php");
+const QString kBoarding = QStringLiteral("getCaseHorairePension_V1.php");
+
+QString day(const QDate &date) { return date.toString(Qt::ISODate); }
+
+// One appointment, JSON as the service sends it.
+QString rdv(const QString &id, const QString &dateJour, const QString &debut, const QString &fin,
+            const QString &prenomToiletteur, const QString &extra = QString())
+{
+    return QStringLiteral(R"({"typeCase":"1","idCaseHoraire":"%1","dateJour":"%2","hreDebut":"%3",)"
+                          R"("hreFin":"%4","idStatut":"1","couleur":"#3366FF","borderColor":"",)"
+                          R"("prenomClient":"Julie","nomClient":"Roy","nomAnimal":"Rex",)"
+                          R"("nomFr":"Caniche","codeSoins":"B","prixFinal":"60","tel":"5145551234",)"
+                          R"("prenomToiletteur":"%5","idToiletteur":"0"%6})")
+        .arg(id, dateJour, debut, fin, prenomToiletteur, extra);
+}
+
+QString array(const QStringList &objects)
+{
+    return QStringLiteral("[") + objects.join(QLatin1Char(',')) + QStringLiteral("]");
+}
+
+// The request's first date, the day after it: a weekday inside the week asked.
+QDate monday(const FakeRequest &request)
+{
+    return QDate::fromString(request.field(QStringLiteral("dateDebut")), Qt::ISODate).addDays(1);
+}
+
+} // namespace
+
+// The main screen's calendars loaded through the service: what is posted,
+// what the calendars then hold, and the flags after every kind of reply.
+class TestMainCalendarLoading : public QObject, public MainScreenFixture
+{
+    Q_OBJECT
+
+private:
+    // Every calendar request gets one appointment of Mathieu's on the second
+    // day asked, whose id names that day.
+    void answerWeeks()
+    {
+        fake->replyWith(kCalendar, [](const FakeRequest &r) {
+            const QString d = day(monday(r));
+            return FakeAnswer::text(array({rdv(u"rdv-"_qs + d, d, u"9"_qs, u"10"_qs, u"Mathieu"_qs)}));
+        });
+    }
+
+    void open(const QString &nomToiletteur = QString(),
+              std::chrono::milliseconds refresh = MainCalendar::kRefreshPeriod)
+    {
+        MainScreenFixture::open(nomToiletteur, refresh);
+        QTRY_COMPARE(main->listStatut.size(), 4);
+        QTRY_COMPARE(main->listToiletteurPension.size(), 2);
+    }
+
+private slots:
+    void init()
+    {
+        session().listAnnulationPension.clear();
+        startFakeService();
+    }
+
+    void cleanup()
+    {
+        ToastView::dismiss();
+        closeScreen();
+    }
+
+    void openingLoadsTheVisibleWeek()
+    {
+        answerWeeks();
+        open();
+        CalendarWidget *single = main->singleCalendar();
+        const QList<QDate> shown = single->visibleDates();
+        QTRY_COMPARE(entryIds(main->listCalendarCaseHoraire), QStringList{u"rdv-"_qs + day(shown[1])});
+        waitForRest();
+        QVERIFY(!main->loadFailed);
+
+        const FakeRequest posted = fake->last(kCalendar);
+        QCOMPARE(posted.fieldNames(),
+                 (QStringList{"license", "idToiletteur", "dateDebut", "dateFin"}));
+        QCOMPARE(posted.field("license"), QStringLiteral("CLE"));
+        QCOMPARE(posted.field("idToiletteur"), QStringLiteral("12"));
+        QCOMPARE(posted.field("dateDebut"), day(shown.first()));
+        QCOMPARE(posted.field("dateFin"), day(shown.last()));
+        QCOMPARE(main->dateDebutCharge.date(), shown.first());
+
+        // The calendar shows it, at 09:00 of that day.
+        QCOMPARE(single->dataSource()->count(), 1);
+        QTRY_VERIFY(!single->entryRect(0).isNull());
+        const QRectF rect = single->entryRect(0);
+        const CalendarTapDetails under = single->detailsAt(rect.center());
+        QVERIFY(under.isEntry());
+        QCOMPARE(under.firstEntry(), CalendarEntryPtr(main->listCalendarCaseHoraire.first()));
+    }
+
+    void aWeekAheadAndBackReloadsAndALateReplyIsDropped()
+    {
+        answerWeeks();
+        open();
+        CalendarWidget *single = main->singleCalendar();
+        const QList<QDate> week = single->visibleDates();
+        QTRY_COMPARE(entryIds(main->listCalendarCaseHoraire), QStringList{u"rdv-"_qs + day(week[1])});
+        waitForRest();
+
+        // This week now answers slowly, the next one at once.
+        fake->replyWith(kCalendar, [week](const FakeRequest &r) {
+            const QString d = day(monday(r));
+            const FakeAnswer answer =
+                FakeAnswer::text(array({rdv(u"rdv-"_qs + d, d, u"9"_qs, u"10"_qs, u"Mathieu"_qs)}));
+            return monday(r) == week[1] ? answer.late(2000) : answer;
+        });
+        const int before = fake->count(kCalendar);
+        main->reloadCalendar();
+        main->calendarController->forward();
+        QTRY_COMPARE(fake->count(kCalendar), before + 2);
+        const FakeRequest next = fake->last(kCalendar);
+        QCOMPARE(next.field("dateDebut"), day(week.first().addDays(7)));
+        QCOMPARE(next.field("dateFin"), day(week.last().addDays(7)));
+        const QStringList nextWeek{u"rdv-"_qs + day(week[1].addDays(7))};
+        QTRY_COMPARE(entryIds(main->listCalendarCaseHoraire), nextWeek);
+
+        // The slow reply for the week left behind comes in and changes nothing.
+        QTRY_COMPARE(main->calendarLoader()->droppedReplies(), 1);
+        QCOMPARE(entryIds(main->listCalendarCaseHoraire), nextWeek);
+        QCOMPARE(single->dataSource()->count(), 1);
+        waitForRest();
+        QVERIFY(!main->loadFailed);
+
+        // And back: the first week again.
+        main->calendarController->backward();
+        QTRY_COMPARE(fake->count(kCalendar), before + 3);
+        QCOMPARE(fake->last(kCalendar).field("dateDebut"), day(week.first()));
+        QTRY_COMPARE(entryIds(main->listCalendarCaseHoraire), QStringList{u"rdv-"_qs + day(week[1])});
+    }
+
+    void tousFillsEachGroomerColumn()
+    {
+        fake->replyWith(kCalendar, [](const FakeRequest &r) {
+            const QString d = day(monday(r));
+            return FakeAnswer::text(array({
+                rdv(u"1"_qs, d, u"9"_qs, u"10"_qs, u"Émilie"_qs),
+                rdv(u"2"_qs, d, u"9"_qs, u"10"_qs, u"Mathieu"_qs),
+                rdv(u"3"_qs, d, u"11"_qs, u"12"_qs, u"Chloé"_qs),
+                rdv(u"4"_qs, d, u"13"_qs, u"14"_qs, u"Chloé"_qs),
+                QStringLiteral(R"({"typeCase":"-99","idCaseHoraire":"5","dateJour":"%1","hreDebut":"0",)"
+                               R"("hreFin":"24","idStatut":"1","couleur":"#DEC742","noteRDV":"Inventaire",)"
+                               R"("prenomToiletteur":"Émilie"})")
+                    .arg(d),
+            }));
+        });
+        open(QStringLiteral("Tous"));
+        QTRY_COMPARE(main->idToiletteurSelected, QStringLiteral("1001"));
+        QTRY_COMPARE(main->listCalendarCaseHoraireToiletteur.size(), 3);
+        QTRY_COMPARE(entryIds(main->listCalendarCaseHoraireToiletteur[2]), (QStringList{"3", "4", "5"}));
+        waitForRest();
+        QCOMPARE(fake->last(kCalendar).field("idToiletteur"), QStringLiteral("1001"));
+        // The day note in every column, the appointments in their groomer's.
+        QCOMPARE(entryIds(main->listCalendarCaseHoraireToiletteur[0]), (QStringList{"1", "5"}));
+        QCOMPARE(entryIds(main->listCalendarCaseHoraireToiletteur[1]), (QStringList{"2", "5"}));
+        QVERIFY(main->listCalendarCaseHoraire.isEmpty());
+
+        const QList<CalendarWidget *> columns = main->groomerCalendars();
+        QCOMPARE(columns.size(), 3);
+        const QList<int> counts{2, 2, 3};
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(columns[i]->dataSource()->count(), counts[i]);
+            QTRY_VERIFY(!columns[i]->entryRect(0).isNull());
+        }
+    }
+
+    void remindersOutsideTheCalendarSection()
+    {
+        answerWeeks();
+        fake->reply(kRappel, "[]");
+        open();
+        waitForRest();
+        main->bottomIndex = 5;
+        main->reloadCalendar();
+        QTRY_COMPARE(fake->count(kRappel), 1);
+        QCOMPARE(fake->last(kRappel).fieldNames(), QStringList{"license"});
+        QCOMPARE(fake->last(kRappel).field("license"), QStringLiteral("CLE"));
+        waitForRest();
+        QVERIFY(main->listCalendarCaseHoraire.isEmpty());
+    }
+
+    void aBadCellLeavesTheOthersShown()
+    {
+        fake->replyWith(kCalendar, [](const FakeRequest &r) {
+            const QString d = day(monday(r));
+            return FakeAnswer::text(array({
+                rdv(u"1"_qs, d, u"9"_qs, u"10"_qs, u"Mathieu"_qs),
+                rdv(u"2"_qs, d, u"11"_qs, u"12"_qs, u"Mathieu"_qs).replace(u"#3366FF"_qs, u"bleu"_qs),
+                rdv(u"3"_qs, d, u"13"_qs, u"14"_qs, u"Mathieu"_qs),
+            }));
+        });
+        open();
+        QTRY_COMPARE(entryIds(main->listCalendarCaseHoraire), (QStringList{"1", "3"}));
+        waitForRest();
+        QVERIFY(main->loadFailed);
+        QCOMPARE(main->singleCalendar()->dataSource()->count(), 2);
+    }
+
+    void anErrorStatusEmptiesTheCalendarAndMarksTheFailure()
+    {
+        answerWeeks();
+        open();
+        QTRY_COMPARE(main->listCalendarCaseHoraire.size(), 1);
+        waitForRest();
+        QVERIFY(!main->loadFailed);
+
+        fake->reply(kCalendar, 500, "[]");
+        main->reloadCalendar();
+        QTRY_VERIFY(main->listCalendarCaseHoraire.isEmpty());
+        waitForRest();
+        QVERIFY(main->loadFailed);
+        QCOMPARE(main->singleCalendar()->dataSource()->count(), 0);
+
+        // The next good load clears the mark.
+        answerWeeks();
+        main->reloadCalendar();
+        QTRY_COMPARE(main->listCalendarCaseHoraire.size(), 1);
+        QTRY_VERIFY(!main->loadFailed);
+    }
+
+    void aDroppedConnectionClearsBothFlags()
+    {
+        answerWeeks();
+        open();
+        QTRY_COMPARE(main->listCalendarCaseHoraire.size(), 1);
+        waitForRest();
+        const QStringList before = entryIds(main->listCalendarCaseHoraire);
+        // The toast as it comes up: it goes after a second, sooner than a
+        // loaded machine may take to get to the checks below.
+        QString told;
+        connect(main->calendarLoader(), &CalendarLoader::failureToast, this, [&told] {
+            if (ToastView::current())
+                told = ToastView::current()->message();
+        });
+
+        fake->dropConnection(kCalendar);
+        main->reloadCalendar();
+        QVERIFY(main->isLoadingCalendar);
+        QTRY_VERIFY(main->loadFailed);
+        waitForRest();
+        // The week shown stays, and the user is told.
+        QCOMPARE(entryIds(main->listCalendarCaseHoraire), before);
+        QVERIFY(!told.isEmpty());
+        QVERIFY(told.startsWith(before.first() + QLatin1Char(' ')));
+
+        // The groomer choice is open again.
+        main->onSelectToiletteuse(QStringLiteral("Chloé"));
+        QCOMPARE(main->idToiletteurSelected, QStringLiteral("13"));
+    }
+
+    void aLoadThatNeverAnswersBlocksUntilTheRefreshTick()
+    {
+        answerWeeks();
+        open(QString(), 400ms);
+        QTRY_COMPARE(main->listCalendarCaseHoraire.size(), 1);
+        waitForRest();
+
+        fake->reply(kCalendar, FakeAnswer::text("[]").late(60000));
+        main->reloadCalendar();
+        QVERIFY(main->isLoadingCalendar);
+        main->onSelectToiletteuse(QStringLiteral("Chloé"));
+        QCOMPARE(main->idToiletteurSelected, QStringLiteral("12"));
+        // In a list section the tick only clears the flags.
+        main->bottomIndex = 1;
+        QTRY_VERIFY(!main->isLoadingCalendar);
+        main->onSelectToiletteuse(QStringLiteral("Chloé"));
+        QCOMPARE(main->idToiletteurSelected, QStringLiteral("13"));
+    }
+
+    void threePassesReplaceThenAppend()
+    {
+        fake->replyWith(kCalendar, [](const FakeRequest &r) {
+            const QString d = r.field(QStringLiteral("dateDebut"));
+            return FakeAnswer::text(array({rdv(u"rdv-"_qs + d, d, u"9"_qs, u"10"_qs, u"Mathieu"_qs)}));
+        });
+        open();
+        QTRY_COMPARE(main->listCalendarCaseHoraire.size(), 1);
+        waitForRest();
+        fake->clearRequests();
+
+        const QString back = day(main->calendarController->displayDate().date().addDays(-100));
+        main->getData_fillCaseHoraire(back, QStringLiteral("12"));
+        QTRY_COMPARE(fake->count(kCalendar), 3);
+        waitForRest();
+        const QList<FakeRequest> posted = fake->requests(kCalendar);
+        for (const FakeRequest &r : posted)
+            QCOMPARE(r.field("idToiletteur"), QStringLiteral("12"));
+        // The range around the date shown, the year after it, back to the date asked.
+        QCOMPARE(posted[1].field("dateDebut"),
+                 day(QDate::fromString(posted[0].field("dateFin"), Qt::ISODate).addDays(1)));
+        QCOMPARE(posted[2].field("dateDebut"), back);
+        QTRY_COMPARE(entryIds(main->listCalendarCaseHoraire),
+                     (QStringList{u"rdv-"_qs + posted[0].field("dateDebut"),
+                                  u"rdv-"_qs + posted[1].field("dateDebut"), u"rdv-"_qs + back}));
+        QCOMPARE(main->singleCalendar()->dataSource()->count(), 3);
+        QVERIFY(!main->loadFailed);
+    }
+
+    void boardingFillsTheTimeline()
+    {
+        answerWeeks();
+        fake->replyWith(kBoarding, [](const FakeRequest &r) {
+            const QString d = r.field(QStringLiteral("dateDebut"));
+            const QString stay = QStringLiteral(
+                R"({"typeCase":"1","idCaseHoraire":"%1","dateJour":"%2","hreDebut":"10","hreFin":"%3",)"
+                R"("idStatut":"%4","couleur":"#3366FF","nomAnimal":"Rex","prenomClient":"Julie",)"
+                R"("nomClient":"Roy","prenomToiletteur":"%5","idToiletteur":"%6","nomToiletteur":"pension"})");
+            return FakeAnswer::text(array({
+                stay.arg(u"81"_qs, d, u"16"_qs, u"1"_qs, u"Chenil"_qs, u"21"_qs),
+                stay.arg(u"82"_qs, d, u"62"_qs, u"3"_qs, u"Félix"_qs, u"22"_qs),
+                stay.arg(u"83"_qs, d, u"12"_qs, u"99"_qs, u"Félix"_qs, u"22"_qs),
+            }));
+        });
+        open();
+        waitForRest();
+        main->bottomIndex = 4;
+        main->redraw();
+        CalendarWidget *timeline = main->pensionCalendar();
+        QTRY_VERIFY(timeline->isVisible());
+        QTRY_VERIFY(main->pensionDataSource);
+        waitForRest();
+
+        const FakeRequest posted = fake->last(kBoarding);
+        QCOMPARE(posted.fieldNames(), (QStringList{"license", "dateDebut", "dateFin"}));
+        QCOMPARE(posted.field("license"), QStringLiteral("CLE"));
+        QCOMPARE(posted.field("dateDebut"), day(timeline->visibleDates().first()));
+        QCOMPARE(posted.field("dateFin"), day(timeline->visibleDates().last()));
+
+        QCOMPARE(timeline->dataSource(), main->pensionDataSource);
+        const QList<CalendarResource> rows = main->pensionDataSource->resources();
+        QCOMPARE(rows.size(), 2);
+        QCOMPARE(rows[0].id, QStringLiteral("21"));
+        QCOMPARE(rows[0].displayName, QStringLiteral("Chenil"));
+        QCOMPARE(rows[1].id, QStringLiteral("22"));
+        // One stay, the three days of the other, not the cancelled one.
+        QCOMPARE(entryIds(main->listCaseHorairePension), (QStringList{"81", "82", "82", "82"}));
+        QCOMPARE(main->pensionDataSource->count(), 4);
+        QCOMPARE(main->nbAnnulationPension, 1);
+        QCOMPARE(session().listAnnulationPension.size(), 1);
+        QCOMPARE(session().listAnnulationPension.first().idCaseHoraire, std::optional<QString>("83"));
+        QVERIFY(!main->loadFailed);
+        // The stay of the first day is drawn on its row.
+        QTRY_VERIFY(!timeline->entryRect(0).isNull());
+        const CalendarTapDetails under = timeline->detailsAt(timeline->entryRect(0).center());
+        QVERIFY(under.resource);
+        QCOMPARE(under.resource->id, QStringLiteral("21"));
+    }
+
+    void entriesArePaintedInTheirColours()
+    {
+        fake->replyWith(kCalendar, [](const FakeRequest &r) {
+            const QDate d = monday(r);
+            return FakeAnswer::text(array({
+                rdv(u"1"_qs, day(d), u"9"_qs, u"11"_qs, u"Mathieu"_qs),
+                rdv(u"2"_qs, day(d.addDays(1)), u"9"_qs, u"11"_qs, u"Mathieu"_qs)
+                    .replace(QStringLiteral("\"borderColor\":\"\""),
+                             QStringLiteral("\"borderColor\":\"#e00e0e\"")),
+            }));
+        });
+        open();
+        QTRY_COMPARE(main->listCalendarCaseHoraire.size(), 2);
+        waitForRest();
+        CalendarWidget *single = main->singleCalendar();
+        QTRY_VERIFY(!single->entryRect(0).isNull());
+        QTRY_VERIFY(!single->entryRect(1).isNull());
+        const QImage image = single->grab().toImage();
+        const QColor fill(0x33, 0x66, 0xFF);
+
+        // No border colour: the fill reaches the edge, under a transparent border.
+        const QRect plain = single->entryRect(0).toAlignedRect();
+        QCOMPARE(image.pixelColor(plain.right() - 6, plain.bottom() - 6), fill);
+        QCOMPARE(image.pixelColor(plain.left() + 1, plain.center().y()), fill);
+        // A red border 4 wide around the same fill.
+        const QRect bordered = single->entryRect(1).toAlignedRect();
+        QCOMPARE(image.pixelColor(bordered.right() - 6, bordered.bottom() - 6), fill);
+        QCOMPARE(image.pixelColor(bordered.left() + 1, bordered.center().y()), QColor(0xe0, 0x0e, 0x0e));
+        QCOMPARE(image.pixelColor(bordered.left() + 3, bordered.center().y()), QColor(0xe0, 0x0e, 0x0e));
+        // Some white text at the top left.
+        bool white = false;
+        for (int y = plain.top() + 2; y < plain.top() + 20 && !white; ++y)
+            for (int x = plain.left() + 2; x < plain.left() + 40 && !white; ++x)
+                white = image.pixelColor(x, y) == QColor(Qt::white);
+        QVERIFY(white);
+    }
+};
+
+BRINDEL_TEST_MAIN(TestMainCalendarLoading)
+#include "tst_maincalendarloading.moc"
