@@ -1,10 +1,84 @@
 #include "pages/defaultpagefactory.h"
 
+#include "app/placeholderpage.h"
 #include "mainscreen/maincalendar.h"
 
 Page *DefaultPageFactory::mainCalendar(const QString &license)
 {
     return new MainCalendar(license);
+}
+
+Page *DefaultPageFactory::caseHorairePage(const QString &, const QList<ClientInfo> &, const QStringList &,
+                                          const QStringList &, const QString &, const QString &,
+                                          const QString &, const QDateTime &, const Settings &,
+                                          const QString &, const QString &, const QString &,
+                                          const QString &)
+{
+    return new PlaceholderPage(QStringLiteral("Rendez-vous"));
+}
+
+Page *DefaultPageFactory::caseNaPage(const QString &, const QString &, const QString &, const QDateTime &,
+                                     const Settings &)
+{
+    return new PlaceholderPage(QStringLiteral("Non-dispo"));
+}
+
+Page *DefaultPageFactory::clientPage(const QString &, const QString &, const QString &, const QStringList &,
+                                     const QStringList &, const QStringList &, const QStringList &,
+                                     const Settings &)
+{
+    return new PlaceholderPage(QStringLiteral("Client"));
+}
+
+Page *DefaultPageFactory::animalPage(const QString &, const QString &, const QString &, const Settings &,
+                                     const QStringList &)
+{
+    return new PlaceholderPage(QStringLiteral("Animal"));
+}
+
+Page *DefaultPageFactory::racePage(const QString &, const QString &)
+{
+    return new PlaceholderPage(QStringLiteral("Race"));
+}
+
+Page *DefaultPageFactory::soinsPage(const QString &, const QString &, const QString &, const QString &)
+{
+    return new PlaceholderPage(QStringLiteral("Soins"));
+}
+
+Page *DefaultPageFactory::attentePage(const QString &, const QList<ClientInfo> &, const QStringList &,
+                                      const QStringList &, const QString &, const QString &,
+                                      const QString &, const Settings &, const QString &)
+{
+    return new PlaceholderPage(QStringLiteral("Liste d'attente"));
+}
+
+Page *DefaultPageFactory::modeleHorairePage(const QString &, const QStringList &, const QStringList &,
+                                            const QString &, const QString &, const Settings &)
+{
+    return new PlaceholderPage(QStringLiteral("Modèle horaire"));
+}
+
+Page *DefaultPageFactory::horairePage(const QString &, const QStringList &, const QStringList &,
+                                      const QString &, const QDateTime &, const Settings &)
+{
+    return new PlaceholderPage(QStringLiteral("Horaire"));
+}
+
+Page *DefaultPageFactory::depensePage(const QString &, const QString &, const Settings &)
+{
+    return new PlaceholderPage(QStringLiteral("Dépense"));
+}
+
+Page *DefaultPageFactory::paramAppPage(const QString &)
+{
+    return new PlaceholderPage(QStringLiteral("Paramètres"));
+}
+
+Page *DefaultPageFactory::exportPage(const QString &, const QStringList &, const QStringList &,
+                                     const Settings &)
+{
+    return new PlaceholderPage(QStringLiteral("Export CSV (Excel)"));
 }
 
 PageFactory &defaultPageFactory()
