@@ -27,12 +27,10 @@ private:
 
     void openSalon()
     {
-        replyStartup();
-        fake->reply("getParam_V10.php", R"([{"nomSalon":"Salon Poil Doux","hreOuverture":"09:00",)"
-                                        R"("hreFermeture":"17:00"}])");
+        salon.emptyCalendars = true;
+        salon.answer(*fake);
         for (const char *list : {"searchClientV1.php", "searchRace.php", "searchSoinsV1.php", "searchAttenteV2.php",
-                                 "searchModeleHoraire.php", "searchDepense_V1.php", "getCaseHoraireRecuV1.php",
-                                 "getCaseHoraireByToiletteurV14.php", "getCaseHorairePension_V1.php"})
+                                 "searchModeleHoraire.php", "searchDepense_V1.php", "getCaseHoraireRecuV1.php"})
             fake->reply(list, "[]");
         openScreen();
         waitUntilReady();
@@ -84,21 +82,21 @@ private slots:
         QTest::addColumn<QVariantList>("args");
 
         const QString key = QStringLiteral("CLE-OUVERTE");
-        const QString salon = QStringLiteral("Salon Poil Doux");
+        const QString salonName = QStringLiteral("Salon Poil Doux");
         QTest::newRow("+ client") << "client" << "plus" << "ClientPage"
-                                  << QVariantList{"0", key, "admin", ids, noms, QStringList{"Chenil", "Félix"},
-                                                  QStringList{"21", "22"}, salon};
+                                  << QVariantList{"0", key, "admin", ids, noms, QStringList{"Sophie", "Félix"},
+                                                  QStringList{"21", "22"}, salonName};
         QTest::newRow("+ breed") << "race" << "plus" << "RacePage" << QVariantList{"0", key};
         QTest::newRow("+ service") << "soins" << "plus" << "SoinsPage" << QVariantList{"0", key, "", ""};
         QTest::newRow("+ waiting list")
             << "listeAttente" << "plus" << "AttentePage"
-            << QVariantList{"0", QStringList(), noms, ids, "12", "12", key, salon, "0"};
+            << QVariantList{"0", QStringList(), noms, ids, "12", "12", key, salonName, "0"};
         QTest::newRow("+ template") << "modeleHoraire" << "plus" << "ModeleHorairePage"
-                                    << QVariantList{key, ids, noms, "Mathieu", "0", salon};
-        QTest::newRow("+ expense") << "depense" << "plus" << "DepensePage" << QVariantList{"0", key, salon};
+                                    << QVariantList{key, ids, noms, "Mathieu", "0", salonName};
+        QTest::newRow("+ expense") << "depense" << "plus" << "DepensePage" << QVariantList{"0", key, salonName};
         QTest::newRow("Paramètres") << "calendar" << "parametres" << "ParamAppPage" << QVariantList{key};
         // The export gets the key the requests send, and the screen's own lists.
-        QTest::newRow("Export") << "calendar" << "export" << "ExportPage" << QVariantList{"CLE", ids, noms, salon};
+        QTest::newRow("Export") << "calendar" << "export" << "ExportPage" << QVariantList{"CLE-ITEM5", ids, noms, salonName};
     }
 
     void argumentsInOrder()
@@ -262,11 +260,11 @@ private slots:
         main->idToiletteurCellule = QStringLiteral("22");
         main->openHorairePage(start, main->paramApp);
         QCOMPARE(pages->last("HorairePage")->args,
-                 (QVariantList{"CLE-OUVERTE", QStringList{"21", "22", "1002"}, QStringList{"Chenil", "Félix", "Tous"},
+                 (QVariantList{"CLE-OUVERTE", QStringList{"21", "22", "1002"}, QStringList{"Sophie", "Félix", "Tous"},
                                "Félix", "2024-03-15 09:00", "Salon Poil Doux"}));
         // The screen's boarding lists keep their length.
         QCOMPARE(main->listIdToiletteurPension, (QStringList{"21", "22"}));
-        QCOMPARE(main->listNomToiletteurPension, (QStringList{"Chenil", "Félix"}));
+        QCOMPARE(main->listNomToiletteurPension, (QStringList{"Sophie", "Félix"}));
     }
 
     void closedScreenIgnoresAResult()

@@ -59,14 +59,14 @@ QString rows(const QString &key, int count)
 
 } // namespace
 
-class TestMainSections : public QObject, public MainScreenFixture
+class TestSectionLists : public QObject, public MainScreenFixture
 {
     Q_OBJECT
 
 private:
     void openSalon()
     {
-        replyStartup();
+        salon.answer(*fake);
         fake->reply("searchClientV1.php", kClients);
         fake->reply("searchRace.php", R"([{"idRace":"1","nomRaceFr":"Caniche","codeTaille":"P","actif":"1"}])");
         fake->reply("searchSoinsV1.php", kSoins);
@@ -153,7 +153,7 @@ private slots:
         main->controllerSearchClient->insert(QStringLiteral("ô"));
         QTRY_COMPARE(fake->count("searchClientV1.php"), 3);
         const QList<FakeRequest> sent = fake->requests("searchClientV1.php");
-        QCOMPARE(sent.at(0).fields, (FormFields{{"license", "CLE"}, {"search", ""}, {"actif", "1"}}));
+        QCOMPARE(sent.at(0).fields, (FormFields{{"license", salon.key}, {"search", ""}, {"actif", "1"}}));
         QCOMPARE(sent.at(1).field("search"), QStringLiteral("C"));
         QCOMPARE(sent.at(2).field("search"), QStringLiteral("Co"));
         // The search field keeps the keyboard while the list loads.
@@ -457,7 +457,7 @@ private slots:
         ToastView::dismiss();
         pressInDialog(QStringLiteral("SUPPRIMER"));
         QTRY_COMPARE(fake->count(d.endpoint), 1);
-        QCOMPARE(fake->last(d.endpoint).fields, (FormFields{{"license", "CLE"}, {d.field, what == "listeAttente" ? "31" : "50"}}));
+        QCOMPARE(fake->last(d.endpoint).fields, (FormFields{{"license", salon.key}, {d.field, what == "listeAttente" ? "31" : "50"}}));
         // The list is asked for again, whatever the reply (the waiting
         // list once more when its count comes back).
         QTRY_VERIFY(fake->count(d.listEndpoint) > listed);
@@ -513,7 +513,7 @@ private slots:
         pressInDialog(QStringLiteral("Fusionner"));
         QTRY_COMPARE(toast(), QStringLiteral("error : client introuvable"));
         QCOMPARE(fake->last("mergeClient.php").fields,
-                 (FormFields{{"license", "CLE"}, {"idClientToKeep", "101"}, {"idClientToDelete", "105"}}));
+                 (FormFields{{"license", salon.key}, {"idClientToKeep", "101"}, {"idClientToDelete", "105"}}));
         QVERIFY(main->flushbarMergeClient);
         QCOMPARE(orEmpty(main->clientMerge.idClient), QStringLiteral("101"));
 
@@ -557,7 +557,7 @@ private slots:
         QVERIFY(view(SectionList::Soins)->model()->moveRow(QModelIndex(), 0, QModelIndex(), 3));
         QTRY_COMPARE(fake->count("updateSoinsOrdre.php"), 1);
         QCOMPARE(fake->last("updateSoinsOrdre.php").fields,
-                 (FormFields{{"license", "CLE"}, {"idSoinsOrdre", "3;9;7;12;"}, {"oldIdx", "0"}, {"newIdx", "2"}}));
+                 (FormFields{{"license", salon.key}, {"idSoinsOrdre", "3;9;7;12;"}, {"oldIdx", "0"}, {"newIdx", "2"}}));
         // Shown at once, from the list held, without a request.
         QTRY_COMPARE(view(SectionList::Soins)->sectionModel()->row(2).title.first().text, QStringLiteral("Bain  [BS]"));
         QTest::qWait(50);
@@ -599,5 +599,5 @@ private slots:
     }
 };
 
-BRINDEL_TEST_MAIN(TestMainSections)
-#include "tst_mainsections.moc"
+BRINDEL_TEST_MAIN(TestSectionLists)
+#include "tst_sectionlists.moc"
