@@ -54,12 +54,6 @@ void BusyOverlay::setTakesFocus(bool takesFocus)
     setFocusPolicy(takesFocus ? Qt::StrongFocus : Qt::NoFocus);
 }
 
-void BusyOverlay::setVeilColor(const QColor &color)
-{
-    m_veil = color;
-    update();
-}
-
 void BusyOverlay::setIndicatorColor(const QColor &color)
 {
     m_indicator = color;

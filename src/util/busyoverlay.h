@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -15,13 +16,14 @@ public:
     void setBusy(bool busy);
     // Moves the progress circle from the centre, to keep clear of a centred text.
     void setIndicatorOffset(const QPoint &offset) { m_offset = offset; }
-    // The layer's colour (half-opaque white by default) and the circle's.
-    void setVeilColor(const QColor &color);
+    // The colour laid over the page (half-opaque white unless set).
+    void setVeilColor(const QColor &color) { m_veil = color; }
+    bool isBusy() const { return m_busy; }
+    // The circle's colour (the accent unless set).
     void setIndicatorColor(const QColor &color);
     // Over a part of a page whose fields stay in use (a list under its
     // search field), presses are held but the keyboard focus stays put.
     void setTakesFocus(bool takesFocus);
-    bool isBusy() const { return m_busy; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -38,7 +40,7 @@ private:
     int m_angle = 0;
     QPoint m_offset;
     QColor m_veil = QColor(255, 255, 255, 128);
+    QPointer<QWidget> m_focusBefore;
     QColor m_indicator;
     bool m_takesFocus = true;
-    QPointer<QWidget> m_focusBefore;
 };

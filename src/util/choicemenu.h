@@ -17,10 +17,10 @@ struct ChoiceMenuEntry
     QString label;
     // A red count after the label when above 0.
     int badge = 0;
+    // Before the label when set.
+    QIcon icon = QIcon();
     // Shown greyed out, and not chosen, when false.
     bool enabled = true;
-    // Before the label, when set.
-    QIcon icon = QIcon();
 };
 
 // A list of choices opened under (or, without room, above) the control that

@@ -319,7 +319,7 @@ void draw(QPainter &p, FrameIcon icon, const QColor &color)
         p.drawPolyline(QPolygonF({QPointF(9, 15), QPointF(9, 11), QPointF(15, 11)}));
         p.drawPolyline(QPolygonF({QPointF(13, 8.8), QPointF(15.2, 11), QPointF(13, 13.2)}));
         break;
-    case FrameIcon::ArrowDropDown:
+    case FrameIcon::DropDown:
         filled();
         p.drawPolygon(QPolygonF({QPointF(7, 10), QPointF(17, 10), QPointF(12, 15)}));
         break;

@@ -47,7 +47,7 @@ enum class FrameIcon {
     Cat,
     Sms,
     Directions,
-    ArrowDropDown,
+    DropDown,
     DragHandle,
 };
 

@@ -28,7 +28,10 @@ QList<ChoiceMenuEntry> choiceEntries(const QList<RowMenuEntry> &entries, bool ic
 {
     QList<ChoiceMenuEntry> choices;
     for (const RowMenuEntry &entry : entries) {
-        ChoiceMenuEntry choice{entry.value, entry.label, 0, entry.enabled};
+        ChoiceMenuEntry choice;
+        choice.value = entry.value;
+        choice.label = entry.label;
+        choice.enabled = entry.enabled;
         if (icons) {
             const QColor color = entry.icon == RowIcon::Delete ? QColor(Qt::black) : Theme::primary();
             choice.icon = frameIcon(frameIconOf(entry.icon), color, 22);
@@ -80,7 +83,7 @@ MainSectionsArea::MainSectionsArea(MainCalendar &main, QWidget *parent)
     attenteRow->addWidget(m_attenteName);
     m_attenteFilter = new QToolButton;
     m_attenteFilter->setObjectName(QStringLiteral("attenteFilter"));
-    m_attenteFilter->setIcon(frameIcon(FrameIcon::ArrowDropDown, kAttentePurple, 28));
+    m_attenteFilter->setIcon(frameIcon(FrameIcon::DropDown, kAttentePurple, 28));
     m_attenteFilter->setIconSize(QSize(28, 28));
     m_attenteFilter->setAutoRaise(true);
     m_attenteFilter->setToolTip(QStringLiteral("Toiletteur"));
