@@ -19,20 +19,6 @@ constexpr int kAvatar = 40;
 constexpr int kButton = 48;
 constexpr int kMinHeight = 56;
 
-QFont lineFont(const QFont &base, const RowLine &line)
-{
-    QFont font = base;
-    font.setPixelSize(line.pixelSize);
-    font.setWeight(QFont::Weight(line.weight));
-    font.setItalic(line.italic);
-    return font;
-}
-
-int lineHeight(const QFont &base, const RowLine &line)
-{
-    return QFontMetrics(lineFont(base, line)).height() + 2;
-}
-
 QRect buttonRectIn(const QRect &rowRect, int count, int button)
 {
     if (button < 0 || button >= count)
@@ -50,12 +36,7 @@ public:
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
         const SectionRow row = index.data(SectionListModel::RowRole).value<SectionRow>();
-        int height = 2 * kVerticalPadding;
-        for (const RowLine &line : row.title)
-            height += lineHeight(option.font, line);
-        for (const RowLine &line : row.subtitle)
-            height += lineHeight(option.font, line);
-        return QSize(200, qMax(kMinHeight, height));
+        return QSize(200, qMax(kMinHeight, 2 * kVerticalPadding + textHeight(option.font, row)));
     }
 
     void paint(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &index) const override
@@ -78,9 +59,7 @@ public:
             if (row.avatarIcon != RowIcon::None) {
                 p->drawPixmap(circle.center() - QPoint(12, 12), icon(row.avatarIcon, Qt::white, 24));
             } else {
-                QFont font = option.font;
-                font.setPixelSize(18);
-                p->setFont(font);
+                p->setFont(style(option.font, {QString(), Qt::white, 18}).font);
                 p->setPen(Qt::white);
                 p->drawText(circle, Qt::AlignCenter, row.avatarText);
             }
@@ -91,11 +70,7 @@ public:
                 p->drawPixmap(cx, r.center().y() - 10, icon(row.leadingIcon, QColor(0x61, 0x61, 0x61), 20));
                 cx += 22;
             }
-            p->setFont(lineFont(option.font, row.leadingText));
-            p->setPen(row.leadingText.color);
-            const QRect text(cx, r.top(), x + row.leadingWidth - cx, r.height());
-            p->drawText(text, Qt::AlignVCenter | Qt::AlignLeft,
-                        p->fontMetrics().elidedText(row.leadingText.text, Qt::ElideRight, text.width()));
+            drawText(p, option.font, row.leadingText, QRect(cx, r.top(), x + row.leadingWidth - cx, r.height()));
             x += row.leadingWidth;
         }
 
@@ -106,40 +81,70 @@ public:
         }
         const int right = buttons ? buttonRectIn(r, buttons, 0).left() - 4 : r.right() - kPadding;
 
-        int height = 0;
-        for (const RowLine &line : row.title)
-            height += lineHeight(option.font, line);
-        for (const RowLine &line : row.subtitle)
-            height += lineHeight(option.font, line);
-        int y = r.center().y() - height / 2;
-        const auto drawLine = [&](const RowLine &line) {
-            const QFont font = lineFont(option.font, line);
-            const int h = lineHeight(option.font, line);
-            p->setFont(font);
-            p->setPen(line.color);
-            const QRect box(x, y, qMax(0, right - x), h);
-            p->drawText(box, Qt::AlignVCenter | Qt::AlignLeft,
-                        QFontMetrics(font).elidedText(line.text, Qt::ElideRight, box.width()));
-            y += h;
-        };
-        for (const RowLine &line : row.title)
-            drawLine(line);
-        for (const RowLine &line : row.subtitle)
-            drawLine(line);
+        int y = r.center().y() - textHeight(option.font, row) / 2;
+        for (const QList<RowLine> *lines : {&row.title, &row.subtitle}) {
+            for (const RowLine &line : *lines) {
+                const int h = style(option.font, line).height;
+                drawText(p, option.font, line, QRect(x, y, qMax(0, right - x), h));
+                y += h;
+            }
+        }
         p->restore();
     }
 
 private:
+    // A line's font and height, by size, weight and slant.
+    struct LineStyle
+    {
+        QFont font;
+        QFontMetrics metrics;
+        int height;
+    };
+
+    const LineStyle &style(const QFont &base, const RowLine &line) const
+    {
+        const int key = line.pixelSize | (line.weight << 8) | (line.italic ? 1 << 20 : 0);
+        auto it = m_styles.find(key);
+        if (it == m_styles.end()) {
+            QFont font = base;
+            font.setPixelSize(line.pixelSize);
+            font.setWeight(QFont::Weight(line.weight));
+            font.setItalic(line.italic);
+            const QFontMetrics metrics(font);
+            it = m_styles.insert(key, {font, metrics, metrics.height() + 2});
+        }
+        return *it;
+    }
+
+    int textHeight(const QFont &base, const SectionRow &row) const
+    {
+        int height = 0;
+        for (const QList<RowLine> *lines : {&row.title, &row.subtitle}) {
+            for (const RowLine &line : *lines)
+                height += style(base, line).height;
+        }
+        return height;
+    }
+
+    void drawText(QPainter *p, const QFont &base, const RowLine &line, const QRect &box) const
+    {
+        const LineStyle &s = style(base, line);
+        p->setFont(s.font);
+        p->setPen(line.color);
+        p->drawText(box, Qt::AlignVCenter | Qt::AlignLeft, s.metrics.elidedText(line.text, Qt::ElideRight, box.width()));
+    }
+
     QPixmap icon(RowIcon kind, const QColor &color, int size) const
     {
-        const QString key = QStringLiteral("%1-%2-%3").arg(int(kind)).arg(color.rgba()).arg(size);
+        const quint64 key = (quint64(kind) << 40) | (quint64(size) << 32) | color.rgba();
         auto it = m_icons.find(key);
         if (it == m_icons.end())
             it = m_icons.insert(key, frameIconPixmap(frameIconOf(kind), color, size));
         return *it;
     }
 
-    mutable QHash<QString, QPixmap> m_icons;
+    mutable QHash<int, LineStyle> m_styles;
+    mutable QHash<quint64, QPixmap> m_icons;
 };
 
 } // namespace
