@@ -96,7 +96,8 @@ private slots:
         QTest::newRow("+ expense") << "depense" << "plus" << "DepensePage" << QVariantList{"0", key, salonName};
         QTest::newRow("Paramètres") << "calendar" << "parametres" << "ParamAppPage" << QVariantList{key};
         // The export gets the key the requests send, and the screen's own lists.
-        QTest::newRow("Export") << "calendar" << "export" << "ExportPage" << QVariantList{"CLE-ITEM5", ids, noms, salonName};
+        QTest::newRow("Export") << "calendar" << "export" << "ExportPage"
+                                << QVariantList{"CLE-ITEM5", ids, noms, salonName};
     }
 
     void argumentsInOrder()

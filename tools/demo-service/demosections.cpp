@@ -116,8 +116,9 @@ DemoSections::DemoSections(const QDate &today, const QList<ToiletteurInfo> &groo
         client(QStringLiteral("103"), QStringLiteral("Côté"), QStringLiteral("Émilie"), QStringLiteral("4385550303"),
                QString(), QStringLiteral("emilie.cote@exemple.ca"), QStringLiteral("88, rue Ontario Est, Montréal"),
                QStringLiteral("Câline (Persan)"), QStringLiteral("1")),
-        client(QStringLiteral("104"), QStringLiteral("Bouchard"), QStringLiteral("Louise"), QStringLiteral("5145550404"),
-               QString(), QString(), QString(), QStringLiteral("Rex"), QStringLiteral("0")),
+        client(QStringLiteral("104"), QStringLiteral("Bouchard"), QStringLiteral("Louise"),
+               QStringLiteral("5145550404"), QString(), QString(), QString(), QStringLiteral("Rex"),
+               QStringLiteral("0")),
         // The same person entered twice: the one to merge into the first.
         client(QStringLiteral("105"), QStringLiteral("Tremblay"), QStringLiteral("Julie"), QStringLiteral("5145551234"),
                QString(), QString(), QString(), QStringLiteral("Pistache"), QStringLiteral("1")),

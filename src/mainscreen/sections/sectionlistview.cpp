@@ -131,7 +131,8 @@ private:
         const LineStyle &s = style(base, line);
         p->setFont(s.font);
         p->setPen(line.color);
-        p->drawText(box, Qt::AlignVCenter | Qt::AlignLeft, s.metrics.elidedText(line.text, Qt::ElideRight, box.width()));
+        p->drawText(box, Qt::AlignVCenter | Qt::AlignLeft,
+                    s.metrics.elidedText(line.text, Qt::ElideRight, box.width()));
     }
 
     QPixmap icon(RowIcon kind, const QColor &color, int size) const

@@ -87,7 +87,8 @@ RowMenuAction attenteMenuAction(const AttenteInfo &attente, const QString &value
     if (value == QLatin1String("appeler"))
         return action(Kind::Call, orEmpty(attente.tel));
     if (value == QLatin1String("sms"))
-        return orEmpty(attente.telCell).isEmpty() ? RowMenuAction() : action(Kind::Sms, orEmpty(attente.telCell), bonjour);
+        return orEmpty(attente.telCell).isEmpty() ? RowMenuAction()
+                                                  : action(Kind::Sms, orEmpty(attente.telCell), bonjour);
     if (value == QLatin1String("courriel"))
         return orEmpty(attente.courriel).isEmpty() ? RowMenuAction()
                                                    : action(Kind::Mail, {}, bonjour, orEmpty(attente.courriel));

@@ -125,8 +125,8 @@ SectionRow attenteRow(const AttenteInfo &attente)
     // An absent or empty idCase moves no appointment, as "0" does.
     const QString idCase = orEmpty(attente.idCase).trimmed();
     if (!idCase.isEmpty() && idCase != QLatin1String("0")) {
-        row.subtitle.append({QStringLiteral("Déplacement RDV du ") + orEmpty(attente.dateJourCase) + QStringLiteral(" ")
-                                 + floatToTimeFormat(orEmpty(attente.hreDebutCase)),
+        row.subtitle.append({QStringLiteral("Déplacement RDV du ") + orEmpty(attente.dateJourCase)
+                                 + QStringLiteral(" ") + floatToTimeFormat(orEmpty(attente.hreDebutCase)),
                              Qt::black, 14, 600, true});
     }
     if (!orEmpty(attente.noteDispo).trimmed().isEmpty())

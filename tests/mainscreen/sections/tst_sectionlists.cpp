@@ -195,8 +195,10 @@ private slots:
         show(QStringLiteral("client"));
         waitForRows(SectionList::Clients, 3);
         fake->replyWith("searchClientV1.php", [](const FakeRequest &r) {
-            const QString one = QStringLiteral(R"([{"idClient":"1","nomClient":"%1","actif":"1"}])").arg(r.field("search"));
-            return r.field("search") == QLatin1String("a") ? FakeAnswer::text(one).late(600) : FakeAnswer::text(one).late(200);
+            const QString one =
+                QStringLiteral(R"([{"idClient":"1","nomClient":"%1","actif":"1"}])").arg(r.field("search"));
+            // "a" answers after "ab".
+            return FakeAnswer::text(one).late(r.field("search") == QLatin1String("a") ? 600 : 200);
         });
         main->controllerSearchClient->setText(QStringLiteral("a"));
         // The rows stay, under the purple indicator that holds the presses.
@@ -304,7 +306,8 @@ private slots:
             return args;
         };
         QCOMPARE(opened("client", SectionList::Clients, 3, 1, "ClientPage").value(0).toString(), QStringLiteral("102"));
-        QCOMPARE(opened("soins", SectionList::Soins, 4, 2, "SoinsPage"), (QVariantList{"9", "CLE-OUVERTE", "TC", "Chat"}));
+        QCOMPARE(opened("soins", SectionList::Soins, 4, 2, "SoinsPage"),
+                 (QVariantList{"9", "CLE-OUVERTE", "TC", "Chat"}));
         const QVariantList attente = opened("listeAttente", SectionList::Attente, 1, 0, "AttentePage");
         QCOMPARE(attente.value(0).toString(), QStringLiteral("31"));
         // Every client, and the appointment the entry moves.
@@ -334,7 +337,8 @@ private slots:
         QStringList entries;
         for (QPushButton *b : menu()->entries())
             entries << b->text() + (b->isEnabled() ? QString() : QStringLiteral(" (grisé)"));
-        QCOMPARE(entries, (QStringList{"Appeler", "SMS (grisé)", "courriel (grisé)", "Itinéraire (grisé)", "Fusionner"}));
+        QCOMPARE(entries,
+                 (QStringList{"Appeler", "SMS (grisé)", "courriel (grisé)", "Itinéraire (grisé)", "Fusionner"}));
         QVERIFY(menu()->choose(QStringLiteral("Appeler")));
         QTRY_COMPARE(handoff.launched.size(), 2);
 
@@ -457,7 +461,8 @@ private slots:
         ToastView::dismiss();
         pressInDialog(QStringLiteral("SUPPRIMER"));
         QTRY_COMPARE(fake->count(d.endpoint), 1);
-        QCOMPARE(fake->last(d.endpoint).fields, (FormFields{{"license", salon.key}, {d.field, what == "listeAttente" ? "31" : "50"}}));
+        const QString id = what == QLatin1String("listeAttente") ? QStringLiteral("31") : QStringLiteral("50");
+        QCOMPARE(fake->last(d.endpoint).fields, (FormFields{{"license", salon.key}, {d.field, id}}));
         // The list is asked for again, whatever the reply (the waiting
         // list once more when its count comes back).
         QTRY_VERIFY(fake->count(d.listEndpoint) > listed);
@@ -496,7 +501,8 @@ private slots:
         QTRY_VERIFY(main->flushbarMergeClient);
         auto *bar = qobject_cast<MergeClientBar *>(main->flushbarMergeClient.data());
         QVERIFY(bar);
-        QCOMPARE(bar->text(), QStringLiteral("Fusionner \nTremblay, Julie \nC:514.555.1234 \nM: \n(Pistache) \nAvec..."));
+        QCOMPARE(bar->text(),
+                 QStringLiteral("Fusionner \nTremblay, Julie \nC:514.555.1234 \nM: \n(Pistache) \nAvec..."));
         QCOMPARE(orEmpty(main->clientMerge.idClient), QStringLiteral("101"));
 
         // The same client again: nothing is posted, the banner stays.

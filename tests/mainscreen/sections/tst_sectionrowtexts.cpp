@@ -76,7 +76,8 @@ private slots:
             << "tremblay, julie" << QStringList{"C :514.555.1234", "M :450.555.0101", "Pistache (Caniche)"}
             << "5145551234";
         QTest::newRow("inactive is grey, no mobile dials home")
-            << client("Émilie", "Côté", "", "4505550101", "0") << "ÉC" << QColor(0x9E, 0x9E, 0x9E) << "Côté, Émilie"
+            << client("Émilie", "Côté", "", "4505550101", "0") << "ÉC" << QColor(0x9E, 0x9E, 0x9E)
+            << "Côté, Émilie"
             << QStringList{"C :", "M :450.555.0101", "Pistache (Caniche)"} << "4505550101";
         QTest::newRow("phones not of ten digits stay as typed")
             << client("Marc", "Gagnon", "555-1234", "12", "1") << "MG" << QColor(0x99, 0x32, 0x99) << "Gagnon, Marc"
@@ -268,7 +269,8 @@ private slots:
         QStringList labels;
         for (const RowMenuEntry &e : entries)
             labels << e.label + (e.enabled ? "" : " (grisé)");
-        QCOMPARE(labels, (QStringList{"Appeler", "SMS (grisé)", "courriel (grisé)", "Itinéraire (grisé)", "Fusionner"}));
+        QCOMPARE(labels,
+                 (QStringList{"Appeler", "SMS (grisé)", "courriel (grisé)", "Itinéraire (grisé)", "Fusionner"}));
 
         RowMenuAction a = clientMenuAction(noMobile, "call");
         QCOMPARE(a.kind, RowMenuAction::Kind::Call);
@@ -304,7 +306,8 @@ private slots:
         QStringList values;
         for (const RowMenuEntry &e : attenteMenuEntries(a))
             values << e.value;
-        QCOMPARE(values, (QStringList{"appeler", "sms", "courriel", "itineraire", "ficheClient", "ficheAnimal", "delete"}));
+        QCOMPARE(values,
+                 (QStringList{"appeler", "sms", "courriel", "itineraire", "ficheClient", "ficheAnimal", "delete"}));
         QCOMPARE(attenteMenuAction(a, "appeler").phone, QStringLiteral("5145551234"));
         QCOMPARE(attenteMenuAction(a, "sms").message, QStringLiteral("Bonjour Julie"));
         QCOMPARE(attenteMenuAction(a, "sms").phone, QStringLiteral("4385550303"));
