@@ -25,7 +25,7 @@ Q_DECLARE_METATYPE(HttpAnswer)
 
 namespace {
 
-const QString kCheck = QStringLiteral("validateLicenseKeyAndOptions.php");
+const QString kCheck = CannedSalon::kAccountCheck;
 const QString kStored = QStringLiteral("CLE-STOCKEE");
 
 // A service on this machine whose certificate nobody trusts.
@@ -104,7 +104,7 @@ private slots:
     {
         QFETCH(FakeAnswer, answer);
         QFETCH(QString, reason);
-        replyStartup();
+        salon.answer(*fake);
         fake->setServiceTimeout(300);
         fake->reply(kCheck, answer);
         openScreen(kStored, 100ms);
@@ -112,7 +112,7 @@ private slots:
         QCOMPARE(fake->endpointsCalled(), QStringList{kCheck});
 
         // "Réessayer" once the service answers: the screen loads as usual.
-        replyStartup();
+        salon.answer(*fake);
         findButton(alerts().first(), QStringLiteral("Réessayer"))->click();
         QTRY_COMPARE(fake->count(kCheck), 2);
         QCOMPARE(fake->last(kCheck).field(QStringLiteral("license")), kStored);

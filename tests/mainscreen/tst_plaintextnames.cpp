@@ -43,13 +43,9 @@ private slots:
 
     void groomerNamesShowTheirCharacters()
     {
-        replyStartup();
-        fake->reply("getToiletteurBySessionV3.php",
-                    QStringLiteral(R"([{"idToiletteur":"11","prenomToiletteur":"Émilie"},)"
-                                   R"({"idToiletteur":"12","prenomToiletteur":"<b>x</b>"},)"
-                                   R"({"idToiletteur":"13","prenomToiletteur":"Chloé & Cie"}])"));
-        openScreen();
-        waitUntilReady();
+        salon.groomers[1].prenom = kBold; // the account's own
+        salon.groomers[2].prenom = QStringLiteral("Chloé & Cie");
+        open();
         MainAppBar *bar = main->appBar();
         checkShownAsText(bar->groomerName(), kBold);
 
