@@ -79,6 +79,7 @@ MainSectionsArea::MainSectionsArea(MainCalendar &main, QWidget *parent)
     attenteRow->setSpacing(4);
     m_attenteName = new QLabel;
     m_attenteName->setObjectName(QStringLiteral("nomToiletteurAttente"));
+    m_attenteName->setTextFormat(Qt::PlainText);
     m_attenteName->setStyleSheet(QStringLiteral("color: #993299; font-size: 20px; font-weight: bold;"));
     attenteRow->addWidget(m_attenteName);
     m_attenteFilter = new QToolButton;

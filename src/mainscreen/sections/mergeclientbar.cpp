@@ -23,6 +23,8 @@ MergeClientBar::MergeClientBar(QWidget *screen, const QString &text)
     row->addWidget(icon, 0, Qt::AlignVCenter);
     m_text = new QLabel(text);
     m_text->setObjectName(QStringLiteral("mergeClientText"));
+    // A client's name is data, never markup.
+    m_text->setTextFormat(Qt::PlainText);
     QFont font = m_text->font();
     font.setPixelSize(12);
     m_text->setFont(font);

@@ -545,6 +545,9 @@ private slots:
         QVERIFY(main->flushbarMergeClient);
         auto *bar = qobject_cast<MergeClientBar *>(main->flushbarMergeClient.data());
         QCOMPARE(bar->endButton()->toolTip(), QStringLiteral("Terminer"));
+        // Names from the service are shown as they are, never read as markup.
+        QCOMPARE(bar->findChild<QLabel *>(QStringLiteral("mergeClientText"))->textFormat(), Qt::PlainText);
+        QCOMPARE(area()->attenteName()->textFormat(), Qt::PlainText);
         bar->endButton()->click();
         QTRY_VERIFY(!main->flushbarMergeClient);
         QCOMPARE(orEmpty(main->clientMerge.idClient), QString());
