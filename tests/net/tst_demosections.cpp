@@ -1,4 +1,4 @@
-#include "demoservice.h"
+#include "demoscreenfixture.h"
 #include "support/mainscreenfixture.h"
 #include "support/testenv.h"
 
@@ -7,36 +7,20 @@
 #include "mainscreen/sections/mainsectionsarea.h"
 #include "mainscreen/sections/sectionlistview.h"
 #include "mainscreen/sections/sectionloader.h"
-#include "net/webservice.h"
-#include "platform/installsettings.h"
 #include "util/toast.h"
 
-#include <QDir>
 #include <QLineEdit>
-#include <QSettings>
 #include <QtTest>
 
 // The section lists on the demo service, as scripts/run shows them: each
 // lists the demo's records, a search narrows them, and the deletions, the
 // merge and the new order of the services change the demo's lists. With
 // BRINDEL_SHOTS set to a folder, each list is saved there as PNG.
-class TestDemoSections : public QObject, public MainScreenFixture
+class TestDemoSections : public QObject, public DemoScreenFixture
 {
     Q_OBJECT
 
 private:
-    DemoService *demo = nullptr;
-
-    void shot(const QString &name)
-    {
-        const QString folder = qEnvironmentVariable("BRINDEL_SHOTS");
-        if (folder.isEmpty())
-            return;
-        QDir().mkpath(folder);
-        QTest::qWait(100);
-        window->grab().save(folder + QStringLiteral("/section-") + name + QStringLiteral(".png"));
-    }
-
     void show(const QString &section)
     {
         static const QStringList bottom = {"", "client", "race", "soins"};
@@ -65,24 +49,13 @@ private:
 private slots:
     void init()
     {
-        QSettings(QStringLiteral("Brindel"), QStringLiteral("Brindel")).clear();
-        demo = new DemoService(DemoSalon::sample(QDate::currentDate()));
-        QVERIFY(demo->listen());
-        webService().setBaseUrl(demo->baseUrl());
-        InstallSettings settings = installSettings();
-        settings.serviceBaseUrl = demo->baseUrl();
-        setInstallSettings(settings);
         windowSize = QSize(1000, 760);
-        openScreen(demo->salon().licenseKey);
-        QTRY_COMPARE(main->idToiletteurSelected, demo->salon().ownGroomerId);
-        waitUntilReady();
+        openOnDemo();
     }
 
     void cleanup()
     {
-        closeScreen();
-        delete demo;
-        demo = nullptr;
+        closeDemo();
         ToastView::dismiss();
     }
 
@@ -112,7 +85,7 @@ private slots:
         show(section);
         waitForRows(SectionList(list), rows);
         QCOMPARE(title(SectionList(list), 0), first);
-        shot(section);
+        saveShot(QStringLiteral("section-") + section);
     }
 
     void searchingNarrowsTheClients()
@@ -126,7 +99,7 @@ private slots:
         waitForRows(SectionList::Clients, 4);
         main->setAfficherInactifs(true);
         waitForRows(SectionList::Clients, 5);
-        shot(QStringLiteral("client-inactifs"));
+        saveShot(QStringLiteral("section-client-inactifs"));
     }
 
     void deletionsMergeAndOrderChangeTheDemo()
@@ -147,7 +120,7 @@ private slots:
         waitForRows(SectionList::Clients, 4);
         main->onClickMenuMerge(main->listClient.at(0));
         QVERIFY(main->flushbarMergeClient);
-        shot(QStringLiteral("client-fusion"));
+        saveShot(QStringLiteral("section-client-fusion"));
         main->mergeClient(QStringLiteral("101"), QStringLiteral("105"));
         QTRY_VERIFY(!main->flushbarMergeClient);
         waitForRows(SectionList::Clients, 3);
