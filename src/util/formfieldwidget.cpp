@@ -5,17 +5,11 @@
 #include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QTextDocument>
-#include <QVBoxLayout>
-
-namespace {
-const char *const kFocusColor = "#800080";
-const char *const kErrorColor = "#D32F2F";
-const char *const kIdleColor = "#9E9E9E";
-} // namespace
 
 FormTextEdit::FormTextEdit(QWidget *parent)
     : QPlainTextEdit(parent)
@@ -77,52 +71,44 @@ void FormTextEdit::fitHeight()
         setFixedHeight(height);
 }
 
-FormFieldWidget::FormFieldWidget(const QString &caption, Kind kind, QWidget *parent)
-    : QFrame(parent)
-    , m_labelText(caption)
-    , m_hint(caption)
-    , m_label(new QLabel(caption))
-    , m_outline(new QFrame)
-    , m_row(new QHBoxLayout(m_outline))
-    , m_error(new QLabel)
-{
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 2, 0, 2);
-    column->setSpacing(2);
-    m_label->setTextFormat(Qt::PlainText);
-    m_label->setObjectName(QStringLiteral("fieldLabel"));
-    column->addWidget(m_label);
-    m_label->setHidden(caption.isEmpty());
+namespace {
+const QColor kFocusColor(0x80, 0x00, 0x80);
+const QColor kErrorColor(0xD3, 0x2F, 0x2F);
+const QColor kIdleColor(0x9E, 0x9E, 0x9E);
+const QColor kLabelColor(0x61, 0x61, 0x61);
+constexpr int kGap = 3;
+} // namespace
 
-    m_outline->setObjectName(QStringLiteral("fieldOutline"));
-    m_row->setContentsMargins(4, 0, 4, 0);
+FormFieldWidget::FormFieldWidget(const QString &caption, Kind kind, QWidget *parent)
+    : QWidget(parent)
+    , m_label(caption)
+    , m_hint(caption)
+    , m_row(new QHBoxLayout(this))
+{
     m_row->setSpacing(2);
+    QFont valueFont = font();
+    valueFont.setPixelSize(14);
     if (kind == Kind::Line) {
         m_line = new QLineEdit;
         m_line->setFrame(false);
         m_line->setPlaceholderText(caption);
         // The blank the value stands after.
         m_line->setTextMargins(4, 0, 0, 0);
-        m_line->setMinimumHeight(32);
+        m_line->setMinimumHeight(30);
+        m_line->setFont(valueFont);
         connect(m_line, &QLineEdit::textEdited, this, &FormFieldWidget::edited);
         m_row->addWidget(m_line, 1);
     } else {
         m_area = new FormTextEdit;
         m_area->setPlaceholderText(caption);
+        m_area->setFont(valueFont);
         connect(m_area, &FormTextEdit::edited, this, &FormFieldWidget::edited);
         m_row->addWidget(m_area, 1);
         m_area->viewport()->installEventFilter(this);
     }
     editor()->installEventFilter(this);
     editor()->setAccessibleName(caption);
-    column->addWidget(m_outline);
-
-    m_error->setObjectName(QStringLiteral("fieldError"));
-    m_error->setTextFormat(Qt::PlainText);
-    m_error->setWordWrap(true);
-    m_error->hide();
-    column->addWidget(m_error);
-    restyle();
+    placeRow();
 }
 
 QWidget *FormFieldWidget::editor() const
@@ -147,10 +133,11 @@ void FormFieldWidget::setText(const QString &text)
 
 void FormFieldWidget::setLabel(const QString &label)
 {
-    m_labelText = label;
-    m_label->setText(label);
-    m_label->setVisible(!label.isEmpty());
+    if (label == m_label)
+        return;
+    m_label = label;
     editor()->setAccessibleName(label.isEmpty() ? m_hint : label);
+    placeRow();
 }
 
 void FormFieldWidget::setHint(const QString &hint)
@@ -160,7 +147,7 @@ void FormFieldWidget::setHint(const QString &hint)
         m_line->setPlaceholderText(hint);
     else
         m_area->setPlaceholderText(hint);
-    if (m_labelText.isEmpty())
+    if (m_label.isEmpty())
         editor()->setAccessibleName(hint);
 }
 
@@ -189,32 +176,106 @@ bool FormFieldWidget::isReadOnly() const
 
 void FormFieldWidget::setTextPixelSize(int pixels)
 {
-    m_textPixels = pixels;
-    restyle();
+    QFont valueFont = editor()->font();
+    valueFont.setPixelSize(pixels);
+    editor()->setFont(valueFont);
 }
 
-void FormFieldWidget::setValueStyle(const QString &style)
+void FormFieldWidget::setValueLook(const QColor &color, bool italic)
 {
-    m_valueStyle = style;
-    restyle();
+    QPalette palette = editor()->palette();
+    palette.setColor(QPalette::Text, color);
+    editor()->setPalette(palette);
+    QFont valueFont = editor()->font();
+    valueFont.setItalic(italic);
+    editor()->setFont(valueFont);
 }
 
 bool FormFieldWidget::validate()
 {
     setErrorText(m_check ? m_check(text()) : QString());
-    return errorText().isEmpty();
+    return m_error.isEmpty();
 }
 
 void FormFieldWidget::setErrorText(const QString &message)
 {
-    m_error->setText(message);
-    m_error->setVisible(!message.isEmpty());
-    restyle();
+    if (message == m_error)
+        return;
+    m_error = message;
+    placeRow();
 }
 
-QString FormFieldWidget::errorText() const
+QFont FormFieldWidget::smallFont() const
 {
-    return m_error->text();
+    QFont small = font();
+    small.setPixelSize(12);
+    return small;
+}
+
+int FormFieldWidget::labelHeight() const
+{
+    return m_label.isEmpty() ? 0 : QFontMetrics(smallFont()).height() + kGap;
+}
+
+int FormFieldWidget::errorHeight() const
+{
+    return m_error.isEmpty() ? 0 : QFontMetrics(smallFont()).height() + kGap;
+}
+
+void FormFieldWidget::placeRow()
+{
+    // Inside the outline: a little room around the value's row.
+    m_row->setContentsMargins(6, labelHeight() + 3, 6, errorHeight() + 3);
+    update();
+}
+
+void FormFieldWidget::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(this);
+    const bool error = !m_error.isEmpty();
+    const QRect box(0, labelHeight(), width() - 1, height() - labelHeight() - errorHeight() - 1);
+    // The value's editor repaints often (a caret, each key): under it the
+    // field is plain white, and the outline need not be drawn again.
+    if (box.adjusted(4, 4, -4, -4).contains(event->rect())) {
+        painter.fillRect(event->rect(), Qt::white);
+        return;
+    }
+    // Straight sides with cut corners, filled rather than stroked: a stroked
+    // outline costs as much as the rest of the form together. Focus and
+    // faults draw it twice.
+    painter.fillRect(box.adjusted(1, 1, 0, 0), Qt::white);
+    const QColor line = error ? kErrorColor : (m_focused ? kFocusColor : kIdleColor);
+    const int rings = m_focused || error ? 2 : 1;
+    for (int ring = 0; ring < rings; ++ring) {
+        const QRect r = box.adjusted(ring, ring, -ring, -ring);
+        painter.fillRect(QRect(r.left() + 2, r.top(), r.width() - 4, 1), line);
+        painter.fillRect(QRect(r.left() + 2, r.bottom(), r.width() - 4, 1), line);
+        painter.fillRect(QRect(r.left(), r.top() + 2, 1, r.height() - 4), line);
+        painter.fillRect(QRect(r.right(), r.top() + 2, 1, r.height() - 4), line);
+        for (const QPoint &corner : {r.topLeft() + QPoint(1, 1), r.topRight() + QPoint(-1, 1),
+                                     r.bottomLeft() + QPoint(1, -1), r.bottomRight() + QPoint(-1, -1)})
+            painter.fillRect(QRect(corner, QSize(1, 1)), line);
+    }
+
+    painter.setFont(smallFont());
+    // Laid out once per text and width: a form paints its captions often.
+    const auto shown = [this](QStaticText &cache, const QString &text) -> const QStaticText & {
+        const QString elided = QFontMetrics(smallFont()).elidedText(text, Qt::ElideRight, width());
+        if (cache.text() != elided) {
+            cache.setText(elided);
+            cache.setTextFormat(Qt::PlainText);
+            cache.prepare(QTransform(), smallFont());
+        }
+        return cache;
+    };
+    if (!m_label.isEmpty() && event->rect().top() < labelHeight()) {
+        painter.setPen(m_focused && !error ? kFocusColor : kLabelColor);
+        painter.drawStaticText(QPointF(0, 0), shown(m_labelText, m_label));
+    }
+    if (error) {
+        painter.setPen(kErrorColor);
+        painter.drawStaticText(QPointF(0, height() - errorHeight() + kGap), shown(m_errorText, m_error));
+    }
 }
 
 bool FormFieldWidget::eventFilter(QObject *watched, QEvent *event)
@@ -229,7 +290,7 @@ bool FormFieldWidget::eventFilter(QObject *watched, QEvent *event)
         if (static_cast<QFocusEvent *>(event)->reason() == Qt::ActiveWindowFocusReason)
             break;
         m_focused = event->type() == QEvent::FocusIn;
-        restyle();
+        update();
         emit focusChanged(m_focused);
         break;
     }
@@ -248,24 +309,5 @@ bool FormFieldWidget::eventFilter(QObject *watched, QEvent *event)
     default:
         break;
     }
-    return QFrame::eventFilter(watched, event);
-}
-
-void FormFieldWidget::restyle()
-{
-    const bool error = !m_error->text().isEmpty();
-    const QString color = QLatin1String(error ? kErrorColor : (m_focused ? kFocusColor : kIdleColor));
-    const int border = m_focused || error ? 2 : 1;
-    m_outline->setStyleSheet(QStringLiteral("#fieldOutline { border: %1px solid %2; border-radius: 4px;"
-                                            " background: white; }")
-                                 .arg(border)
-                                 .arg(color));
-    const QString value = QStringLiteral("font-size: %1px; background: transparent; %2").arg(m_textPixels).arg(m_valueStyle);
-    if (m_line)
-        m_line->setStyleSheet(QStringLiteral("QLineEdit { %1 }").arg(value));
-    else
-        m_area->setStyleSheet(QStringLiteral("QPlainTextEdit { %1 }").arg(value));
-    m_label->setStyleSheet(QStringLiteral("color: %1; font-size: 12px;")
-                               .arg(m_focused && !error ? QLatin1String(kFocusColor) : QLatin1String("#616161")));
-    m_error->setStyleSheet(QStringLiteral("color: %1; font-size: 12px;").arg(QLatin1String(kErrorColor)));
+    return QWidget::eventFilter(watched, event);
 }

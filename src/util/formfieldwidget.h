@@ -1,13 +1,13 @@
 #pragma once
 
-#include <QFrame>
 #include <QPlainTextEdit>
+#include <QStaticText>
 #include <QString>
+#include <QWidget>
 
 #include <functional>
 
 class QHBoxLayout;
-class QLabel;
 class QLineEdit;
 
 // A text area that grows with its text, without a line limit.
@@ -41,7 +41,9 @@ private:
 // and as the hint inside, a blank before the value, controls at either end,
 // and the message of its check under it. The editor holds the field's text;
 // edited() tells a change typed by the user from one the program wrote.
-class FormFieldWidget : public QFrame
+// The label, the outline and the message are painted: a form holds dozens
+// of these and opens at once.
+class FormFieldWidget : public QWidget
 {
     Q_OBJECT
 public:
@@ -59,12 +61,12 @@ public:
     FormTextEdit *textEdit() const { return m_area; }
     QWidget *editor() const;
 
-    // The label above the value ("" hides it) and the hint inside; both are
-    // the caption unless set apart. The accessible name is the caption, or
+    // The label above the value ("" shows none) and the hint inside; both
+    // are the caption unless set apart. The accessible name is the label, or
     // the hint without a label.
     void setLabel(const QString &label);
     void setHint(const QString &hint);
-    QString label() const { return m_labelText; }
+    QString label() const { return m_label; }
     QString hint() const { return m_hint; }
 
     // A control at the start or the end of the value, inside the outline.
@@ -74,15 +76,15 @@ public:
     void setReadOnly(bool readOnly);
     bool isReadOnly() const;
     void setTextPixelSize(int pixels);
-    // Style of the value itself, e.g. "color: #757575; font-style: italic;".
-    void setValueStyle(const QString &style);
+    // The value's colour and slant (a figure the program writes).
+    void setValueLook(const QColor &color, bool italic);
 
     // The check run by validate(); none passes everything.
     void setCheck(const Check &check) { m_check = check; }
     // Runs the check and shows its message under the field; true when it passes.
     bool validate();
     void setErrorText(const QString &message);
-    QString errorText() const;
+    QString errorText() const { return m_error; }
 
 signals:
     void edited();
@@ -94,20 +96,23 @@ signals:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
-    void restyle();
+    // Room for the label above and the message below.
+    void placeRow();
+    QFont smallFont() const;
+    int labelHeight() const;
+    int errorHeight() const;
 
-    QString m_labelText;
+    QString m_label;
     QString m_hint;
-    QLabel *m_label;
-    QFrame *m_outline;
+    QString m_error;
+    QStaticText m_labelText;
+    QStaticText m_errorText;
     QHBoxLayout *m_row;
     QLineEdit *m_line = nullptr;
     FormTextEdit *m_area = nullptr;
-    QLabel *m_error;
-    QString m_valueStyle;
-    int m_textPixels = 14;
     bool m_focused = false;
     Check m_check;
 };

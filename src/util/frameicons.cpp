@@ -1,5 +1,6 @@
 #include "util/frameicons.h"
 
+#include <QHash>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -325,6 +326,11 @@ void draw(QPainter &p, FrameIcon icon, const QColor &color)
 
 QPixmap frameIconPixmap(FrameIcon icon, const QColor &color, int size)
 {
+    // A page draws dozens at once, most of them alike: each is drawn once.
+    static QHash<quint64, QPixmap> drawn;
+    const quint64 key = quint64(icon) << 48 | quint64(quint16(size)) << 32 | color.rgba();
+    if (const auto it = drawn.constFind(key); it != drawn.constEnd())
+        return *it;
     constexpr qreal ratio = 2.0;
     QPixmap pixmap(int(size * ratio), int(size * ratio));
     pixmap.setDevicePixelRatio(ratio);
@@ -333,6 +339,8 @@ QPixmap frameIconPixmap(FrameIcon icon, const QColor &color, int size)
     p.setRenderHint(QPainter::Antialiasing);
     p.scale(size / 24.0, size / 24.0);
     draw(p, icon, color);
+    p.end();
+    drawn.insert(key, pixmap);
     return pixmap;
 }
 

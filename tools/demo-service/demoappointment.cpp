@@ -7,8 +7,6 @@
 #include "util/utils.h"
 
 #include <QHash>
-#include <QJsonArray>
-#include <QJsonDocument>
 
 #include <algorithm>
 #include <memory>
@@ -84,11 +82,7 @@ QString value(const DemoService::Fields &fields, const QString &name)
 template <typename Record>
 HttpAnswer json(const QList<Record> &records)
 {
-    QJsonArray array;
-    for (const Record &record : records)
-        array.append(record.toJson());
-    return HttpAnswer::bytes(QJsonDocument(array).toJson(QJsonDocument::Compact),
-                             "application/json; charset=utf-8");
+    return HttpAnswer::bytes(recordsToJsonUtf8(records), "application/json; charset=utf-8");
 }
 
 template <typename Record>

@@ -10,6 +10,7 @@
 #include "util/formfieldwidget.h"
 #include "util/frameicons.h"
 #include "util/langue.h"
+#include "util/tabrowbar.h"
 #include "util/theme.h"
 
 #include <QHBoxLayout>
@@ -17,7 +18,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
-#include <QTabBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -84,10 +84,16 @@ void CaseHorairePage::buildFrame()
     rdv->setObjectName(QStringLiteral("rdvTabMessage"));
     rdv->setAlignment(Qt::AlignCenter);
     rdv->setWordWrap(true);
-    rdv->setStyleSheet(QStringLiteral("color: #616161; font-size: 15px; padding: 24px;"));
+    rdv->setMargin(24);
+    QPalette rdvPalette = rdv->palette();
+    rdvPalette.setColor(QPalette::WindowText, QColor(0x61, 0x61, 0x61));
+    rdv->setPalette(rdvPalette);
+    QFont rdvFont = rdv->font();
+    rdvFont.setPixelSize(15);
+    rdv->setFont(rdvFont);
     m_tabs->addWidget(rdv);
     column->addWidget(m_tabs, 1);
-    connect(m_tabBar, &QTabBar::currentChanged, m_tabs, &QStackedWidget::setCurrentIndex);
+    connect(m_tabBar, &TabRowBar::currentChanged, m_tabs, &QStackedWidget::setCurrentIndex);
 
     // Over the Infos tab only: the app bar and the other tabs stay usable.
     m_busy = new BusyOverlay(m_infosTab);
@@ -102,9 +108,11 @@ QWidget *CaseHorairePage::buildAppBar()
     bar->setAutoFillBackground(true);
     QPalette palette = bar->palette();
     palette.setColor(QPalette::Window, Theme::primary());
+    // Buttons lit on the bar's colour, white captions.
+    palette.setColor(QPalette::Button, Theme::primary().lighter(130));
+    palette.setColor(QPalette::ButtonText, Qt::white);
+    palette.setColor(QPalette::WindowText, Qt::white);
     bar->setPalette(palette);
-    bar->setStyleSheet(QStringLiteral("QToolButton { background: transparent; border: none; border-radius: 24px; }"
-                                      "QToolButton:hover, QToolButton:focus { background: rgba(255, 255, 255, 40); }"));
     auto *column = new QVBoxLayout(bar);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
@@ -127,16 +135,19 @@ QWidget *CaseHorairePage::buildAppBar()
     m_title = new QLabel;
     m_title->setObjectName(QStringLiteral("pageTitle"));
     m_title->setTextFormat(Qt::PlainText);
-    m_title->setStyleSheet(QStringLiteral("color: white; font-size: 20px; font-weight: 500;"));
+    QFont titleFont = m_title->font();
+    titleFont.setPixelSize(20);
+    titleFont.setWeight(QFont::Medium);
+    m_title->setFont(titleFont);
     row->addWidget(m_title, 1);
 
     auto *enreg = new QPushButton(Langue::saveBtn());
     enreg->setObjectName(QStringLiteral("saveTextButton"));
     enreg->setFlat(true);
     enreg->setCursor(Qt::PointingHandCursor);
-    enreg->setStyleSheet(QStringLiteral("QPushButton { color: white; font-size: 12px; border: none;"
-                                        " background: transparent; padding: 0 8px; text-align: right; }"
-                                        "QPushButton:focus { text-decoration: underline; }"));
+    QFont enregFont = enreg->font();
+    enregFont.setPixelSize(12);
+    enreg->setFont(enregFont);
     connect(enreg, &QPushButton::clicked, this, &CaseHorairePage::saveFiche);
     row->addWidget(enreg);
     auto *save = appBarButton(FrameIcon::Save, QStringLiteral("ENREGISTRER"));
@@ -145,17 +156,8 @@ QWidget *CaseHorairePage::buildAppBar()
     row->addWidget(save);
     column->addLayout(row);
 
-    m_tabBar = new QTabBar;
+    m_tabBar = new TabRowBar({Langue::infos(), Langue::notes(), Langue::rdvPrec()});
     m_tabBar->setObjectName(QStringLiteral("caseHoraireTabs"));
-    m_tabBar->setExpanding(true);
-    m_tabBar->setDrawBase(false);
-    m_tabBar->setDocumentMode(true);
-    m_tabBar->setStyleSheet(QStringLiteral(
-        "QTabBar::tab { color: rgba(255,255,255,180); background: transparent; padding: 12px;"
-        " font-size: 14px; border: none; border-bottom: 2px solid transparent; }"
-        "QTabBar::tab:selected { color: white; border-bottom: 2px solid white; }"));
-    for (const QString &caption : {Langue::infos(), Langue::notes(), Langue::rdvPrec()})
-        m_tabBar->addTab(caption);
     column->addWidget(m_tabBar);
     return bar;
 }
@@ -204,8 +206,11 @@ void CaseHorairePage::redraw()
     QColor border = HexColor(borderColor);
     if (!border.isValid())
         border = Qt::white;
-    m_borderSquare->setStyleSheet(
-        QStringLiteral("#borderSquare { background: %1; border: 1px solid #9E9E9E; }").arg(border.name(QColor::HexArgb)));
+    if (m_borderSquare->palette().color(QPalette::Window) != border) {
+        QPalette square = m_borderSquare->palette();
+        square.setColor(QPalette::Window, border);
+        m_borderSquare->setPalette(square);
+    }
 
     m_extraTags->setLabels(soinsExtras.listTagSoinsExtra());
     m_busy->setBusy(isLoading);

@@ -32,10 +32,10 @@ class PictureTileButton;
 class QLabel;
 class QLineEdit;
 class QStackedWidget;
-class QTabBar;
 class QToolButton;
 class QWidget;
 class SoinsExtraTagsWidget;
+class TabRowBar;
 
 // What the editor is opened with, in the order of its constructor.
 struct CaseHorairePageArgs
@@ -255,7 +255,7 @@ public:
     // Updates every widget from the state.
     void redraw();
 
-    QTabBar *tabBar() const { return m_tabBar; }
+    TabRowBar *tabBar() const { return m_tabBar; }
     QWidget *infosTab() const { return m_infosTab; }
     BusyOverlay *busyOverlay() const { return m_busy; }
     SoinsExtraTagsWidget *extraTags() const { return m_extraTags; }
@@ -292,7 +292,7 @@ private:
     void confirmSoinsExtra(int position);
 
     QLabel *m_title = nullptr;
-    QTabBar *m_tabBar = nullptr;
+    TabRowBar *m_tabBar = nullptr;
     QStackedWidget *m_tabs = nullptr;
     QWidget *m_infosTab = nullptr;
     BusyOverlay *m_busy = nullptr;

@@ -24,6 +24,20 @@ namespace {
 
 const QColor kHeaderColor(0x99, 0x32, 0x99);
 
+// White text straight on a header bar.
+void whiteOnBar(QWidget *widget, int pixels)
+{
+    QPalette palette = widget->palette();
+    for (QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText})
+        palette.setColor(role, Qt::white);
+    palette.setColor(QPalette::Base, Qt::transparent);
+    palette.setColor(QPalette::PlaceholderText, QColor(255, 255, 255, 170));
+    widget->setPalette(palette);
+    QFont font = widget->font();
+    font.setPixelSize(pixels);
+    widget->setFont(font);
+}
+
 QLineEdit *headerText(const QString &objectName)
 {
     auto *text = new QLineEdit;
@@ -31,8 +45,7 @@ QLineEdit *headerText(const QString &objectName)
     text->setReadOnly(true);
     text->setFrame(false);
     text->setFocusPolicy(Qt::NoFocus);
-    text->setStyleSheet(QStringLiteral("QLineEdit { color: white; background: transparent; border: none;"
-                                       " font-size: 14px; }"));
+    whiteOnBar(text, 14);
     return text;
 }
 
@@ -175,11 +188,7 @@ QWidget *CaseHorairePage::buildClientHeader()
     rechercheClientController->setAccessibleName(Langue::rechercheClient());
     rechercheClientController->setFrame(false);
     rechercheClientController->setAlignment(Qt::AlignRight);
-    rechercheClientController->setStyleSheet(
-        QStringLiteral("QLineEdit { color: white; background: transparent; border: none; font-size: 13px; }"));
-    QPalette palette = rechercheClientController->palette();
-    palette.setColor(QPalette::PlaceholderText, QColor(255, 255, 255, 170));
-    rechercheClientController->setPalette(palette);
+    whiteOnBar(rechercheClientController, 13);
     rechercheClientController->addAction(frameIcon(FrameIcon::Search, Qt::white, 20), QLineEdit::TrailingPosition);
     m_clientSearch = rechercheClientController;
 
@@ -310,10 +319,12 @@ QWidget *CaseHorairePage::buildAppointmentRows()
     QLineEdit *infoRdv = headerText(QStringLiteral("titreRdv"));
     infoRdv->setText(QLatin1Char(' ') + Langue::infoRdv());
     auto *bordure = new QLabel(Langue::border());
-    bordure->setStyleSheet(QStringLiteral("color: white; font-size: 14px;"));
-    m_borderSquare = new QWidget;
+    whiteOnBar(bordure, 14);
+    auto *square = new QFrame;
+    square->setFrameShape(QFrame::Box);
+    square->setAutoFillBackground(true);
+    m_borderSquare = square;
     m_borderSquare->setObjectName(QStringLiteral("borderSquare"));
-    m_borderSquare->setAttribute(Qt::WA_StyledBackground);
     m_borderSquare->setFixedSize(40, 40);
     QToolButton *borders = iconButton(FrameIcon::ExpandMore, Qt::white, Langue::border());
     borders->setObjectName(QStringLiteral("borderMenuButton"));
@@ -349,7 +360,7 @@ QWidget *CaseHorairePage::buildAppointmentRows()
     prixAvTxController = new FormFieldWidget(Langue::prixAvTx());
     prixAvTxController->setObjectName(QStringLiteral("prixAvTx"));
     prixAvTxController->setReadOnly(true);
-    prixAvTxController->setValueStyle(QStringLiteral("color: #757575; font-style: italic;"));
+    prixAvTxController->setValueLook(QColor(0x75, 0x75, 0x75), true);
     fields->addLayout(rowOf({{codeSoinsController, 1}, {prixFinalController, 1}, {prixAvTxController, 1}}));
 
     m_extraTags = new SoinsExtraTagsWidget;
@@ -360,9 +371,13 @@ QWidget *CaseHorairePage::buildAppointmentRows()
     ajouter->setObjectName(QStringLiteral("ajouterExtra"));
     ajouter->setFlat(true);
     ajouter->setCursor(Qt::PointingHandCursor);
-    ajouter->setStyleSheet(QStringLiteral("QPushButton { color: #1976D2; text-decoration: underline;"
-                                          " border: none; background: transparent; font-size: 14px;"
-                                          " padding: 6px 0; text-align: left; }"));
+    QPalette link = ajouter->palette();
+    link.setColor(QPalette::ButtonText, QColor(0x19, 0x76, 0xD2));
+    ajouter->setPalette(link);
+    QFont linkFont = ajouter->font();
+    linkFont.setPixelSize(14);
+    linkFont.setUnderline(true);
+    ajouter->setFont(linkFont);
     connect(ajouter, &QPushButton::clicked, this, &CaseHorairePage::addSoinsExtraTag);
     fields->addWidget(ajouter, 0, Qt::AlignLeft);
 

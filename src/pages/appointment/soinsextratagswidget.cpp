@@ -4,12 +4,33 @@
 #include "util/frameicons.h"
 
 #include <QHBoxLayout>
+#include <QPainter>
 #include <QPushButton>
 #include <QToolButton>
 
 namespace {
 constexpr int kGap = 6;
 const QColor kChipColor(0x54, 0x6E, 0x7A);
+
+// A chip's rounded blue-grey ground.
+class ChipFrame : public QWidget
+{
+public:
+    explicit ChipFrame(QWidget *parent)
+        : QWidget(parent)
+    {
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(kChipColor);
+        painter.drawRoundedRect(QRectF(rect()), height() / 2.0, height() / 2.0);
+    }
+};
 } // namespace
 
 SoinsExtraTagsWidget::SoinsExtraTagsWidget(QWidget *parent)
@@ -36,10 +57,7 @@ void SoinsExtraTagsWidget::setLabels(const QStringList &labels)
     m_removes.clear();
     for (int position = 0; position < labels.size(); ++position) {
         const QString &label = labels.at(position);
-        auto *frame = new QWidget(this);
-        frame->setObjectName(QStringLiteral("chip"));
-        frame->setAttribute(Qt::WA_StyledBackground);
-        frame->setStyleSheet(QStringLiteral("#chip { background: %1; border-radius: 14px; }").arg(kChipColor.name()));
+        auto *frame = new ChipFrame(this);
         auto *row = new QHBoxLayout(frame);
         row->setContentsMargins(10, 0, 2, 0);
         row->setSpacing(0);
@@ -47,12 +65,15 @@ void SoinsExtraTagsWidget::setLabels(const QStringList &labels)
         chip->setFlat(true);
         chip->setCursor(Qt::PointingHandCursor);
         chip->setAccessibleName(label);
-        const int pixels = qRound(14 * chipTextScale(label));
-        chip->setStyleSheet(QStringLiteral("QPushButton { color: white; background: transparent; border: none;"
-                                           " font-size: %1px; padding: 4px 2px; }"
-                                           "QPushButton:focus { text-decoration: underline; }")
-                                .arg(pixels));
+        QPalette white = chip->palette();
+        white.setColor(QPalette::ButtonText, Qt::white);
+        white.setColor(QPalette::Button, kChipColor.lighter(120));
+        chip->setPalette(white);
+        QFont font = chip->font();
+        font.setPixelSize(qRound(14 * chipTextScale(label)));
+        chip->setFont(font);
         auto *remove = new QToolButton;
+        remove->setPalette(white);
         remove->setIcon(frameIcon(FrameIcon::Cancel, QColor(255, 255, 255, 200), 18));
         remove->setIconSize(QSize(18, 18));
         remove->setAutoRaise(true);

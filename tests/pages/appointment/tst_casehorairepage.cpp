@@ -1,3 +1,4 @@
+#include "support/cannedappointment.h"
 #include "support/fakewebservice.h"
 #include "support/testenv.h"
 #include "support/widgettest.h"
@@ -16,17 +17,15 @@
 #include "util/datetimepickerdialog.h"
 #include "util/datetimesheetdialog.h"
 #include "util/formfieldwidget.h"
+#include "util/tabrowbar.h"
 #include "util/toast.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QDir>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTabBar>
 #include <QTimeEdit>
 #include <QToolButton>
 #include <QtTest>
@@ -36,15 +35,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString kLicense = u"CLE-1"_s;
-
-template <typename Record>
-QString jsonOf(const QList<Record> &records)
-{
-    QJsonArray array;
-    for (const Record &record : records)
-        array.append(record.toJson());
-    return QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact));
-}
 
 ParamAppInfo salon()
 {
@@ -58,35 +48,6 @@ ParamAppInfo salon()
     p.labelNote4 = u""_s;
     p.borderRed = u"Agressif"_s;
     return p;
-}
-
-CaseHoraire appointment()
-{
-    CaseHoraire c = emptyRecord<CaseHoraire>();
-    c.typeCase = u"1"_s;
-    c.idCaseHoraire = u"5001"_s;
-    c.dateJour = u"2024-03-15"_s;
-    c.hreDebut = u"9.5"_s;
-    c.hreFin = u"11"_s;
-    c.idToiletteur = u"12"_s;
-    c.prenomToiletteur = u"Mathieu"_s;
-    c.idClient = u"301"_s;
-    c.prenomClient = u"Julie"_s;
-    c.nomClient = u"Roy"_s;
-    c.telCell = u"5145551234"_s;
-    c.telMaison = u"4505550000"_s;
-    c.adresseDep = u"12, rue des Érables"_s;
-    c.courriel = u"julie@exemple.ca"_s;
-    c.noteClient = u"Mord parfois"_s;
-    c.noteClient2 = u"Allergique"_s;
-    c.nomAnimal = u"Rex"_s;
-    c.codeDisplay = u"B"_s;
-    c.prixFinal = u"55.00"_s;
-    c.prixAvTx = u"63.24"_s;
-    c.tarifExtra = u"5"_s;
-    c.soinsTempsExtra = u"0.25"_s;
-    c.noteRDV = u"Museler"_s;
-    return c;
 }
 
 SoinsExtraInfo extra(const QString &code, const QString &desc, const QString &montant, const QString &duree)
@@ -166,7 +127,7 @@ class TestCaseHorairePage : public QObject
 
     void answerEverything()
     {
-        fake->reply(u"getCaseHoraireByIdV2.php"_s, jsonOf(QList<CaseHoraire>{appointment()}));
+        fake->reply(u"getCaseHoraireByIdV2.php"_s, jsonOf(QList<CaseHoraire>{cannedAppointment()}));
         fake->reply(u"getRace.php"_s, u"[]"_s);
         fake->reply(u"searchClient.php"_s,
                     jsonOf(QList<ClientInfo>{client(u"301"_s, u"Julie"_s, u"Roy"_s),
@@ -559,7 +520,7 @@ private slots:
     void busyOverlayCoversTheInfosTabOnly()
     {
         // Held back for the test's life.
-        fake->replyLate(u"getCaseHoraireByIdV2.php"_s, 60000, jsonOf(QList<CaseHoraire>{appointment()}));
+        fake->replyLate(u"getCaseHoraireByIdV2.php"_s, 60000, jsonOf(QList<CaseHoraire>{cannedAppointment()}));
         Opening o;
         o.idCaseHoraire = u"5001"_s;
         open(o);
@@ -627,7 +588,7 @@ private slots:
         QVERIFY(menus.first()->choose(u"Agressif"_s));
         QCOMPARE(page->borderColor, u"#e00e0e"_s);
         QVERIFY(page->isModified);
-        QVERIFY(page->borderSquare()->styleSheet().contains(u"#ffe00e0e"_s));
+        QCOMPARE(page->borderSquare()->palette().color(QPalette::Window), QColor(0xe0, 0x0e, 0x0e));
     }
 
     void historyFilterTakesTheAnimalsId()
