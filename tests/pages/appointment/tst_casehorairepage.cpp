@@ -217,6 +217,8 @@ class TestCaseHorairePage : public QObject
         if (folder.isEmpty())
             return;
         QDir().mkpath(folder);
+        // Past the dialogs' opening slide.
+        QTest::qWait(300);
         window->grab().save(folder + u'/' + name + u".png"_s);
     }
 
@@ -307,7 +309,7 @@ private slots:
         open(o);
         QTRY_COMPARE(posted.size(), expected.size());
         QTRY_VERIFY(!page->isLoading);
-        QTest::qWait(50);
+        QTRY_COMPARE(fake->count(), int(expected.size()));
         QCOMPARE(posted, expected);
     }
 
@@ -508,10 +510,9 @@ private slots:
         open(o);
         // The Notes tab stays usable while the Infos tab loads.
         typeInto(page->noteClient3Controller, u"Tapé pendant le chargement"_s);
-        QTRY_VERIFY(endpoints().contains(endpoint));
+        // The overlay is up from the last load's post to its reply.
+        QTRY_VERIFY(endpoints().contains(clientInHand ? u"searchClient.php"_s : endpoint));
         QTRY_VERIFY(!page->isLoading);
-        QTest::qWait(100);
-        QVERIFY(!page->isLoading);
         QVERIFY(!page->busyOverlay()->isBusy());
         QCOMPARE(page->noteClient3Controller->text(), u"Tapé pendant le chargement"_s);
         QCOMPARE(page->isModified, modified);
@@ -947,7 +948,6 @@ private slots:
         ExtraDialog *dialog = openExtra(1);
         QVERIFY(dialog && dialog->isVisible());
         QVERIFY(!dialog->codeField()->isVisibleTo(dialog));
-        QTest::qWait(250);
         shot(u"extra"_s);
         typeInto(dialog->descriptionField(), u"Griffes"_s);
         typeInto(dialog->montantField(), u"10"_s);
