@@ -42,6 +42,38 @@ QImage splash()
     return img;
 }
 
+// The demo salon's animals (tools/demo-service), by animal id: the picture
+// the demo picture store serves for each.
+struct DemoAnimal
+{
+    int id;
+    const char *name;
+    QRgb color;
+};
+
+const DemoAnimal demoAnimals[] = {
+    {401, "Rex", 0xFF8D6E63},      {402, "Pistache", 0xFF9CCC65}, {403, "Câline", 0xFFF48FB1},
+    {404, "Moka", 0xFFA1887F},     {405, "Filou", 0xFF90A4AE},    {406, "Nala", 0xFFFFCC80},
+    {407, "Biscuit", 0xFFFFE082},  {408, "Praline", 0xFFCE93D8},  {409, "Pixel", 0xFF80DEEA},
+    {410, "Réglisse", 0xFF616161},
+};
+
+QImage demoPicture(const DemoAnimal &animal)
+{
+    QImage img(320, 240, QImage::Format_RGB32);
+    img.fill(QColor::fromRgb(animal.color));
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    drawPaw(p, QPointF(160, 100), 150, QColor(255, 255, 255, 200));
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(34);
+    font.setBold(true);
+    p.setFont(font);
+    p.setPen(Qt::white);
+    p.drawText(QRect(0, 170, 320, 60), Qt::AlignCenter, QString::fromUtf8(animal.name));
+    return img;
+}
+
 QImage icon(int side)
 {
     QImage img(side, side, QImage::Format_ARGB32_Premultiplied);
@@ -64,5 +96,11 @@ int main(int argc, char *argv[])
     const QString dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("images");
     bool ok = splash().save(dir + QStringLiteral("/splash.png"));
     ok = icon(256).save(dir + QStringLiteral("/icon.png")) && ok;
+    // Named as the demo salon names them: a GUID ending in the animal's id.
+    const QString demoDir = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("demo");
+    for (const DemoAnimal &animal : demoAnimals) {
+        const QString name = QStringLiteral("00000000-0000-4000-8000-%1.png").arg(animal.id, 12, 10, QLatin1Char('0'));
+        ok = demoPicture(animal).save(demoDir + QLatin1Char('/') + name) && ok;
+    }
     return ok ? 0 : 1;
 }

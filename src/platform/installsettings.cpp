@@ -102,6 +102,10 @@ InstallSettings::Loaded InstallSettings::loadFrom(const QString &path)
     s.receiptsSender = text(ini, QStringLiteral("smtp/receiptsSender")).trimmed();
     s.appointmentsSender = text(ini, QStringLiteral("smtp/appointmentsSender")).trimmed();
     s.smtpPassword = text(ini, QStringLiteral("smtp/password"));
+    // A relative authority file sits beside the settings file.
+    const QString caFile = text(ini, QStringLiteral("smtp/caFile")).trimmed();
+    if (!caFile.isEmpty())
+        s.smtpCaFile = QDir(info.absolutePath()).absoluteFilePath(caFile);
     s.mapsApiKey = text(ini, QStringLiteral("maps/apiKey")).trimmed();
     s.placesUrl = text(ini, QStringLiteral("maps/placesUrl")).trimmed();
     s.distanceMatrixUrl = text(ini, QStringLiteral("maps/distanceMatrixUrl")).trimmed();
@@ -112,6 +116,7 @@ InstallSettings::Loaded InstallSettings::loadFrom(const QString &path)
     s.specialAccountKey = text(ini, QStringLiteral("account/specialKey"));
     s.storageBucket = text(ini, QStringLiteral("storage/bucket")).trimmed();
     s.storageDownloadUrl = text(ini, QStringLiteral("storage/downloadUrl")).trimmed();
+    s.storageToken = text(ini, QStringLiteral("storage/token")).trimmed();
     result.settings = s;
     return result;
 }

@@ -20,6 +20,7 @@ public:
     QString receiptsSender;     // smtp/receiptsSender
     QString appointmentsSender; // smtp/appointmentsSender
     QString smtpPassword;       // smtp/password (secret)
+    QString smtpCaFile;         // smtp/caFile: an authority added to the system's
 
     QString mapsApiKey;         // maps/apiKey (secret)
     QString placesUrl;          // maps/placesUrl
@@ -34,6 +35,7 @@ public:
 
     QString storageBucket;      // storage/bucket
     QString storageDownloadUrl; // storage/downloadUrl
+    QString storageToken;       // storage/token (secret): uploads and deletions
 
     // The key for which the drawer hides the support line, invoices and
     // updates. An unset special key matches nothing, not an empty key.

@@ -25,35 +25,22 @@ Q_DECLARE_METATYPE(CalendarView)
 
 namespace {
 
-const QString kCheck = QStringLiteral("validateLicenseKeyAndOptions.php");
-const QString kParam = QStringLiteral("getParam_V10.php");
-const QString kStatut = QStringLiteral("getStatut.php");
-const QString kToiletteur = QStringLiteral("getToiletteurBySessionV3.php");
-const QString kPension = QStringLiteral("getToiletteurPension.php");
-const QString kNbAttente = QStringLiteral("getNbAttente_V1.php");
-const QString kFacture = QStringLiteral("getFactureNonPaye.php");
-const QString kVersion = QStringLiteral("getLatestVersionIos.php");
-
-const QString kAccepted = QStringLiteral("ok~Salon Poil Doux~2030-01-01~12~admin~CLE-ITEM5");
+const QString kCheck = CannedSalon::kAccountCheck;
+const QString kParam = CannedSalon::kSettings;
+const QString kStatut = CannedSalon::kStatuses;
+const QString kToiletteur = CannedSalon::kGroomers;
+const QString kPension = CannedSalon::kBoardingGroomers;
+const QString kNbAttente = CannedSalon::kWaitingListCount;
+const QString kFacture = CannedSalon::kUnpaidInvoices;
+const QString kVersion = CannedSalon::kVersionIos;
 
 QString settingsJson(const QString &ouverture, const QString &fermeture)
 {
-    return QStringLiteral(R"([{"nomSalon":"Salon Poil Doux","hreOuverture":"%1","hreFermeture":"%2",)"
-                          R"("idkey":" FACT-1 ","token":"jeton\n"}])")
-        .arg(ouverture, fermeture);
+    CannedSalon salon;
+    salon.opening = ouverture;
+    salon.closing = fermeture;
+    return salon.settingsReply();
 }
-
-const QString kStatuts = QStringLiteral(
-    R"([{"idStatut":"1","statut":"Inscrit","couleur":"#2196F3","ordre":"1"},)"
-    R"({"idStatut":"3","statut":"Confirmé","couleur":"#4CAF50","ordre":"2"}])");
-
-const QString kToiletteurs = QStringLiteral(
-    R"([{"idToiletteur":"11","prenomToiletteur":"Émilie","nomToiletteur":"Tremblay"},)"
-    R"({"idToiletteur":"12","prenomToiletteur":"Mathieu","nomToiletteur":"Gagnon"},)"
-    R"({"idToiletteur":"13","prenomToiletteur":"Chloé","nomToiletteur":"Bouchard"}])");
-
-const QString kPensionnaires =
-    QStringLiteral(R"([{"idToiletteur":"21","prenomToiletteur":"Sophie","nomToiletteur":"Roy"}])");
 
 struct Post
 {
@@ -69,31 +56,6 @@ class TestMainCalendar : public QObject, public MainScreenFixture
 
 private:
     QList<Post> posts;
-
-    // Every answer of an accepting salon; a test changes what it needs after.
-    void salon()
-    {
-        fake->reply(kCheck, kAccepted);
-        fake->reply(kParam, settingsJson("09:00", "17:00"));
-        fake->reply(kStatut, kStatuts);
-        fake->reply(kToiletteur, kToiletteurs);
-        fake->reply(kPension, kPensionnaires);
-        fake->reply(kNbAttente, "4");
-        fake->reply(kFacture, "2");
-        fake->reply(kVersion, "3.2.30\n");
-    }
-
-    // The screen has selected its groomer, loaded everything it asks at
-    // start, and is at rest with its calendars settled.
-    void waitUntilSettled()
-    {
-        QTRY_COMPARE(main->idToiletteurSelected.isEmpty(), false);
-        QTRY_VERIFY(main->idToiletteurSelected != QLatin1String("-1"));
-        QTRY_VERIFY(main->paramApp.has_value());
-        QTRY_COMPARE(main->listStatut.size(), 2);
-        QTRY_COMPARE(main->listIdToiletteurPension.size(), 1);
-        waitUntilReady();
-    }
 
     QStringList postedEndpoints() const
     {
@@ -136,12 +98,14 @@ private slots:
 
     void startUpPostsInOrderWithTheirFields()
     {
-        salon();
+        // The version is read trimmed.
+        salon.latestVersion = QStringLiteral("3.2.30\n");
+        salon.answer(*fake);
         openScreen();
         // Nothing opens before the account check has accepted the key.
         QCOMPARE(main->typeCompte, QString());
         QCOMPARE(main->idToiletteurSelected, QStringLiteral("-1"));
-        waitUntilSettled();
+        waitUntilReady();
         QTRY_COMPARE(main->latestVersion, QStringLiteral("3.2.30"));
         QTRY_COMPARE(main->nbListeAttente, 4);
 
@@ -166,7 +130,7 @@ private slots:
             if (p.endpoint == kNbAttente)
                 QCOMPARE(p.fields, (FormFields{{"license", "CLE-ITEM5"}}));
             if (p.endpoint == kFacture)
-                QCOMPARE(p.fields, (FormFields{{"idkey", "FACT-1"}, {"token", "jeton"}}));
+                QCOMPARE(p.fields, (FormFields{{"idkey", "FACT+1"}, {"token", "jeton&x"}}));
             if (p.endpoint == kVersion)
                 QCOMPARE(p.fields, FormFields{});
         }
@@ -188,9 +152,7 @@ private slots:
 
     void groomerListsAndOwnGroomer()
     {
-        salon();
-        openScreen();
-        waitUntilSettled();
+        open();
         QCOMPARE(main->listNomToiletteur, (QStringList{"Émilie", "Mathieu", "Chloé", "Tous"}));
         QCOMPARE(main->listIdToiletteur, (QStringList{"11", "12", "13", "1001"}));
         QCOMPARE(main->listCalendarController.size(), 3);
@@ -202,8 +164,8 @@ private slots:
         QCOMPARE(main->nomToiletteurSelected, QStringLiteral("Mathieu"));
         QCOMPARE(main->idToiletteurSelected, QStringLiteral("12"));
         QCOMPARE(stored(QStringLiteral("nomToiletteur")), std::optional<QString>("Mathieu"));
-        QCOMPARE(main->listNomToiletteurPension, QStringList{"Sophie"});
-        QCOMPARE(main->listIdToiletteurPension, QStringList{"21"});
+        QCOMPARE(main->listNomToiletteurPension, (QStringList{"Sophie", "Félix"}));
+        QCOMPARE(main->listIdToiletteurPension, (QStringList{"21", "22"}));
         QCOMPARE(orEmpty(main->listToiletteurPension.first().nomToiletteur), QStringLiteral("Roy"));
         // The top-level lists are the screen's own.
         QCOMPARE(&session().listNomToiletteurGlobale(), &main->listNomToiletteur);
@@ -216,10 +178,9 @@ private slots:
 
     void ownGroomerMissingStartsOnTheFirst()
     {
-        salon();
-        fake->reply(kCheck, QStringLiteral("a~b~c~99~user~K"));
-        openScreen();
-        waitUntilSettled();
+        salon.ownGroomer = QStringLiteral("99");
+        salon.accountType = QStringLiteral("user");
+        open();
         QCOMPARE(main->nomToiletteurSelected, QStringLiteral("Émilie"));
         QCOMPARE(main->idToiletteurSelected, QStringLiteral("11"));
         QCOMPARE(main->typeCompte, QStringLiteral("user"));
@@ -240,7 +201,7 @@ private slots:
         QFETCH(int, status);
         QFETCH(QString, reply);
         PreferenceStore().setText(QStringLiteral("licenseKey"), QStringLiteral("CLE-STOCKEE"));
-        salon();
+        salon.answer(*fake);
         fake->reply(kCheck, status, reply);
         openScreen(QStringLiteral("CLE-STOCKEE"), 50ms);
         QTRY_VERIFY(qobject_cast<LoginPage *>(window->pageStack()->top()));
@@ -256,7 +217,7 @@ private slots:
 
     void noReplyLoadsNothingAndStartsNoTimer()
     {
-        salon();
+        salon.answer(*fake);
         fake->dropConnection(kCheck);
         openScreen(QStringLiteral("CLE"), 50ms);
         QTRY_VERIFY_WITH_TIMEOUT(fake->count(kCheck) >= 1, 10000);
@@ -283,7 +244,7 @@ private slots:
         QFETCH(QString, settings);
         QFETCH(double, debut);
         QFETCH(double, fin);
-        salon();
+        salon.answer(*fake);
         fake->reply(kParam, settings);
         openScreen();
         QTRY_VERIFY(main->idToiletteurSelected != QLatin1String("-1"));
@@ -294,7 +255,7 @@ private slots:
 
     void settingsArrivingAfterTheGroomersStillSetTheHours()
     {
-        salon();
+        salon.answer(*fake);
         fake->replyLate(kParam, 2000, settingsJson("09:30", "17:45"));
         openScreen();
         QTRY_COMPARE(main->idToiletteurSelected, QStringLiteral("12"));
@@ -309,7 +270,7 @@ private slots:
 
     void noSettingsNoBadgeRequests()
     {
-        salon();
+        salon.answer(*fake);
         fake->reply(kParam, 500, "erreur");
         openScreen();
         waitUntilSettledWithoutSettings();
@@ -333,9 +294,7 @@ private slots:
     {
         QFETCH(int, status);
         QFETCH(QString, reply);
-        salon();
-        openScreen();
-        waitUntilSettled();
+        open();
         QTRY_COMPARE(main->heureFinJour, 18.0);
         fake->reply(kParam, status, reply);
         main->getParamApp();
@@ -348,8 +307,8 @@ private slots:
 
     void failedStatusesLeaveTheListEmpty()
     {
-        salon();
-        fake->reply(kStatut, 500, kStatuts);
+        salon.answer(*fake);
+        fake->reply(kStatut, 500, salon.statusesReply());
         openScreen();
         QTRY_VERIFY(main->paramApp.has_value());
         QTRY_COMPARE(fake->count(kStatut), 1);
@@ -359,8 +318,8 @@ private slots:
 
     void failedGroomerLoadSelectsNobody()
     {
-        salon();
-        fake->reply(kToiletteur, 500, kToiletteurs);
+        salon.answer(*fake);
+        fake->reply(kToiletteur, 500, salon.groomersReply());
         openScreen();
         QTRY_COMPARE(fake->count(kToiletteur), 1);
         QTRY_VERIFY(main->paramApp.has_value());
@@ -378,13 +337,13 @@ private slots:
 
     void preferencesOfAnEmptyStore()
     {
-        salon();
+        salon.answer(*fake);
         openScreen();
         // Before the load the state's own initial values show.
         QCOMPARE(main->calendarFontSize, 10.0);
         QCOMPARE(main->cellHeight, 35.0);
         QVERIFY(main->groupRdvWeek);
-        waitUntilSettled();
+        waitUntilReady();
         QTRY_COMPARE(main->calendarFontSize, 12.5);
         QCOMPARE(main->calendarEchelle, 15.0);
         QCOMPARE(main->cellHeight, 25.0);
@@ -416,9 +375,7 @@ private slots:
         store.setFlag(QStringLiteral("hideSunday"), true);
         store.setInteger(QStringLiteral("pensionCellEchelle"), 30);
         store.setInteger(QStringLiteral("pensionNbDays"), 3);
-        salon();
-        openScreen();
-        waitUntilSettled();
+        open();
         QTRY_COMPARE(main->calendarFontSize, 14.0);
         QCOMPARE(main->cellHeight, -1.0);
         QVERIFY(main->groupRdvWeek);
@@ -439,9 +396,7 @@ private slots:
     {
         PreferenceStore().setText(QStringLiteral("nomToiletteur"), QStringLiteral("Tous"));
         PreferenceStore().setDecimal(QStringLiteral("sfCalendarEchelle"), 30.0);
-        salon();
-        openScreen();
-        waitUntilSettled();
+        open();
         QTRY_COMPARE(main->idToiletteurSelected, QStringLiteral("1001"));
         QCOMPARE(main->nomToiletteurSelected, QStringLiteral("Tous"));
         QCOMPARE(main->intervalleMinutes, 15);
@@ -452,9 +407,7 @@ private slots:
     void savedNameNotInTheListSelectsTheFirst()
     {
         PreferenceStore().setText(QStringLiteral("nomToiletteur"), QStringLiteral("Julie"));
-        salon();
-        openScreen();
-        waitUntilSettled();
+        open();
         QTRY_COMPARE(main->idToiletteurSelected, QStringLiteral("11"));
         QCOMPARE(main->nomToiletteurSelected, QStringLiteral("Émilie"));
         // The name asked for stays saved.
@@ -463,9 +416,7 @@ private slots:
 
     void aSelectionDuringACalendarLoadIsIgnored()
     {
-        salon();
-        openScreen();
-        waitUntilSettled();
+        open();
         QTRY_COMPARE(main->idToiletteurSelected, QStringLiteral("12"));
         main->isLoadingCalendar = true;
         main->onSelectToiletteuse(QStringLiteral("Chloé"));
@@ -494,9 +445,7 @@ private slots:
     {
         QFETCH(OsKind, os);
         QFETCH(CalendarView, view);
-        salon();
-        openScreen();
-        waitUntilSettled();
+        open();
         QTRY_COMPARE(main->idToiletteurSelected, QStringLiteral("12"));
         setOsKindForTesting(os);
         main->onSelectToiletteuse(QStringLiteral("Tous"));
@@ -507,9 +456,9 @@ private slots:
 
     void refreshTicksBySection()
     {
-        salon();
+        salon.answer(*fake);
         openScreen(QStringLiteral("CLE"), 100ms);
-        waitUntilSettled();
+        waitUntilReady();
         // Ticks may have come already on a loaded machine: counts are relative.
         QTRY_VERIFY(fake->count(kNbAttente) >= 1);
         QCOMPARE(main->refreshTimer()->interval(), 100);
@@ -541,12 +490,12 @@ private slots:
 
     void countsThatCannotBeReadKeepTheirValue()
     {
-        salon();
+        salon.answer(*fake);
         fake->reply(kFacture, "pas un nombre");
         fake->reply(kNbAttente, 500, "7");
         fake->reply(kVersion, 500, "3.2.30");
         openScreen();
-        waitUntilSettled();
+        waitUntilReady();
         QTRY_COMPARE(fake->count(kVersion), 1);
         QTRY_COMPARE(fake->count(kNbAttente), 1);
         QTest::qWait(200);
@@ -557,9 +506,7 @@ private slots:
 
     void closingTheScreenForgetsTheTopLevelLists()
     {
-        salon();
-        openScreen();
-        waitUntilSettled();
+        open();
         QCOMPARE(session().listNomToiletteurGlobale().size(), 4);
         main->closePage();
         QTRY_VERIFY(main.isNull());

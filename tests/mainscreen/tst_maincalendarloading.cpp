@@ -16,9 +16,9 @@ using namespace std::chrono_literals;
 
 namespace {
 
-const QString kCalendar = QStringLiteral("getCaseHoraireByToiletteurV14.php");
-const QString kRappel = QStringLiteral("getRappel.php");
-const QString kBoarding = QStringLiteral("getCaseHorairePension_V1.php");
+const QString kCalendar = CannedSalon::kCalendar;
+const QString kRappel = CannedSalon::kReminders;
+const QString kBoarding = CannedSalon::kBoardingCalendar;
 
 QString day(const QDate &date) { return date.toString(Qt::ISODate); }
 
@@ -64,14 +64,6 @@ private:
         });
     }
 
-    void open(const QString &nomToiletteur = QString(),
-              std::chrono::milliseconds refresh = MainCalendar::kRefreshPeriod)
-    {
-        MainScreenFixture::open(nomToiletteur, refresh);
-        QTRY_COMPARE(main->listStatut.size(), 4);
-        QTRY_COMPARE(main->listToiletteurPension.size(), 2);
-    }
-
 private slots:
     void init()
     {
@@ -98,7 +90,7 @@ private slots:
         const FakeRequest posted = fake->last(kCalendar);
         QCOMPARE(posted.fieldNames(),
                  (QStringList{"license", "idToiletteur", "dateDebut", "dateFin"}));
-        QCOMPARE(posted.field("license"), QStringLiteral("CLE"));
+        QCOMPARE(posted.field("license"), salon.key);
         QCOMPARE(posted.field("idToiletteur"), QStringLiteral("12"));
         QCOMPARE(posted.field("dateDebut"), day(shown.first()));
         QCOMPARE(posted.field("dateFin"), day(shown.last()));
@@ -198,7 +190,7 @@ private slots:
         main->reloadCalendar();
         QTRY_COMPARE(fake->count(kRappel), 1);
         QCOMPARE(fake->last(kRappel).fieldNames(), QStringList{"license"});
-        QCOMPARE(fake->last(kRappel).field("license"), QStringLiteral("CLE"));
+        QCOMPARE(fake->last(kRappel).field("license"), salon.key);
         waitForRest();
         QVERIFY(main->listCalendarCaseHoraire.isEmpty());
     }
@@ -330,7 +322,7 @@ private slots:
                 R"("idStatut":"%4","couleur":"#3366FF","nomAnimal":"Rex","prenomClient":"Julie",)"
                 R"("nomClient":"Roy","prenomToiletteur":"%5","idToiletteur":"%6","nomToiletteur":"pension"})");
             return FakeAnswer::text(array({
-                stay.arg(u"81"_qs, d, u"16"_qs, u"1"_qs, u"Chenil"_qs, u"21"_qs),
+                stay.arg(u"81"_qs, d, u"16"_qs, u"1"_qs, u"Sophie"_qs, u"21"_qs),
                 stay.arg(u"82"_qs, d, u"62"_qs, u"3"_qs, u"Félix"_qs, u"22"_qs),
                 stay.arg(u"83"_qs, d, u"12"_qs, u"99"_qs, u"Félix"_qs, u"22"_qs),
             }));
@@ -346,7 +338,7 @@ private slots:
 
         const FakeRequest posted = fake->last(kBoarding);
         QCOMPARE(posted.fieldNames(), (QStringList{"license", "dateDebut", "dateFin"}));
-        QCOMPARE(posted.field("license"), QStringLiteral("CLE"));
+        QCOMPARE(posted.field("license"), salon.key);
         QCOMPARE(posted.field("dateDebut"), day(timeline->visibleDates().first()));
         QCOMPARE(posted.field("dateFin"), day(timeline->visibleDates().last()));
 
@@ -354,7 +346,7 @@ private slots:
         const QList<CalendarResource> rows = main->pensionDataSource->resources();
         QCOMPARE(rows.size(), 2);
         QCOMPARE(rows[0].id, QStringLiteral("21"));
-        QCOMPARE(rows[0].displayName, QStringLiteral("Chenil"));
+        QCOMPARE(rows[0].displayName, QStringLiteral("Sophie"));
         QCOMPARE(rows[1].id, QStringLiteral("22"));
         // One stay, the three days of the other, not the cancelled one.
         QCOMPARE(entryIds(main->listCaseHorairePension), (QStringList{"81", "82", "82", "82"}));

@@ -24,13 +24,12 @@ using namespace std::chrono_literals;
 
 namespace {
 
-const QString kCheck = QStringLiteral("validateLicenseKeyAndOptions.php");
-const QString kCalendar = QStringLiteral("getCaseHoraireByToiletteurV14.php");
+const QString kCheck = CannedSalon::kAccountCheck;
+const QString kCalendar = CannedSalon::kCalendar;
 
 // The start-up endpoints after the account check.
-const QStringList kStartup = {QStringLiteral("getParam_V10.php"), QStringLiteral("getStatut.php"),
-                              QStringLiteral("getToiletteurBySessionV3.php"),
-                              QStringLiteral("getToiletteurPension.php")};
+const QStringList kStartup = {CannedSalon::kSettings, CannedSalon::kStatuses, CannedSalon::kGroomers,
+                              CannedSalon::kBoardingGroomers};
 
 } // namespace
 
@@ -64,7 +63,7 @@ private:
     static void accountCheckAnswers()
     {
         QTest::addColumn<QString>("answer");
-        QTest::newRow("accepted") << QStringLiteral("ok~Salon~x~12~admin~CLE");
+        QTest::newRow("accepted") << CannedSalon().accountCheckReply();
         QTest::newRow("refused") << QStringLiteral("non");
     }
 
@@ -90,9 +89,7 @@ private slots:
     void init()
     {
         startFakeService();
-        for (const char *calendar : {"getCaseHoraireByToiletteurV14.php", "getRappel.php",
-                                     "getCaseHorairePension_V1.php"})
-            fake->reply(calendar, "[]");
+        salon.emptyCalendars = true;
     }
 
     void cleanup()
@@ -104,7 +101,7 @@ private slots:
 
     void signOutWhileTheStartUpRepliesAreLate()
     {
-        replyStartup();
+        salon.answer(*fake);
         for (const QString &endpoint : kStartup)
             fake->reply(endpoint, FakeAnswer::text("[]").late(300));
         PreferenceStore().setText(kLicenseKeyPreference, QStringLiteral("CLE"));
@@ -127,7 +124,7 @@ private slots:
     void signOutWhileTheAccountCheckIsLate()
     {
         QFETCH(QString, answer);
-        replyStartup();
+        salon.answer(*fake);
         fake->reply(kCheck, FakeAnswer::text(answer).late(200));
         openScreen();
         QTRY_COMPARE(fake->count(kCheck), 1);
@@ -152,7 +149,7 @@ private slots:
     void anAnswerReachingTheClosedScreen()
     {
         QFETCH(QString, answer);
-        replyStartup();
+        salon.answer(*fake);
         fake->reply(kCheck, FakeAnswer::text(answer).late(100));
         openScreen();
         QTRY_COMPARE(fake->count(kCheck), 1);
@@ -185,7 +182,7 @@ private slots:
     void aMenuOfTheScreenGoesWithIt()
     {
         QFETCH(QString, button);
-        replyStartup();
+        salon.answer(*fake);
         fake->reply(kCheck, FakeAnswer::text(QStringLiteral("non")).late(300));
         openScreen();
         auto *opener = main->findChild<QAbstractButton *>(button);
@@ -212,7 +209,7 @@ private slots:
 
     void signOutJustAsTheRefreshTicks()
     {
-        replyStartup();
+        salon.answer(*fake);
         openScreen(QStringLiteral("CLE-OUVERTE"), 20ms);
         waitUntilReady();
         QTRY_VERIFY(fake->count(kCalendar) >= 2);
@@ -250,7 +247,7 @@ private slots:
     void windowClosedDuringTheStartUp()
     {
         QFETCH(int, afterMs);
-        replyStartup();
+        salon.answer(*fake);
         for (const QString &endpoint : kStartup)
             fake->reply(endpoint, FakeAnswer::text(QStringLiteral("[]")).late(50));
         fake->reply(kCalendar, FakeAnswer::text(QStringLiteral("[]")).late(50));

@@ -113,13 +113,14 @@ private slots:
             "[service]\nbaseUrl=https://service.example.com/\n"
             "[site]\nurl=https://www.example.com/\n"
             "[smtp]\nhost=smtp.example.com\nport=2465\nreceiptsSender=recus@example.com\n"
-            "appointmentsSender=rdv@example.com\npassword=\"p@ss,word;x\"\n"
+            "appointmentsSender=rdv@example.com\npassword=\"p@ss,word;x\"\ncaFile=certs/autorite.pem\n"
             "[maps]\napiKey=KEY-123\nplacesUrl=https://maps.example.com/places\n"
             "distanceMatrixUrl=https://maps.example.com/distance\n"
             "[accountCheck]\nusername=verif\npassword=verif-pass\n"
             "[support]\nemail=aide@example.com\nphone=5145550000\n"
             "[account]\nspecialKey=SPECIAL\n"
-            "[storage]\nbucket=salon-bucket\ndownloadUrl=https://storage.example.com/v0/b/salon-bucket\n");
+            "[storage]\nbucket=salon-bucket\ndownloadUrl=https://storage.example.com/v0/b/salon-bucket\n"
+            "token=JETON-123\n");
         const InstallSettings::Loaded loaded = InstallSettings::loadFrom(path);
         QVERIFY2(loaded.ok(), qPrintable(loaded.errorMessage));
         const InstallSettings &s = *loaded.settings;
@@ -130,6 +131,8 @@ private slots:
         QCOMPARE(s.receiptsSender, QString("recus@example.com"));
         QCOMPARE(s.appointmentsSender, QString("rdv@example.com"));
         QCOMPARE(s.smtpPassword, QString("p@ss,word;x"));
+        // A relative authority file sits beside the settings file.
+        QCOMPARE(s.smtpCaFile, m_dir.filePath("certs/autorite.pem"));
         QCOMPARE(s.mapsApiKey, QString("KEY-123"));
         QCOMPARE(s.placesUrl, QString("https://maps.example.com/places"));
         QCOMPARE(s.distanceMatrixUrl, QString("https://maps.example.com/distance"));
@@ -140,6 +143,7 @@ private slots:
         QCOMPARE(s.specialAccountKey, QString("SPECIAL"));
         QCOMPARE(s.storageBucket, QString("salon-bucket"));
         QCOMPARE(s.storageDownloadUrl, QString("https://storage.example.com/v0/b/salon-bucket"));
+        QCOMPARE(s.storageToken, QString("JETON-123"));
         QVERIFY(s.isSpecialAccountKey("SPECIAL"));
         QVERIFY(!s.isSpecialAccountKey("AUTRE"));
     }
@@ -159,6 +163,8 @@ private slots:
         QVERIFY(loaded.ok());
         QCOMPARE(loaded.settings->smtpPort, 465);
         QVERIFY(loaded.settings->smtpPassword.isEmpty());
+        QVERIFY(loaded.settings->smtpCaFile.isEmpty());
+        QVERIFY(loaded.settings->storageToken.isEmpty());
         // No special key configured: an empty account key is not special.
         QVERIFY(!loaded.settings->isSpecialAccountKey(""));
     }

@@ -15,19 +15,6 @@ namespace {
 // Start-up under a loaded machine can take long; a failure still ends.
 constexpr int kReadyMs = 20000;
 
-const QString kToiletteurs = QStringLiteral(
-    R"([{"idToiletteur":"11","prenomToiletteur":"Émilie"},)"
-    R"({"idToiletteur":"12","prenomToiletteur":"Mathieu"},)"
-    R"({"idToiletteur":"13","prenomToiletteur":"Chloé"}])");
-
-const QString kStatuts = QStringLiteral(
-    R"([{"idStatut":"1","couleur":"#2196F3"},{"idStatut":"3","couleur":"#4CAF50"},)"
-    R"({"idStatut":"101","couleur":"#42069F"},{"idStatut":"102","couleur":"#9C27B0"}])");
-
-const QString kPensionnaires = QStringLiteral(
-    R"([{"idToiletteur":"21","prenomToiletteur":"Chenil"},)"
-    R"({"idToiletteur":"22","prenomToiletteur":"Félix"}])");
-
 QList<QDate> datesOf(const CalendarViewChangedDetails &details)
 {
     QList<QDate> dates;
@@ -41,6 +28,7 @@ QList<QDate> datesOf(const CalendarViewChangedDetails &details)
 void MainScreenFixture::startFakeService()
 {
     QSettings(QStringLiteral("Brindel"), QStringLiteral("Brindel")).clear();
+    salon = CannedSalon();
     fake = new FakeWebService;
     QVERIFY(fake->isListening());
 }
@@ -52,18 +40,6 @@ void MainScreenFixture::closeScreen()
     base = nullptr;
     delete fake;
     fake = nullptr;
-}
-
-void MainScreenFixture::replyStartup()
-{
-    fake->reply("validateLicenseKeyAndOptions.php", "ok~Salon~x~12~admin~CLE");
-    fake->reply("getParam_V10.php", R"([{"hreOuverture":"09:00","hreFermeture":"17:00"}])");
-    fake->reply("getStatut.php", kStatuts);
-    fake->reply("getToiletteurBySessionV3.php", kToiletteurs);
-    fake->reply("getToiletteurPension.php", kPensionnaires);
-    fake->reply("getNbAttente_V1.php", "0");
-    fake->reply("getFactureNonPaye.php", "0");
-    fake->reply("getLatestVersionIos.php", "3.2.30");
 }
 
 void MainScreenFixture::openScreen(const QString &pageKey, std::chrono::milliseconds refresh)
@@ -82,7 +58,7 @@ void MainScreenFixture::open(const QString &nomToiletteur, std::chrono::millisec
 {
     if (!nomToiletteur.isEmpty())
         PreferenceStore().setText(QStringLiteral("nomToiletteur"), nomToiletteur);
-    replyStartup();
+    salon.answer(*fake);
     openScreen(QStringLiteral("CLE-OUVERTE"), refresh);
     if (QTest::currentTestFailed())
         return;
@@ -91,13 +67,18 @@ void MainScreenFixture::open(const QString &nomToiletteur, std::chrono::millisec
         return;
     if (!nomToiletteur.isEmpty())
         QCOMPARE(main->nomToiletteurSelected, nomToiletteur);
-    QCOMPARE(main->heureFinJour, 18.0);
 }
 
 void MainScreenFixture::waitUntilReady()
 {
     QTRY_VERIFY_WITH_TIMEOUT(main && main->idToiletteurSelected != QLatin1String("-1"), kReadyMs);
     QTRY_VERIFY_WITH_TIMEOUT(main->paramApp.has_value(), kReadyMs);
+    if (fake) {
+        // The replies handled, not only the requests seen.
+        QTRY_VERIFY_WITH_TIMEOUT(fake->count(CannedSalon::kBoardingGroomers) > 0, kReadyMs);
+        QTRY_COMPARE_WITH_TIMEOUT(main->listStatut.size(), salon.statuses.size(), kReadyMs);
+        QTRY_COMPARE_WITH_TIMEOUT(main->listToiletteurPension.size(), salon.boardingGroomers.size(), kReadyMs);
+    }
     QTRY_VERIFY_WITH_TIMEOUT(!main->isLoadingList && !main->isLoadingCalendar && calendarsSettled(),
                              kReadyMs);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/cannedsalon.h"
+
 #include "mainscreen/maincalendar.h"
 
 #include <QPointer>
@@ -17,36 +19,35 @@ class Page;
 // startFakeService() (or points webService() at another service) in init()
 // and closeScreen() in cleanup():
 //
-//     open(QStringLiteral("Tous"));   // canned start-up answers, opened, ready
+//     salon.accountType = QStringLiteral("user");   // before it opens
+//     open(QStringLiteral("Tous"));   // the salon's answers, opened, ready
 //     main->listCalendarController[1]->forward();
+//
+// A test that wants a reply of its own calls salon.answer(*fake), sets it,
+// then openScreen().
 class MainScreenFixture
 {
 protected:
-    // Empty preferences and a fresh fake web service that webService() uses.
+    // Empty preferences, the salon as canned, and a fresh fake web service
+    // that webService() uses.
     void startFakeService();
     // Closes the window (and the screen with it) and stops the fake service.
     void closeScreen();
-
-    // The start-up answers of an accepting salon: account key "CLE" for
-    // groomer 12, open 09:00 to 17:00 (08:00 to 18:00 on the calendar), four
-    // statuses, groomers Émilie (11), Mathieu (12) and Chloé (13), boarding
-    // groomers Chenil (21) and Félix (22), no waiting list, no unpaid
-    // invoice, latest version 3.2.30. No calendar answer.
-    void replyStartup();
 
     // The screen opened with `pageKey` over a base page of a shown window of
     // windowSize. Returns at once: nothing is answered yet.
     void openScreen(const QString &pageKey = QStringLiteral("CLE-OUVERTE"),
                     std::chrono::milliseconds refresh = MainCalendar::kRefreshPeriod);
 
-    // replyStartup(), `nomToiletteur` saved as the groomer last chosen (none:
-    // the account's own), openScreen() and waitUntilReady().
+    // The salon's answers, `nomToiletteur` saved as the groomer last chosen
+    // (none: the account's own), openScreen() and waitUntilReady().
     void open(const QString &nomToiletteur = QString(),
               std::chrono::milliseconds refresh = MainCalendar::kRefreshPeriod);
 
-    // The screen selected its groomer, holds the salon's settings, its first
-    // calendar load answered (the veil starts on), no load runs, and the
-    // calendars in front reported the dates they show.
+    // The screen selected its groomer, holds the salon's settings (and, on
+    // the fake service, the salon's statuses and boarding groomers), its
+    // first calendar load answered (the veil starts on), no load runs, and
+    // the calendars in front reported the dates they show.
     void waitUntilReady();
     // No load runs and the veil is off.
     void waitForRest();
@@ -55,6 +56,7 @@ protected:
     // queued first report of one column can pull the others back to it.
     bool calendarsSettled() const;
 
+    CannedSalon salon;
     QSize windowSize{1200, 800};
     FakeWebService *fake = nullptr;
     AppWindow *window = nullptr;

@@ -1,5 +1,7 @@
 #include "democalendar.h"
 
+#include "demopicturestore.h"
+
 #include "util/utils.h"
 
 using namespace Qt::StringLiterals;
@@ -78,6 +80,7 @@ CaseHoraire appointment(int id, const QDate &day, double debut, double fin,
     c.prenomClient = QString::fromUtf8(client.prenom);
     c.nomClient = QString::fromUtf8(client.nom);
     c.idAnimal = QString::fromUtf8(client.idAnimal);
+    c.image1 = DemoPictureStore::pictureName(QString::fromUtf8(client.idAnimal));
     c.nomAnimal = QString::fromUtf8(client.animal);
     c.nomFr = QString::fromUtf8(client.race);
     c.tel = QString::fromUtf8(client.tel);

@@ -118,12 +118,13 @@ bool DemoService::listen(quint16 port)
     return m_server.listen(port);
 }
 
-HttpAnswer DemoService::route(const HttpRequest &request) const
+HttpAnswer DemoService::route(const HttpRequest &request)
 {
     const QString path = request.path();
     const QString endpoint = path.startsWith(servicePrefix) ? path.mid(servicePrefix.size()) : path;
-    const HttpAnswer reply = request.method == "POST" ? answer(endpoint, request.formFields())
-                                                      : HttpAnswer::text(QString(), 405);
+    const HttpAnswer reply = m_pictures.handles(request) ? m_pictures.answer(request)
+                             : request.method == "POST"  ? answer(endpoint, request.formFields())
+                                                         : HttpAnswer::text(QString(), 405);
     if (m_verbose)
         QTextStream(stderr) << request.method << ' ' << endpoint << " -> " << reply.status << Qt::endl;
     return reply;

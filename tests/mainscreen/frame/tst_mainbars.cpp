@@ -1,0 +1,217 @@
+#include "mainframetest.h"
+
+#include "app/placeholderpage.h"
+#include "mainscreen/frame/mainappbar.h"
+#include "mainscreen/frame/mainbottombar.h"
+#include "mainscreen/frame/mainfabarea.h"
+#include "util/badgebutton.h"
+#include "util/choicemenu.h"
+#include "util/datepickerdialog.h"
+#include "util/multiselectdialog.h"
+
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+// The app bar and the floating buttons of each section.
+class TestMainBars : public MainFrameTest
+{
+    Q_OBJECT
+
+private slots:
+    void buttonsPerSection_data()
+    {
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("tooltip");
+        QTest::addColumn<bool>("plus");
+        QTest::addColumn<bool>("arrows");
+        QTest::addColumn<bool>("appBar");
+
+        const QSize wide(1000, 700);
+        const QSize tall(600, 900);
+        QTest::newRow("Horaire, landscape") << "0" << wide << "" << false << true << true;
+        QTest::newRow("Horaire, portrait") << "0" << tall << "" << false << false << true;
+        QTest::newRow("Horaire, Tous, portrait") << "0-Tous" << tall << "" << false << true << true;
+        QTest::newRow("Client") << "1" << wide << "Nouv. Client" << true << false << true;
+        QTest::newRow("Race") << "2" << tall << "Nouv. Race" << true << false << true;
+        QTest::newRow("Soins") << "3" << wide << "Nouv. Soin" << true << false << true;
+        QTest::newRow("Pensions, landscape") << "4" << wide << "" << false << true << true;
+        QTest::newRow("Pensions, portrait") << "4" << tall << "" << false << false << true;
+        QTest::newRow("waiting list") << "listeAttente" << wide << "Ajout de client à la liste d'attente" << true
+                                      << false << true;
+        QTest::newRow("templates") << "modeleHoraire" << wide << "Ajout d'un modèle horaire" << true << false
+                                   << true;
+        QTest::newRow("expenses") << "depense" << tall << "Ajouter dépense" << true << false << true;
+        QTest::newRow("receipts") << "recu" << wide << "" << false << false << true;
+        QTest::newRow("reminders") << "rappel" << wide << "" << false << false << false;
+    }
+
+    void buttonsPerSection()
+    {
+        QFETCH(QString, section);
+        QFETCH(QSize, size);
+        QFETCH(QString, tooltip);
+        QFETCH(bool, plus);
+        QFETCH(bool, arrows);
+        QFETCH(bool, appBar);
+        windowSize = size;
+        open();
+        bool number = false;
+        const int index = section.left(1).toInt(&number);
+        if (section == QLatin1String("0-Tous"))
+            selectGroomer(QStringLiteral("Tous"));
+        else if (number && section.size() == 1)
+            main->_onItemTapped(index);
+        else
+            main->onSelectMore(section);
+
+        MainFabArea *fabs = main->fabs();
+        QVERIFY(fabs->refreshButton()->isVisible());
+        QCOMPARE(fabs->refreshButton()->toolTip(), QStringLiteral("Rafraîchir"));
+        QCOMPARE(fabs->plusButton()->isVisible(), plus);
+        QCOMPARE(main->getFabTooltip(), tooltip);
+        if (plus)
+            QCOMPARE(fabs->plusButton()->toolTip(), tooltip);
+        QCOMPARE(fabs->previousButton()->isVisible(), arrows);
+        QCOMPARE(fabs->nextButton()->isVisible(), arrows);
+        QCOMPARE(main->appBar()->isVisible(), appBar);
+        // The floating buttons stay inside the window, above the bottom bar.
+        const QRect fabArea(fabs->mapTo(main, QPoint()), fabs->size());
+        QVERIFY(main->rect().contains(fabArea));
+        QVERIFY(fabArea.bottom() < main->bottomBar()->mapTo(main, QPoint()).y());
+        if (plus) {
+            fabs->plusButton()->click();
+            QVERIFY(qobject_cast<PlaceholderPage *>(top()));
+        }
+    }
+
+    void refreshLooks()
+    {
+        open();
+        MainFabArea *fabs = main->fabs();
+        QTRY_VERIFY(!main->isLoadingCalendar);
+        main->loadFailed = false;
+        main->redraw();
+        QCOMPARE(fabs->refreshLookShown(), RefreshLook::Normal);
+        QCOMPARE(fabs->refreshButton()->background(), QColor(0x94, 0x00, 0x4A));
+        QVERIFY(!fabs->refreshButton()->isSpinning());
+
+        main->isLoadingCalendar = true;
+        main->redraw();
+        QCOMPARE(fabs->refreshLookShown(), RefreshLook::Loading);
+        QVERIFY(fabs->refreshButton()->isSpinning());
+        // While a load runs, a press does nothing.
+        const int posted = fake->count();
+        fabs->refreshButton()->click();
+        QVERIFY(main->isLoadingCalendar);
+        QCOMPARE(fake->count(), posted);
+
+        main->loadFailed = true;
+        main->redraw();
+        QCOMPARE(fabs->refreshLookShown(), RefreshLook::Failed);
+        QVERIFY(!fabs->refreshButton()->isSpinning());
+        QCOMPARE(fabs->refreshButton()->background(), QColor(0xF4, 0x43, 0x36));
+        QCOMPARE(fabs->refreshButton()->toolTip(), QStringLiteral("Rafraîchir"));
+        // After a failed load the press loads again, also with the loading flag still set.
+        const int loads = fake->count("getCaseHoraireByToiletteurV14.php");
+        fabs->refreshButton()->click();
+        QTRY_VERIFY(fake->count("getCaseHoraireByToiletteurV14.php") > loads);
+    }
+
+    void appBarOfTheCalendar()
+    {
+        open();
+        MainAppBar *bar = main->appBar();
+        QTRY_COMPARE(main->latestVersion, QStringLiteral("9.9.9"));
+        QVERIFY(bar->menuButton()->hasBadgeDot());
+        QCOMPARE(bar->groomerName()->text(), QStringLiteral("Mathieu"));
+        QVERIFY(!bar->checkButton()->isVisible());
+        QCOMPARE(bar->groomerButton()->toolTip(), QStringLiteral("Liste des employés"));
+
+        bar->groomerButton()->click();
+        auto menus = layers<ChoiceMenu>();
+        QCOMPARE(menus.size(), 1);
+        QStringList names;
+        for (QPushButton *b : menus.first()->entries()) {
+            names << b->text();
+            QCOMPARE(b->height(), 48);
+        }
+        QCOMPARE(names, (QStringList{"Émilie", "Mathieu", "Chloé", "Tous"}));
+        QTRY_VERIFY(!main->isLoadingCalendar);
+        QVERIFY(menus.first()->choose(QStringLiteral("Tous")));
+        QCOMPARE(main->nomToiletteurSelected, QStringLiteral("Tous"));
+        QVERIFY(bar->checkButton()->isVisible());
+
+        // The shown groomers: OK with one box cleared.
+        bar->checkButton()->click();
+        auto dialogs = layers<MultiSelectDialog>();
+        QCOMPARE(dialogs.size(), 1);
+        dialogs.first()->rows().at(1)->click();
+        findButton(window, QStringLiteral("OK"))->click();
+        QTRY_COMPARE(main->setToiletteurAffiche, (QStringList{"Émilie", "Chloé"}));
+
+        // The view menu: every groomer calendar takes the month view.
+        bar->viewButton()->click();
+        menus = layers<ChoiceMenu>();
+        QCOMPARE(menus.size(), 1);
+        QVERIFY(menus.first()->choose(QStringLiteral("Mois")));
+        QCOMPARE(main->calendarView, CalendarView::Month);
+        QCOMPARE(main->calendarViewHoraire, CalendarView::Month);
+        for (CalendarController *c : main->listCalendarController)
+            QCOMPARE(c->view(), CalendarView::Month);
+        // Kept through a visit to another section.
+        main->_onItemTapped(2);
+        main->_onItemTapped(0);
+        QCOMPARE(main->calendarView, CalendarView::Month);
+    }
+
+    void searchFieldsKeepTheirText()
+    {
+        open();
+        main->_onItemTapped(1);
+        QLineEdit *field = main->appBar()->searchField();
+        QCOMPARE(field, main->controllerSearchClient);
+        QVERIFY(field->isVisible());
+        QCOMPARE(field->placeholderText(), QStringLiteral("Recherche client"));
+        QVERIFY(!main->appBar()->clearButton()->isVisible());
+        QTest::keyClicks(field, QStringLiteral("Tremb"));
+        QCOMPARE(main->searchClient, QStringLiteral("Tremb"));
+        QVERIFY(main->appBar()->clearButton()->isVisible());
+
+        main->onSelectMore(QStringLiteral("recu"));
+        QCOMPARE(main->appBar()->searchField(), main->controllerSearchRecu);
+        QCOMPARE(main->appBar()->searchField()->placeholderText(), QStringLiteral("Rechercher reçu"));
+        QTest::keyClicks(main->controllerSearchRecu, QStringLiteral("42"));
+        QCOMPARE(main->searchRecu, QStringLiteral("42"));
+        QCOMPARE(main->searchAttente, QString());
+
+        main->_onItemTapped(1);
+        QCOMPARE(main->appBar()->searchField()->text(), QStringLiteral("Tremb"));
+        main->appBar()->clearButton()->click();
+        QCOMPARE(main->searchClient, QString());
+        QCOMPARE(main->controllerSearchClient->text(), QString());
+        QCOMPARE(main->controllerSearchRecu->text(), QStringLiteral("42"));
+    }
+
+    void expenseDatesPickADay()
+    {
+        open();
+        main->onSelectMore(QStringLiteral("depense"));
+        QVERIFY(main->controllerDateDebutDepense->isVisible());
+        main->controllerDateDebutDepense->setText(QStringLiteral("2024-03-05"));
+        QTest::mouseClick(main->controllerDateDebutDepense, Qt::LeftButton);
+        auto pickers = layers<DatePickerDialog>();
+        QCOMPARE(pickers.size(), 1);
+        QCOMPARE(pickers.first()->calendar()->selectedDate(), QDate(2024, 3, 5));
+        QCOMPARE(pickers.first()->calendar()->minimumDate(), QDate(1900, 1, 1));
+        QCOMPARE(pickers.first()->calendar()->maximumDate(), QDate(3000, 12, 31));
+        pickers.first()->calendar()->setSelectedDate(QDate(2024, 4, 9));
+        pickers.first()->accept();
+        QCOMPARE(main->controllerDateDebutDepense->text(), QStringLiteral("2024-04-09"));
+    }
+};
+
+BRINDEL_TEST_MAIN(TestMainBars)
+#include "tst_mainbars.moc"

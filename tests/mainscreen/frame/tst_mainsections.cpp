@@ -1,0 +1,147 @@
+#include "mainframetest.h"
+
+#include "mainscreen/frame/mainappbar.h"
+#include "mainscreen/frame/mainbottombar.h"
+#include "mainscreen/frame/mainfabarea.h"
+#include "platform/calendar/calendarwidget.h"
+#include "platform/preferencestore.h"
+#include "util/badgebutton.h"
+#include "util/choicemenu.h"
+#include "util/datepickerdialog.h"
+
+#include <QCalendarWidget>
+#include <QPushButton>
+
+// Moving between sections, periods and dates.
+class TestMainSections : public MainFrameTest
+{
+    Q_OBJECT
+
+private slots:
+    void dateJumpBoundsAndTargets()
+    {
+        open();
+        selectGroomer(QStringLiteral("Tous"));
+        QCOMPARE(main->idToiletteurSelected, QStringLiteral("1001"));
+        main->showPickerJumpToDate();
+        auto pickers = layers<DatePickerDialog>();
+        QCOMPARE(pickers.size(), 1);
+        QCalendarWidget *calendar = pickers.first()->calendar();
+        QCOMPARE(pickers.first()->helpText(), QStringLiteral("Sauter à la date"));
+        QCOMPARE(calendar->minimumDate(), QDate(2000, 1, 1));
+        QCOMPARE(calendar->maximumDate(), QDate(2101, 1, 1));
+        QCOMPARE(calendar->selectedDate(), QDate::currentDate());
+        calendar->setSelectedDate(QDate(1999, 12, 31));
+        QCOMPARE(calendar->selectedDate(), QDate(2000, 1, 1));
+        calendar->setSelectedDate(QDate(2030, 6, 12));
+        pickers.first()->accept();
+        const QDateTime day(QDate(2030, 6, 12), QTime(0, 0));
+        QCOMPARE(main->dateSelected, day);
+        for (CalendarController *c : main->listCalendarController) {
+            QCOMPARE(c->displayDate().date(), day.date());
+            QCOMPARE(c->selectedDate(), day);
+        }
+
+        // One groomer: only the single calendar moves, nothing is selected.
+        selectGroomer(QStringLiteral("Émilie"));
+        QCOMPARE(main->idToiletteurSelected, QStringLiteral("11"));
+        main->listCalendarController.at(1)->setSelectedDate(QDateTime());
+        main->jumpToDate(QDate(2031, 1, 5));
+        QCOMPARE(main->calendarController->displayDate().date(), QDate(2031, 1, 5));
+        QCOMPARE(main->listCalendarController.at(1)->displayDate().date(), QDate(2030, 6, 12));
+        QVERIFY(!main->listCalendarController.at(1)->selectedDate().isValid());
+
+        // Dismissed: nothing moves.
+        main->showPickerJumpToDate();
+        layers<DatePickerDialog>().first()->dismiss();
+        QCOMPARE(main->calendarController->displayDate().date(), QDate(2031, 1, 5));
+    }
+
+    void periodMoves()
+    {
+        open();
+        selectGroomer(QStringLiteral("Tous"));
+        QCOMPARE(main->idToiletteurSelected, QStringLiteral("1001"));
+        main->onSelectView(CalendarView::Week);
+        QList<QDate> before;
+        for (CalendarController *c : main->listCalendarController)
+            before << c->displayDate().date();
+        main->fabs()->previousButton()->click();
+        for (int i = 0; i < before.size(); ++i)
+            QCOMPARE(main->listCalendarController.at(i)->displayDate().date(), before.at(i).addDays(-7));
+        main->fabs()->nextButton()->click();
+        main->fabs()->nextButton()->click();
+        for (int i = 0; i < before.size(); ++i)
+            QCOMPARE(main->listCalendarController.at(i)->displayDate().date(), before.at(i).addDays(7));
+    }
+
+    void rappelFallsBackToTheFirstGroomer_data()
+    {
+        QTest::addColumn<QString>("ownGroomer");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("own groomer in the list") << "13" << "Chloé";
+        QTest::newRow("own groomer missing") << "99" << "Émilie";
+    }
+
+    void rappelFallsBackToTheFirstGroomer()
+    {
+        QFETCH(QString, ownGroomer);
+        QFETCH(QString, shown);
+        salon.ownGroomer = ownGroomer;
+        PreferenceStore().setText(QStringLiteral("nomToiletteur"), QStringLiteral("Tous"));
+        open();
+        QTRY_COMPARE(main->idToiletteurSelected, QStringLiteral("1001"));
+        main->bottomBar()->openMorePopup();
+        auto menus = layers<ChoiceMenu>();
+        QCOMPARE(menus.size(), 1);
+        QStringList entries;
+        for (QPushButton *b : menus.first()->entries())
+            entries << b->text();
+        QCOMPARE(entries, (QStringList{"Liste d'attente", "Modele Horaire", "Dépenses", "Liste des reçus", "Rappel"}));
+        QVERIFY(menus.first()->choose(QStringLiteral("Rappel")));
+        QCOMPARE(main->bottomIndex, 5);
+        QCOMPARE(main->moreIndex, 10);
+        QCOMPARE(main->nomToiletteurSelected, shown);
+        QCOMPARE(main->idToiletteurSelected, QStringLiteral("1001"));
+        QCOMPARE(main->calendarView, CalendarView::Month);
+        QCOMPARE(main->calendarController->view(), CalendarView::Month);
+        QVERIFY(!main->appBar()->isVisible());
+
+        // "Horaire" leaves the month view for the view of the section.
+        main->bottomBar()->items().at(0)->click();
+        QCOMPARE(main->bottomIndex, 0);
+        QCOMPARE(main->calendarView, CalendarView::WorkWeek);
+        QCOMPARE(main->moreIndex, 10);
+    }
+
+    void boardingSectionShowsTheTimeline()
+    {
+        open();
+        main->bottomBar()->items().at(4)->click();
+        QCOMPARE(main->bottomIndex, 4);
+        QVERIFY(main->pensionCalendar()->isVisible());
+        QVERIFY(main->appBar()->annulationButton()->isVisible());
+        QCOMPARE(main->appBar()->annulationButton()->toolTip(), QStringLiteral("Annulation"));
+        main->nbAnnulationPension = 3;
+        main->redraw();
+        QCOMPARE(main->appBar()->annulationButton()->badgeCount(), 3);
+        QVERIFY(main->bottomBar()->items().at(4)->isCurrent());
+
+        // Back on "Horaire", the calendar loads its own dates, not the timeline's day.
+        QTRY_VERIFY(fake->count("getCaseHorairePension_V1.php") > 0);
+        QTRY_VERIFY(!main->isLoadingCalendar);
+        QTRY_COMPARE(main->visibleDates->visibleDates.size(), 1);
+        const int loads = fake->count("getCaseHoraireByToiletteurV14.php");
+        main->bottomBar()->items().at(0)->click();
+        QTRY_VERIFY(fake->count("getCaseHoraireByToiletteurV14.php") > loads);
+        const QList<QDate> shown = main->singleCalendar()->visibleDates();
+        QTRY_COMPARE(fake->last("getCaseHoraireByToiletteurV14.php").field("dateFin"),
+                     shown.last().toString(Qt::ISODate));
+        QCOMPARE(fake->last("getCaseHoraireByToiletteurV14.php").field("dateDebut"),
+                 shown.first().toString(Qt::ISODate));
+        QVERIFY(shown.size() > 1);
+    }
+};
+
+BRINDEL_TEST_MAIN(TestMainSections)
+#include "tst_mainsections.moc"

@@ -1,0 +1,372 @@
+#include "platform/installsettings.h"
+#include "platform/mailsender.h"
+#include "support/asyncoutcome.h"
+#include "support/recordingmailtransport.h"
+#include "support/testenv.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+const QString receiptsSender = QStringLiteral("recus@salon.example");
+const QString appointmentsSender = QStringLiteral("rdv@salon.example");
+const QString password = QStringLiteral("mot-de-passe-du-test");
+// TLS, Python and eight test programs at once: generous, but only a ceiling.
+constexpr int sendTimeoutMs = 60000;
+
+QString certificatePath()
+{
+    return QFINDTESTDATA("../net/data/test-only-localhost.crt");
+}
+
+// The local mail sink (tools/mail-sink) on a free port, for one test: TLS
+// with the test certificate, the two senders' logins, each message saved
+// with a summary that Python's own mail parser wrote.
+class MailSink
+{
+public:
+    ~MailSink()
+    {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.terminate(); // by its process id
+            if (!m_process.waitForFinished(10000))
+                m_process.kill();
+        }
+    }
+
+    bool start()
+    {
+        const QString script = QFINDTESTDATA("../../tools/mail-sink/mailsink.py");
+        const QString key = QFINDTESTDATA("../net/data/test-only-localhost.key");
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("BRINDEL_SINK_PASSWORD"), password);
+        m_process.setProcessEnvironment(env);
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        // Debian's interpreter, where python3-aiosmtpd is installed.
+        m_process.start(QStringLiteral("/usr/bin/python3"),
+                        {script, "--cert", certificatePath(), "--key", key, "--out", m_out.path(), "--user",
+                         receiptsSender, "--user", appointmentsSender, "--summary"});
+        if (!m_process.waitForStarted(20000))
+            return false;
+        QElapsedTimer clock;
+        clock.start();
+        while (!m_process.canReadLine() && m_process.state() == QProcess::Running && clock.elapsed() < 30000)
+            m_process.waitForReadyRead(1000);
+        bool ok = false;
+        m_port = quint16(m_process.readLine().trimmed().toUInt(&ok));
+        return ok && m_port > 0;
+    }
+
+    quint16 port() const { return m_port; }
+
+    QList<QJsonObject> messages() const
+    {
+        QList<QJsonObject> found;
+        const QDir dir(m_out.path());
+        for (const QString &name : dir.entryList({"*.json"}, QDir::Files, QDir::Name)) {
+            QFile file(dir.filePath(name));
+            if (file.open(QIODevice::ReadOnly))
+                found.append(QJsonDocument::fromJson(file.readAll()).object());
+        }
+        return found;
+    }
+
+    int savedCount() const { return int(QDir(m_out.path()).entryList({"*.eml"}, QDir::Files).size()); }
+
+private:
+    QProcess m_process;
+    QTemporaryDir m_out;
+    quint16 m_port = 0;
+};
+
+InstallSettings accountFor(quint16 port)
+{
+    InstallSettings s;
+    s.serviceBaseUrl = QUrl(QStringLiteral("https://service.example.com/"));
+    s.smtpHost = QStringLiteral("127.0.0.1");
+    s.smtpPort = port;
+    s.receiptsSender = receiptsSender;
+    s.appointmentsSender = appointmentsSender;
+    s.smtpPassword = password;
+    s.smtpCaFile = certificatePath();
+    return s;
+}
+
+using Outcome = AsyncOutcome<MailResult>;
+
+QStringList names(const QJsonArray &attachments, const char *key)
+{
+    QStringList values;
+    for (const QJsonValue &a : attachments)
+        values.append(a.toObject().value(QLatin1String(key)).toString());
+    return values;
+}
+
+// A server that takes connections and never says a word.
+class SilentServer : public QTcpServer
+{
+public:
+    int connections = 0;
+
+protected:
+    void incomingConnection(qintptr descriptor) override
+    {
+        ++connections;
+        auto *socket = new QTcpSocket(this);
+        socket->setSocketDescriptor(descriptor);
+    }
+};
+} // namespace
+
+class TestMailSender : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { setInstallSettings(InstallSettings()); }
+
+    void receiptGoesToTheOneRecipient()
+    {
+        MailSink sink;
+        QVERIFY2(sink.start(), "the mail sink did not start: is python3-aiosmtpd installed?");
+        setInstallSettings(accountFor(sink.port()));
+
+        const QString subject = QStringLiteral("Reçu no 5012 - Salon Élégance & fils");
+        const QString html = QStringLiteral("<html><body><h1>Reçu</h1><p>Câline : 45,99 $</p>\n"
+                                            ".\n<p>ligne qui commence par un point</p></body></html>");
+        Outcome outcome;
+        sendEmailSmtp(subject, html, QStringLiteral("marie.roy@example.com"), QStringLiteral("Salon Élégance & fils"),
+                      nullptr, outcome.done());
+        QTRY_VERIFY_WITH_TIMEOUT(outcome.arrived(), sendTimeoutMs);
+        QVERIFY2(outcome.value().accepted, qPrintable(outcome.value().error));
+
+        const QList<QJsonObject> messages = sink.messages();
+        QCOMPARE(messages.size(), 1);
+        const QJsonObject m = messages.first();
+        QCOMPARE(m.value("login").toString(), receiptsSender);
+        QCOMPARE(m.value("mailFrom").toString(), receiptsSender);
+        QCOMPARE(m.value("rcptTos").toArray(), QJsonArray{"marie.roy@example.com"});
+        QCOMPARE(m.value("subject").toString(), subject);
+        QCOMPARE(m.value("from").toString(), QString("Salon Élégance & fils <recus@salon.example>"));
+        QCOMPARE(m.value("to").toString(), QString("marie.roy@example.com"));
+        QCOMPARE(m.value("contentType").toString(), QString("text/html"));
+        QCOMPARE(m.value("html").toString(), html);
+        QVERIFY(m.value("attachments").toArray().isEmpty());
+
+        // The encoded subject stands on one line.
+        const QJsonArray lines = m.value("headerLines").toArray();
+        qsizetype subjectLine = -1;
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            if (lines.at(i).toString().startsWith("Subject: "))
+                subjectLine = i;
+        }
+        QVERIFY(subjectLine >= 0);
+        QVERIFY(lines.at(subjectLine).toString().startsWith("Subject: =?UTF-8?B?"));
+        QVERIFY(!lines.at(subjectLine + 1).toString().startsWith(' '));
+        for (const char *name : {"Date: ", "Message-ID: <", "MIME-Version: 1.0"}) {
+            const bool present = std::any_of(lines.begin(), lines.end(), [&](const QJsonValue &line) {
+                return line.toString().startsWith(QLatin1String(name));
+            });
+            QVERIFY2(present, name);
+        }
+    }
+
+    void attachmentsGoWithTheirNamesAndTypes()
+    {
+        MailSink sink;
+        QVERIFY2(sink.start(), "the mail sink did not start: is python3-aiosmtpd installed?");
+        setInstallSettings(accountFor(sink.port()));
+
+        QTemporaryDir dir;
+        const QByteArray ics = "BEGIN:VCALENDAR\nVERSION:2.0\nSUMMARY:RDV Câline\nEND:VCALENDAR";
+        QByteArray picture;
+        for (int i = 0; i < 70000; ++i)
+            picture.append(char(i * 7 % 256));
+        const QString icsPath = dir.filePath("invite.ics");
+        const QString picturePath = dir.filePath("photo été.png");
+        for (const auto &[path, bytes] : {std::pair{icsPath, ics}, std::pair{picturePath, picture}}) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+        }
+
+        Outcome outcome;
+        sendEmailSmtpWithAttachment(QStringLiteral("Rendez-vous de Câline"), QStringLiteral("<p>À bientôt</p>"),
+                                    QStringLiteral("client@example.com"), QStringLiteral("Salon Pattes"),
+                                    splitAttachmentPaths(icsPath + ";;" + picturePath + ";"), nullptr,
+                                    outcome.done());
+        QTRY_VERIFY_WITH_TIMEOUT(outcome.arrived(), sendTimeoutMs);
+        QVERIFY2(outcome.value().accepted, qPrintable(outcome.value().error));
+
+        const QList<QJsonObject> messages = sink.messages();
+        QCOMPARE(messages.size(), 1);
+        const QJsonObject m = messages.first();
+        QCOMPARE(m.value("login").toString(), appointmentsSender);
+        QCOMPARE(m.value("mailFrom").toString(), appointmentsSender);
+        QCOMPARE(m.value("contentType").toString(), QString("multipart/mixed"));
+        QCOMPARE(m.value("html").toString(), QString("<p>À bientôt</p>"));
+        const QJsonArray files = m.value("attachments").toArray();
+        QCOMPARE(names(files, "name"), (QStringList{"invite.ics", "photo été.png"}));
+        QCOMPARE(names(files, "type"), (QStringList{"text/calendar", "image/png"}));
+        QCOMPARE(names(files, "disposition"), (QStringList{"attachment", "attachment"}));
+        QCOMPARE(QByteArray::fromBase64(names(files, "data").at(0).toLatin1()), ics);
+        QCOMPARE(QByteArray::fromBase64(names(files, "data").at(1).toLatin1()), picture);
+    }
+
+    // Failures on the server's side: reported, in French, nothing delivered,
+    // and never the password.
+    void refusedByTheServer_data()
+    {
+        QTest::addColumn<QString>("givenPassword");
+        QTest::addColumn<bool>("trustTheSink");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("refused login") << "pas-le-bon-mot-de-passe" << true << "mot de passe";
+        QTest::newRow("untrusted certificate") << password << false << "certificat";
+    }
+
+    void refusedByTheServer()
+    {
+        QFETCH(QString, givenPassword);
+        QFETCH(bool, trustTheSink);
+        QFETCH(QString, reason);
+        MailSink sink;
+        QVERIFY2(sink.start(), "the mail sink did not start: is python3-aiosmtpd installed?");
+        InstallSettings s = accountFor(sink.port());
+        s.smtpPassword = givenPassword;
+        if (!trustTheSink)
+            s.smtpCaFile.clear();
+        setInstallSettings(s);
+
+        Outcome outcome;
+        sendEmailSmtp("Reçu", "<p>x</p>", "client@example.com", "Salon", nullptr, outcome.done());
+        QTRY_VERIFY_WITH_TIMEOUT(outcome.arrived(), sendTimeoutMs);
+        const MailResult &r = outcome.value();
+        QVERIFY(!r.accepted);
+        QVERIFY2(r.error.startsWith("Le courriel n'a pas été envoyé : "), qPrintable(r.error));
+        QVERIFY2(r.error.contains(reason), qPrintable(r.error));
+        QVERIFY(!r.error.contains(givenPassword));
+        QCOMPARE(sink.savedCount(), 0);
+    }
+
+    // What fails before any connection: the server, which would take them,
+    // never hears a thing.
+    void refusedBeforeConnecting_data()
+    {
+        QTest::addColumn<QString>("blank");     // setting left empty
+        QTest::addColumn<QString>("recipient");
+        QTest::addColumn<bool>("missingAttachment");
+        QTest::addColumn<QString>("error");
+        const QString notConfigured = "L'envoi de courriels n'est pas configuré sur ce poste.";
+        QTest::newRow("no host") << "host" << "client@example.com" << false << notConfigured;
+        QTest::newRow("no sender") << "sender" << "client@example.com" << false << notConfigured;
+        QTest::newRow("no password") << "password" << "client@example.com" << false << notConfigured;
+        QTest::newRow("empty recipient") << "" << "" << false << "Adresse courriel invalide";
+        QTest::newRow("two recipients") << "" << "a@example.com;b@example.com" << false << "Adresse courriel invalide";
+        QTest::newRow("recipient with CR LF") << "" << "a@example.com\r\nDATA" << false << "Adresse courriel invalide";
+        QTest::newRow("recipient without at") << "" << "client.example.com" << false << "Adresse courriel invalide";
+        QTest::newRow("missing attachment") << "" << "client@example.com" << true << "Pièce jointe introuvable : ";
+    }
+
+    void refusedBeforeConnecting()
+    {
+        QFETCH(QString, blank);
+        QFETCH(QString, recipient);
+        QFETCH(bool, missingAttachment);
+        QFETCH(QString, error);
+        SilentServer server;
+        QVERIFY(server.listen(QHostAddress::LocalHost));
+        InstallSettings s = accountFor(server.serverPort());
+        if (blank == "host")
+            s.smtpHost.clear();
+        if (blank == "sender")
+            s.appointmentsSender.clear();
+        if (blank == "password")
+            s.smtpPassword.clear();
+        setInstallSettings(s);
+        QTemporaryDir dir;
+        const QString absent = dir.filePath("absent.ics");
+        QStringList attachments;
+        if (missingAttachment)
+            attachments << absent;
+
+        Outcome outcome;
+        sendEmailSmtpWithAttachment("RDV", "<p>x</p>", recipient, "Salon", attachments, nullptr, outcome.done());
+        QVERIFY2(!outcome.arrived(), "reported inside the call");
+        QTRY_VERIFY(outcome.arrived());
+        QVERIFY(!outcome.value().accepted);
+        QVERIFY2(outcome.value().error.startsWith(error), qPrintable(outcome.value().error));
+        if (missingAttachment)
+            QVERIFY(outcome.value().error.contains(QDir::toNativeSeparators(absent)));
+        QCOMPARE(server.connections, 0);
+    }
+
+    // The checked message reaches the transport with the account's sender;
+    // a refused one never does.
+    void transportGetsTheCheckedMessage()
+    {
+        RecordingMailTransport transport;
+        setInstallSettings(accountFor(465));
+        Outcome accepted;
+        sendEmailSmtp("Reçu", "<p>x</p>", "  client@example.com ", "Salon", nullptr, accepted.done());
+        Outcome refused;
+        sendEmailSmtp("Reçu", "<p>x</p>", "client", "Salon", nullptr, refused.done());
+        QTRY_VERIFY(accepted.arrived() && refused.arrived());
+        QVERIFY(accepted.value().accepted);
+        QCOMPARE(refused.value().error, QString("Adresse courriel invalide"));
+        QCOMPARE(transport.sent.size(), 1);
+        QCOMPARE(transport.sent.first().senderAddress, receiptsSender);
+        QCOMPARE(transport.sent.first().recipient, QString("client@example.com"));
+        QCOMPARE(transport.sent.first().senderName, QString("Salon"));
+    }
+
+    void closedContextHearsNothing()
+    {
+        setInstallSettings(InstallSettings());
+        auto context = std::make_unique<QObject>();
+        bool called = false;
+        sendEmailSmtp("Reçu", "<p>x</p>", "client@example.com", "Salon", context.get(),
+                      [&](const MailResult &) { called = true; });
+        context.reset();
+        Outcome witness;
+        sendEmailSmtp("Reçu", "<p>x</p>", "client@example.com", "Salon", nullptr, witness.done());
+        QTRY_VERIFY(witness.arrived());
+        QVERIFY(!called);
+    }
+
+    // While the server keeps silent the UI thread goes on; the send fails
+    // once the server goes away.
+    void silentServerLeavesTheUiThreadFree()
+    {
+        auto server = std::make_unique<SilentServer>();
+        QVERIFY(server->listen(QHostAddress::LocalHost));
+        setInstallSettings(accountFor(server->serverPort()));
+
+        Outcome outcome;
+        sendEmailSmtp("Reçu", "<p>x</p>", "client@example.com", "Salon", nullptr, outcome.done());
+        int ticks = 0;
+        QTimer timer;
+        QObject::connect(&timer, &QTimer::timeout, [&] { ++ticks; });
+        timer.start(20);
+        QTRY_VERIFY_WITH_TIMEOUT(server->connections == 1 && ticks >= 10, sendTimeoutMs);
+        QVERIFY(!outcome.arrived());
+
+        server.reset();
+        QTRY_VERIFY_WITH_TIMEOUT(outcome.arrived(), sendTimeoutMs);
+        QVERIFY(!outcome.value().accepted);
+        QVERIFY(outcome.value().error.startsWith("Le courriel n'a pas été envoyé : "));
+    }
+};
+
+BRINDEL_TEST_MAIN(TestMailSender)
+#include "tst_mailsender.moc"
