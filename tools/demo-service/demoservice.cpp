@@ -1,5 +1,7 @@
 #include "demoservice.h"
 
+#include "demoappointment.h"
+
 #include <QDate>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -99,6 +101,9 @@ DemoService::DemoService(DemoSalon salon, QObject *parent)
         add(QStringLiteral("getLatestVersion%1.php").arg(QLatin1String(system)),
             [this](const Fields &) { return HttpAnswer::text(m_salon.latestVersion); });
     }
+
+    for (const auto &[endpoint, handler] : demoAppointmentEndpoints(m_salon))
+        add(endpoint, handler);
 
     m_server.setHandler([this](const HttpRequest &request) { return route(request); });
 }
