@@ -67,7 +67,7 @@ ChoiceMenu::ChoiceMenu(QWidget *anchor, const QList<ChoiceMenuEntry> &entries, c
         button->setEnabled(entry.enabled);
         if (!entry.icon.isNull()) {
             button->setIcon(entry.icon);
-            button->setIconSize(QSize(22, 22));
+            button->setIconSize(entry.icon.availableSizes().value(0, QSize(24, 24)));
         }
         if (entry.badge > 0) {
             auto *row = new QHBoxLayout(button);

@@ -17,7 +17,7 @@ struct ChoiceMenuEntry
     QString label;
     // A red count after the label when above 0.
     int badge = 0;
-    // Before the label when set.
+    // Before the label when set (a colour swatch, a picture).
     QIcon icon = QIcon();
     // Shown greyed out, and not chosen, when false.
     bool enabled = true;

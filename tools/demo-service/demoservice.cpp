@@ -1,5 +1,6 @@
 #include "demoservice.h"
 
+#include "demoappointment.h"
 #include "demoreplies.h"
 
 #include <QDate>
@@ -82,6 +83,8 @@ DemoService::DemoService(DemoSalon salon, QObject *parent)
             [this](const Fields &) { return HttpAnswer::text(m_salon.latestVersion); });
     }
 
+    for (const auto &[endpoint, handler] : demoAppointmentEndpoints(m_salon))
+        add(endpoint, handler);
     // The section lists, their actions and the waiting list's count.
     for (const auto &[endpoint, handler] : m_sections.handlers())
         add(endpoint, handler);
