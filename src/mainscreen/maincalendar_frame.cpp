@@ -335,19 +335,6 @@ void MainCalendar::_showMultiSelectToiletteur()
                            });
 }
 
-void MainCalendar::openListClientPage()
-{
-    openPlaceholderPage(QStringLiteral("Sélectionner un client"));
-}
-
-void MainCalendar::onPressAnnulationPension()
-{
-    // The next tap on an entry counts as a first tap.
-    calendarCaseHorairePrecedent = CalendarCaseHoraire::empty();
-    openPlaceholderPage(QStringLiteral("Annulation"));
-    redraw();
-}
-
 void MainCalendar::showPickerJumpToDate()
 {
     DatePickerDialog::ask(this, kJumpHelpText, QDate::currentDate(), kJumpFirstDate, kJumpLastDate,

@@ -229,6 +229,59 @@ void draw(QPainter &p, FrameIcon icon, const QColor &color)
         p.drawLine(QPointF(15.5, 8.5), QPointF(8.5, 15.5));
         p.setCompositionMode(QPainter::CompositionMode_SourceOver);
         break;
+    case FrameIcon::Phone: {
+        filled();
+        QPainterPath handset;
+        handset.moveTo(6.5, 3.5);
+        handset.lineTo(9.5, 3.5);
+        handset.lineTo(10.5, 8.5);
+        handset.lineTo(8.5, 10.2);
+        handset.cubicTo(9.8, 12.8, 11.2, 14.2, 13.8, 15.5);
+        handset.lineTo(15.5, 13.5);
+        handset.lineTo(20.5, 14.5);
+        handset.lineTo(20.5, 17.5);
+        handset.cubicTo(20.5, 19.5, 19, 20.5, 17.5, 20.5);
+        handset.cubicTo(10, 20, 4, 14, 3.5, 6.5);
+        handset.cubicTo(3.5, 5, 4.5, 3.5, 6.5, 3.5);
+        p.drawPath(handset);
+        break;
+    }
+    case FrameIcon::Sms: {
+        QPainterPath bubble;
+        bubble.addRoundedRect(QRectF(3.5, 4, 17, 12.5), 2, 2);
+        p.drawPath(bubble);
+        p.drawPolyline(QPolygonF({QPointF(7, 16.5), QPointF(5, 20.5), QPointF(11, 16.5)}));
+        filled();
+        for (double x : {8.0, 12.0, 16.0})
+            p.drawEllipse(QPointF(x, 10.3), 1.3, 1.3);
+        break;
+    }
+    case FrameIcon::Mail:
+        p.drawRoundedRect(QRectF(3, 5.5, 18, 13), 1.5, 1.5);
+        p.drawPolyline(QPolygonF({QPointF(3.5, 6.5), QPointF(12, 13), QPointF(20.5, 6.5)}));
+        break;
+    case FrameIcon::Directions: {
+        filled();
+        QPainterPath arrow;
+        arrow.moveTo(3, 11);
+        arrow.lineTo(21, 3);
+        arrow.lineTo(13, 21);
+        arrow.lineTo(11, 13);
+        arrow.closeSubpath();
+        p.drawPath(arrow);
+        break;
+    }
+    case FrameIcon::History:
+        p.drawArc(QRectF(4, 3.5, 17, 17), -200 * 16, 330 * 16);
+        p.drawPolyline(QPolygonF({QPointF(2.5, 10), QPointF(4.6, 13.2), QPointF(7.6, 10.8)}));
+        p.drawLine(QPointF(12.5, 7.5), QPointF(12.5, 12));
+        p.drawLine(QPointF(12.5, 12), QPointF(16, 14));
+        break;
+    case FrameIcon::DropDown: {
+        filled();
+        p.drawPolygon(QPolygonF({QPointF(7, 10), QPointF(17, 10), QPointF(12, 15)}));
+        break;
+    }
     }
 }
 

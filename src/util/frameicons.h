@@ -38,6 +38,12 @@ enum class FrameIcon {
     Paw,
     Scissors,
     Cancel,
+    Phone,
+    Sms,
+    Mail,
+    Directions,
+    History,
+    DropDown,
 };
 
 // The icon in `color`, `size` logical pixels square, drawn at twice the

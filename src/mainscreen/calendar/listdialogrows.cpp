@@ -63,11 +63,3 @@ StatusDisc statusDisc(const CaseHoraire &r)
     d.letter = orEmpty(r.codeSoins).left(1);
     return d;
 }
-
-QString annulationPensionIds(const QList<CaseHoraire> &cancelled, int count)
-{
-    QString ids;
-    for (int i = 0; i < count && i < cancelled.size(); ++i)
-        ids += orEmpty(cancelled.at(i).idCaseHoraire) + u',';
-    return ids + u"-999"_s;
-}

@@ -56,6 +56,3 @@ struct StatusDisc
 };
 StatusDisc statusDisc(const CaseHoraire &record);
 
-// The boarding section's "Annulation": the ids of the first `count`
-// cancellations, each followed by ",", then "-999".
-QString annulationPensionIds(const QList<CaseHoraire> &cancelled, int count);

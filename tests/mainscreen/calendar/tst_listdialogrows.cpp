@@ -50,7 +50,6 @@ private slots:
     void rowsByMode();
     void discs_data();
     void discs();
-    void annulationIds();
 };
 
 void TestListDialogRows::titles()
@@ -112,17 +111,6 @@ void TestListDialogRows::discs()
     QTEST(d.fill, "fill");
     QTEST(d.border, "border");
     QTEST(d.letter, "letter");
-}
-
-void TestListDialogRows::annulationIds()
-{
-    QList<CaseHoraire> cancelled(3);
-    cancelled[0].idCaseHoraire = u"7003"_s;
-    cancelled[1].idCaseHoraire = u"7004"_s;
-    cancelled[2].idCaseHoraire = u"7005"_s;
-    QCOMPARE(annulationPensionIds(cancelled, 3), u"7003,7004,7005,-999"_s);
-    QCOMPARE(annulationPensionIds(cancelled, 2), u"7003,7004,-999"_s);
-    QCOMPARE(annulationPensionIds({}, 0), u"-999"_s);
 }
 
 BRINDEL_TEST_MAIN(TestListDialogRows)
