@@ -13,7 +13,9 @@ AnimalPictureLoader::AnimalPictureLoader(QObject *parent)
 int AnimalPictureLoader::load(const QString &name1, const QString &name2, const QString &idSalon)
 {
     const int bar = ++m_current;
-    loadSlot(bar, 1, name1, name2, idSalon);
+    // Reported after the caller has taken the bar's number.
+    QMetaObject::invokeMethod(
+        this, [this, bar, name1, name2, idSalon] { loadSlot(bar, 1, name1, name2, idSalon); }, Qt::QueuedConnection);
     return bar;
 }
 
