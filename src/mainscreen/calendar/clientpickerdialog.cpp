@@ -22,6 +22,7 @@
 ClientPickerDialog::ClientPickerDialog(MainCalendar &main)
     : ModalOverlay(&main)
     , m_main(main)
+    , m_mainAlive(&main)
     , m_field(main.controllerClientDialog)
     , m_list(new QVBoxLayout)
 {
@@ -130,10 +131,11 @@ ClientPickerDialog::ClientPickerDialog(MainCalendar &main)
 
 ClientPickerDialog::~ClientPickerDialog()
 {
-    // The field is the main screen's: it outlives the picker.
-    if (m_field) {
+    // The field is the main screen's: it outlives the picker, unless the
+    // screen went first.
+    if (m_field && m_mainAlive) {
         m_field->hide();
-        m_field->setParent(&m_main);
+        m_field->setParent(m_mainAlive);
     }
 }
 

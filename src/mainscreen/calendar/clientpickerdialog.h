@@ -1,5 +1,6 @@
 #pragma once
 
+#include "mainscreen/maincalendar.h"
 #include "util/modaloverlay.h"
 
 #include <QLineEdit>
@@ -36,6 +37,7 @@ private:
     ListTileView *rowFor(int index);
 
     MainCalendar &m_main;
+    QPointer<MainCalendar> m_mainAlive;
     QPointer<QLineEdit> m_field;
     QToolButton *m_clear;
     QVBoxLayout *m_list;

@@ -23,9 +23,7 @@ ListTileView *makeListTileView(const ListTile &tile)
         const HistoryRowTexts t = historyRowTexts(record);
         row->addTitleLine(TextLine{t.title, Qt::black, 400, 14});
         row->addSubtitleLine(TextLine{t.subtitle, Qt::black, 400, 14});
-        auto *price = new QLabel(t.price);
-        price->setTextFormat(Qt::PlainText);
-        row->setTrailing(price);
+        row->setTrailingText(TextLine{t.price, Qt::black, 400, 14});
         return row;
     }
     auto *disc = new StatusDiscView(statusDisc(record), 50, 18);

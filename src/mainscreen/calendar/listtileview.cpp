@@ -71,6 +71,11 @@ void ListTileView::setTrailing(QWidget *trailing)
     m_trailingSlot->show();
 }
 
+void ListTileView::setTrailingText(const TextLine &line)
+{
+    setTrailing(label(line, false));
+}
+
 QLabel *ListTileView::label(const TextLine &line, bool underlined)
 {
     auto *l = new QLabel(line.text);

@@ -37,6 +37,7 @@ public:
 
     void setLeading(QWidget *leading);
     void setTrailing(QWidget *trailing);
+    void setTrailingText(const TextLine &line);
     // Plain text lines, never markup: they come from the service.
     void addTitleLine(const TextLine &line, bool underlined = false);
     void addSubtitleLine(const TextLine &line);
