@@ -1,5 +1,8 @@
 #include "demoservice.h"
 
+#include "demobooking.h"
+#include "demoreplies.h"
+
 #include <QDate>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -21,11 +24,7 @@ bool isWrite(const QString &endpoint)
 
 QString field(const DemoService::Fields &fields, const QString &name)
 {
-    for (const auto &f : fields) {
-        if (f.first == name)
-            return f.second;
-    }
-    return {};
+    return demoField(fields, name);
 }
 
 HttpAnswer jsonReply(const QList<CaseHoraire> &cells)
@@ -64,11 +63,7 @@ HttpAnswer cellsBetween(const QList<CaseHoraire> &cells, const DemoService::Fiel
 template <typename Record>
 HttpAnswer jsonList(const QList<Record> &records)
 {
-    QJsonArray array;
-    for (const Record &r : records)
-        array.append(r.toJson());
-    return HttpAnswer::bytes(QJsonDocument(array).toJson(QJsonDocument::Compact),
-                             "application/json; charset=utf-8");
+    return demoJsonList(records);
 }
 } // namespace
 
@@ -99,6 +94,9 @@ DemoService::DemoService(DemoSalon salon, QObject *parent)
         add(QStringLiteral("getLatestVersion%1.php").arg(QLatin1String(system)),
             [this](const Fields &) { return HttpAnswer::text(m_salon.latestVersion); });
     }
+
+    addBookingEndpoints([this](const QString &endpoint, Handler handler) { add(endpoint, std::move(handler)); },
+                        m_salon);
 
     m_server.setHandler([this](const HttpRequest &request) { return route(request); });
 }
