@@ -96,6 +96,7 @@ ClientPickerDialog::ClientPickerDialog(MainCalendar &main)
     scroll->setWidget(list);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: white; }"));
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setMinimumHeight(300);
     column->addWidget(scroll, 1);
@@ -174,6 +175,7 @@ ListTileView *ClientPickerDialog::rowFor(int index)
     menuButton->setAccessibleName(QStringLiteral("Afficher menu"));
     menuButton->setAutoRaise(true);
     menuButton->setPopupMode(QToolButton::InstantPopup);
+    menuButton->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; }"));
     auto *menu = new QMenu(menuButton);
     const QColor purple(0x80, 0x00, 0x80);
     const auto item = [&](FrameIcon icon, const QString &label, const QString &value, bool enabled,

@@ -84,6 +84,7 @@ ListCaseHoraireDialog::ListCaseHoraireDialog(MainCalendar &main, const QString &
     scroll->setWidget(list);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: white; }"));
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setMinimumHeight(240);
     column->addWidget(scroll, 1);
