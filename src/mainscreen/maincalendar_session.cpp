@@ -14,10 +14,12 @@
 #include "net/webservice.h"
 #include "platform/osinfo.h"
 #include "platform/preferencestore.h"
+#include "util/dialogs.h"
 #include "util/langue.h"
 #include "util/utils.h"
 
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
 #include <QTimer>
 
@@ -53,13 +55,19 @@ void MainCalendar::pageClosed()
 
 void MainCalendar::getData_validateLicenseKey()
 {
-    // The status is not looked at; only the text decides.
     post(kValidateLicenseEndpoint, signInFields(license, username, password),
          [this](const WebReply &reply) {
-             // No reply: nothing loads and no timer starts; the
-             // veil stays and signing out is the way on.
-             if (!reply.received)
+             // A service that cannot be reached has refused nothing: the
+             // key and the screen stay, nothing loads and no timer starts
+             // until a try gets through; signing out is the other way on.
+             if (!reply.isOk()) {
+                 showRetryAlert(this, serviceUnreachableText(reply),
+                                [self = QPointer<MainCalendar>(this)] {
+                                    if (self)
+                                        self->getData_validateLicenseKey();
+                                });
                  return;
+             }
              const std::optional<SignInReply> accepted = readSignInReply(reply.text);
              if (!accepted) {
                  // The stored key stays: the next start is refused again.

@@ -46,6 +46,12 @@ void showDoubleActionDialog(QWidget *context, const QString &title, const QStrin
     dialog->open();
 }
 
+void showRetryAlert(QWidget *context, const QString &message, const std::function<void()> &retry)
+{
+    showConfirmDialog(context, QString(), message, QColor(), QStringLiteral("Fermer"),
+                      QStringLiteral("Réessayer"), retry);
+}
+
 void showDialogPassword(QWidget *context, const std::optional<QString> &expected,
                         const std::function<void()> &onOk, const std::function<void()> &onCancel,
                         const std::function<void()> &onClosed)

@@ -31,6 +31,10 @@ void showDoubleActionDialog(QWidget *context, const QString &title, const QStrin
                             const QString &label1, const std::function<void()> &action1,
                             const QString &label2, const std::function<void()> &action2);
 
+// A request the user waits on failed: `message` says why, with "Fermer" and
+// "Réessayer"; "Réessayer" runs `retry` once the dialog has closed.
+void showRetryAlert(QWidget *context, const QString &message, const std::function<void()> &retry);
+
 // Asks for the salon's admin password. "ouvrir" closes the dialog and runs
 // `onOk` only when the typed text equals `expected` exactly; an absent
 // expected password matches nothing. "Annuler" closes and runs `onCancel`.
