@@ -533,4 +533,6 @@ private:
     int m_searchRun = 0;
     int m_bookingRun = 0;
     int m_listRun = 0;
+    // A booking bar is being built: its veil is the build's to clear.
+    bool m_bookingBusy = false;
 };

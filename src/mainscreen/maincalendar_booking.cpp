@@ -69,6 +69,7 @@ void MainCalendar::onTapClientRow(const AnimalClientInfo &client)
 void MainCalendar::showFlushbarAnimalClient(const AnimalClientInfo &client)
 {
     const int run = ++m_bookingRun;
+    m_bookingBusy = true;
     isLoadingList = true;
     redraw();
     if (!listCaseHoraireAnimal.isEmpty()) {
@@ -128,6 +129,7 @@ void MainCalendar::bookingServicesArrived(int run, const AnimalClientInfo &clien
             listTileDispo << dispoRowTexts(slot);
         }
         isLoadingList = false;
+        m_bookingBusy = false;
 
         if (flushbarAnimalClient) {
             flushbarAnimalClient->hide();
@@ -145,10 +147,13 @@ void MainCalendar::bookingServicesArrived(int run, const AnimalClientInfo &clien
 void MainCalendar::dismissFlushbarAnimalClient()
 {
     animalClientSelected = AnimalClientInfo::empty();
-    // A bar still being built for the client does not show.
-    if (m_bookingRun > 0 && isLoadingList && !flushbarAnimalClient)
-        isLoadingList = false;
+    // A bar still being built for the client does not show, nor its veil.
     ++m_bookingRun;
+    if (m_bookingBusy) {
+        m_bookingBusy = false;
+        isLoadingList = false;
+        redraw();
+    }
     if (!flushbarAnimalClient)
         return;
     flushbarAnimalClient->hide();

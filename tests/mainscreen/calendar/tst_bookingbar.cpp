@@ -297,6 +297,22 @@ private slots:
         QCOMPARE(fake->count(kHistory), 1);
     }
 
+    void releasedWhileBuildingShowsNoBar()
+    {
+        openOnMathieu();
+        answerBooking({});
+        fake->reply(kDispo, FakeAnswer::text(json({slot(u"d1"_s, u"Mathieu"_s, u"12"_s, visibleDay(2))})).late(500));
+        takeNoemie();
+        QTRY_COMPARE(fake->count(kDispo), 1);
+        QVERIFY(main->isLoadingList);
+        main->dismissFlushbarAnimalClient();
+        QVERIFY(!main->isLoadingList);
+        QTest::qWait(800);
+        QVERIFY(!bar());
+        QVERIFY(main->listDispo.isEmpty());
+        QCOMPARE(orEmpty(main->animalClientSelected.idClient), QString());
+    }
+
     void aCodeTheAnimalLacksFitsNoTime()
     {
         openOnMathieu();
