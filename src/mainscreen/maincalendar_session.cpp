@@ -33,19 +33,6 @@ QSizeF screenSize()
 
 } // namespace
 
-void MainCalendar::post(const QString &endpoint, const FormFields &fields,
-                        std::function<void(const WebReply &)> done)
-{
-    // A closed screen lives on until its deletion: a reply that reaches it
-    // then would start loads and timers again, with a removed key.
-    if (isClosed())
-        return;
-    webService().post(endpoint, fields, this, [this, done = std::move(done)](const WebReply &reply) {
-        if (!isClosed())
-            done(reply);
-    });
-}
-
 void MainCalendar::pageClosed()
 {
     if (m_refreshTimer)

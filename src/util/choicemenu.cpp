@@ -63,6 +63,10 @@ ChoiceMenu::ChoiceMenu(QWidget *anchor, const QList<ChoiceMenuEntry> &entries, c
         button->setFixedHeight(48);
         button->setMinimumWidth(112);
         button->setCursor(Qt::PointingHandCursor);
+        if (!entry.icon.isNull()) {
+            button->setIcon(entry.icon);
+            button->setIconSize(entry.icon.availableSizes().value(0, QSize(24, 24)));
+        }
         if (entry.badge > 0) {
             auto *row = new QHBoxLayout(button);
             row->setContentsMargins(0, 0, 12, 0);

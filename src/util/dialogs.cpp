@@ -6,6 +6,7 @@
 #include "util/pickerrules.h"
 #include "util/utils.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -130,6 +131,13 @@ void timePickerDialog(QWidget *context, const QDateTime &initial, QLineEdit *fie
                       const QDate &day, const std::function<void()> &onClosed)
 {
     openPicker(context, initial, field, day, day, &PickerRules::timeText, onClosed);
+}
+
+void closeKeyboard(QWidget *context)
+{
+    QWidget *focused = QApplication::focusWidget();
+    if (focused && context && focused->window() == context->window())
+        focused->clearFocus();
 }
 
 QList<ColorMenuRow> getArrayWidgetColor(const QStringList &captions)

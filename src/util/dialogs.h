@@ -52,6 +52,10 @@ void dateTimePickerDialog(QWidget *context, const QDateTime &initial, QLineEdit 
 void timePickerDialog(QWidget *context, const QDateTime &initial, QLineEdit *field,
                       const QDate &day, const std::function<void()> &onClosed = {});
 
+// Takes the keyboard focus away from the field that has it in the window of
+// `context`, as closing a phone's keyboard does; nothing when none has it.
+void closeKeyboard(QWidget *context);
+
 // The border-colour menu of the appointment editors: one row per colour of
 // getArrayColorHex(), a 40 x 20 swatch and the caption of the same position.
 struct ColorMenuRow

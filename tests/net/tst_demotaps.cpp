@@ -5,7 +5,6 @@
 
 #include "app/appwindow.h"
 #include "app/pagestack.h"
-#include "app/placeholderpage.h"
 #include "app/session.h"
 #include "mainscreen/calendar/appointmentinfobar.h"
 #include "mainscreen/calendar/bookingbar.h"
@@ -32,7 +31,7 @@ using namespace Qt::StringLiterals;
 
 // The taps of scripts/run on the demo service, pressed through the calendar's
 // accessibility as a screen reader would: the information bar with the
-// animal's picture, the editor, the lists, and the client picker with its
+// animal's picture, the appointment editor, the lists, and the client picker with its
 // free slots. BRINDEL_SHOTS saves what they show.
 class TestDemoTaps : public QObject, public MainScreenFixture
 {
@@ -118,8 +117,9 @@ private slots:
         shot(u"demo-infobar"_s);
 
         QVERIFY(press(isIt));
-        auto *opened = qobject_cast<PlaceholderPage *>(window->pageStack()->top());
-        QVERIFY(opened);
+        Page *opened = window->pageStack()->top();
+        QVERIFY(opened != main);
+        QCOMPARE(opened->metaObject()->className(), "CaseHorairePage");
         opened->closePage(u"cancel"_s);
         QTRY_VERIFY(!main->flushbarInfoCh);
     }

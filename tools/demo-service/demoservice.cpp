@@ -1,5 +1,6 @@
 #include "demoservice.h"
 
+#include "demoappointment.h"
 #include "demobooking.h"
 #include "demoreplies.h"
 
@@ -95,6 +96,8 @@ DemoService::DemoService(DemoSalon salon, QObject *parent)
             [this](const Fields &) { return HttpAnswer::text(m_salon.latestVersion); });
     }
 
+    for (const auto &[endpoint, handler] : demoAppointmentEndpoints(m_salon))
+        add(endpoint, handler);
     addBookingEndpoints([this](const QString &endpoint, Handler handler) { add(endpoint, std::move(handler)); },
                         m_salon);
 
