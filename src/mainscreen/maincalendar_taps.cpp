@@ -61,9 +61,11 @@ void MainCalendar::onTapCalendar(const CalendarTapDetails &details, const QStrin
     context.bottomIndex = bottomIndex;
     context.moreIndex = moreIndex;
     context.typeCompte = typeCompte;
-    const CalendarController *controller = idToiletteurSelected == kIdTous && !listCalendarController.isEmpty()
-                                               ? listCalendarController.first()
-                                               : calendarController;
+    // The boarding timeline runs on the single controller, whoever the calendar shows.
+    const CalendarController *controller =
+        idToiletteurSelected == kIdTous && !listCalendarController.isEmpty()
+            ? listCalendarController.first()
+            : calendarController;
     context.view = controller ? controller->view() : calendarView;
     context.dateDebutCharge = dateDebutCharge;
     context.now = QDateTime::currentDateTime();

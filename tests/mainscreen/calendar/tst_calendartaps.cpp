@@ -240,6 +240,27 @@ private slots:
         QCOMPARE(a.at(7), main->calendarController->displayDate().toString(u"yyyy-MM-dd HH:mm"_s));
     }
 
+    void boardingCellsUnderTousOpenNewStays()
+    {
+        salon.answer(*fake);
+        answerCells();
+        fake->reply(CannedSalon::kReminders, u"[]"_s);
+        fake->reply(CannedSalon::kBoardingCalendar, u"[]"_s);
+        open(u"Tous"_s);
+        main->_onItemTapped(4);
+        QCOMPARE(main->bottomIndex, 4);
+        const CalendarView view = main->calendarView;
+        CalendarTapDetails midnight;
+        midnight.target = CalendarTarget::TimeCell;
+        midnight.dateTime = QDateTime(QDate::currentDate().addDays(1), QTime(0, 0));
+        main->onTapCalendar(midnight, u"21"_s);
+        main->onTapCalendar(midnight, u"21"_s);
+        QTRY_COMPARE(pages->count(u"CaseHorairePage"_s), 1);
+        QCOMPARE(args(u"CaseHorairePage"_s).mid(2, 4), QStringList({u"Sophie,Félix"_s, u"21,22"_s, u"21"_s, u"12"_s}));
+        // A stay at midnight is no day header of the groomers' week.
+        QCOMPARE(main->calendarView, view);
+    }
+
     void pastDates_data()
     {
         QTest::addColumn<QString>("typeCompte");
