@@ -13,11 +13,13 @@
 #include "util/tabrowbar.h"
 #include "util/theme.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -42,9 +44,39 @@ CaseHorairePage::CaseHorairePage(const QString &idCaseHoraire, const QList<Clien
     buildFrame();
     initState();
     redraw();
+    if (isLoading)
+        holdForm();
 }
 
 CaseHorairePage::~CaseHorairePage() = default;
+
+void CaseHorairePage::pageOpened()
+{
+    // The form's rows settle their sizes in several posted passes; left to
+    // the event loop, the first paint comes between them and the whole form
+    // is painted twice before anything has arrived.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+}
+
+namespace {
+// Long enough for a local service's reply, short enough to pass unnoticed.
+constexpr int kFormHoldMs = 100;
+} // namespace
+
+void CaseHorairePage::holdForm()
+{
+    m_formHeld = true;
+    m_tabs->setUpdatesEnabled(false);
+    QTimer::singleShot(kFormHoldMs, this, &CaseHorairePage::revealForm);
+}
+
+void CaseHorairePage::revealForm()
+{
+    if (!m_formHeld)
+        return;
+    m_formHeld = false;
+    m_tabs->setUpdatesEnabled(true);
+}
 
 void CaseHorairePage::pageClosed()
 {
@@ -214,6 +246,8 @@ void CaseHorairePage::redraw()
 
     m_extraTags->setLabels(soinsExtras.listTagSoinsExtra());
     m_busy->setBusy(isLoading);
+    if (!isLoading)
+        revealForm();
 }
 
 void CaseHorairePage::redrawClientColour()
