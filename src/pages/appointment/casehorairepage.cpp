@@ -50,12 +50,19 @@ CaseHorairePage::CaseHorairePage(const QString &idCaseHoraire, const QList<Clien
 
 CaseHorairePage::~CaseHorairePage() = default;
 
+namespace {
+// The form's rows settle their sizes in several posted passes; left to the
+// event loop, a paint comes between them and the whole form is painted twice.
+void settleLayouts()
+{
+    for (int pass = 0; pass < 4; ++pass)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+}
+} // namespace
+
 void CaseHorairePage::pageOpened()
 {
-    // The form's rows settle their sizes in several posted passes; left to
-    // the event loop, the first paint comes between them and the whole form
-    // is painted twice before anything has arrived.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    settleLayouts();
 }
 
 namespace {
@@ -75,6 +82,7 @@ void CaseHorairePage::revealForm()
     if (!m_formHeld)
         return;
     m_formHeld = false;
+    settleLayouts();
     m_tabs->setUpdatesEnabled(true);
 }
 
@@ -246,7 +254,8 @@ void CaseHorairePage::redraw()
 
     m_extraTags->setLabels(soinsExtras.listTagSoinsExtra());
     m_busy->setBusy(isLoading);
-    if (!isLoading)
+    // An appointment found is shown with its extras.
+    if (!isLoading && (!caseHoraire || m_extrasAnswered))
         revealForm();
 }
 

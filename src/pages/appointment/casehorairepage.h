@@ -289,9 +289,10 @@ private:
     void applyFill(const CaseHoraireFill &fill);
     void redrawClientColour();
     void redrawBreedGlyph();
-    // The tabs are first painted once the opening's load is in, or after a
-    // moment: the empty form under its veil is not painted for a reply that
-    // is about to fill it.
+    // The tabs are first painted once the opening's loads are in (the
+    // appointment, then its extras), or after a moment: neither the empty
+    // form under its veil nor the form without its extras is painted for a
+    // reply that is about to complete it.
     void holdForm();
     void revealForm();
     void openExtraDialog(int position);
@@ -301,6 +302,7 @@ private:
     TabRowBar *m_tabBar = nullptr;
     QStackedWidget *m_tabs = nullptr;
     bool m_formHeld = false;
+    bool m_extrasAnswered = false;
     QWidget *m_infosTab = nullptr;
     BusyOverlay *m_busy = nullptr;
     QWidget *m_clientSearch = nullptr;
