@@ -252,12 +252,13 @@ void requestDistance(const QString &origin, const QString &destination, QObject 
     QNetworkReply *reply = distanceNetwork().get(request);
     const qint64 maxBytes = qint64(settings.maxReplyMegabytes) * 1024 * 1024;
     auto tooLarge = std::make_shared<bool>(false);
-    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply, maxBytes, tooLarge](qint64 received, qint64) {
-        if (received > maxBytes && !*tooLarge) {
-            *tooLarge = true;
-            reply->abort();
-        }
-    });
+    QObject::connect(reply, &QNetworkReply::downloadProgress, reply,
+                     [reply, maxBytes, tooLarge](qint64 received, qint64) {
+                         if (received > maxBytes && !*tooLarge) {
+                             *tooLarge = true;
+                             reply->abort();
+                         }
+                     });
     // Nothing of the reply's error reaches a message: Qt's texts quote the
     // address, and with it the key.
     QObject::connect(reply, &QNetworkReply::finished, reply, [reply, tooLarge, done = std::move(done)] {

@@ -174,10 +174,10 @@ std::optional<QString> refusedSavedQueryField(const QString &requeteSql, const S
         if (!occursInQuery(requeteSql, placeholder))
             continue;
         const QString &text = values.libres.at(i);
+        const QString token = placeholderName(placeholder);
         const bool safe = alwaysQuotedInQuery(requeteSql, placeholder)
                               ? isSafeQuotedText(text)
-                              : isSafeNumberText(text)
-                                    && !(text.startsWith(u'-') && followsMinus(requeteSql, placeholderName(placeholder)));
+                              : isSafeNumberText(text) && !(text.startsWith(u'-') && followsMinus(requeteSql, token));
         if (!safe) {
             const QString &label = values.libreLabels.at(i);
             return label.isEmpty() ? QStringLiteral("Champ libre %1").arg(i + 1) : label;
