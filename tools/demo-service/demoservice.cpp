@@ -1,6 +1,7 @@
 #include "demoservice.h"
 
 #include "demoappointment.h"
+#include "demoexport.h"
 #include "demoreplies.h"
 
 #include <QDate>
@@ -88,6 +89,10 @@ DemoService::DemoService(DemoSalon salon, QObject *parent)
     // The section lists, their actions and the waiting list's count.
     for (const auto &[endpoint, handler] : m_sections.handlers())
         add(endpoint, handler);
+    // The export page's files and saved queries, over the appointments the
+    // editor's endpoints completed with their addresses.
+    for (const auto &[endpoint, handler] : demoExportEndpoints(m_salon, m_sections))
+        add(endpoint, handler);
 
     m_server.setHandler([this](const HttpRequest &request) { return route(request); });
 }
@@ -106,9 +111,10 @@ HttpAnswer DemoService::route(const HttpRequest &request)
 {
     const QString path = request.path();
     const QString endpoint = path.startsWith(servicePrefix) ? path.mid(servicePrefix.size()) : path;
-    const HttpAnswer reply = m_pictures.handles(request) ? m_pictures.answer(request)
-                             : request.method == "POST"  ? answer(endpoint, request.formFields())
-                                                         : HttpAnswer::text(QString(), 405);
+    const HttpAnswer reply = m_pictures.handles(request)     ? m_pictures.answer(request)
+                             : isDemoDistanceRequest(request) ? demoDistanceAnswer(request)
+                             : request.method == "POST"       ? answer(endpoint, request.formFields())
+                                                              : HttpAnswer::text(QString(), 405);
     if (m_verbose)
         QTextStream(stderr) << request.method << ' ' << endpoint << " -> " << reply.status << Qt::endl;
     return reply;
