@@ -1,6 +1,7 @@
 #include "demoservice.h"
 
 #include "demoappointment.h"
+#include "demobooking.h"
 #include "demoexport.h"
 #include "demoreplies.h"
 
@@ -89,6 +90,8 @@ DemoService::DemoService(DemoSalon salon, QObject *parent)
     // The section lists, their actions and the waiting list's count.
     for (const auto &[endpoint, handler] : m_sections.handlers())
         add(endpoint, handler);
+    addBookingEndpoints([this](const QString &endpoint, Handler handler) { add(endpoint, std::move(handler)); },
+                        m_salon);
     // The export page's files and saved queries, over the appointments the
     // editor's endpoints completed with their addresses.
     for (const auto &[endpoint, handler] : demoExportEndpoints(m_salon, m_sections))
