@@ -1,5 +1,6 @@
 #include "pages/appointment/casehorairepage.h"
 
+#include "pages/appointment/editorwidgets.h"
 #include "pages/appointment/extradialog.h"
 #include "pages/appointment/picturetilebutton.h"
 #include "pages/appointment/soinsextratagswidget.h"
@@ -105,14 +106,7 @@ QWidget *CaseHorairePage::buildAppBar()
 {
     auto *bar = new QWidget;
     bar->setObjectName(QStringLiteral("caseHoraireAppBar"));
-    bar->setAutoFillBackground(true);
-    QPalette palette = bar->palette();
-    palette.setColor(QPalette::Window, Theme::primary());
-    // Buttons lit on the bar's colour, white captions.
-    palette.setColor(QPalette::Button, Theme::primary().lighter(130));
-    palette.setColor(QPalette::ButtonText, Qt::white);
-    palette.setColor(QPalette::WindowText, Qt::white);
-    bar->setPalette(palette);
+    paintEditorAppBar(bar);
     auto *column = new QVBoxLayout(bar);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "pages/appointment/casehorairerules.h"
+
+#include <QList>
+
+#include <functional>
+
+class Page;
+class QWidget;
+
+// What the appointment editor and the slot editor share on screen.
+
+// The app bar's colours: the primary colour, white captions, buttons lit.
+void paintEditorAppBar(QWidget *bar);
+
+// The border menu under `anchor`: a swatch and the caption of each colour;
+// `chosen` receives the colour's position.
+void openBorderMenu(QWidget *anchor, const QList<BorderMenuItem> &items, const std::function<void(int)> &chosen);
+
+// "Voulez-vous enregistrer avant de quitter?": "Ne pas enregistrer" closes
+// the page with "cancel", "ENREGISTRER" runs `save`.
+void askSaveBeforeLeaving(Page *page, const std::function<void()> &save);
