@@ -4,22 +4,9 @@
 #include "util/choicemenu.h"
 #include "util/colors.h"
 #include "util/dialogs.h"
-#include "util/theme.h"
 
 #include <QPixmap>
 #include <QPointer>
-
-void paintEditorAppBar(QWidget *bar)
-{
-    bar->setAutoFillBackground(true);
-    QPalette palette = bar->palette();
-    palette.setColor(QPalette::Window, Theme::primary());
-    // Buttons lit on the bar's colour, white captions.
-    palette.setColor(QPalette::Button, Theme::primary().lighter(130));
-    palette.setColor(QPalette::ButtonText, Qt::white);
-    palette.setColor(QPalette::WindowText, Qt::white);
-    bar->setPalette(palette);
-}
 
 void openBorderMenu(QWidget *anchor, const QList<BorderMenuItem> &items, const std::function<void(int)> &chosen)
 {

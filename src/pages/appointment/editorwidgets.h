@@ -11,9 +11,6 @@ class QWidget;
 
 // What the appointment editor and the slot editor share on screen.
 
-// The app bar's colours: the primary colour, white captions, buttons lit.
-void paintEditorAppBar(QWidget *bar);
-
 // The border menu under `anchor`: a swatch and the caption of each colour;
 // `chosen` receives the colour's position.
 void openBorderMenu(QWidget *anchor, const QList<BorderMenuItem> &items, const std::function<void(int)> &chosen);
