@@ -4,6 +4,7 @@
 #include "pages/appointment/casenarules.h"
 #include "pages/appointment/editorwidgets.h"
 #include "platform/osinfo.h"
+#include "util/appbar.h"
 #include "util/bordercolors.h"
 #include "util/busyoverlay.h"
 #include "util/choicemenu.h"
@@ -80,28 +81,20 @@ CaseNaPage::CaseNaPage(const QString &idCaseHoraire, const QString &idToiletteur
 
 QWidget *CaseNaPage::buildAppBar()
 {
-    auto *bar = new QWidget;
-    paintEditorAppBar(bar);
+    QWidget *bar = appBarWidget(QStringLiteral("caseNaAppBar"));
     auto *row = new QHBoxLayout(bar);
     row->setContentsMargins(4, 4, 4, 4);
-    QToolButton *back = barIcon(FrameIcon::ArrowBack, Qt::white, QStringLiteral("Retour"), 24);
+    row->setSpacing(0);
+    QToolButton *back = appBarIconButton(FrameIcon::ArrowBack, QStringLiteral("Retour"));
     back->setObjectName(QStringLiteral("backButton"));
     connect(back, &QToolButton::clicked, this, &CaseNaPage::onLeavePage);
     row->addWidget(back);
-    m_title = new QLabel;
-    m_title->setObjectName(QStringLiteral("pageTitle"));
-    QFont titleFont = m_title->font();
-    titleFont.setPixelSize(20);
-    m_title->setFont(titleFont);
+    m_title = appBarTitle();
     row->addWidget(m_title, 1);
-    auto *enreg = new QPushButton(Langue::saveBtn());
-    enreg->setFlat(true);
-    QFont enregFont = enreg->font();
-    enregFont.setPixelSize(12);
-    enreg->setFont(enregFont);
+    QPushButton *enreg = appBarTextButton(Langue::saveBtn());
     connect(enreg, &QPushButton::clicked, this, &CaseNaPage::saveFiche);
     row->addWidget(enreg);
-    QToolButton *save = barIcon(FrameIcon::Save, Qt::white, QStringLiteral("ENREGISTRER"), 24);
+    QToolButton *save = appBarIconButton(FrameIcon::Save, QStringLiteral("ENREGISTRER"));
     save->setObjectName(QStringLiteral("saveIconButton"));
     connect(save, &QToolButton::clicked, this, &CaseNaPage::saveFiche);
     row->addWidget(save);
@@ -239,7 +232,14 @@ void CaseNaPage::fillInfoCaseNA()
              }
              caseHoraire = rows->first();
              closeKeyboard(this);
-             const QString kind = orEmpty(caseHoraire->descFr);
+             // A slot whose text names no kind (a day note has none) takes its kind's own.
+             QString kind = orEmpty(caseHoraire->descFr);
+             if (getIdTypeCaseInList(listTypeCaseInfo, kind) == QLatin1String("0")) {
+                 for (const TypeCaseInfo &type : std::as_const(listTypeCaseInfo)) {
+                     if (type.idTypeCase == caseHoraire->typeCase)
+                         kind = orEmpty(type.typeCase);
+                 }
+             }
              onSelectTypeCase(kind);
              const CaseNaFill fill = caseNaFill(*caseHoraire, getIdTypeCaseInList(listTypeCaseInfo, kind));
              dateHeureDebutController->setText(fill.dateHeureDebut);

@@ -1044,6 +1044,22 @@ private slots:
         QVERIFY(page->listCodeSoins.isEmpty());
     }
 
+    void addressEnterTakesTheSuggestionOfTheTextAsTyped()
+    {
+        open();
+        QLineEdit *adresse = page->adresseDepController->lineEdit();
+        page->listAdresseSuggeree = {u"12 Rue des Érables, Montréal, QC"_s};
+        page->adresseRepondue = u"12 rue des é"_s;
+        typeInto(page->adresseDepController, u"12 rue des érables"_s);
+        QTest::keyClick(adresse, Qt::Key_Return);
+        // The suggestions answer another text: what was typed stays.
+        QCOMPARE(adresse->text(), u"12 rue des érables"_s);
+        QVERIFY(page->isModified);
+        page->adresseRepondue = u"12 rue des érables"_s;
+        QTest::keyClick(adresse, Qt::Key_Return);
+        QCOMPARE(adresse->text(), u"12 Rue des Érables, Montréal, QC"_s);
+    }
+
     // ---- breed and services
 
     void breedFieldSuggestsAndChecks()

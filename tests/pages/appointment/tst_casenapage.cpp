@@ -173,6 +173,19 @@ private slots:
         QVERIFY(!saved().field(u"borderColor"_s).isEmpty());
     }
 
+    void aDayNoteWithoutTextTakesItsKind()
+    {
+        fake->reply(u"getCaseHoraireById_V1.php"_s, jsonOf(QList<CaseHoraire>{block(u"-99"_s, u""_s, u"0"_s, u"24"_s)}));
+        open(u"7001"_s);
+        QCOMPARE(page->typeCaseController->text(), u"Note du jour"_s);
+        page->dateHeureDebutController->setText(u"2024-03-15 10:00"_s);
+        page->onSelectBorder(0);
+        save();
+        QCOMPARE(saved().field(u"hreDebut"_s), u"0.0"_s);
+        QCOMPARE(saved().field(u"hreFin"_s), u"23.983333333333334"_s);
+        QCOMPARE(saved().field(u"typeCaseHoraire"_s), u"-99"_s);
+    }
+
     void unchangedReturnsCancel()
     {
         fake->reply(u"getCaseHoraireById_V1.php"_s, jsonOf(QList<CaseHoraire>{block(u"-3"_s, u"Dîner"_s, u"12"_s, u"13"_s)}));
