@@ -3,6 +3,7 @@
 #include "app/placeholderpage.h"
 #include "mainscreen/maincalendar.h"
 #include "pages/appointment/casehorairepage.h"
+#include "pages/appointment/casenapage.h"
 #include "pages/export/exportpage.h"
 
 Page *DefaultPageFactory::mainCalendar(const QString &license)
@@ -23,10 +24,10 @@ Page *DefaultPageFactory::caseHorairePage(const QString &idCaseHoraire, const QL
                                codeSoins);
 }
 
-Page *DefaultPageFactory::caseNaPage(const QString &, const QString &, const QString &, const QDateTime &,
-                                     const Settings &)
+Page *DefaultPageFactory::caseNaPage(const QString &idCaseHoraire, const QString &idToiletteur,
+                                     const QString &license, const QDateTime &dateDebut, const Settings &paramApp)
 {
-    return new PlaceholderPage(QStringLiteral("Non-dispo"));
+    return new CaseNaPage(idCaseHoraire, idToiletteur, license, dateDebut, paramApp);
 }
 
 Page *DefaultPageFactory::clientPage(const QString &, const QString &, const QString &, const QStringList &,

@@ -8,9 +8,12 @@
 #include "model/soinsExtraInfo.h"
 #include "net/webservice.h"
 #include "pages/appointment/casehorairepage.h"
+#include "util/alertdialog.h"
 #include "util/formfieldwidget.h"
+#include "support/widgettest.h"
 
 #include <QLineEdit>
+#include <QToolButton>
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
@@ -23,6 +26,7 @@ class TestDemoAppointment : public QObject
     DemoService *demo = nullptr;
     AppWindow *window = nullptr;
     CaseHorairePage *page = nullptr;
+    std::optional<std::optional<QString>> result;
 
     void open(const QString &idCaseHoraire, const QString &idAttente, const QString &idClient = {},
               const QString &nomAnimal = {}, const QString &codeSoins = {})
@@ -43,7 +47,8 @@ class TestDemoAppointment : public QObject
         page = new CaseHorairePage(idCaseHoraire, {}, noms, ids, ids.first(), ids.first(), salon.licenseKey,
                                    QDateTime(salon.today.addDays(1), QTime(9, 0)), salon.settings, idAttente,
                                    idClient, nomAnimal, codeSoins);
-        base->openPage(page);
+        result.reset();
+        base->openPage(page, [this](const std::optional<QString> &r) { result = r; });
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
     }
@@ -127,6 +132,80 @@ private slots:
         QCOMPARE(page->courrielController->text(), u"julie.roy@exemple.ca"_s);
         QCOMPARE(page->dateHeureController->text(), QDateTime(QDate(2024, 3, 14), QTime(9, 0)).toString(u"yyyy-MM-dd HH:mm"_s));
         QTRY_VERIFY(page->listClient.size() >= 7);
+    }
+
+    void aNewAppointmentIsSavedIntoTheCalendar()
+    {
+        // A client who is not on the waiting list: no question after the save.
+        const bool julieWaits = demo->answer(u"getAttenteByIdV1.php"_s, {{u"idAttente"_s, u"901"_s}})
+                                    .body.contains("\"idClient\":\"301\"");
+        const QString idClient = julieWaits ? u"302"_s : u"301"_s;
+        open(u"0"_s, u"0"_s, idClient, julieWaits ? u"Pistache"_s : u"Rex"_s, julieWaits ? u"BC"_s : u"B"_s);
+        QTRY_VERIFY(!page->listCodeSoins.isEmpty());
+        QTRY_VERIFY(!page->isLoading);
+        QVERIFY(!page->nomRaceController->text().isEmpty());
+        const qsizetype before = demo->salon().cells.size();
+        page->findChild<QToolButton *>(u"saveIconButton"_s)->click();
+        QStringList errors;
+        for (FormFieldWidget *f : page->findChildren<FormFieldWidget *>())
+            if (!f->errorText().isEmpty())
+                errors << f->objectName() + u": "_s + f->errorText() + u" ["_s + f->text() + u"]"_s;
+        QVERIFY2(errors.isEmpty(), qPrintable(errors.join(u", "_s)));
+        QTRY_VERIFY(result.has_value());
+        QVERIFY(result->value_or(QString()).startsWith(u"saved~succes~0~"_s));
+        QVERIFY(result->value_or(QString()).endsWith(u"~no"_s));
+        QCOMPARE(demo->salon().cells.size(), before + 1);
+        const CaseHoraire saved = demo->salon().cells.last();
+        QCOMPARE(saved.idClient, std::optional<QString>(idClient));
+        QCOMPARE(saved.dateJour, std::optional<QString>(u"2024-03-14"_s));
+        QCOMPARE(saved.hreDebut, std::optional<QString>(u"9"_s));
+        QCOMPARE(saved.codeDisplay, std::optional<QString>(julieWaits ? u"BC"_s : u"B"_s));
+        // The calendar's next load holds it.
+        const HttpAnswer week = demo->answer(u"getCaseHoraireByToiletteurV14.php"_s,
+                                             {{u"license"_s, demo->salon().licenseKey},
+                                              {u"idToiletteur"_s, orEmpty(saved.idToiletteur)},
+                                              {u"dateDebut"_s, u"2024-03-10"_s},
+                                              {u"dateFin"_s, u"2024-03-16"_s}});
+        QVERIFY(week.body.contains(orEmpty(saved.idCaseHoraire).toUtf8()));
+    }
+
+    void savingForTheWaitingListClientAsks()
+    {
+        open(u"0"_s, u"901"_s);
+        QTRY_VERIFY(page->attenteInfo.has_value());
+        const QString idCase = orEmpty(page->attenteInfo->idCase);
+        delete window;
+        window = nullptr;
+        open(idCase, u"0"_s);
+        QTRY_VERIFY(!page->listCodeSoins.isEmpty());
+        QTRY_VERIFY(!page->isLoading);
+        page->findChild<QToolButton *>(u"saveIconButton"_s)->click();
+        QTRY_VERIFY(!openLayers<AlertDialog>(window).isEmpty());
+        findButton(openLayers<AlertDialog>(window).last(), u"Oui"_s)->click();
+        QTRY_VERIFY(result.has_value());
+        QVERIFY(result->value_or(QString()).startsWith(u"saved~succes~901~"_s));
+        QVERIFY(result->value_or(QString()).endsWith(u"~updateAttente"_s));
+        const HttpAnswer gone = demo->answer(u"getAttenteByIdV1.php"_s, {{u"idAttente"_s, u"901"_s}});
+        QCOMPARE(gone.body, QByteArray("[]"));
+    }
+
+    void aBlockIsSavedIntoTheCalendar()
+    {
+        const HttpAnswer kinds = demo->answer(u"getTypeCaseNA.php"_s, {{u"license"_s, u"k"_s}});
+        QVERIFY(kinds.body.contains("Dîner"));
+        const HttpAnswer saved = demo->answer(u"updateCaseNA_V5.php"_s,
+                                              {{u"license"_s, u"k"_s}, {u"idCaseHoraire"_s, u"0"_s},
+                                               {u"dateJour"_s, u"2024-03-14"_s}, {u"hreDebut"_s, u"15.5"_s},
+                                               {u"hreFin"_s, u"16.0"_s}, {u"typeCaseHoraire"_s, u"-4"_s},
+                                               {u"idToiletteur"_s, u"11"_s}, {u"noteRDV"_s, u"Pause"_s},
+                                               {u"borderColor"_s, u""_s}});
+        QVERIFY(saved.body.startsWith("succes~"));
+        const CaseHoraire block = demo->salon().cells.last();
+        QCOMPARE(block.typeCase, std::optional<QString>(u"-4"_s));
+        QCOMPARE(block.descFr, std::optional<QString>(u"Pause"_s));
+        const HttpAnswer again = demo->answer(
+            u"getCaseHoraireById_V1.php"_s, {{u"license"_s, u"k"_s}, {u"idCaseHoraire"_s, orEmpty(block.idCaseHoraire)}});
+        QVERIFY(again.body.contains("15.5"));
     }
 
     void anUnknownAppointmentIsNone()

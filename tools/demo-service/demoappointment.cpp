@@ -1,12 +1,15 @@
 #include "demoappointment.h"
 
+#include "model/animalInfo.h"
 #include "model/attenteInfo.h"
 #include "model/clientInfo.h"
 #include "model/raceInfo.h"
 #include "model/soinsExtraInfo.h"
+#include "model/typeCaseInfo.h"
 #include "util/utils.h"
 
 #include <QHash>
+#include <QJsonObject>
 
 #include <algorithm>
 #include <memory>
@@ -60,10 +63,13 @@ const Breed kBreeds[] = {
     {"11", "Yorkshire", "Chien", "0", "0.00"},
 };
 
-// Everything the six endpoints answer from.
+// Everything the editors' endpoints answer from; the saves change it and
+// the salon's calendar.
 struct Book
 {
-    QList<CaseHoraire> cells;
+    DemoSalon *salon = nullptr;
+    DemoSections *sections = nullptr;
+    int nextId = 90001;
     QList<ClientInfo> clients;
     QList<RaceInfo> races;
     QHash<QString, QList<SoinsExtraInfo>> extras;
@@ -221,9 +227,11 @@ AttenteInfo entryMoving(const CaseHoraire &cell, const ClientInfo &client, const
     return a;
 }
 
-std::shared_ptr<const Book> prepare(DemoSalon &salon)
+std::shared_ptr<Book> prepare(DemoSalon &salon, DemoSections &sections)
 {
     auto book = std::make_shared<Book>();
+    book->salon = &salon;
+    book->sections = &sections;
     QHash<QString, ClientInfo> clients;
     for (QList<CaseHoraire> *cells : {&salon.cells, &salon.pension}) {
         for (CaseHoraire &cell : *cells) {
@@ -273,20 +281,245 @@ std::shared_ptr<const Book> prepare(DemoSalon &salon)
         race.actif = u"1"_s;
         book->races.append(race);
     }
-    book->cells = salon.cells + salon.pension;
     return book;
+}
+
+// The client's animals as the calendar knows them, and the row that stands
+// for a new animal last.
+QList<AnimalInfo> animalsOf(const Book &book, const QString &idClient)
+{
+    QList<AnimalInfo> animals;
+    QStringList seen;
+    for (const CaseHoraire &cell : std::as_const(book.salon->cells)) {
+        if (cell.idClient != idClient || !isAppointment(cell) || seen.contains(orEmpty(cell.idAnimal)))
+            continue;
+        seen.append(orEmpty(cell.idAnimal));
+        AnimalInfo a = emptyRecord<AnimalInfo>();
+        a.idAnimal = cell.idAnimal;
+        a.idClient = cell.idClient;
+        a.nomAnimal = cell.nomAnimal;
+        a.nomRace = cell.nomFr;
+        a.soinsTempsExtra = cell.soinsTempsExtra.value_or(u"0"_s);
+        a.tarifExtra = cell.tarifExtra.value_or(u"0.00"_s);
+        a.note = cell.noteAnimal.value_or(QString());
+        a.image1 = cell.image1;
+        a.image2 = cell.image2;
+        a.actif = u"1"_s;
+        animals.append(a);
+    }
+    AnimalInfo nouvel = emptyRecord<AnimalInfo>();
+    nouvel.idAnimal = u"0"_s;
+    nouvel.idClient = idClient;
+    nouvel.nomAnimal = u"Nouvel animal"_s;
+    nouvel.soinsTempsExtra = u"0"_s;
+    nouvel.tarifExtra = u"0.00"_s;
+    animals.append(nouvel);
+    return animals;
+}
+
+// The day, the hours and the groomer a save gives a cell.
+void placeCell(CaseHoraire &cell, const DemoSalon &salon, const DemoService::Fields &f)
+{
+    const QDate day = QDate::fromString(value(f, u"dateJour"_s), Qt::ISODate);
+    cell.dateJour = value(f, u"dateJour"_s);
+    cell.dateJourYear = QString::number(day.year());
+    cell.dateJourMonth = QString::number(day.month());
+    cell.dateJourDay = QString::number(day.day());
+    cell.hreDebut = QString::number(value(f, u"hreDebut"_s).toDouble());
+    cell.hreFin = QString::number(value(f, u"hreFin"_s).toDouble());
+    cell.idToiletteur = value(f, u"idToiletteur"_s);
+    for (const ToiletteurInfo &groomer : salon.groomers) {
+        if (groomer.idToiletteur == cell.idToiletteur) {
+            cell.prenomToiletteur = groomer.prenomToiletteur;
+            cell.nomToiletteur = groomer.nomToiletteur;
+            cell.codeToiletteur = groomer.codeToiletteur;
+        }
+    }
+}
+
+// The appointment written into the calendar: replaced when it exists, added
+// otherwise, with a new client and animal when they are new. The reply's
+// item 1 is the client's waiting-list entry.
+HttpAnswer saveAppointment(Book &book, const DemoService::Fields &f)
+{
+    DemoSalon &salon = *book.salon;
+    QString id = value(f, u"idCaseHoraire"_s);
+    CaseHoraire *cell = nullptr;
+    for (CaseHoraire &c : salon.cells) {
+        if (c.idCaseHoraire == id && id != u"0"_s)
+            cell = &c;
+    }
+    if (!cell) {
+        id = QString::number(book.nextId++);
+        CaseHoraire c = emptyRecord<CaseHoraire>();
+        c.typeCase = u"1"_s;
+        c.idCaseHoraire = id;
+        c.idStatut = u"1"_s;
+        c.couleur = u"#2196F3"_s;
+        salon.cells.append(c);
+        cell = &salon.cells.last();
+    }
+    QString idClient = value(f, u"idClient"_s);
+    if (idClient.isEmpty() || idClient == u"0"_s)
+        idClient = QString::number(book.nextId++);
+    QString idAnimal = value(f, u"idAnimal"_s);
+    if (idAnimal.isEmpty() || idAnimal == u"0"_s)
+        idAnimal = QString::number(book.nextId++);
+    placeCell(*cell, salon, f);
+    cell->idClient = idClient;
+    cell->idAnimal = idAnimal;
+    const QStringList copied{u"nomAnimal"_s, u"noteAnimal"_s, u"tarifExtra"_s, u"prenomClient"_s,
+                             u"nomClient"_s,  u"telMaison"_s,  u"telCell"_s,    u"noteClient"_s,
+                             u"noteClient2"_s, u"noteClient3"_s, u"noteClient4"_s, u"courriel"_s,
+                             u"adresseDep"_s, u"noteRDV"_s,    u"prixFinal"_s,  u"prixAvTx"_s,
+                             u"tauxTPS"_s,    u"tauxTVQ"_s,    u"borderColor"_s,
+                             u"image1"_s,     u"image2"_s,     u"soinsTempsExtra"_s};
+    QJsonObject record = cell->toJson();
+    for (const QString &name : copied)
+        record.insert(name, value(f, name));
+    if (auto read = CaseHoraire::fromJson(record))
+        *cell = *read;
+    cell->tel = cell->telCell;
+    for (const RaceInfo &race : std::as_const(book.races)) {
+        if (race.idRace == value(f, u"idRace"_s))
+            cell->nomFr = race.nomRaceFr;
+    }
+    for (const SoinsInfo &soins : std::as_const(salon.services)) {
+        if (soins.idSoins == value(f, u"idSoins"_s)) {
+            cell->codeSoins = soins.codeSoins;
+            cell->codeDisplay = soins.codeDisplay;
+            cell->descSoins = soins.descSoins;
+        }
+    }
+    // The client as the client search will find it next time.
+    ClientInfo client = clientOf(*cell);
+    client.telMaison = cell->telMaison;
+    client.courriel = cell->courriel;
+    client.adresseDep = cell->adresseDep;
+    client.note = cell->noteClient;
+    client.note2 = cell->noteClient2;
+    client.note3 = cell->noteClient3;
+    client.note4 = cell->noteClient4;
+    client.animaux = cell->nomAnimal;
+    bool known = false;
+    for (ClientInfo &c : book.clients) {
+        if (c.idClient == idClient) {
+            client.animaux = c.animaux;
+            c = client;
+            known = true;
+        }
+    }
+    if (!known)
+        book.clients.append(client);
+
+    QString idAttente = u"0"_s;
+    for (const AttenteInfo &a : std::as_const(book.attentes)) {
+        if (a.idClient == idClient)
+            idAttente = orEmpty(a.idAttente);
+    }
+    for (const AttenteInfo &a : std::as_const(book.sections->attentes)) {
+        if (a.idClient == idClient)
+            idAttente = orEmpty(a.idAttente);
+    }
+    return HttpAnswer::text(u"succes~%1~%2~%3~%4"_s.arg(idAttente, id, idClient, idAnimal));
+}
+
+// The services with their prices, as the editor proposes them.
+QList<SoinsInfo> pricedServices(QList<SoinsInfo> services)
+{
+    const QHash<QString, QString> prices{
+        {u"B"_s, u"45.00"_s}, {u"BC"_s, u"60.00"_s}, {u"T"_s, u"75.00"_s}, {u"TC"_s, u"55.00"_s}};
+    for (SoinsInfo &soins : services) {
+        soins.tarifExtra = prices.value(orEmpty(soins.codeDisplay), u"40.00"_s);
+        soins.tarifAbsolu = u"0"_s;
+        soins.tempsAbsolu = u"0"_s;
+    }
+    return services;
+}
+
+QList<TypeCaseInfo> slotKinds()
+{
+    const QList<QPair<QString, QString>> kinds{{u"-1"_s, u"Ouverture"_s}, {u"-2"_s, u"Fermeture"_s},
+                                               {u"-3"_s, u"Dîner"_s},     {u"-4"_s, u"Pause"_s},
+                                               {u"-5"_s, u"Vacances"_s},  {u"-99"_s, u"Note du jour"_s}};
+    QList<TypeCaseInfo> list;
+    for (const auto &[id, text] : kinds) {
+        TypeCaseInfo kind = emptyRecord<TypeCaseInfo>();
+        kind.idTypeCase = id;
+        kind.typeCase = text;
+        list.append(kind);
+    }
+    return list;
+}
+
+// A block or day note written into the calendar.
+HttpAnswer saveSlot(Book &book, const DemoService::Fields &f)
+{
+    DemoSalon &salon = *book.salon;
+    const QString id = value(f, u"idCaseHoraire"_s);
+    CaseHoraire *cell = nullptr;
+    for (CaseHoraire &c : salon.cells) {
+        if (!id.isEmpty() && id != u"0"_s && c.idCaseHoraire == id)
+            cell = &c;
+    }
+    if (!cell) {
+        CaseHoraire c = emptyRecord<CaseHoraire>();
+        c.idCaseHoraire = QString::number(book.nextId++);
+        c.idStatut = u"1"_s;
+        c.couleur = u"#BDBDBD"_s;
+        c.prixFinal = u"0.00"_s;
+        c.prixAvTx = u"0.00"_s;
+        salon.cells.append(c);
+        cell = &salon.cells.last();
+    }
+    cell->typeCase = value(f, u"typeCaseHoraire"_s);
+    placeCell(*cell, salon, f);
+    cell->noteRDV = value(f, u"noteRDV"_s);
+    cell->borderColor = value(f, u"borderColor"_s);
+    cell->descFr = QString();
+    for (const TypeCaseInfo &kind : slotKinds()) {
+        if (kind.idTypeCase == cell->typeCase && cell->typeCase != u"-99"_s)
+            cell->descFr = kind.typeCase;
+    }
+    return HttpAnswer::text(u"succes~"_s + orEmpty(cell->idCaseHoraire));
 }
 
 } // namespace
 
-QList<QPair<QString, DemoService::Handler>> demoAppointmentEndpoints(DemoSalon &salon)
+QList<QPair<QString, DemoService::Handler>> demoAppointmentEndpoints(DemoSalon &salon, DemoSections &sections)
 {
-    const std::shared_ptr<const Book> book = prepare(salon);
+    const std::shared_ptr<Book> book = prepare(salon, sections);
+    // The waiting list's own deletion, for the entries the sections hold.
+    DemoService::Handler deleteFromSections;
+    for (const auto &[endpoint, handler] : sections.handlers()) {
+        if (endpoint == u"deleteAttente.php"_s)
+            deleteFromSections = handler;
+    }
+    const auto byId = [book](const DemoService::Fields &f) {
+        return json(having(book->salon->cells + book->salon->pension, &CaseHoraire::idCaseHoraire,
+                           value(f, u"idCaseHoraire"_s)));
+    };
     return {
-        {u"getCaseHoraireByIdV2.php"_s,
-         [book](const DemoService::Fields &f) {
-             return json(having(book->cells, &CaseHoraire::idCaseHoraire, value(f, u"idCaseHoraire"_s)));
+        {u"getCaseHoraireByIdV2.php"_s, byId},
+        {u"getCaseHoraireById_V1.php"_s, byId},
+        {u"getAnimalFromClientV2.php"_s,
+         [book](const DemoService::Fields &f) { return json(animalsOf(*book, value(f, u"idClient"_s))); }},
+        {u"getSoinsByRaceToiletteur.php"_s,
+         [book](const DemoService::Fields &) { return json(pricedServices(book->salon->services)); }},
+        {u"updateFicheRDV_V8.php"_s, [book](const DemoService::Fields &f) { return saveAppointment(*book, f); }},
+        {u"deleteAttente.php"_s,
+         [book, deleteFromSections](const DemoService::Fields &f) {
+             const QString id = value(f, u"idAttente"_s);
+             for (qsizetype i = 0; i < book->attentes.size(); ++i) {
+                 if (book->attentes.at(i).idAttente == id) {
+                     book->attentes.removeAt(i);
+                     return HttpAnswer::text(u"succes"_s);
+                 }
+             }
+             return deleteFromSections(f);
          }},
+        {u"getTypeCaseNA.php"_s, [](const DemoService::Fields &) { return json(slotKinds()); }},
+        {u"updateCaseNA_V5.php"_s, [book](const DemoService::Fields &f) { return saveSlot(*book, f); }},
         {u"getRace.php"_s, [book](const DemoService::Fields &) { return json(book->races); }},
         // The editor asks for every client ("search" empty); a search keeps
         // the clients whose name holds it, accents and case aside.

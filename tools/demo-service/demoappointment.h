@@ -15,4 +15,11 @@
 // the first groomer's working day (today, or the nearest weekday) with two
 // extras and a note. The waiting-list entry "901" moves the second groomer's
 // first appointment after that day.
-QList<QPair<QString, DemoService::Handler>> demoAppointmentEndpoints(DemoSalon &salon);
+//
+// The editors' saves are kept in memory: an appointment or a block saved
+// goes into the salon's calendar (new ones get new ids, as do new clients
+// and animals), and an appointment's client who is on the waiting list (the
+// entry "901", or one of the sections' entries) is named in the reply. The
+// slot kinds are "Ouverture", "Fermeture", "Dîner", "Pause", "Vacances" and
+// "Note du jour".
+QList<QPair<QString, DemoService::Handler>> demoAppointmentEndpoints(DemoSalon &salon, DemoSections &sections);

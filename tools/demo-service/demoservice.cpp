@@ -85,10 +85,11 @@ DemoService::DemoService(DemoSalon salon, QObject *parent)
             [this](const Fields &) { return HttpAnswer::text(m_salon.latestVersion); });
     }
 
-    for (const auto &[endpoint, handler] : demoAppointmentEndpoints(m_salon))
-        add(endpoint, handler);
-    // The section lists, their actions and the waiting list's count.
+    // The section lists, their actions and the waiting list's count; the
+    // editors' waiting-list deletion covers the sections' entries too.
     for (const auto &[endpoint, handler] : m_sections.handlers())
+        add(endpoint, handler);
+    for (const auto &[endpoint, handler] : demoAppointmentEndpoints(m_salon, m_sections))
         add(endpoint, handler);
     addBookingEndpoints([this](const QString &endpoint, Handler handler) { add(endpoint, std::move(handler)); },
                         m_salon);

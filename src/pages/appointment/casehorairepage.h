@@ -10,6 +10,7 @@
 #include "model/soinsInfo.h"
 #include "net/formencoding.h"
 #include "net/webreply.h"
+#include "pages/appointment/casehoraireclientrules.h"
 #include "pages/appointment/casehoraireprice.h"
 #include "pages/appointment/casehorairerules.h"
 #include "pages/appointment/extradialog.h"
@@ -29,6 +30,8 @@
 class BusyOverlay;
 class FormFieldWidget;
 class PictureTileButton;
+class PlacesAutocomplete;
+class TypeAheadPopup;
 class QLabel;
 class QLineEdit;
 class QStackedWidget;
@@ -99,6 +102,8 @@ public:
     QStringList listNomToiletteur;
     QStringList listIdToiletteur;
     QList<ClientInfo> listClient;
+    // listClient folded once for the search fields.
+    ClientSearchIndex clientIndex;
     QList<RaceInfo> listRace;
     // The chosen client's animals; the last row stands for a new animal.
     QList<AnimalInfo> listAnimal;
@@ -148,6 +153,16 @@ public:
     QString pathImage2;
     QString imageProvider1 = cameraAddImage();
     QString imageProvider2 = cameraAddImage();
+    // Counts the animal choices, so that a picture arriving for an earlier
+    // animal changes no slot.
+    int animalChoice = 0;
+    // The address suggestions of the last answered text, and that text.
+    QStringList listAdresseSuggeree;
+    QString adresseRepondue;
+    // A save is posted and its reply not in: the save buttons wait.
+    bool isSaving = false;
+    // The page's result once saved, while the waiting-list question is open.
+    QString savedResult;
 
     // The form's text fields, each holding its text.
     QLineEdit *titreClientController = nullptr;
@@ -211,7 +226,35 @@ public:
     void clearAnimalFields();
     // The client's animals, choosing the one named.
     void getData_fillListAnimal(const QString &license, const QString &idClient, const QString &nomAnimal);
+    void onSelectAnimal(const QString &nomAnimal);
     void swapPhones();
+    void setListClient(const QList<ClientInfo> &clients);
+    // The search field's and the phone fields' suggestions, and their Enter.
+    QList<ClientInfo> clientSuggestions(const QString &text, bool phoneMode) const;
+    void onSubmitClientSearch(const QString &text, bool phoneMode);
+    void onTarifExtraFocusChanged(bool hasFocus);
+    void onTempsExtraFocusChanged(bool hasFocus);
+    void autoCompleteSearch(const QString &text);
+    void onSubmitAdresse();
+
+    // ---- breed and services
+
+    // A breed suggestion taken (none: the field's own text).
+    void onSelectRace(const std::optional<RaceInfo> &race);
+    void onSubmitRace(const QString &text);
+    void getData_fillListSoinsByRace(const QString &license, const QString &idRace, const QString &idToiletteur);
+    void clearSoinsFields();
+
+    // ---- pictures
+
+    void onTapImage(int slot);
+    void selectFileImage(int slot, const QString &pickedFile);
+    void askRemoveImage(int slot);
+    void removeImage(int slot);
+    void loadAnimalImage();
+    void downloadFileFromFirebase(const QString &localFile, int slot);
+    // The file chooser of the image tiles; tests answer in its place.
+    static std::function<QString(QWidget *)> &imagePicker();
 
     // ---- calculations and the date, length and price fields
 
@@ -247,6 +290,8 @@ public:
     void onLeavePage();
     void saveConfirmDialog();
     void saveFiche();
+    void updateFiche(const FormFields &fields, const QStringList &replacedPictures);
+    void deleteAttente(const QString &idAttente, const QString &reply);
     // The Infos tab's checks, all at once; true when every field passes.
     bool validateForm();
 
@@ -263,6 +308,14 @@ public:
     QWidget *clientSearch() const { return m_clientSearch; }
     QWidget *borderSquare() const { return m_borderSquare; }
     QLabel *breedGlyph() const { return m_breedGlyph; }
+    TypeAheadPopup *clientSuggestionBox() const { return m_clientBox; }
+    TypeAheadPopup *telMaisonSuggestionBox() const { return m_telMaisonBox; }
+    TypeAheadPopup *telCellSuggestionBox() const { return m_telCellBox; }
+    TypeAheadPopup *raceSuggestionBox() const { return m_raceBox; }
+    TypeAheadPopup *adresseSuggestionBox() const { return m_adresseBox; }
+    PictureTileButton *pictureTile(int slot) const { return slot == 1 ? m_tile1 : m_tile2; }
+    QToolButton *pictureRemoval(int slot) const { return slot == 1 ? m_remove1 : m_remove2; }
+    QToolButton *animalMenu() const { return m_animalMenu; }
 
 protected:
     void pageOpened() override;
@@ -296,6 +349,10 @@ private:
     void holdForm();
     void revealForm();
     void openExtraDialog(int position);
+    // The look-ups, checks and taps of the client and animal part.
+    void connectClientAnimalParts();
+    void connectBreedAndServices();
+    void setImageSlot(int slot, const QString &path, const QString &provider);
     void confirmSoinsExtra(int position);
 
     QLabel *m_title = nullptr;
@@ -322,6 +379,12 @@ private:
     QWidget *m_borderSquare = nullptr;
     SoinsExtraTagsWidget *m_extraTags = nullptr;
     QPointer<ExtraDialog> m_extraDialog;
+    TypeAheadPopup *m_clientBox = nullptr;
+    TypeAheadPopup *m_telMaisonBox = nullptr;
+    TypeAheadPopup *m_telCellBox = nullptr;
+    TypeAheadPopup *m_raceBox = nullptr;
+    TypeAheadPopup *m_adresseBox = nullptr;
+    PlacesAutocomplete *m_places = nullptr;
     // The Infos tab's fields, in the order of the form, for its checks.
     QList<FormFieldWidget *> m_formFields;
 };

@@ -1,11 +1,131 @@
-// The client and animal part of the appointment editor: filling it from a
-// client found, starting a new client, and emptying it.
+// The client and animal part of the appointment editor: the client search
+// and the phone look-ups, filling it from a client found or starting a new
+// client, the client's animals and the animal chosen, the address
+// suggestions and the animal's extra price and minutes.
 #include "pages/appointment/casehorairepage.h"
 
+#include "pages/appointment/casehorairerequests.h"
+#include "pages/appointment/picturetilebutton.h"
+#include "platform/placesautocomplete.h"
+#include "util/choicemenu.h"
+#include "util/dialogs.h"
 #include "util/formfieldwidget.h"
+#include "util/numbers.h"
 #include "util/theme.h"
+#include "util/typeaheadpopup.h"
 
 #include <QLineEdit>
+#include <QToolButton>
+
+using namespace CaseHoraireRequests;
+
+namespace {
+
+const QColor kLightBlue(0xBB, 0xDE, 0xFB);
+
+QList<Suggestion> clientTiles(const QList<ClientInfo> &clients)
+{
+    QList<Suggestion> tiles;
+    tiles.reserve(clients.size());
+    for (const ClientInfo &c : clients) {
+        tiles.append({orEmpty(c.prenomClient) + QLatin1Char(' ') + orEmpty(c.nomClient),
+                      QStringLiteral("M:") + orEmpty(c.telMaison) + QStringLiteral("  C:") + orEmpty(c.telCell)});
+    }
+    return tiles;
+}
+
+} // namespace
+
+void CaseHorairePage::connectClientAnimalParts()
+{
+    m_clientBox = new TypeAheadPopup(rechercheClientController, [this](const QString &text) {
+        return clientTiles(clientSuggestions(text, false));
+    });
+    m_clientBox->setMinimumChars(1);
+    m_clientBox->setHideWhenEmpty(false);
+    m_clientBox->setNoResultText(QStringLiteral("Aucun résultat"));
+    m_clientBox->setColors(Theme::primary(), Qt::white);
+    connect(m_clientBox, &TypeAheadPopup::chosen, this, [this](int row) {
+        const QList<ClientInfo> found = clientSuggestions(rechercheClientController->text(), false);
+        if (row < found.size())
+            fillClientFieldsByClientInfo(found.at(row));
+    });
+    connect(rechercheClientController, &QLineEdit::returnPressed, this,
+            [this] { onSubmitClientSearch(rechercheClientController->text(), false); });
+
+    for (FormFieldWidget *phone : {telMaisonController, telCellController}) {
+        auto *box = new TypeAheadPopup(phone->lineEdit(), [this](const QString &text) {
+            return clientTiles(clientSuggestions(text, true));
+        });
+        box->setMinimumChars(2);
+        box->setColors(kLightBlue, Qt::black);
+        connect(box, &TypeAheadPopup::chosen, this, [this, phone](int row) {
+            const QList<ClientInfo> found = clientSuggestions(phone->text(), true);
+            if (row < found.size())
+                fillClientFieldsByClientInfo(found.at(row));
+        });
+        connect(phone->lineEdit(), &QLineEdit::returnPressed, this, [this, phone] {
+            if (idCaseHoraire == QLatin1String("0"))
+                onSubmitClientSearch(phone->text(), true);
+        });
+        (phone == telMaisonController ? m_telMaisonBox : m_telCellBox) = box;
+    }
+    telMaisonController->setCheck([this](const QString &text) { return phoneError(text, telCellController->text()); });
+    telCellController->setCheck([this](const QString &text) { return phoneError(text, telMaisonController->text()); });
+
+    m_adresseBox = new TypeAheadPopup(adresseDepController->lineEdit(), [this](const QString &) {
+        QList<Suggestion> tiles;
+        for (const QString &adresse : std::as_const(listAdresseSuggeree))
+            tiles.append({adresse, QString()});
+        return tiles;
+    });
+    m_adresseBox->setMinimumChars(2);
+    m_adresseBox->setColors(kLightBlue, Qt::black);
+    connect(adresseDepController->lineEdit(), &QLineEdit::textEdited, this,
+            [this](const QString &text) { autoCompleteSearch(text); });
+    connect(m_adresseBox, &TypeAheadPopup::chosen, this, [this](int row) {
+        if (row >= listAdresseSuggeree.size())
+            return;
+        isModified = true;
+        adresseDepController->setText(listAdresseSuggeree.at(row));
+    });
+    connect(adresseDepController->lineEdit(), &QLineEdit::returnPressed, this, &CaseHorairePage::onSubmitAdresse);
+
+    m_animalMenu->setEnabled(true);
+    connect(m_animalMenu, &QToolButton::clicked, this, [this] {
+        ChoiceMenu::open(m_animalMenu, listNomAnimal, [this](const QString &nom) { onSelectAnimal(nom); });
+    });
+    connect(tarifExtraController, &FormFieldWidget::focusChanged, this, &CaseHorairePage::onTarifExtraFocusChanged);
+    connect(tempsExtraController, &FormFieldWidget::focusChanged, this, &CaseHorairePage::onTempsExtraFocusChanged);
+
+    connectBreedAndServices();
+    connect(m_tile1, &PictureTileButton::clicked, this, [this] { onTapImage(1); });
+    connect(m_tile2, &PictureTileButton::clicked, this, [this] { onTapImage(2); });
+    connect(m_remove1, &QToolButton::clicked, this, [this] { askRemoveImage(1); });
+    connect(m_remove2, &QToolButton::clicked, this, [this] { askRemoveImage(2); });
+}
+
+void CaseHorairePage::setListClient(const QList<ClientInfo> &clients)
+{
+    listClient = clients;
+    clientIndex = ClientSearchIndex(listClient);
+}
+
+QList<ClientInfo> CaseHorairePage::clientSuggestions(const QString &text, bool phoneMode) const
+{
+    QList<ClientInfo> found;
+    for (qsizetype at : clientIndex.matches(text, phoneMode, idCaseHoraire == QLatin1String("0")))
+        found.append(listClient.at(at));
+    return found;
+}
+
+void CaseHorairePage::onSubmitClientSearch(const QString &text, bool phoneMode)
+{
+    isModified = true;
+    const QList<qsizetype> found = clientIndex.matches(text, phoneMode, idCaseHoraire == QLatin1String("0"));
+    if (!found.isEmpty())
+        fillClientFieldsByClientInfo(listClient.at(found.first()));
+}
 
 void CaseHorairePage::fillClientFieldsByClientInfo(const std::optional<ClientInfo> &client)
 {
@@ -65,19 +185,79 @@ void CaseHorairePage::clearAnimalFields()
     nomRaceController->setText(QString());
 }
 
-void CaseHorairePage::getData_fillListAnimal(const QString &, const QString &idClient, const QString &)
+void CaseHorairePage::getData_fillListAnimal(const QString &license, const QString &idClient,
+                                             const QString &nomAnimal)
 {
     isLoading = true;
-    if (idClient.isEmpty() || idClient == QLatin1String("0")) {
-        listNomAnimal.clear();
-        listNomAnimalFiltre.clear();
-        listAnimal.clear();
-    }
-    // The client's animals are not listed yet: the animal name loaded or
-    // typed stands alone. The part counts as unchanged once it is in place.
-    isModified = false;
-    isLoading = false;
     redraw();
+    const auto done = [this, nomAnimal](const QList<AnimalInfo> &animals) {
+        listAnimal = animals;
+        listNomAnimal.clear();
+        for (const AnimalInfo &animal : std::as_const(listAnimal))
+            listNomAnimal.append(orEmpty(animal.nomAnimal));
+        listNomAnimalFiltre = listNomAnimal;
+        if (!listNomAnimalFiltre.isEmpty())
+            listNomAnimalFiltre.last() = QStringLiteral("Tous");
+        if (!listNomAnimal.isEmpty())
+            onSelectAnimal(listNomAnimal.at(animalIndexToSelect(listNomAnimal, nomAnimal)));
+        // The part counts as unchanged once the client's animals are in place.
+        isModified = false;
+        isLoading = false;
+        redraw();
+    };
+    if (idClient.isEmpty() || idClient == QLatin1String("0")) {
+        done({});
+        return;
+    }
+    post(getAnimalFromClient, animalFields(license, idClient), [done](const WebReply &reply) {
+        // No reply or no list: no animals, and the overlay goes.
+        done(recordsOf<AnimalInfo>(reply).value_or(QList<AnimalInfo>()));
+    });
+}
+
+void CaseHorairePage::onSelectAnimal(const QString &nomAnimal)
+{
+    isModified = true;
+    ++animalChoice;
+    const qsizetype position = listNomAnimal.indexOf(nomAnimal);
+    const bool nouvelAnimal = position >= 0 && position == listNomAnimal.size() - 1;
+    const QString filtre = nouvelAnimal ? QStringLiteral("Tous") : nomAnimal;
+    if (nouvelAnimal) {
+        nomAnimalController->setText(QString());
+        isAnimalExistant = false;
+        tarifExtraController->setText(QStringLiteral("0.00"));
+        tempsExtraController->setText(QStringLiteral("0"));
+        noteAnimalController->setText(QString());
+        nomRaceController->setText(QString());
+        toiletteurPrefController->setText(QString());
+        setImageSlot(1, QString(), cameraAddImage());
+        setImageSlot(2, QString(), cameraAddImage());
+    } else {
+        nomAnimalController->setText(nomAnimal);
+        isAnimalExistant = true;
+    }
+    nomAnimalFiltre = filtre;
+    isListCaseHoraireLoaded = false;
+    const qsizetype filtreAt = listNomAnimalFiltre.indexOf(filtre);
+    if (filtreAt >= 0 && filtreAt < listAnimal.size())
+        idAnimalFiltre = orEmpty(listAnimal.at(filtreAt).idAnimal);
+    if (!nouvelAnimal)
+        loadAnimalImage();
+
+    if (position >= 0) {
+        const AnimalInfo &row = listAnimal.at(position);
+        noteAnimalController->setText(orEmpty(row.note));
+        nomRaceController->setText(orEmpty(row.nomRace));
+        toiletteurPrefController->setText(orEmpty(row.toiletteurPref));
+        tarifExtraController->setText(getMoneyFormat(row.tarifExtra));
+        tempsExtraController->setText(QString::number(tempsExtraMinutes(row.soinsTempsExtra)));
+        getData_fillListSoinsByRace(license, getIdRaceInList(listRace, nomRaceController->text()), idToiletteur);
+        calculDuree();
+        calculPrix();
+    }
+    redraw();
+    if (nouvelAnimal)
+        nomAnimalController->editor()->setFocus(Qt::OtherFocusReason);
 }
 
 void CaseHorairePage::swapPhones()
@@ -87,4 +267,40 @@ void CaseHorairePage::swapPhones()
     telCellController->setText(maison);
     isModified = true;
     redraw();
+}
+
+void CaseHorairePage::onTarifExtraFocusChanged(bool hasFocus)
+{
+    if (hasFocus)
+        return;
+    tarifExtraController->setText(getMoneyFormat(tarifExtraController->text()));
+    calculPrix();
+}
+
+void CaseHorairePage::onTempsExtraFocusChanged(bool hasFocus)
+{
+    if (hasFocus)
+        return;
+    tempsExtraController->setText(getIntFormat(tempsExtraController->text()));
+    calculDuree();
+}
+
+void CaseHorairePage::autoCompleteSearch(const QString &text)
+{
+    if (!m_places)
+        m_places = new PlacesAutocomplete(this);
+    m_places->search(text, [this](const QString &answered, const QStringList &descriptions) {
+        listAdresseSuggeree = descriptions;
+        adresseRepondue = answered;
+        m_adresseBox->refresh();
+    });
+}
+
+void CaseHorairePage::onSubmitAdresse()
+{
+    isModified = true;
+    // The first suggestion stands for the text only when it answers it.
+    if (!listAdresseSuggeree.isEmpty()
+        && adresseRepondue.trimmed() == adresseDepController->text().trimmed())
+        adresseDepController->setText(listAdresseSuggeree.first());
 }

@@ -2,6 +2,7 @@
 // bottom, with what each control shows and calls.
 #include "pages/appointment/casehorairepage.h"
 
+#include "pages/appointment/editorwidgets.h"
 #include "pages/appointment/picturetilebutton.h"
 #include "pages/appointment/soinsextratagswidget.h"
 #include "util/choicemenu.h"
@@ -175,6 +176,7 @@ QWidget *CaseHorairePage::buildInfosTab()
                     tarifExtraController, tempsExtraController, nomRaceController,      toiletteurPrefController,
                     noteAnimalController, codeSoinsController,  prixFinalController,    prixAvTxController,
                     dateHeureController,  dureeController,      noteRDVController};
+    connectClientAnimalParts();
     return tab;
 }
 
@@ -248,8 +250,6 @@ QWidget *CaseHorairePage::buildAnimalRows()
     nomAnimalController->setObjectName(QStringLiteral("nomAnimal"));
     nomAnimalController->setCheck(&requiredError);
     m_animalMenu = iconButton(FrameIcon::ExpandMore, QColor(0x61, 0x61, 0x61), QStringLiteral("pour"));
-    // The client's animals are listed here once they can be loaded.
-    m_animalMenu->setEnabled(false);
     nomAnimalController->addTrailing(m_animalMenu);
 
     tarifExtraController = markingField(QStringLiteral("prix sup"));
@@ -329,13 +329,7 @@ QWidget *CaseHorairePage::buildAppointmentRows()
     QToolButton *borders = iconButton(FrameIcon::ExpandMore, Qt::white, Langue::border());
     borders->setObjectName(QStringLiteral("borderMenuButton"));
     connect(borders, &QToolButton::clicked, this, [this, borders] {
-        QList<ChoiceMenuEntry> entries;
-        for (const BorderMenuItem &item : std::as_const(listItemBordure)) {
-            QPixmap swatch(40, 20);
-            swatch.fill(HexColor(item.color));
-            entries.append({QString::number(item.value), item.caption, 0, QIcon(swatch)});
-        }
-        ChoiceMenu::open(borders, entries, [this](const QString &value) { onSelectBorder(value.toInt()); });
+        openBorderMenu(borders, listItemBordure, [this](int index) { onSelectBorder(index); });
     });
     column->addWidget(headerBar({infoRdv, bordure, m_borderSquare, borders}));
 

@@ -20,7 +20,7 @@ void CaseHorairePage::initState()
     license = arguments.license;
     idToiletteur = arguments.idToiletteur;
     paramApp = arguments.paramApp;
-    listClient = arguments.listClient;
+    setListClient(arguments.listClient);
     const GroomerLists groomers = withoutTous(arguments.listNomToiletteur, arguments.listIdToiletteur);
     listNomToiletteur = groomers.noms;
     listIdToiletteur = groomers.ids;
@@ -148,7 +148,7 @@ void CaseHorairePage::fetchDataClientInfo()
             redraw();
             return;
         }
-        listClient = *clients;
+        setListClient(*clients);
         // Filling a client ends with its animals, which clear the overlay.
         bool filling = false;
         if (idAttente != QLatin1String("0") && idCaseHoraire == QLatin1String("0") && attenteInfo) {

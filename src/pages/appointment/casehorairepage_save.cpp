@@ -1,9 +1,17 @@
-// Leaving the appointment editor, and its save buttons.
+// Saving the appointment editor's form, the waiting-list question that may
+// follow, and leaving the page.
 #include "pages/appointment/casehorairepage.h"
 
+#include "mainscreen/sections/sectionrequests.h"
+#include "pages/appointment/casehorairesave.h"
+#include "pages/appointment/editorwidgets.h"
+#include "platform/picturestorage.h"
 #include "util/dialogs.h"
 #include "util/formfieldwidget.h"
 #include "util/toast.h"
+
+#include <QFileInfo>
+#include <QLineEdit>
 
 bool CaseHorairePage::validateForm()
 {
@@ -16,19 +24,154 @@ bool CaseHorairePage::validateForm()
 
 void CaseHorairePage::saveFiche()
 {
+    // One save at a time: a second press would create the appointment twice.
+    if (isSaving || isClosed())
+        return;
+    // Saved already, and the waiting-list question left without an answer.
+    if (!savedResult.isEmpty()) {
+        closePage(savedResult);
+        return;
+    }
     if (!validateForm()) {
         textToast(this, QStringLiteral("save error"));
         return;
     }
     calculTaxes();
+
+    CaseHoraireSaveInput in;
+    in.license = license;
+    in.idCaseHoraire = idCaseHoraire;
+    in.dateHeure = dateHeureController->text();
+    in.duree = dureeController->text();
+    in.nomAnimal = nomAnimalController->text();
+    in.noteAnimal = noteAnimalController->text();
+    in.tempsExtra = tempsExtraController->text();
+    in.tarifExtra = tarifExtraController->text();
+    in.idClient = idClient;
+    in.prenomClient = prenomClientController->text();
+    in.nomClient = nomClientController->text();
+    in.telMaison = telMaisonController->text();
+    in.telCell = telCellController->text();
+    in.noteClient = noteClientController->text();
+    in.noteClient2 = noteClient2Controller->text();
+    in.noteClient3 = noteClient3Controller->text();
+    in.noteClient4 = noteClient4Controller->text();
+    in.courriel = courrielController->text();
+    in.adresseDep = adresseDepController->text();
+    in.nomToiletteur = nomToiletteur;
+    in.idToiletteur = idToiletteur;
+    in.noteRDV = noteRDVController->text();
+    in.prixFinal = prixFinalController->text();
+    in.prixAvTx = prixAvTxController->text();
+    in.tauxTPS = tauxTPS;
+    in.tauxTVQ = tauxTVQ;
+    in.codeSoins = codeSoinsController->text();
+    in.toiletteurPref = toiletteurPrefController->text();
+    in.listSoinsExtra = getSoinsExtraInfoString();
+    in.borderColor = borderColor;
+    in.pathImage1 = pathImage1;
+    in.pathImage2 = pathImage2;
+    in.nomRace = nomRaceController->text();
+    in.listSoins = listSoins;
+    in.listCodeSoins = listCodeSoins;
+    in.listAnimal = listAnimal;
+    in.listNomAnimal = listNomAnimal;
+    in.listRace = listRace;
+    in.listNomToiletteur = listNomToiletteur;
+    in.listIdToiletteur = listIdToiletteur;
+    const CaseHoraireSave save = caseHoraireSave(in);
+    idToiletteur = save.idToiletteur;
+
+    updateFiche(save.fields, replacedPictureNames(save.animal, pathImage1, pathImage2));
+
+    // The slots' files go up again; they report to the window, which
+    // outlives the page. A slot whose copy never came down is already stored.
+    const QString idSalon = paramApp ? orEmpty(paramApp->idSalon) : QString();
+    QPointer<QWidget> window(this->window());
+    for (const QString &path : {pathImage1, pathImage2}) {
+        if (path.isEmpty() || !QFileInfo::exists(path))
+            continue;
+        firebaseUploadFile(pictureObjectPath(idSalon, bareFileName(path)), path, window,
+                           [window](const StorageResult &result) {
+                               if (!result.ok && window)
+                                   textToastBottom(window, QStringLiteral("La photo n'a pas pu être envoyée : ")
+                                                               + result.error);
+                           });
+    }
+}
+
+void CaseHorairePage::updateFiche(const FormFields &fields, const QStringList &replacedPictures)
+{
+    isSaving = true;
+    isLoading = true;
     redraw();
-    // Nothing is posted yet: the page stays open with everything typed.
-    textToast(this, QStringLiteral("L'enregistrement des rendez-vous n'est pas encore disponible."));
+    const QString postedId = idCaseHoraire;
+    post(updateFicheRDV, fields, [this, postedId, replacedPictures](const WebReply &reply) {
+        isSaving = false;
+        isLoading = false;
+        redraw();
+        if (!reply.received) {
+            textToast(this, serviceUnreachableText(reply));
+            return;
+        }
+        const QString text = reply.text;
+        const SaveReply read = readSaveReply(text);
+        if (read.outcome == SaveOutcome::Duplicate) {
+            textToast(this, QStringLiteral("doublon de téléphone"));
+            return;
+        }
+        if (read.outcome == SaveOutcome::Refused) {
+            textToast(this, QStringLiteral("Erreur de sauvegarde") + text);
+            return;
+        }
+        // Replaced pictures leave the storage only once the record no longer names them.
+        const QString idSalon = paramApp ? orEmpty(paramApp->idSalon) : QString();
+        for (const QString &name : replacedPictures) {
+            if (isSafePictureName(name))
+                firebaseDeleteFile(pictureObjectPath(idSalon, name), window());
+        }
+        if (read.idAttente == QLatin1String("0")) {
+            closePage(QStringLiteral("saved~") + text + QStringLiteral("~no"));
+            return;
+        }
+        savedResult = QStringLiteral("saved~") + text + QStringLiteral("~no");
+        QPointer<CaseHorairePage> page(this);
+        const QString idAttente = read.idAttente;
+        showDoubleActionDialog(
+            this, waitingListQuestion(caseHoraire, postedId, dateHeureController->text()), QString(), Qt::blue,
+            QString(), QStringLiteral("Non"),
+            [page, text] {
+                if (page && !page->isClosed())
+                    page->closePage(QStringLiteral("saved~") + text + QStringLiteral("~no"));
+            },
+            QStringLiteral("Oui"),
+            [page, idAttente, text] {
+                if (page && !page->isClosed())
+                    page->deleteAttente(idAttente, text);
+            });
+    });
+}
+
+void CaseHorairePage::deleteAttente(const QString &idAttente, const QString &reply)
+{
+    QPointer<QWidget> window(this->window());
+    post(kDeleteAttenteEndpoint, deleteAttenteFields(license, idAttente), [this, window, reply](const WebReply &answer) {
+        QString message = QStringLiteral("Supprimé");
+        if (!answer.received)
+            message = serviceUnreachableText(answer);
+        else if (answer.text.contains(QLatin1String("erreur")))
+            message = answer.text;
+        if (window)
+            textToast(window, message);
+        closePage(QStringLiteral("saved~") + reply + QStringLiteral("~updateAttente"));
+    });
 }
 
 void CaseHorairePage::onLeavePage()
 {
-    if (isModified)
+    if (!savedResult.isEmpty())
+        closePage(savedResult);
+    else if (isModified)
         saveConfirmDialog();
     else
         closePage(QStringLiteral("cancel"));
@@ -36,17 +179,5 @@ void CaseHorairePage::onLeavePage()
 
 void CaseHorairePage::saveConfirmDialog()
 {
-    QPointer<CaseHorairePage> page(this);
-    showDoubleActionDialog(
-        this, QStringLiteral("Voulez-vous enregistrer avant de quitter?"), QString(), Qt::blue, QString(),
-        QStringLiteral("Ne pas enregistrer"),
-        [page] {
-            if (page && !page->isClosed())
-                page->closePage(QStringLiteral("cancel"));
-        },
-        QStringLiteral("ENREGISTRER"),
-        [page] {
-            if (page && !page->isClosed())
-                page->saveFiche();
-        });
+    askSaveBeforeLeaving(this, [this] { saveFiche(); });
 }

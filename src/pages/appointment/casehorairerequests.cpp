@@ -32,4 +32,18 @@ FormFields soinsExtraFields(const QString &license, const QString &idCaseHoraire
     return caseHoraireFields(license, idCaseHoraire);
 }
 
+FormFields animalFields(const QString &license, const QString &idClient)
+{
+    return {{QStringLiteral("license"), license},
+            {QStringLiteral("idClient"), idClient},
+            {QStringLiteral("addNew"), QStringLiteral("1")}};
+}
+
+FormFields soinsByRaceFields(const QString &license, const QString &idRace, const QString &idToiletteur)
+{
+    return {{QStringLiteral("license"), license},
+            {QStringLiteral("idRace"), idRace},
+            {QStringLiteral("idToiletteur"), idToiletteur}};
+}
+
 } // namespace CaseHoraireRequests

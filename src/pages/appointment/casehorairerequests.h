@@ -19,6 +19,8 @@ inline const QString searchClient = QStringLiteral("searchClient.php");
 inline const QString getClientById = QStringLiteral("getClientById.php");
 inline const QString getAttenteById = QStringLiteral("getAttenteByIdV1.php");
 inline const QString getSoinsExtra = QStringLiteral("getSoinsExtra.php");
+inline const QString getAnimalFromClient = QStringLiteral("getAnimalFromClientV2.php");
+inline const QString getSoinsByRaceToiletteur = QStringLiteral("getSoinsByRaceToiletteur.php");
 
 FormFields caseHoraireFields(const QString &license, const QString &idCaseHoraire);
 FormFields raceFields(const QString &license);
@@ -27,6 +29,9 @@ FormFields clientListFields(const QString &license);
 FormFields clientFields(const QString &license, const QString &idClient);
 FormFields attenteFields(const QString &license, const QString &idAttente);
 FormFields soinsExtraFields(const QString &license, const QString &idCaseHoraire);
+// The client's animals, and one more row standing for a new animal.
+FormFields animalFields(const QString &license, const QString &idClient);
+FormFields soinsByRaceFields(const QString &license, const QString &idRace, const QString &idToiletteur);
 
 // The records of a reply, its status not looked at: nothing when no reply
 // came or the text is not a JSON array of records.

@@ -10,7 +10,10 @@
 #include "pages/appointment/casehorairepage.h"
 #include "pages/appointment/extradialog.h"
 #include "pages/appointment/soinsextratagswidget.h"
+#include "platform/installsettings.h"
 #include "platform/osinfo.h"
+#include "pages/appointment/picturetilebutton.h"
+#include "util/typeaheadpopup.h"
 #include "util/alertdialog.h"
 #include "util/busyoverlay.h"
 #include "util/choicemenu.h"
@@ -26,6 +29,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimeEdit>
 #include <QToolButton>
 #include <QtTest>
@@ -228,6 +232,62 @@ class TestCaseHorairePage : public QObject
         return page->extraDialog();
     }
 
+    AnimalInfo animal(const QString &id, const QString &nom, const QString &race, const QString &image1)
+    {
+        AnimalInfo a = AnimalInfo::empty();
+        a.idAnimal = id;
+        a.idClient = u"301"_s;
+        a.nomAnimal = nom;
+        a.nomRace = race;
+        a.tarifExtra = u"5"_s;
+        a.soinsTempsExtra = u"0.25"_s;
+        a.note = u"Calme"_s;
+        a.image1 = image1;
+        return a;
+    }
+
+    // The client's animals, the breeds and the services, so that a save can go.
+    void answerForSaving()
+    {
+        RaceInfo caniche = emptyRecord<RaceInfo>();
+        caniche.idRace = u"7"_s;
+        caniche.nomRaceFr = u"Caniche"_s;
+        RaceInfo chat = emptyRecord<RaceInfo>();
+        chat.idRace = u"4"_s;
+        chat.nomRaceFr = u"Chat"_s;
+        fake->reply(u"getRace.php"_s, jsonOf(QList<RaceInfo>{chat, caniche}));
+        fake->reply(u"getAnimalFromClientV2.php"_s,
+                    jsonOf(QList<AnimalInfo>{animal(u"401"_s, u"Rex"_s, u"Caniche"_s, u"rex1.jpg"_s),
+                                             animal(u"0"_s, u"Nouvel animal"_s, QString(), QString())}));
+        SoinsInfo b = soins(u"B"_s, u"Bain"_s, u"1"_s, u"40"_s);
+        b.idSoins = u"31"_s;
+        SoinsInfo bc = soins(u"BC"_s, u"Bain et coupe"_s, u"2"_s, u"70"_s);
+        bc.idSoins = u"32"_s;
+        fake->reply(u"getSoinsByRaceToiletteur.php"_s, jsonOf(QList<SoinsInfo>{b, bc}));
+        fake->reply(u"updateFicheRDV_V8.php"_s, u"succes~0~a~b~c"_s);
+    }
+
+    void openSavable()
+    {
+        answerForSaving();
+        openExisting();
+        QTRY_COMPARE(page->listCodeSoins, (QStringList{u"B"_s, u"BC"_s}));
+        QTRY_VERIFY(!page->isLoading);
+        QCOMPARE(page->codeSoinsController->text(), u"B"_s);
+    }
+
+    void pressSave() { page->findChild<QToolButton *>(u"saveIconButton"_s)->click(); }
+
+    QList<FakeRequest> requestsOfMethod(const QByteArray &method) const
+    {
+        QList<FakeRequest> found;
+        for (const FakeRequest &r : fake->requests()) {
+            if (r.method == method)
+                found.append(r);
+        }
+        return found;
+    }
+
 private slots:
     void init()
     {
@@ -285,12 +345,19 @@ private slots:
         const Posted extras{u"getSoinsExtra.php"_s, {{u"license"_s, kLicense}, {u"idCaseHoraire"_s, u"5001"_s}}};
         const Posted entry{u"getAttenteByIdV1.php"_s, {{u"license"_s, kLicense}, {u"idAttente"_s, u"12"_s}}};
         const Posted client{u"getClientById.php"_s, {{u"license"_s, kLicense}, {u"idClient"_s, u"301"_s}}};
+        const auto animals = [](const QString &idClient) {
+            return Posted{u"getAnimalFromClientV2.php"_s,
+                          {{u"license"_s, kLicense}, {u"idClient"_s, idClient}, {u"addNew"_s, u"1"_s}}};
+        };
         QTest::newRow("new") << "0" << "0" << "" << "" << QList<Posted>{clients, race};
-        QTest::newRow("existing") << "5001" << "0" << "" << "" << QList<Posted>{caseHoraire, race, extras};
+        QTest::newRow("existing") << "5001" << "0" << "" << ""
+                                  << QList<Posted>{caseHoraire, race, animals(u"301"_s), extras};
         QTest::newRow("existing, from the waiting list")
-            << "5001" << "12" << "" << "" << QList<Posted>{entry, caseHoraire, race, extras};
-        QTest::newRow("waiting-list booking") << "0" << "12" << "" << "" << QList<Posted>{entry, race, clients};
-        QTest::newRow("client in hand") << "0" << "0" << "301" << "B" << QList<Posted>{client, race, clients};
+            << "5001" << "12" << "" << "" << QList<Posted>{entry, caseHoraire, race, animals(u"301"_s), extras};
+        QTest::newRow("waiting-list booking")
+            << "0" << "12" << "" << "" << QList<Posted>{entry, race, clients, animals(u"302"_s)};
+        QTest::newRow("client in hand") << "0" << "0" << "301" << "B"
+                                        << QList<Posted>{client, race, clients, animals(u"301"_s)};
         QTest::newRow("client in hand without a code") << "0" << "0" << "301" << "" << QList<Posted>{clients, race};
     }
     void loadsPerCase()
@@ -743,19 +810,332 @@ private slots:
         QVERIFY(!result.has_value());
     }
 
-    void savingIsNotAvailableYet()
+    void aServiceNotOfferedStopsTheSave()
     {
         openExisting();
         typeInto(page->noteRDVController, u"Changé"_s);
-        page->prixFinalController->setText(u"50.00"_s);
         findButton(page, u"enreg."_s)->click();
-        QCOMPARE(toast(), u"L'enregistrement des rendez-vous n'est pas encore disponible."_s);
-        // Saving refreshes "Av Taxes" first; the page stays with what was typed.
-        QCOMPARE(page->prixAvTxController->text(), u"57.49"_s);
+        // No services came for the breed: "B" is not one the save can post.
+        QCOMPARE(page->codeSoinsController->errorText(), u"champ obligatoire"_s);
+        QCOMPARE(toast(), u"save error"_s);
         QCOMPARE(page->noteRDVController->text(), u"Changé"_s);
         QVERIFY(!result.has_value());
-        QCOMPARE(window->pageStack()->top(), page);
         QVERIFY(!endpoints().contains(u"updateFicheRDV_V8.php"_s));
+    }
+
+
+    // ---- saving
+
+    void saveSendsTheFormAndCloses()
+    {
+        openSavable();
+        QCOMPARE(page->tempsExtraController->text(), u"15"_s);
+        QCOMPARE(page->nomRaceController->text(), u"Caniche"_s);
+        page->dateHeureController->setText(u"2024-03-15 09:20"_s);
+        page->dureeController->setText(u"50"_s);
+        page->tempsExtraController->setText(u"10"_s);
+        pressSave();
+        QTRY_COMPARE(result, std::optional<std::optional<QString>>(u"saved~succes~0~a~b~c~no"_s));
+        const FakeRequest sent = fake->last(u"updateFicheRDV_V8.php"_s);
+        QCOMPARE(sent.fieldNames().size(), 37);
+        QCOMPARE(sent.field(u"hreDebut"_s), u"9.3333"_s);
+        QCOMPARE(sent.field(u"hreFin"_s), u"10.1666"_s);
+        QCOMPARE(sent.field(u"soinsTempsExtra"_s), u"0.16666666666666666"_s);
+        QCOMPARE(sent.field(u"borderColor"_s), u""_s);
+        QCOMPARE(sent.field(u"idAnimal"_s), u"401"_s);
+        QCOMPARE(sent.field(u"idRace"_s), u"7"_s);
+        QCOMPARE(sent.field(u"idSoins"_s), u"31"_s);
+        QCOMPARE(sent.field(u"idToiletteur"_s), u"12"_s);
+        QCOMPARE(sent.field(u"image1"_s), u"rex1.jpg"_s);
+        QCOMPARE(sent.field(u"listSoinsExtra"_s), u"+;Griffes;10.00;15~D;Dents;12.00;10~"_s);
+    }
+
+    void saveReplies_data()
+    {
+        QTest::addColumn<QString>("reply");
+        QTest::addColumn<QString>("expectedResult");
+        QTest::addColumn<QString>("expectedToast");
+        QTest::newRow("success without item 1") << "succes" << "saved~succes~no" << "";
+        QTest::newRow("duplicate phone") << "doublon" << "" << "doublon de téléphone";
+        QTest::newRow("refused") << "refus: base" << "" << "Erreur de sauvegarderefus: base";
+    }
+    void saveReplies()
+    {
+        QFETCH(QString, reply);
+        QFETCH(QString, expectedResult);
+        QFETCH(QString, expectedToast);
+        openSavable();
+        fake->reply(u"updateFicheRDV_V8.php"_s, reply);
+        typeInto(page->noteRDVController, u"Changé"_s);
+        pressSave();
+        QTRY_COMPARE(fake->count(u"updateFicheRDV_V8.php"_s), 1);
+        if (!expectedResult.isEmpty()) {
+            QTRY_COMPARE(result, std::optional<std::optional<QString>>(expectedResult));
+            return;
+        }
+        QTRY_COMPARE(toast(), expectedToast);
+        QTRY_VERIFY(!page->isLoading);
+        // The page stays with what was typed, and saves again.
+        QVERIFY(!result.has_value());
+        QCOMPARE(page->noteRDVController->text(), u"Changé"_s);
+        QVERIFY(page->isModified);
+        pressSave();
+        QTRY_COMPARE(fake->count(u"updateFicheRDV_V8.php"_s), 2);
+    }
+
+    void waitingListQuestionFollowsTheSave_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("Oui") << "Oui";
+        QTest::newRow("Non") << "Non";
+    }
+    void waitingListQuestionFollowsTheSave()
+    {
+        QFETCH(QString, answer);
+        openSavable();
+        fake->reply(u"updateFicheRDV_V8.php"_s, u"succes~12~a~b~c"_s);
+        fake->reply(u"deleteAttente.php"_s, u"ok"_s);
+        pressSave();
+        QTRY_VERIFY(alert());
+        // An existing appointment: where it moved from and to first.
+        QVERIFY(alertTitle().startsWith(u"\nDÉPLACEMENT DE RDV\n"_s));
+        QVERIFY(alertTitle().contains(u"    2024-03-15 09:30\n  a été MODIFIÉ pour\n    2024-03-15 09:30\n"_s));
+        QVERIFY(alertTitle().endsWith(u"Voulez-vous le retirer de la liste?"_s));
+        QCOMPARE(visibleButtons(alert()).size(), 2);
+        findButton(alert(), answer)->click();
+        if (answer == u"Oui"_s) {
+            QTRY_COMPARE(result,
+                         std::optional<std::optional<QString>>(u"saved~succes~12~a~b~c~updateAttente"_s));
+            QCOMPARE(fake->last(u"deleteAttente.php"_s).fields,
+                     (FormFields{{u"license"_s, kLicense}, {u"idAttente"_s, u"12"_s}}));
+            QCOMPARE(toast(), u"Supprimé"_s);
+        } else {
+            QTRY_COMPARE(result, std::optional<std::optional<QString>>(u"saved~succes~12~a~b~c~no"_s));
+            QCOMPARE(fake->count(u"deleteAttente.php"_s), 0);
+        }
+    }
+
+    void aDoublePressPostsOnce()
+    {
+        openSavable();
+        fake->replyLate(u"updateFicheRDV_V8.php"_s, 300, u"succes~0~a~b~c"_s);
+        pressSave();
+        pressSave();
+        findButton(page, u"enreg."_s)->click();
+        QTRY_VERIFY(result.has_value());
+        QCOMPARE(fake->count(u"updateFicheRDV_V8.php"_s), 1);
+    }
+
+    void replacedPicturesAreDeletedOnlyOnceSaved()
+    {
+        const InstallSettings before = installSettings();
+        InstallSettings storage = before;
+        storage.storageDownloadUrl = fake->baseUrl().toString() + u"/v0/b/salon"_s;
+        storage.storageToken = u"jeton"_s;
+        setInstallSettings(storage);
+        openSavable();
+        QCOMPARE(QFileInfo(page->pathImage1).fileName(), u"rex1.jpg"_s);
+        page->removeImage(1);
+        QVERIFY(page->pathImage1.isEmpty());
+        fake->reply(u"updateFicheRDV_V8.php"_s, u"doublon"_s);
+        pressSave();
+        QTRY_COMPARE(toast(), u"doublon de téléphone"_s);
+        fake->reply(u"updateFicheRDV_V8.php"_s, u"succes~0~a~b~c"_s);
+        QVERIFY(requestsOfMethod("DELETE").isEmpty());
+        QCOMPARE(fake->last(u"updateFicheRDV_V8.php"_s).field(u"image1"_s), u""_s);
+        pressSave();
+        QTRY_VERIFY(result.has_value());
+        QTRY_COMPARE(requestsOfMethod("DELETE").size(), 1);
+        QVERIFY(requestsOfMethod("DELETE").first().path.endsWith(u"rex1.jpg"_s));
+        setInstallSettings(before);
+    }
+
+    // ---- client and animal
+
+    void clientSearchFillsTheClient()
+    {
+        answerForSaving();
+        open();
+        QTRY_COMPARE(page->listClient.size(), 2);
+        page->rechercheClientController->setFocus();
+        QTest::keyClicks(page->rechercheClientController, u"jul"_s);
+        QCOMPARE(page->clientSuggestionBox()->count(), 1);
+        QVERIFY(!page->isModified);
+        page->clientSuggestionBox()->choose(0);
+        QCOMPARE(page->titreClientController->text(), u" CLIENT TROUVÉ"_s);
+        QCOMPARE(page->prenomClientController->text(), u"Julie"_s);
+        QCOMPARE(page->idClient, u"301"_s);
+        QTRY_COMPARE(page->listNomAnimal, (QStringList{u"Rex"_s, u"Nouvel animal"_s}));
+        QTRY_VERIFY(!page->isLoading);
+        QCOMPARE(page->nomAnimalController->text(), u"Rex"_s);
+        QVERIFY(!page->isModified);
+
+        page->clearClientFields();
+        page->rechercheClientController->setFocus();
+        QTest::keyClicks(page->rechercheClientController, u"zzz"_s);
+        QCOMPARE(page->clientSuggestionBox()->count(), 0);
+        QVERIFY(page->clientSuggestionBox()->isShown()); // "Aucun résultat"
+        QTest::keyClick(page->rechercheClientController, Qt::Key_Return);
+        QCOMPARE(page->idClient, u"0"_s);
+        QVERIFY(page->isModified);
+    }
+
+    void phoneLookUpOnlyForANewAppointment()
+    {
+        open();
+        QTRY_COMPARE(page->listClient.size(), 2);
+        QLineEdit *tel = page->telCellController->lineEdit();
+        tel->setFocus();
+        QTest::keyClicks(tel, u"5"_s);
+        QVERIFY(!page->telCellSuggestionBox()->isShown());
+        QTest::keyClicks(tel, u"14"_s);
+        QCOMPARE(page->telCellSuggestionBox()->count(), 2);
+        QTest::keyClick(tel, Qt::Key_Return);
+        QCOMPARE(page->idClient, u"301"_s);
+    }
+
+    void phoneChecksAtSave()
+    {
+        openSavable();
+        page->telMaisonController->setText(QString());
+        page->telCellController->setText(QString());
+        pressSave();
+        QCOMPARE(page->telMaisonController->errorText(), u"au moins un numéro doit être spécifié"_s);
+        QCOMPARE(page->telCellController->errorText(), u"au moins un numéro doit être spécifié"_s);
+        page->telCellController->setText(u"514555123"_s);
+        pressSave();
+        QCOMPARE(page->telMaisonController->errorText(), QString());
+        QCOMPARE(page->telCellController->errorText(), u"doit contenir 10 chiffres."_s);
+        QCOMPARE(fake->count(u"updateFicheRDV_V8.php"_s), 0);
+    }
+
+    void theNewAnimalRowStartsANewAnimal()
+    {
+        openSavable();
+        page->animalMenu()->click();
+        ChoiceMenu *menu = openLayers<ChoiceMenu>(window).value(0);
+        QVERIFY(menu);
+        QVERIFY(menu->choose(u"Nouvel animal"_s));
+        QCOMPARE(page->nomAnimalController->text(), QString());
+        QVERIFY(!page->isAnimalExistant);
+        QVERIFY(!page->nomAnimalController->isReadOnly());
+        QVERIFY(page->pathImage1.isEmpty());
+        QCOMPARE(page->imageProvider1, CaseHorairePage::cameraAddImage());
+        QCOMPARE(page->nomAnimalFiltre, u"Tous"_s);
+        QCOMPARE(page->idAnimalFiltre, u"0"_s);
+        QVERIFY(page->isModified);
+    }
+
+    void unreadableAnimalsOrServicesLeaveEmptyLists()
+    {
+        answerForSaving();
+        fake->reply(u"getAnimalFromClientV2.php"_s, u"{\"erreur\": 1}"_s);
+        openExisting();
+        QTRY_VERIFY(!page->isLoading);
+        QVERIFY(page->listAnimal.isEmpty());
+        page->listNomAnimal = {u"Rex"_s, u""_s};
+        page->listAnimal = {animal(u"401"_s, u"Rex"_s, u"Caniche"_s, QString()), AnimalInfo::empty()};
+        page->listAnimal[0].soinsTempsExtra = u""_s;
+        fake->reply(u"getSoinsByRaceToiletteur.php"_s, u"pas une liste"_s);
+        page->onSelectAnimal(u"Rex"_s);
+        QCOMPARE(page->tempsExtraController->text(), u"0"_s);
+        QTRY_COMPARE(fake->count(u"getSoinsByRaceToiletteur.php"_s), 1);
+        QTRY_VERIFY(page->codeSoinsController->text().isEmpty());
+        QVERIFY(page->listCodeSoins.isEmpty());
+    }
+
+    void addressEnterTakesTheSuggestionOfTheTextAsTyped()
+    {
+        open();
+        QLineEdit *adresse = page->adresseDepController->lineEdit();
+        page->listAdresseSuggeree = {u"12 Rue des Érables, Montréal, QC"_s};
+        page->adresseRepondue = u"12 rue des é"_s;
+        typeInto(page->adresseDepController, u"12 rue des érables"_s);
+        QTest::keyClick(adresse, Qt::Key_Return);
+        // The suggestions answer another text: what was typed stays.
+        QCOMPARE(adresse->text(), u"12 rue des érables"_s);
+        QVERIFY(page->isModified);
+        page->adresseRepondue = u"12 rue des érables"_s;
+        QTest::keyClick(adresse, Qt::Key_Return);
+        QCOMPARE(adresse->text(), u"12 Rue des Érables, Montréal, QC"_s);
+    }
+
+    // ---- breed and services
+
+    void breedFieldSuggestsAndChecks()
+    {
+        openSavable();
+        QLineEdit *race = page->nomRaceController->lineEdit();
+        race->setFocus();
+        race->selectAll();
+        QTest::keyClicks(race, u"cha"_s);
+        QCOMPARE(page->raceSuggestionBox()->count(), 1);
+        page->raceSuggestionBox()->choose(0);
+        QCOMPARE(page->nomRaceController->text(), u"Chat"_s);
+        QTRY_COMPARE(fake->last(u"getSoinsByRaceToiletteur.php"_s).field(u"idRace"_s), u"4"_s);
+        QCOMPARE(fake->last(u"getSoinsByRaceToiletteur.php"_s).field(u"idToiletteur"_s), page->idToiletteur);
+
+        race->setFocus();
+        race->selectAll();
+        QTest::keyClicks(race, u"Licorne"_s);
+        QTest::keyClick(race, Qt::Key_Return);
+        QTRY_VERIFY(alert());
+        QCOMPARE(alertTitle(), QString());
+        findButton(alert(), u"fermer"_s)->click();
+        QTRY_VERIFY(!alert());
+
+        // At save a partial name is completed to the first breed holding it.
+        page->nomRaceController->setText(u"anich"_s);
+        pressSave();
+        QCOMPARE(page->nomRaceController->text(), u"Caniche"_s);
+        QCOMPARE(page->nomRaceController->errorText(), QString());
+    }
+
+    // ---- pictures
+
+    void windowsHasNoPicturePicker()
+    {
+        setOsKindForTesting(OsKind::Windows);
+        open();
+        page->pictureTile(1)->click();
+        QTRY_VERIFY(alert());
+        QCOMPARE(alertTitle(), u"Ajout d'image"_s);
+    }
+
+    void aPickedPictureIsCompressedUnderAFreshName()
+    {
+        setOsKindForTesting(OsKind::Linux);
+        open();
+        QTemporaryDir dir;
+        QImage picture(200, 120, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        const QString source = dir.filePath(u"photo.png"_s);
+        QVERIFY(picture.save(source));
+        auto &picker = CaseHorairePage::imagePicker();
+        const auto saved = picker;
+        picker = [source](QWidget *) { return source; };
+        page->pictureTile(2)->click();
+        picker = saved;
+        QVERIFY(page->isModified);
+        QTRY_VERIFY(page->pathImage2.endsWith(u".jpg"_s));
+        QVERIFY(QFileInfo::exists(page->pathImage2));
+        QCOMPARE(page->imageProvider2, page->pathImage2);
+        QVERIFY(QRegularExpression(u"^[0-9a-f-]{36}\\.jpg$"_s).match(QFileInfo(page->pathImage2).fileName()).hasMatch());
+        QVERIFY(page->pictureRemoval(2)->isVisibleTo(page));
+        QFile::remove(page->pathImage2);
+    }
+
+    void anUnreadablePictureIsRefused()
+    {
+        open();
+        QTemporaryDir dir;
+        QFile bad(dir.filePath(u"faux.jpg"_s));
+        QVERIFY(bad.open(QIODevice::WriteOnly));
+        bad.write("pas une image");
+        bad.close();
+        page->selectFileImage(1, bad.fileName());
+        QCOMPARE(toast(), u"fichier invalide"_s);
+        QVERIFY(page->pathImage1.isEmpty());
     }
 
     // ---- leaving
@@ -776,7 +1156,7 @@ private slots:
         QCOMPARE(alertTitle(), u"Voulez-vous enregistrer avant de quitter?"_s);
         QCOMPARE(visibleButtons(alert()).size(), 2);
         findButton(alert(), u"ENREGISTRER"_s)->click();
-        QTRY_COMPARE(toast(), u"L'enregistrement des rendez-vous n'est pas encore disponible."_s);
+        QTRY_COMPARE(toast(), u"save error"_s);
         QVERIFY(!result.has_value());
         QCOMPARE(page->noteClient2Controller->text(), u"Nouvelle note"_s);
 
