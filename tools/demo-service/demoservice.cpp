@@ -2,6 +2,7 @@
 
 #include "demoappointment.h"
 #include "demobooking.h"
+#include "demomessaging.h"
 #include "demoreplies.h"
 
 #include <QDate>
@@ -91,6 +92,8 @@ DemoService::DemoService(DemoSalon salon, QObject *parent)
         add(endpoint, handler);
     addBookingEndpoints([this](const QString &endpoint, Handler handler) { add(endpoint, std::move(handler)); },
                         m_salon);
+    addMessagingEndpoints([this](const QString &endpoint, Handler handler) { add(endpoint, std::move(handler)); },
+                          m_salon);
 
     m_server.setHandler([this](const HttpRequest &request) { return route(request); });
 }
