@@ -10,6 +10,7 @@
 #include "app/pagestack.h"
 #include "mainscreen/frame/mainfabarea.h"
 #include "mainscreen/maincalendar.h"
+#include "mainscreen/messaging/calendarmessaging.h"
 #include "mainscreen/sections/mainsectionsarea.h"
 #include "mainscreen/sections/mergeclientbar.h"
 #include "mainscreen/sections/sectionlistview.h"
@@ -346,6 +347,36 @@ private slots:
         QCOMPARE(transport.sent.size(), 1);
         QCOMPARE(transport.sent.first().recipient, QStringLiteral("client@example.com"));
         QTRY_COMPARE(toast(), QString::fromUtf8("Reçu envoyer à client@example.com"));
+    }
+
+    // A status the service accepted reloads the calendar in its section,
+    // the boarding timeline in its own, and nothing in a list section.
+    void statusChangeReloadsTheSectionShown()
+    {
+        fake->reply("updateCaseStatut.php", "succes");
+        fake->reply("getCaseHorairePension_V1.php", "[]");
+        openSalon();
+        // The requests of `endpoint` a status change brings, once the section settled.
+        const auto reloadsAfterStatus = [&](const QString &section, const char *endpoint, bool expected) {
+            show(section);
+            if (!QTest::qWaitFor([&] { return !main->isLoadingCalendar; }))
+                return false;
+            QTest::qWait(50);
+            const int statuses = fake->count("updateCaseStatut.php");
+            const int before = fake->count(endpoint);
+            main->messaging()->updateStatutCaseHoraire("4512", "3");
+            if (!QTest::qWaitFor([&] { return fake->count("updateCaseStatut.php") > statuses; }))
+                return false;
+            if (expected)
+                return QTest::qWaitFor([&] { return fake->count(endpoint) > before; });
+            QTest::qWait(200);
+            return fake->count(endpoint) == before;
+        };
+        QVERIFY(reloadsAfterStatus("calendar", "getCaseHoraireByToiletteurV14.php", true));
+        QVERIFY(reloadsAfterStatus("pension", "getCaseHorairePension_V1.php", true));
+        QVERIFY(reloadsAfterStatus("client", "getCaseHoraireByToiletteurV14.php", false));
+        QCOMPARE(fake->last("updateCaseStatut.php").fields,
+                 (FormFields{{"license", main->license}, {"idCaseHoraire", "4512"}, {"idStatut", "3"}}));
     }
 
     void clientPhoneAndMenu()
