@@ -40,6 +40,8 @@
 class AnimalPictureLoader;
 class BusyOverlay;
 class CalendarLoader;
+class CalendarMessaging;
+struct MessagingHost;
 class MainAppBar;
 class MainBottomBar;
 class MainDrawerArea;
@@ -65,8 +67,9 @@ class QTimer;
 // refresh and counts), maincalendar_calendar.cpp (the calendar forms and the
 // calendar's operations), maincalendar_frame.cpp (app bar, drawer, bottom
 // bar, floating buttons, sign-out, the openers of the pages),
-// maincalendar_options.cpp (the drawer's display options) and
-// maincalendar_sections.cpp (the section lists and their actions).
+// maincalendar_options.cpp (the drawer's display options),
+// maincalendar_sections.cpp (the section lists and their actions) and
+// maincalendar_messages.cpp (the appointment messages).
 class MainCalendar : public Page
 {
     Q_OBJECT
@@ -507,8 +510,13 @@ public:
     void mergeClient(const QString &idClientToKeep, const QString &idClientToDelete);
     // A service row dropped: positions before the move, from 0.
     void updateSoinsOrdre(int oldIdx, int newIdx);
-    // The receipt row's mail button.
+    // The receipt row's mail button: the receipt, viewed or sent.
     void envoyerRecu(const CaseHoraire &caseHoraire);
+
+    // ---- the calendar's messages (maincalendar_messages.cpp): statuses,
+    // SMS, reminders, group SMS, e-mails, receipts and the calendar file,
+    // for the menus and list dialogs. Made at first use.
+    CalendarMessaging *messaging();
 
     MainAppBar *appBar() const { return m_appBar; }
     MainDrawerArea *drawer() const { return m_drawer; }
@@ -559,6 +567,7 @@ private:
     void bookingServicesArrived(int run, const AnimalClientInfo &client, const QList<SoinsInfo> &services);
     void onRefreshTick();
     PreferenceStore &preferences();
+    MessagingHost messagingHost();
 
     std::chrono::milliseconds m_refreshPeriod;
     QTimer *m_refreshTimer = nullptr;
@@ -586,6 +595,7 @@ private:
     MainFabArea *m_fabs = nullptr;
     MainDrawerArea *m_drawer = nullptr;
     AnimalPictureLoader *m_pictures = nullptr;
+    CalendarMessaging *m_messaging = nullptr;
     // The info bar's loading, the picker's search, the booking bar's build
     // and the list dialog's fill under way: a reply of an earlier one is dropped.
     int m_infoBarRun = 0;

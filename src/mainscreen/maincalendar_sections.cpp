@@ -283,10 +283,3 @@ void MainCalendar::updateSoinsOrdre(int oldIdx, int newIdx)
                  textToast(this, reply.text);
          });
 }
-
-// ---- receipts
-
-void MainCalendar::envoyerRecu(const CaseHoraire &)
-{
-    textToast(this, QStringLiteral("L'envoi du reçu n'est pas encore disponible."));
-}

@@ -1,6 +1,7 @@
 #include "util/invitationtexts.h"
 
 #include "util/phones.h"
+#include "util/templatetext.h"
 #include "util/textfold.h"
 
 #include <QStringList>
@@ -39,7 +40,7 @@ QString withoutLineBreaks(QString value)
 
 QString getIcsText(const QString &title, const QString &date, const QString &hrDeb,
                    const QString &hrFin, const QString &desc, const QString &organisateur,
-                   const QString &idCaseHoraire)
+                   const QString &idCaseHoraire, const QString &dateFin)
 {
     const QStringList lines = {
         QStringLiteral("BEGIN:VCALENDAR"),
@@ -73,7 +74,7 @@ QString getIcsText(const QString &title, const QString &date, const QString &hrD
         // same UID, and a new invitation would replace the previous one.
         QStringLiteral("UID:") + icsEscape(idCaseHoraire) + QStringLiteral("-vOrganisateur"),
         QStringLiteral("DTSTART;TZID=America/New_York:vDateTvHrDeb00"),
-        QStringLiteral("DTEND;TZID=America/New_York:vDateTvHrFin00"),
+        QStringLiteral("DTEND;TZID=America/New_York:vFinTvHrFin00"),
         QStringLiteral("SUMMARY:vDesc"),
         QStringLiteral("DESCRIPTION:vDesc"),
         QStringLiteral("LOCATION:vLieu"),
@@ -85,14 +86,17 @@ QString getIcsText(const QString &title, const QString &date, const QString &hrD
         QStringLiteral("END:VEVENT"),
         QStringLiteral("END:VCALENDAR"),
     };
-    return lines.join(u'\n')
-        .replace(QStringLiteral("vTitle"), icsEscape(title))
-        .replace(QStringLiteral("vDesc"), icsEscape(desc))
-        .replace(QStringLiteral("vLieu"), QString())
-        .replace(QStringLiteral("vHrDeb"), hrDeb)
-        .replace(QStringLiteral("vHrFin"), hrFin)
-        .replace(QStringLiteral("vDate"), date)
-        .replace(QStringLiteral("vOrganisateur"), icsEscape(organisateur));
+    // A name holding "vDate" stays a name: only the template's tokens are replaced.
+    return TemplateText(lines.join(u'\n'))
+        .replace({{QStringLiteral("vTitle"), icsEscape(title)},
+                  {QStringLiteral("vDesc"), icsEscape(desc)},
+                  {QStringLiteral("vLieu"), QString()},
+                  {QStringLiteral("vHrDeb"), hrDeb},
+                  {QStringLiteral("vHrFin"), hrFin},
+                  {QStringLiteral("vDate"), date},
+                  {QStringLiteral("vFin"), dateFin.isEmpty() ? date : dateFin},
+                  {QStringLiteral("vOrganisateur"), icsEscape(organisateur)}})
+        .text();
 }
 
 QString getVcfText(const QString &prenom, const QString &nom, const QString &telCell,

@@ -1,6 +1,8 @@
 #include "demoservice.h"
 
+#include "support/recordingmailtransport.h"
 #include "support/testenv.h"
+#include "support/widgettest.h"
 
 #include "app/appwindow.h"
 #include "app/pagestack.h"
@@ -8,9 +10,12 @@
 #include "model/soinsExtraInfo.h"
 #include "net/webservice.h"
 #include "pages/appointment/casehorairepage.h"
+#include "pages/appointment/historytabwidget.h"
+#include "platform/installsettings.h"
 #include "util/alertdialog.h"
 #include "util/formfieldwidget.h"
-#include "support/widgettest.h"
+#include "util/tabrowbar.h"
+#include "util/toast.h"
 
 #include <QLineEdit>
 #include <QToolButton>
@@ -105,6 +110,49 @@ private slots:
         QCOMPARE(::calculTaxes(page->prixFinalController->text(), u"0.05"_s, u"0.09975"_s),
                  std::optional<QString>(page->prixAvTxController->text()));
         QVERIFY(page->listRace.size() > 5);
+    }
+
+    // The "RDV" tab lists the client's appointments; "Confirmer" changes the
+    // status on the service, and "Courriel RDV" sends the e-mail with its
+    // invitation, then marks the border.
+    void theHistoryTab()
+    {
+        RecordingMailTransport transport;
+        InstallSettings settings = installSettings();
+        settings.smtpHost = u"127.0.0.1"_s;
+        settings.smtpPassword = u"x"_s;
+        settings.appointmentsSender = u"rdv@salon.example"_s;
+        setInstallSettings(settings);
+        const std::optional<CaseHoraire> cell = appointmentWithExtras();
+        QVERIFY(cell);
+        open(orEmpty(cell->idCaseHoraire), u"0"_s);
+        QTRY_VERIFY(!page->isLoading);
+        page->tabBar()->setCurrentIndex(2);
+        QTRY_VERIFY(!page->historyTab()->rows().isEmpty());
+        // The tab follows the editor's animal, whose past appointments the
+        // demo lists: any of its rows will do.
+        QVERIFY(!page->listCaseHoraireClient.isEmpty());
+        const std::optional<CaseHoraire> row = page->listCaseHoraireClient.first();
+        const auto cellNow = [this, &row] {
+            for (const CaseHoraire &c : demo->salon().cells) {
+                if (c.idCaseHoraire == row->idCaseHoraire)
+                    return c;
+            }
+            return CaseHoraire();
+        };
+        page->onHistoryMenu(*row, u"confirmer"_s);
+        QTRY_COMPARE(cellNow().idStatut, std::optional<QString>(u"3"_s));
+
+        page->onHistoryMenu(*row, u"courrielRDV"_s);
+        const QString send = u"envoyer à "_s + orEmpty(row->courriel);
+        QTRY_VERIFY(findButton(window, send));
+        findButton(window, send)->click();
+        QTRY_COMPARE(transport.sent.size(), 1);
+        QCOMPARE(transport.sent.first().attachments.size(), 1);
+        QVERIFY(transport.sent.first().attachments.first().endsWith(u"/invite.ics"_s));
+        QVERIFY(transport.sent.first().html.contains(orEmpty(row->nomAnimal)));
+        QTRY_COMPARE(cellNow().borderColor, std::optional<QString>(u"#FFA500"_s));
+        ToastView::dismiss();
     }
 
     void theWaitingListEntry()

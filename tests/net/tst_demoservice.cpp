@@ -69,6 +69,55 @@ private slots:
         QTest::newRow("merge") << "mergeAnimal.php";
     }
 
+    // A status or border posted by the messages shows at the next load of
+    // the client's appointments; a boarding stay has its text.
+    void messagesChangeTheSalon()
+    {
+        DemoService demo(DemoSalon::sample(QDate(2024, 3, 15)));
+        CaseHoraire target;
+        for (const CaseHoraire &c : demo.salon().cells) {
+            if (c.typeCase == "1" && c.idStatut != "3") {
+                target = c;
+                break;
+            }
+        }
+        QVERIFY(target.idCaseHoraire);
+        QVERIFY(!orEmpty(target.courriel).isEmpty());
+        const QString id = *target.idCaseHoraire;
+        QCOMPARE(demo.answer("updateCaseStatut.php", {{"license", "k"}, {"idCaseHoraire", id}, {"idStatut", "3"}}).body,
+                 QByteArray("succes"));
+        QCOMPARE(demo.answer("updateCaseBorderColor.php",
+                             {{"license", "k"}, {"idCaseHoraire", id}, {"borderColor", "#FFA500"}})
+                     .body,
+                 QByteArray("succes"));
+        const auto rows = recordsFromJson<CaseHoraire>(QString::fromUtf8(
+            demo.answer("getCaseHoraireByClientV4.php", {{"license", "k"}, {"idClient", *target.idClient}, {"idAnimal", "0"}})
+                .body));
+        QVERIFY(rows);
+        bool seen = false;
+        for (const CaseHoraire &c : *rows) {
+            if (c.idCaseHoraire == id) {
+                seen = true;
+                QCOMPARE(c.idStatut, QString("3"));
+                QCOMPARE(c.borderColor, QString("#FFA500"));
+            }
+        }
+        QVERIFY(seen);
+        const auto future = recordsFromJson<CaseHoraire>(QString::fromUtf8(
+            demo.answer("getCaseHoraireByClientVEmail.php", {{"license", "k"}, {"idClient", *target.idClient}, {"idAnimal", "0"}})
+                .body));
+        QVERIFY(future && !future->isEmpty());
+
+        const QString stay = *demo.salon().pension.first().idCaseHoraire;
+        const QString html = QString::fromUtf8(
+            demo.answer("GetPension_vRDV.php", {{"license", "k"}, {"idCaseHoraire", stay}, {"isHtml", "1"}}).body);
+        QVERIFY2(html.startsWith("<b>du ") && html.contains(" au "), qPrintable(html));
+        const ParamAppInfo settings = demo.salon().settings;
+        QVERIFY(settings.htmlRDV->contains("vRDV"));
+        QVERIFY(settings.htmlRecu->contains("vMontantTotal"));
+        QVERIFY(settings.htmlListRdv->contains("vListRDV"));
+    }
+
     void savesSucceed()
     {
         QFETCH(QString, endpoint);

@@ -11,6 +11,7 @@ class TestInvitation : public QObject
 private slots:
     void icsWhole();
     void icsPlaceholdersInValues();
+    void icsEndsOnItsOwnDay();
     void icsEscaping_data();
     void icsEscaping();
     void vcf_data();
@@ -86,11 +87,22 @@ void TestInvitation::icsWhole()
 
 void TestInvitation::icsPlaceholdersInValues()
 {
-    // Placeholders are replaced over the whole text in turn, so a title holding
-    // a later placeholder's name is changed by it.
-    const QString ics = rdvMax(QStringLiteral("RDV vDate"), QStringLiteral("RDV Max Bain"),
+    // Only the template's placeholders are replaced: a title holding a later
+    // placeholder's name stays as it was written.
+    const QString ics = rdvMax(QStringLiteral("RDV vDate"), QStringLiteral("RDV Max vFin"),
                                QStringLiteral("Salon A (Julie)"));
-    QCOMPARE(ics.split(u'\n').at(2), QStringLiteral("X-WR-CALNAME:RDV 20240315"));
+    QCOMPARE(ics.split(u'\n').at(2), QStringLiteral("X-WR-CALNAME:RDV vDate"));
+    QCOMPARE(ics.split(u'\n').at(30), QStringLiteral("SUMMARY:RDV Max vFin"));
+}
+
+void TestInvitation::icsEndsOnItsOwnDay()
+{
+    const QString ics = getIcsText(QStringLiteral("RDV Max"), QStringLiteral("20240315"), QStringLiteral("0930"),
+                                   QStringLiteral("1400"), QStringLiteral("RDV Max Pension"),
+                                   QStringLiteral("Salon A (pension)"), QStringLiteral("4512"),
+                                   QStringLiteral("20240317"));
+    QCOMPARE(ics.split(u'\n').at(28), QStringLiteral("DTSTART;TZID=America/New_York:20240315T093000"));
+    QCOMPARE(ics.split(u'\n').at(29), QStringLiteral("DTEND;TZID=America/New_York:20240317T140000"));
 }
 
 void TestInvitation::icsEscaping_data()

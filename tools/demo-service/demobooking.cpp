@@ -76,9 +76,16 @@ HttpAnswer history(const DemoSalon &salon, const DemoFields &fields)
     const QString idAnimal = field(fields, u"idAnimal"_s);
     const QString idClient = field(fields, u"idClient"_s);
     const QString today = salon.today.toString(Qt::ISODate);
+    // No animal of the client ("0", or the editor's new-animal row under
+    // "Tous"): every appointment of the client, whatever its date.
+    const bool oneAnimal = std::any_of(salon.cells.cbegin(), salon.cells.cend(), [&](const CaseHoraire &c) {
+        return c.idClient == idClient && c.idAnimal == idAnimal;
+    });
     QList<CaseHoraire> found;
     for (const CaseHoraire &c : salon.cells) {
-        if (c.typeCase == u"1"_s && c.idAnimal == idAnimal && c.idClient == idClient && orEmpty(c.dateJour) < today)
+        if (c.typeCase != u"1"_s || c.idClient != idClient)
+            continue;
+        if (!oneAnimal || (c.idAnimal == idAnimal && orEmpty(c.dateJour) < today))
             found << c;
     }
     std::sort(found.begin(), found.end(), [](const CaseHoraire &a, const CaseHoraire &b) {

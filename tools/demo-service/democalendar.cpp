@@ -85,6 +85,8 @@ CaseHoraire appointment(int id, const QDate &day, double debut, double fin,
     c.nomFr = QString::fromUtf8(client.race);
     c.tel = QString::fromUtf8(client.tel);
     c.telCell = QString::fromUtf8(client.tel);
+    c.courriel = removeAccent(c.prenomClient->toLower() + u"."_s + c.nomClient->toLower()).remove(u' ')
+        + u"@exemple.ca"_s;
     c.codeSoins = QString::fromUtf8(client.code);
     c.codeDisplay = c.codeSoins;
     c.descSoins = u"Toilettage complet"_s;

@@ -2,6 +2,7 @@
 
 #include "demobooking.h"
 #include "democalendar.h"
+#include "demomessaging.h"
 
 namespace {
 ToiletteurInfo groomer(const QString &id, const QString &prenom, const QString &nom, const QString &cell,
@@ -51,7 +52,7 @@ ParamAppInfo salonSettings(const QString &salonName)
     p.noTVH = QString();
     p.msgRappel = QStringLiteral("Bonjour vPrenomClient, rappel du toilettage de vNomAnimal "
                                  "(vSoins) chez vNomSalon. Répondez OUI pour confirmer.");
-    p.msgTermine = QStringLiteral("vNomAnimal est prêt(e) ! Vous pouvez venir le chercher.");
+    p.msgTermine = QStringLiteral("vNomAnimal est prêt(e) ! Vous pouvez venir le chercher chez vNomSalon.");
     p.msgConfirmation = QStringLiteral("vNomSalon : rendez-vous de vNomAnimal le vRDV.");
     p.msgLegende = QString();
     p.tauxTVH = QStringLiteral("0");
@@ -59,7 +60,7 @@ ParamAppInfo salonSettings(const QString &salonName)
     p.tauxTVQ = QStringLiteral("0.09975");
     p.hreOuverture = QStringLiteral("09:00");
     p.hreFermeture = QStringLiteral("17:00");
-    p.htmlListRdv = QString();
+    p.htmlListRdv = demoHtmlListRdv();
     p.urlLogo = QString();
     p.adresseInitiale = QStringLiteral("1234, rue Saint-Denis, Montréal, QC H2X 3K8");
     p.labelNote1 = QStringLiteral("Comportement");
@@ -69,7 +70,7 @@ ParamAppInfo salonSettings(const QString &salonName)
     p.password = QStringLiteral("1234");
     p.idkey = QStringLiteral("DEMO-FACT");
     p.token = QStringLiteral("demo-jeton");
-    p.htmlRecu = QString();
+    p.htmlRecu = demoHtmlRecu();
     p.borderBlack = QStringLiteral("Mord");
     p.borderRed = QStringLiteral("Agressif");
     p.borderYellow = QStringLiteral("Nerveux");
@@ -79,7 +80,7 @@ ParamAppInfo salonSettings(const QString &salonName)
     p.borderBlue = QStringLiteral("Paiement en attente");
     p.msg1 = QStringLiteral("Bonjour, vNomSalon a un message pour le rendez-vous de vNomAnimal le vRDV.");
     p.msg2 = QStringLiteral("vNomSalon : merci de nous rappeler au sujet de vNomAnimal.");
-    p.htmlRDV = QString();
+    p.htmlRDV = demoHtmlRdv();
     p.rdvCondition = QStringLiteral("Toute annulation doit être faite 24 heures à l'avance.");
     p.idSalon = QStringLiteral("demo");
     p.telSalon = QStringLiteral("5145550100");
@@ -88,7 +89,7 @@ ParamAppInfo salonSettings(const QString &salonName)
     p.facebookId = QString();
     p.clickCancel = QStringLiteral("0");
     p.paypalId = QString();
-    p.noteRedir = QString();
+    p.noteRedir = QStringLiteral("Stationnement gratuit à l&apos;arrière.");
     return p;
 }
 } // namespace

@@ -104,18 +104,7 @@ void CaseHorairePage::buildFrame()
     m_infosTab = buildInfosTab();
     m_tabs->addWidget(m_infosTab);
     m_tabs->addWidget(buildNotesTab());
-    auto *rdv = new QLabel(QStringLiteral("L'historique des rendez-vous du client n'est pas encore disponible."));
-    rdv->setObjectName(QStringLiteral("rdvTabMessage"));
-    rdv->setAlignment(Qt::AlignCenter);
-    rdv->setWordWrap(true);
-    rdv->setMargin(24);
-    QPalette rdvPalette = rdv->palette();
-    rdvPalette.setColor(QPalette::WindowText, QColor(0x61, 0x61, 0x61));
-    rdv->setPalette(rdvPalette);
-    QFont rdvFont = rdv->font();
-    rdvFont.setPixelSize(15);
-    rdv->setFont(rdvFont);
-    m_tabs->addWidget(rdv);
+    m_tabs->addWidget(buildHistoryTab());
     column->addWidget(m_tabs, 1);
     connect(m_tabBar, &TabRowBar::currentChanged, m_tabs, &QStackedWidget::setCurrentIndex);
 
@@ -221,6 +210,7 @@ void CaseHorairePage::redraw()
     // An appointment found is shown with its extras.
     if (!isLoading && (!caseHoraire || m_extrasAnswered))
         revealForm();
+    redrawHistoryTab();
 }
 
 void CaseHorairePage::redrawClientColour()

@@ -27,7 +27,9 @@
 #include <functional>
 #include <optional>
 
+class AppointmentMessaging;
 class BusyOverlay;
+class HistoryTabWidget;
 class FormFieldWidget;
 class PictureTileButton;
 class PlacesAutocomplete;
@@ -67,8 +69,9 @@ struct CaseHorairePageArgs
 // casehorairepage_load.cpp (the opening and its loads, the small choosers),
 // casehorairepage_client.cpp (the client and animal part),
 // casehorairepage_fields.cpp (calculations, date, length and price fields),
-// casehorairepage_extras.cpp (the extra services) and
-// casehorairepage_save.cpp (leaving and saving).
+// casehorairepage_extras.cpp (the extra services),
+// casehorairepage_save.cpp (leaving and saving) and
+// casehorairepage_history.cpp (the "RDV" tab and its messages).
 class CaseHorairePage : public Page
 {
     Q_OBJECT
@@ -295,6 +298,21 @@ public:
     // The Infos tab's checks, all at once; true when every field passes.
     bool validateForm();
 
+    // ---- the "RDV" tab (casehorairepage_history.cpp)
+
+    // listCaseHoraireClient holds the rows of the latest reply; a request of
+    // a redraw is under way; the rows changed (the tab rebuilds them).
+    bool historyRowsAvailable = false;
+    bool historyFetching = false;
+    int historyGeneration = 0;
+    // Posts the client's appointments for the animal, unless they are retained.
+    void _fetchDataCaseHoraireInfo(const QString &idClient, const QString &idAnimal);
+    // A value chosen in one of the tab's menus, for that appointment.
+    void onHistoryMenu(const CaseHoraire &ch, const QString &value);
+    // The editor's copy of the appointment messages.
+    AppointmentMessaging *messaging();
+    HistoryTabWidget *historyTab() const { return m_history; }
+
     // ---- drawing
 
     // Updates every widget from the state.
@@ -387,4 +405,13 @@ private:
     PlacesAutocomplete *m_places = nullptr;
     // The Infos tab's fields, in the order of the form, for its checks.
     QList<FormFieldWidget *> m_formFields;
+
+    // The "RDV" tab.
+    QWidget *buildHistoryTab();
+    // Asks for the rows when they are not retained, then draws the tab.
+    void redrawHistoryTab();
+    HistoryTabWidget *m_history = nullptr;
+    AppointmentMessaging *m_messaging = nullptr;
+    // Numbers the tab's requests: only the latest one's reply is shown.
+    int m_historyRun = 0;
 };

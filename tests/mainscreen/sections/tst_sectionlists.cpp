@@ -1,5 +1,6 @@
 #include "support/fakewebservice.h"
 #include "support/mainscreenfixture.h"
+#include "support/recordingmailtransport.h"
 #include "support/recordingpagefactory.h"
 #include "support/recordingurlhandoff.h"
 #include "support/testenv.h"
@@ -9,10 +10,12 @@
 #include "app/pagestack.h"
 #include "mainscreen/frame/mainfabarea.h"
 #include "mainscreen/maincalendar.h"
+#include "mainscreen/messaging/calendarmessaging.h"
 #include "mainscreen/sections/mainsectionsarea.h"
 #include "mainscreen/sections/mergeclientbar.h"
 #include "mainscreen/sections/sectionlistview.h"
 #include "mainscreen/sections/sectionloader.h"
+#include "platform/installsettings.h"
 #include "platform/osinfo.h"
 #include "util/alertdialog.h"
 #include "util/busyoverlay.h"
@@ -73,7 +76,9 @@ private:
         fake->reply("searchAttenteV2.php", kAttente);
         fake->reply("searchModeleHoraire.php", rows("idModeleHoraire", 2));
         fake->reply("searchDepense_V1.php", rows("idDepense", 3));
-        fake->reply("getCaseHoraireRecuV1.php", R"([{"idCaseHoraire":"6001","idRecu":"1001"}])");
+        fake->reply("getCaseHoraireRecuV1.php",
+                    R"([{"idCaseHoraire":"6001","idRecu":"1001","courriel":"client@example.com","tauxTPS":"0.05",)"
+                    R"("tauxTVQ":"0.09975","prixFinal":"100","prixAvTx":"114.98"}])");
         fake->reply("getCaseHoraireByToiletteurV14.php", "[]");
         openScreen();
         waitUntilReady();
@@ -316,9 +321,62 @@ private slots:
         const QVariantList recu = opened("recu", SectionList::Recu, 1, 0, "CaseHorairePage");
         QCOMPARE(recu.value(0).toString(), QStringLiteral("6001"));
         QCOMPARE(recu.value(9).toString(), QStringLiteral("0"));
-        // The mail button of a receipt says what it cannot do yet.
+    }
+
+    // The mail button of a receipt: its extras, then the choice to view or
+    // send it; sent, it is announced once the server accepted it.
+    void receiptMailButton()
+    {
+        RecordingMailTransport transport;
+        InstallSettings settings = installSettings();
+        settings.smtpHost = QStringLiteral("127.0.0.1");
+        settings.smtpPassword = QStringLiteral("x");
+        settings.receiptsSender = QStringLiteral("recus@salon.example");
+        setInstallSettings(settings);
+        fake->reply("getSoinsExtra.php", "[]");
+        openSalon();
+        show(QStringLiteral("recu"));
+        waitForRows(SectionList::Recu, 1);
+        const int listPosts = fake->count("getCaseHoraireRecuV1.php");
         clickButton(SectionList::Recu, 0, 0);
-        QCOMPARE(toast(), QStringLiteral("L'envoi du reçu n'est pas encore disponible."));
+        QTRY_COMPARE(fake->count("getSoinsExtra.php"), 1);
+        QCOMPARE(fake->last("getSoinsExtra.php").field("idCaseHoraire"), QStringLiteral("6001"));
+        pressInDialog(QString::fromUtf8("envoyer à client@example.com"));
+        // The list is asked again as the dialog opens.
+        QTRY_VERIFY(fake->count("getCaseHoraireRecuV1.php") > listPosts);
+        QCOMPARE(transport.sent.size(), 1);
+        QCOMPARE(transport.sent.first().recipient, QStringLiteral("client@example.com"));
+        QTRY_COMPARE(toast(), QString::fromUtf8("Reçu envoyer à client@example.com"));
+    }
+
+    // A status the service accepted reloads the calendar in its section,
+    // the boarding timeline in its own, and nothing in a list section.
+    void statusChangeReloadsTheSectionShown()
+    {
+        fake->reply("updateCaseStatut.php", "succes");
+        fake->reply("getCaseHorairePension_V1.php", "[]");
+        openSalon();
+        // The requests of `endpoint` a status change brings, once the section settled.
+        const auto reloadsAfterStatus = [&](const QString &section, const char *endpoint, bool expected) {
+            show(section);
+            if (!QTest::qWaitFor([&] { return !main->isLoadingCalendar; }))
+                return false;
+            QTest::qWait(50);
+            const int statuses = fake->count("updateCaseStatut.php");
+            const int before = fake->count(endpoint);
+            main->messaging()->updateStatutCaseHoraire("4512", "3");
+            if (!QTest::qWaitFor([&] { return fake->count("updateCaseStatut.php") > statuses; }))
+                return false;
+            if (expected)
+                return QTest::qWaitFor([&] { return fake->count(endpoint) > before; });
+            QTest::qWait(200);
+            return fake->count(endpoint) == before;
+        };
+        QVERIFY(reloadsAfterStatus("calendar", "getCaseHoraireByToiletteurV14.php", true));
+        QVERIFY(reloadsAfterStatus("pension", "getCaseHorairePension_V1.php", true));
+        QVERIFY(reloadsAfterStatus("client", "getCaseHoraireByToiletteurV14.php", false));
+        QCOMPARE(fake->last("updateCaseStatut.php").fields,
+                 (FormFields{{"license", main->license}, {"idCaseHoraire", "4512"}, {"idStatut", "3"}}));
     }
 
     void clientPhoneAndMenu()

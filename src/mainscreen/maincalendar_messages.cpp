@@ -1,0 +1,40 @@
+#include "mainscreen/maincalendar.h"
+
+#include "app/session.h"
+#include "mainscreen/messaging/calendarmessaging.h"
+#include "mainscreen/messaging/pagemessaginghost.h"
+
+// The main screen's copy of the appointment messages: its key, its settings,
+// its toasts and dialogs, its loading veil, and after a status the reload of
+// the section shown.
+MessagingHost MainCalendar::messagingHost()
+{
+    MessagingHost host = pageMessagingHost(this);
+    host.license = [this] { return license; };
+    host.borderLicense = [] { return session().licenseGlobale; };
+    host.settings = [this] { return paramApp; };
+    host.redraw = [this] { redraw(); };
+    host.clearLoading = [this] {
+        isLoadingList = false;
+        redraw();
+    };
+    host.statusChanged = [this] {
+        if (bottomIndex == 0)
+            smartRefreshCalendarByDateInterval(QString(), QString(), QString());
+        else if (bottomIndex == 4)
+            reloadPension();
+    };
+    return host;
+}
+
+CalendarMessaging *MainCalendar::messaging()
+{
+    if (!m_messaging)
+        m_messaging = new CalendarMessaging(messagingHost(), [this] { reloadCalendar(); }, this);
+    return m_messaging;
+}
+
+void MainCalendar::envoyerRecu(const CaseHoraire &caseHoraire)
+{
+    messaging()->envoyerRecu(caseHoraire);
+}

@@ -1,0 +1,18 @@
+#include "mainscreen/messaging/pagemessaginghost.h"
+
+#include "platform/devicehandoffs.h"
+#include "util/dialogs.h"
+#include "util/toast.h"
+
+MessagingHost pageMessagingHost(QWidget *page)
+{
+    MessagingHost host;
+    host.context = page;
+    host.toast = [page](const QString &message) { textToast(page, message); };
+    host.choose = [page](const MessagingChoice &c) {
+        showDoubleActionDialog(page, c.title, c.message, QColor(), c.cancelLabel, c.viewLabel, c.view, c.sendLabel,
+                               c.send);
+    };
+    host.copyToClipboard = [page](const QString &text) { copyToClipboard(page, text); };
+    return host;
+}

@@ -1,0 +1,311 @@
+#include "mainscreen/messaging/messagingtexts.h"
+
+#include "support/testenv.h"
+
+#include <QtTest>
+
+Q_DECLARE_METATYPE(CaseHoraire)
+
+namespace {
+
+ParamAppInfo salon()
+{
+    ParamAppInfo p;
+    p.nomSalon = QStringLiteral("Salon A");
+    p.telSalon = QStringLiteral("5145551234");
+    p.urlLogo = QStringLiteral("https://salon.example/logo.png");
+    p.noTPS = QStringLiteral("123");
+    p.noTVQ = QStringLiteral("456");
+    p.msgConfirmation = QStringLiteral("vNomSalon: RDV de vNomAnimal vRDV;Merci");
+    p.msgTermine = QStringLiteral("vNomAnimal est prêt chez vNomSalon");
+    p.msg1 = QStringLiteral("vNomAnimal, vRDV, vNomSalon");
+    p.msgRappel = QStringLiteral("vPrenomClient vNomClient: vNomAnimal (vSoins) chez vNomSalon");
+    p.rdvCondition = QStringLiteral("<i>Annulez 24 h avant</i>");
+    p.noteRedir = QStringLiteral("Stationnement&apos;arrière<br>");
+    return p;
+}
+
+// Friday 15 March 2024, 09:30 to 10:45.
+CaseHoraire rdv()
+{
+    CaseHoraire ch;
+    ch.idCaseHoraire = QStringLiteral("4512");
+    ch.nomClient = QStringLiteral("Roy");
+    ch.prenomClient = QStringLiteral("Julie");
+    ch.nomAnimal = QStringLiteral("Max");
+    ch.dateJour = QStringLiteral("2024-03-15");
+    ch.hreDebut = QStringLiteral("9.5");
+    ch.hreFin = QStringLiteral("10.75");
+    ch.descSoins = QStringLiteral("Bain");
+    ch.noteRDV = QStringLiteral("Calme");
+    ch.prenomToiletteur = QStringLiteral("Julie");
+    ch.nomToiletteur = QStringLiteral("Roy");
+    ch.prixFinal = QStringLiteral("100.00");
+    ch.prixAvTx = QStringLiteral("115.00");
+    ch.tauxTPS = QStringLiteral("0.05");
+    ch.tauxTVQ = QStringLiteral("0.1");
+    return ch;
+}
+
+CaseHoraire pension()
+{
+    CaseHoraire ch = rdv();
+    ch.nomToiletteur = QStringLiteral("pension");
+    return ch;
+}
+
+SoinsExtraInfo extra(const QString &desc, const QString &montant)
+{
+    SoinsExtraInfo e;
+    e.descSoinsExtra = desc;
+    e.montantSoinsExtra = montant;
+    return e;
+}
+
+} // namespace
+
+class TestMessagingTexts : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void templateOnly()
+    {
+        const QString filled = TemplateText(QStringLiteral("vA et vB, vA"))
+                                   .replace({{QStringLiteral("vA"), QStringLiteral("vB")},
+                                             {QStringLiteral("vB"), QStringLiteral("2")}})
+                                   .text();
+        QCOMPARE(filled, QStringLiteral("vB et 2, vB"));
+        // No token forms across a value's edge.
+        QCOMPARE(TemplateText(QStringLiteral("vxB")).replace(QStringLiteral("x"), QString()).replace(QStringLiteral("vB"), QStringLiteral("!")).text(),
+                 QStringLiteral("vB"));
+    }
+
+    void texts_data()
+    {
+        QTest::addColumn<QString>("actual");
+        QTest::addColumn<QString>("expected");
+
+        const ParamAppInfo p = salon();
+        QTest::newRow("confirmation through the service")
+            << smsConfirmationText(p, rdv(), confirmationDateServeur(rdv()))
+            << "Salon A: RDV de Max Le vendredi 15 mars\n09:30\n;Merci";
+        QTest::newRow("confirmation for the SMS application: ';' is a line break")
+            << smsConfirmationCellText(p, rdv(), confirmationDateCell(rdv()))
+            << "Salon A: RDV de Max vendredi 15 mars\n09:30\n\nMerci";
+        QTest::newRow("calendar's confirmation: no 'Le '")
+            << smsConfirmationText(p, rdv(), confirmationDateCell(rdv()))
+            << "Salon A: RDV de Max vendredi 15 mars\n09:30\n;Merci";
+        ParamAppInfo boarding = p;
+        boarding.msgConfirmation = QStringLiteral("vNomSalon: séjour pour vNomAnimal (vNomAnimal) vRDV");
+        QTest::newRow("boarding form: 'pour vNomAnimal' removed, vRDV kept")
+            << smsConfirmationPensionText(boarding) << QString::fromUtf8("Salon A: séjour  () vRDV");
+        QTest::newRow("';' of a value is no line break")
+            << [&] {
+                   CaseHoraire ch = rdv();
+                   ch.nomAnimal = QStringLiteral("Max;Rex");
+                   return smsConfirmationCellText(p, ch, QStringLiteral("x"));
+               }()
+            << "Salon A: RDV de Max;Rex x\nMerci";
+        QTest::newRow("grooming finished through the service keeps vNomSalon")
+            << smsSoinsTerminesText(p, QStringLiteral("Max")) << QString::fromUtf8("Max est prêt chez vNomSalon");
+        QTest::newRow("grooming finished for the SMS application")
+            << phoneSoinsTermineText(p, rdv()) << QString::fromUtf8("Max est prêt chez Salon A");
+        QTest::newRow("group: vos animaux")
+            << smsSoinsTerminesText(p, groupName()) << QString::fromUtf8("vos animaux est prêt chez vNomSalon");
+        QTest::newRow("free message") << phoneMsgText(*p.msg1, p, rdv())
+                                      << "Max, vendredi, 15 mars 09:30, Salon A";
+        QTest::newRow("reminder") << smsRappelText(p, rdv()) << "Julie Roy: Max (Bain) chez Salon A";
+        QTest::newRow("e-mail subject keeps its line break")
+            << rdvSubject(p, rdv()) << "Salon A - RDV vendredi 15 mars\n09:30";
+        QTest::newRow("receipt subject") << recuSubject(p, rdv()) << QString::fromUtf8("Reçu no 4512 - Salon A");
+        QTest::newRow("dialog question") << MessagingTexts::question()
+                                         << "Que voulez-vous faire?                       ";
+        QTest::newRow("send label") << MessagingTexts::sendLabel(QStringLiteral("a@b.ca"))
+                                    << QString::fromUtf8("envoyer à a@b.ca");
+        QTest::newRow("send label without address")
+            << MessagingTexts::sendLabel(QString()) << QString::fromUtf8("envoyer à Courriel non défini");
+        QTest::newRow("unreadable date") << [] {
+            CaseHoraire ch = rdv();
+            ch.dateJour = QStringLiteral("demain");
+            return emailDate(ch);
+        }() << "\n09:30";
+    }
+
+    void texts()
+    {
+        QFETCH(QString, actual);
+        QFETCH(QString, expected);
+        QCOMPARE(actual, expected);
+    }
+
+    void htmlRdv_data()
+    {
+        QTest::addColumn<CaseHoraire>("ch");
+        QTest::addColumn<QString>("templateText");
+        QTest::addColumn<QString>("pensionText");
+        QTest::addColumn<QString>("expected");
+
+        const QString all = QStringLiteral(
+            "vNomSalon|vNomClient|vPrenomClient|vDateJour|vNomAnimal|vUrlLogo|vNoFacture|vSoins|vNoteRdv|vExtra|vRDV|"
+            "vToiletteur|vLieu|vCondition|vTelSalon|vNoteRedir");
+        CaseHoraire ch = rdv();
+        ch.idRecu = QStringLiteral("77");
+        QTest::newRow("every token") << ch << all << QString()
+                                     << "Salon A|Roy|Julie|2024-03-15|Max|https://salon.example/logo.png|77|Bain|Calme|"
+                                        "<x>|vendredi 15 mars\n09:30|Julie||<i>Annulez 24 h avant</i>|514-555-1234|"
+                                        "Stationnement&apos;arrière<br>";
+        CaseHoraire marked = rdv();
+        marked.noteRDV = QStringLiteral("<b>Mord</b> & griffe\nvSoins");
+        marked.nomAnimal = QStringLiteral("Max \"le grand\"");
+        QTest::newRow("record values shown as text, the note's line breaks kept")
+            << marked << QStringLiteral("vNomAnimal: vNoteRdv (vSoins)") << QString()
+            << "Max &quot;le grand&quot;: &lt;b&gt;Mord&lt;/b&gt; &amp; griffe<br>vSoins (Bain)";
+        QTest::newRow("no receipt number") << rdv() << QStringLiteral("[vNoFacture]") << QString() << "[]";
+        QTest::newRow("boarding stay: the service's text")
+            << pension() << QStringLiteral("vRDV") << QStringLiteral("<b>du 15 au 17 mars</b>")
+            << "<b>du 15 au 17 mars</b>";
+        CaseHoraire shortPhone = rdv();
+        QTest::newRow("tokens not in the template are skipped")
+            << shortPhone << QStringLiteral("Bonjour vInconnu") << QString() << "Bonjour vInconnu";
+    }
+
+    void htmlRdv()
+    {
+        QFETCH(CaseHoraire, ch);
+        QFETCH(QString, templateText);
+        QFETCH(QString, pensionText);
+        QFETCH(QString, expected);
+        ParamAppInfo p = salon();
+        p.htmlRDV = templateText;
+        QCOMPARE(getHtmlRDV(p, ch, QStringLiteral("<x>"), pensionText), expected);
+    }
+
+    void extrasRows()
+    {
+        const QList<SoinsExtraInfo> extras{extra(QStringLiteral("Griffes <court>"), QStringLiteral("10")),
+                                           extra(QStringLiteral("Dents"), QStringLiteral("abc"))};
+        QCOMPARE(extrasRowsRdv({}), QString());
+        QCOMPARE(extrasRowsRdv(extras),
+                 "\n<tr><td width='100%' class='purchase_item'><span class='f-fallback'>Griffes &lt;court&gt;</span></td></tr>"
+                 "\n<tr><td width='100%' class='purchase_item'><span class='f-fallback'>Dents</span></td></tr>");
+        const ReceiptExtras receipt = extrasRowsReceipt(extras);
+        QCOMPARE(receipt.sum, 10.0);
+        QCOMPARE(receipt.rows,
+                 "\n<tr><td width='80%' class='purchase_item'><span class='f-fallback'>Griffes &lt;court&gt;</span></td>"
+                 "<td class='align-right' width='20%' class='purchase_item'><span class='f-fallback'>10.00</span></td></tr>"
+                 "\n<tr><td width='80%' class='purchase_item'><span class='f-fallback'>Dents</span></td>"
+                 "<td class='align-right' width='20%' class='purchase_item'><span class='f-fallback'>0.00</span></td></tr>");
+    }
+
+    void receipt_data()
+    {
+        QTest::addColumn<QString>("tauxTPS");
+        QTest::addColumn<QString>("tauxTVQ");
+        QTest::addColumn<QString>("prixFinal");
+        QTest::addColumn<QString>("prixAvTx");
+        QTest::addColumn<QString>("noTPS");
+        QTest::addColumn<double>("sumExtras");
+        QTest::addColumn<QString>("expected"); // sous-total|grand total|TPS|amount|TVQ|amount|services
+
+        QTest::newRow("rates 5% and 10%: grand total from prixAvTx")
+            << "0.05" << "0.1" << "100.00" << "115.00" << "123" << 0.0
+            << "100.00|115.00|TPS: 123 (5%)|5.00|TVQ: 456 (10.000%)|10.00|100.00";
+        QTest::newRow("both negative: sub-total from prixAvTx, rates without '-'")
+            << "-0.05" << "-0.1" << "115.00" << "100.00" << "123" << 0.0
+            << "100.00|115.00|TPS: 123 (5%)|5.00|TVQ: 456 (10.000%)|10.00|100.00";
+        QTest::newRow("one negative: sub-total from prixFinal")
+            << "-0.05" << "0" << "100.00" << "95.00" << "123" << 0.0
+            << "100.00|95.00|TPS: 123 (5%)|5.00|TVQ: 456 (0.000%)|0.00|100.00";
+        QTest::newRow("no TPS number: no TPS line nor amount")
+            << "0.05" << "0.09975" << "100.00" << "114.98" << "" << 0.0
+            << "100.00|114.98|||TVQ: 456 (9.975%)|9.98|100.00";
+        QTest::newRow("two extras: services are the sub-total less the extras")
+            << "0.05" << "0.1" << "100.00" << "115.00" << "123" << 25.5
+            << "100.00|115.00|TPS: 123 (5%)|5.00|TVQ: 456 (10.000%)|10.00|74.50";
+    }
+
+    void receipt()
+    {
+        QFETCH(QString, tauxTPS);
+        QFETCH(QString, tauxTVQ);
+        QFETCH(QString, prixFinal);
+        QFETCH(QString, prixAvTx);
+        QFETCH(QString, noTPS);
+        QFETCH(double, sumExtras);
+        QFETCH(QString, expected);
+        ParamAppInfo p = salon();
+        p.noTPS = noTPS;
+        p.htmlRecu = QStringLiteral("vSousTotal|vGrandTotal|vNoTps|vMontantTps|vNoTvq|vMontantTvq|vMontantTotal");
+        CaseHoraire ch = rdv();
+        ch.tauxTPS = tauxTPS;
+        ch.tauxTVQ = tauxTVQ;
+        ch.prixFinal = prixFinal;
+        ch.prixAvTx = prixAvTx;
+        QCOMPARE(getHtmlReceipt(p, ch, QString(), sumExtras).value_or(QStringLiteral("none")), expected);
+    }
+
+    void receiptHeadAndUnreadableRates()
+    {
+        ParamAppInfo p = salon();
+        p.htmlRecu = QStringLiteral("vNomSalon vPrenomClient vNomClient #vNoFacture vExtra");
+        CaseHoraire ch = rdv();
+        ch.idRecu = QStringLiteral("<9>");
+        QCOMPARE(*getHtmlReceipt(p, ch, QStringLiteral("<tr/>"), 0), QStringLiteral("Salon A Julie Roy #&lt;9&gt; <tr/>"));
+        ch.tauxTPS = QStringLiteral("cinq");
+        QVERIFY(!getHtmlReceipt(p, ch, QString(), 0));
+        ch.tauxTPS.reset();
+        QVERIFY(!getHtmlReceipt(p, ch, QString(), 0));
+    }
+
+    void listRdv()
+    {
+        ParamAppInfo p = salon();
+        p.htmlListRdv = QStringLiteral("vPrenomClient|vListRDV|vRDV|vExtra|vNoteRedir");
+        const QDateTime now(QDate(2024, 3, 15), QTime(8, 0));
+        auto row = [](const QString &date, const QString &statut, const QString &animal) {
+            CaseHoraire ch = rdv();
+            ch.dateJour = date;
+            ch.idStatut = statut;
+            ch.nomAnimal = animal;
+            return ch;
+        };
+        CaseHoraire reference = row(QStringLiteral("2024-03-01"), QStringLiteral("1"), QStringLiteral("Ref"));
+        reference.prenomClient = QStringLiteral("Luc");
+        const QList<CaseHoraire> rows{row(QStringLiteral("2024-03-20"), QStringLiteral("1"), QStringLiteral("A<")),
+                                      row(QStringLiteral("2024-03-15"), QStringLiteral("1"), QStringLiteral("Today")),
+                                      row(QStringLiteral("2024-03-22"), QStringLiteral("99"), QStringLiteral("Cancelled")),
+                                      row(QStringLiteral("2024-03-18"), QStringLiteral("3"), QStringLiteral("B")),
+                                      reference};
+        const auto email = listRdvEmail(p, rows, now);
+        QVERIFY(email);
+        QCOMPARE(email->reference.prenomClient, QStringLiteral("Luc"));
+        const QString para = QStringLiteral(
+            "\n<p style=\"font-size: 14px; line-height: 150%;\"><span style=\"font-size: 16px; line-height: 24px;\">");
+        const QString a = QStringLiteral("2024-03-20 à 09:30 (Bain pour A&lt; avec Julie)");
+        const QString b = QStringLiteral("2024-03-18 à 09:30 (Bain pour B avec Julie)");
+        QCOMPARE(email->html, QStringLiteral("Luc|") + para + a + QStringLiteral("</span></p>") + para + b
+                                  + QStringLiteral("</span></p>|") + b + QStringLiteral("|vExtra|vNoteRedir"));
+        QVERIFY(!listRdvEmail(p, {}, now));
+        // Every row past: the e-mail still goes, with an empty list.
+        QCOMPARE(listRdvEmail(p, {reference}, now)->html, QStringLiteral("Luc|||vExtra|vNoteRedir"));
+    }
+
+    void invitation()
+    {
+        CaseHoraire stay = pension();
+        stay.hreDebut = QStringLiteral("9.5");
+        stay.hreFin = QStringLiteral("62");
+        const QStringList lines = rdvIcsText(salon(), stay).split(u'\n');
+        QCOMPARE(lines.at(27), QStringLiteral("UID:4512-Salon A (Julie)"));
+        QCOMPARE(lines.at(28), QStringLiteral("DTSTART;TZID=America/New_York:20240315T093000"));
+        // 62 hours after midnight: the third day at 14:00.
+        QCOMPARE(lines.at(29), QStringLiteral("DTEND;TZID=America/New_York:20240317T140000"));
+        QCOMPARE(lines.at(30), QStringLiteral("SUMMARY:RDV Max Bain"));
+        QCOMPARE(rdvIcsText(salon(), rdv()).split(u'\n').at(29),
+                 QStringLiteral("DTEND;TZID=America/New_York:20240315T104500"));
+    }
+};
+
+BRINDEL_TEST_MAIN(TestMessagingTexts)
+#include "tst_messagingtexts.moc"

@@ -1,0 +1,243 @@
+#include "support/cannedappointment.h"
+#include "support/fakewebservice.h"
+#include "support/recordingmailtransport.h"
+#include "support/testenv.h"
+#include "support/widgettest.h"
+
+#include "app/appwindow.h"
+#include "app/pagestack.h"
+#include "model/animalInfo.h"
+#include "pages/appointment/casehorairepage.h"
+#include "pages/appointment/historytabwidget.h"
+#include "util/alertdialog.h"
+#include "util/busyoverlay.h"
+#include "util/choicemenu.h"
+#include "util/tabrowbar.h"
+#include "util/toast.h"
+
+#include <QPushButton>
+#include <QToolButton>
+#include <QtTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kHistory = u"getCaseHoraireByClientV4.php"_s;
+
+CaseHoraire historyRow(const QString &id, const QString &telCell, const QString &courriel)
+{
+    CaseHoraire c = cannedAppointment();
+    c.idCaseHoraire = id;
+    c.telCell = telCell;
+    c.courriel = courriel;
+    c.couleur = u"#2196F3"_s;
+    c.tauxTPS = u"0.05"_s;
+    c.tauxTVQ = u"0.09975"_s;
+    return c;
+}
+
+AnimalInfo animal(const QString &id, const QString &nom)
+{
+    AnimalInfo a;
+    a.idAnimal = id;
+    a.nomAnimal = nom;
+    return a;
+}
+
+} // namespace
+
+class TestHistoryTab : public QObject
+{
+    Q_OBJECT
+
+    FakeWebService *fake = nullptr;
+    AppWindow *window = nullptr;
+    CaseHorairePage *page = nullptr;
+
+    void open(const QString &idCaseHoraire = u"0"_s)
+    {
+        window = new AppWindow;
+        window->resize(900, 1100);
+        auto *base = new Page;
+        window->pageStack()->push(base);
+        page = new CaseHorairePage(idCaseHoraire, {}, {u"Émilie"_s, u"Tous"_s}, {u"11"_s, u"1001"_s}, u"11"_s,
+                                   u"11"_s, u"CLE-1"_s, QDateTime(QDate(2024, 4, 2), QTime(14, 0)),
+                                   emptyRecord<ParamAppInfo>(), u"0"_s, QString(), QString(), QString());
+        base->openPage(page, [](const std::optional<QString> &) {});
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+    }
+
+    void showTab()
+    {
+        page->tabBar()->setCurrentIndex(2);
+    }
+
+    HistoryTabWidget *tab() const { return page->historyTab(); }
+
+    ChoiceMenu *menu() const
+    {
+        const auto menus = openLayers<ChoiceMenu>(window);
+        return menus.isEmpty() ? nullptr : menus.last();
+    }
+
+    QStringList greyed() const
+    {
+        QStringList labels;
+        for (QPushButton *entry : menu()->entries()) {
+            if (!entry->isEnabled())
+                labels << entry->text().trimmed();
+        }
+        return labels;
+    }
+
+private slots:
+    void init()
+    {
+        fake = new FakeWebService;
+        QVERIFY(fake->isListening());
+        fake->reply(u"searchClient.php"_s, u"[]"_s);
+        fake->reply(u"getRace.php"_s, u"[]"_s);
+        fake->reply(u"getCaseHoraireByIdV2.php"_s, jsonOf(QList<CaseHoraire>{cannedAppointment()}));
+        fake->reply(u"getSoinsExtra.php"_s, u"[]"_s);
+        fake->reply(u"updateCaseStatut.php"_s, u"succes"_s);
+        fake->reply(kHistory, jsonOf(QList<CaseHoraire>{historyRow(u"7001"_s, u"5145551234"_s, u"a@b.ca"_s),
+                                                        historyRow(u"7002"_s, QString(), QString())}));
+    }
+
+    void cleanup()
+    {
+        ToastView::dismiss();
+        delete window;
+        window = nullptr;
+        page = nullptr;
+        delete fake;
+        fake = nullptr;
+    }
+
+    void withoutClientEveryRedrawAsks()
+    {
+        open();
+        QCOMPARE(fake->count(kHistory), 0);
+        showTab();
+        QTRY_COMPARE(tab()->rows().size(), 2);
+        QCOMPARE(fake->last(kHistory).fields,
+                 (FormFields{{u"license"_s, u"CLE-1"_s}, {u"idClient"_s, u"0"_s}, {u"idAnimal"_s, u"0"_s}}));
+        QVERIFY(!page->isListCaseHoraireLoaded);
+        QVERIFY(!tab()->noteButton()->isVisible());
+        // Each redraw asks again (the opening's own loads redraw too).
+        for (int i = 0; i < 2; ++i) {
+            const int before = fake->count(kHistory);
+            page->redraw();
+            QTRY_VERIFY(fake->count(kHistory) > before);
+        }
+    }
+
+    void aClientsRowsAreRetainedUntilTheFilterChanges()
+    {
+        open();
+        page->idClient = u"301"_s;
+        page->listAnimal = {animal(u"41"_s, u"Max"_s), animal(u"42"_s, u"Rex"_s), animal(u"99"_s, QString())};
+        page->listNomAnimalFiltre = {u"Max"_s, u"Rex"_s, u"Tous"_s};
+        showTab();
+        QTRY_VERIFY(page->isListCaseHoraireLoaded);
+        QTRY_VERIFY(!page->historyFetching);
+        const int asked = fake->count(kHistory);
+        page->redraw();
+        page->redraw();
+        QTest::qWait(50);
+        QCOMPARE(fake->count(kHistory), asked);
+
+        // "Tous" sends the id of the new-animal row.
+        tab()->filterButton()->click();
+        QTRY_VERIFY(menu());
+        QVERIFY(menu()->choose(u"Tous"_s));
+        QTRY_VERIFY(fake->count(kHistory) > asked);
+        QCOMPARE(fake->last(kHistory).field(u"idAnimal"_s), u"99"_s);
+        QCOMPARE(page->nomAnimalFiltre, u"Tous"_s);
+    }
+
+    void failureShowsTheNoteButtonWhichAsksAgain()
+    {
+        fake->reply(kHistory, 500, u""_s);
+        open();
+        showTab();
+        QTRY_VERIFY(tab()->noteButton()->isVisible());
+        QVERIFY(tab()->rows().isEmpty());
+        fake->reply(kHistory, u"[]"_s);
+        page->idClient = u"301"_s;
+        const int before = fake->count(kHistory);
+        tab()->noteButton()->click();
+        QTRY_VERIFY(fake->count(kHistory) > before);
+        // An empty list: neither rows nor the note button.
+        QTRY_VERIFY(!tab()->noteButton()->isVisible());
+        QVERIFY(tab()->rows().isEmpty());
+    }
+
+    void menusGreyWithoutMobileOrAddress()
+    {
+        open();
+        showTab();
+        QTRY_COMPARE(tab()->rows().size(), 2);
+        tab()->statusButton(1)->click();
+        QTRY_VERIFY(menu());
+        QCOMPARE(greyed(), (QStringList{u"Sms conf."_s, u"Soins terminés"_s}));
+        menu()->dismiss();
+        QTRY_VERIFY(!menu());
+        tab()->moreButton(1)->click();
+        QTRY_VERIFY(menu());
+        QCOMPARE(greyed(), (QStringList{u"Sms conf."_s, u"Courriel   RDV"_s, u"Envoyer reçu"_s, u"SMS"_s}));
+        menu()->dismiss();
+        QTRY_VERIFY(!menu());
+        tab()->moreButton(0)->click();
+        QTRY_VERIFY(menu());
+        QVERIFY(greyed().isEmpty());
+        // The dots of "SMS" open its sub-menu.
+        auto *dots = menu()->findChild<QToolButton *>(u"historySmsDots"_s);
+        QVERIFY(dots);
+        dots->click();
+        QTRY_VERIFY(menu() && menu()->entries().size() == 4);
+        QCOMPARE(menu()->entries().at(3)->text().trimmed(), u"Message 2"_s);
+    }
+
+    void confirmAndCancel()
+    {
+        open();
+        showTab();
+        QTRY_COMPARE(tab()->rows().size(), 2);
+        tab()->statusButton(0)->click();
+        QTRY_VERIFY(menu());
+        QVERIFY(menu()->choose(u"Confirmer"_s));
+        QTRY_COMPARE(fake->count(u"updateCaseStatut.php"_s), 1);
+        QCOMPARE(fake->last(u"updateCaseStatut.php"_s).fields,
+                 (FormFields{{u"license"_s, u"CLE-1"_s}, {u"idCaseHoraire"_s, u"7001"_s}, {u"idStatut"_s, u"3"_s}}));
+
+        tab()->moreButton(0)->click();
+        QTRY_VERIFY(menu());
+        QVERIFY(menu()->choose(u"Annuler"_s));
+        QTRY_VERIFY(findButton(window, u"SUPPRIMER"_s));
+        QCOMPARE(fake->count(u"updateCaseStatut.php"_s), 1);
+        findButton(window, u"SUPPRIMER"_s)->click();
+        QTRY_COMPARE(fake->count(u"updateCaseStatut.php"_s), 2);
+        QCOMPARE(fake->last(u"updateCaseStatut.php"_s).field(u"idStatut"_s), u"99"_s);
+    }
+
+    void receiptFromTheTab()
+    {
+        RecordingMailTransport transport;
+        open();
+        showTab();
+        QTRY_COMPARE(tab()->rows().size(), 2);
+        tab()->moreButton(0)->click();
+        QTRY_VERIFY(menu());
+        QVERIFY(menu()->choose(u"Envoyer reçu"_s));
+        QTRY_COMPARE(fake->count(u"getSoinsExtra.php"_s), 1);
+        QCOMPARE(fake->last(u"getSoinsExtra.php"_s).field(u"idCaseHoraire"_s), u"7001"_s);
+        QTRY_VERIFY(findButton(window, u"Visualiser"_s));
+        QVERIFY(findButton(window, u"envoyer à a@b.ca"_s));
+    }
+};
+
+BRINDEL_TEST_MAIN(TestHistoryTab)
+#include "tst_historytab.moc"
