@@ -10,6 +10,7 @@ enum class FrameIcon {
     Menu,
     Account,
     Check,
+    Save,
     Search,
     ChevronLeft,
     ChevronRight,

@@ -1,0 +1,134 @@
+#include "pages/common/formfieldwidget.h"
+
+#include "util/theme.h"
+
+#include <QFocusEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+void FieldLineEdit::focusInEvent(QFocusEvent *event)
+{
+    QLineEdit::focusInEvent(event);
+    emit focusEntered();
+}
+
+void FieldLineEdit::focusOutEvent(QFocusEvent *event)
+{
+    QLineEdit::focusOutEvent(event);
+    emit focusLeft();
+}
+
+void FieldLineEdit::mousePressEvent(QMouseEvent *event)
+{
+    QLineEdit::mousePressEvent(event);
+    if (event->button() == Qt::LeftButton)
+        emit pressed();
+}
+
+FormFieldWidget::FormFieldWidget(const QString &caption, QWidget *parent)
+    : QWidget(parent)
+    , m_caption(caption)
+    , m_captionLabel(new QLabel(caption))
+    , m_edit(new FieldLineEdit)
+    , m_message(new QLabel)
+{
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 4, 0, 0);
+    column->setSpacing(2);
+    m_captionLabel->setTextFormat(Qt::PlainText);
+    m_captionLabel->setStyleSheet(QStringLiteral("color: #757575; font-size: 12px;"));
+    column->addWidget(m_captionLabel);
+
+    auto *frame = new QWidget;
+    frame->setObjectName(QStringLiteral("formFieldFrame"));
+    frame->setAttribute(Qt::WA_StyledBackground);
+    frame->setStyleSheet(QStringLiteral("#formFieldFrame { border-bottom: 1px solid #9E9E9E; }"));
+    m_row = new QHBoxLayout(frame);
+    m_row->setContentsMargins(0, 0, 0, 2);
+    m_row->setSpacing(0);
+    m_edit->setFrame(false);
+    m_edit->setPlaceholderText(caption);
+    m_edit->setAccessibleName(caption);
+    m_edit->setMinimumHeight(30);
+    m_row->addWidget(m_edit, 1);
+    column->addWidget(frame);
+
+    m_message->setObjectName(QStringLiteral("fieldMessage"));
+    m_message->setTextFormat(Qt::PlainText);
+    m_message->setStyleSheet(QStringLiteral("color: #D32F2F; font-size: 12px;"));
+    m_message->hide();
+    column->addWidget(m_message);
+
+    connect(m_edit, &QLineEdit::textEdited, this, &FormFieldWidget::edited);
+    connect(m_edit, &QLineEdit::returnPressed, this, &FormFieldWidget::submitted);
+    connect(m_edit, &FieldLineEdit::focusEntered, this, &FormFieldWidget::focusEntered);
+    connect(m_edit, &FieldLineEdit::focusLeft, this, &FormFieldWidget::focusLeft);
+    connect(m_edit, &FieldLineEdit::pressed, this, &FormFieldWidget::pressed);
+    applyStyle();
+}
+
+QString FormFieldWidget::text() const
+{
+    return m_edit->text();
+}
+
+void FormFieldWidget::setText(const QString &text)
+{
+    m_edit->setText(text);
+}
+
+void FormFieldWidget::setReadOnly(bool readOnly)
+{
+    m_edit->setReadOnly(readOnly);
+    if (readOnly)
+        m_edit->setCursor(Qt::PointingHandCursor);
+}
+
+void FormFieldWidget::setComputedStyle()
+{
+    m_computed = true;
+    m_edit->setReadOnly(true);
+    m_edit->setFocusPolicy(Qt::NoFocus);
+    applyStyle();
+}
+
+void FormFieldWidget::setGreyed(bool greyed)
+{
+    m_greyed = greyed;
+    applyStyle();
+}
+
+void FormFieldWidget::applyStyle()
+{
+    const QString color = m_greyed || m_computed ? QStringLiteral("#9E9E9E") : QStringLiteral("#212121");
+    m_edit->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; color: %1; font-size: 15px;%2 }")
+                              .arg(color, m_computed ? QStringLiteral(" font-style: italic;") : QString()));
+}
+
+void FormFieldWidget::setMessage(const QString &message)
+{
+    m_message->setText(message);
+    m_message->setVisible(!message.isEmpty());
+}
+
+QString FormFieldWidget::message() const
+{
+    return m_message->text();
+}
+
+QToolButton *FormFieldWidget::addButton(FrameIcon icon, const QString &toolTip)
+{
+    auto *button = new QToolButton;
+    button->setIcon(frameIcon(icon, QColor(0x75, 0x75, 0x75)));
+    button->setIconSize(QSize(20, 20));
+    button->setAutoRaise(true);
+    button->setFixedSize(32, 32);
+    button->setToolTip(toolTip);
+    button->setAccessibleName(toolTip);
+    button->setCursor(Qt::PointingHandCursor);
+    m_row->addWidget(button);
+    return button;
+}

@@ -1,0 +1,121 @@
+#include "pages/common/recordpage.h"
+
+#include "net/webservice.h"
+#include "pages/common/recordappbar.h"
+#include "util/busyoverlay.h"
+#include "util/dialogs.h"
+#include "util/theme.h"
+#include "util/toast.h"
+
+#include <QPointer>
+#include <QVBoxLayout>
+
+RecordPage::RecordPage(const QString &title, QWidget *parent)
+    : Page(parent)
+    , m_appBar(new RecordAppBar(title))
+    , m_body(new QWidget)
+{
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    setPalette(palette);
+
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(m_appBar);
+    m_body->setObjectName(QStringLiteral("recordBody"));
+    column->addWidget(m_body, 1);
+    // Over the form only: the app bar stays usable while a save runs.
+    m_overlay = new BusyOverlay(m_body);
+
+    connect(m_appBar, &RecordAppBar::savePressed, this, &RecordPage::save);
+    connect(m_appBar, &RecordAppBar::backPressed, this, &RecordPage::onLeavePage);
+}
+
+QString RecordPage::title() const
+{
+    return m_appBar->title();
+}
+
+void RecordPage::setBodyLayout(QVBoxLayout *layout)
+{
+    m_body->setLayout(layout);
+    m_overlay->raise();
+}
+
+void RecordPage::expectRecordLoad()
+{
+    m_recordLoadExpected = true;
+}
+
+void RecordPage::recordLoadAnswered(bool read)
+{
+    if (read)
+        m_recordLoadRead = true;
+}
+
+void RecordPage::save()
+{
+    // A second press while the first save runs would post the record twice.
+    if (m_saving || isClosed())
+        return;
+    if (!m_modified) {
+        closePage(QStringLiteral("cancel"));
+        return;
+    }
+    if (!isRecordLoaded()) {
+        textToast(this, recordNotLoadedToast());
+        return;
+    }
+    const std::optional<SaveRequest> request = prepareSave();
+    if (!request)
+        return;
+    setSaving(true);
+    webService().post(request->endpoint, request->fields, this,
+                      [this](const WebReply &reply) { saveAnswered(reply); });
+    savePosted();
+}
+
+void RecordPage::saveAnswered(const WebReply &reply)
+{
+    if (isClosed())
+        return;
+    setSaving(false);
+    const SaveReplyReading reading = readSaveReply(reply, saveReplyRules());
+    if (reading.saved) {
+        closePage(QStringLiteral("saved"));
+        return;
+    }
+    textToast(this, reading.toast);
+}
+
+void RecordPage::setSaving(bool saving)
+{
+    m_saving = saving;
+    m_overlay->setBusy(saving);
+    emit savingChanged(saving);
+}
+
+void RecordPage::onLeavePage()
+{
+    if (isClosed())
+        return;
+    if (!m_modified) {
+        closePage();
+        return;
+    }
+    const QPointer<RecordPage> self(this);
+    showDoubleActionDialog(
+        this, QStringLiteral("Voulez-vous enregistrer avant de quitter?"), QString(), Theme::primary(),
+        QString(), QStringLiteral("Ne pas enregistrer"),
+        [self] {
+            if (self && !self->isClosed())
+                self->closePage(QStringLiteral("cancel"));
+        },
+        QStringLiteral("ENREGISTRER"),
+        [self] {
+            if (self)
+                self->save();
+        });
+}
