@@ -2,6 +2,7 @@
 
 #include "app/placeholderpage.h"
 #include "mainscreen/maincalendar.h"
+#include "pages/animal/animalpage.h"
 
 Page *DefaultPageFactory::mainCalendar(const QString &license)
 {
@@ -30,10 +31,10 @@ Page *DefaultPageFactory::clientPage(const QString &, const QString &, const QSt
     return new PlaceholderPage(QStringLiteral("Client"));
 }
 
-Page *DefaultPageFactory::animalPage(const QString &, const QString &, const QString &, const Settings &,
-                                     const QStringList &)
+Page *DefaultPageFactory::animalPage(const QString &idAnimal, const QString &idClient, const QString &license,
+                                     const Settings &paramApp, const QStringList &listNomToiletteur)
 {
-    return new PlaceholderPage(QStringLiteral("Animal"));
+    return new AnimalPage(idAnimal, idClient, license, paramApp, listNomToiletteur);
 }
 
 Page *DefaultPageFactory::racePage(const QString &, const QString &)

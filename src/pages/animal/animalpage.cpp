@@ -1,0 +1,414 @@
+#include "pages/animal/animalpage.h"
+
+#include "net/webservice.h"
+#include "pages/animal/animalrequests.h"
+#include "pages/common/formfieldwidget.h"
+#include "pages/common/formrules.h"
+#include "pages/common/suggestionlistwidget.h"
+#include "util/alertdialog.h"
+#include "util/choicemenu.h"
+#include "util/datepickerdialog.h"
+#include "util/langue.h"
+#include "util/numbers.h"
+#include "util/theme.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QSignalBlocker>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QString pageTitle(const QString &idAnimal)
+{
+    return idAnimal == QLatin1String("0") ? QStringLiteral("Nouvel animal") + QString(14, QLatin1Char(' '))
+                                          : QStringLiteral("Modif. animal") + QString(15, QLatin1Char(' '));
+}
+
+const QString kDatePickerHelp = QStringLiteral("Sélectionner une date");
+const QDate kFirstPickerDate(1900, 1, 1);
+const QDate kLastPickerDate(3000, 12, 31);
+
+QWidget *pair(QWidget *left, QWidget *right)
+{
+    auto *row = new QWidget;
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(16);
+    layout->addWidget(left, 1);
+    layout->addWidget(right, 1);
+    return row;
+}
+
+QCheckBox *checkBox(const QString &text)
+{
+    auto *box = new QCheckBox(text);
+    box->setAccessibleName(text);
+    box->setCursor(Qt::PointingHandCursor);
+    return box;
+}
+
+} // namespace
+
+AnimalPage::AnimalPage(const QString &idAnimal, const QString &idClient, const QString &license,
+                       const PageFactory::Settings &paramApp, const QStringList &listNomToiletteur,
+                       QWidget *parent)
+    : RecordPage(pageTitle(idAnimal), parent)
+    , m_idAnimal(idAnimal)
+    , m_idClient(idClient)
+    , m_license(license)
+    , m_paramApp(paramApp)
+    , m_listNomToiletteur(listNomToiletteur)
+{
+    setObjectName(QStringLiteral("animalPage"));
+    // The last entry is "Tous", which no animal prefers.
+    if (!m_listNomToiletteur.isEmpty())
+        m_listNomToiletteur.removeLast();
+    buildForm();
+    if (m_idAnimal == QLatin1String("0"))
+        fill(newAnimalForm(QDate::currentDate()));
+    else
+        expectRecordLoad();
+}
+
+void AnimalPage::pageOpened()
+{
+    getData_fillListRace();
+    if (m_idAnimal != QLatin1String("0"))
+        fillInfoAnimal();
+}
+
+void AnimalPage::buildForm()
+{
+    m_inactif = checkBox(QStringLiteral("Inactif"));
+    m_nom = new FormFieldWidget(Langue::nomAnimal());
+    m_race = new FormFieldWidget(Langue::race());
+    m_tarifExtra = new FormFieldWidget(QStringLiteral("Tarif extra"));
+    m_totalPrix = new FormFieldWidget(QStringLiteral("Total prix"));
+    m_tempsExtra = new FormFieldWidget(QStringLiteral("Minutes extra"));
+    m_totalDuree = new FormFieldWidget(QStringLiteral("Total duree"));
+    m_anniversaire = new FormFieldWidget(QStringLiteral("anniversaire"));
+    m_toiletteurPref = new FormFieldWidget(Langue::toiletteurPrefere());
+    m_note = new QPlainTextEdit;
+    m_rappelAutorise = checkBox(QStringLiteral("Rappel autorisé"));
+    m_rappelAEnvoyer = checkBox(QStringLiteral("Rappel à envoyer"));
+    m_dateRappel = new FormFieldWidget(QStringLiteral("Date de rappel"));
+
+    m_totalPrix->setComputedStyle();
+    m_totalDuree->setComputedStyle();
+    for (FormFieldWidget *number : {m_tarifExtra, m_tempsExtra})
+        number->edit()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    m_anniversaire->setReadOnly(true);
+    QToolButton *clear = m_anniversaire->addButton(FrameIcon::Cancel, QStringLiteral("Effacer"));
+    QToolButton *menu = m_toiletteurPref->addButton(FrameIcon::ExpandMore, Langue::typeExtraction());
+    m_dateRappel->setReadOnly(true);
+
+    auto *column = new QVBoxLayout;
+    column->setContentsMargins(16, 8, 16, 16);
+    column->setSpacing(8);
+    column->addWidget(m_inactif, 0, Qt::AlignLeft);
+    column->addWidget(pair(m_nom, m_race));
+    column->addWidget(pair(m_tarifExtra, m_totalPrix));
+    column->addWidget(pair(m_tempsExtra, m_totalDuree));
+    column->addWidget(pair(m_anniversaire, m_toiletteurPref));
+    auto *noteCaption = new QLabel(Langue::noteAnimal());
+    noteCaption->setStyleSheet(QStringLiteral("color: #757575; font-size: 12px;"));
+    column->addWidget(noteCaption);
+    m_note->setObjectName(QStringLiteral("noteAnimal"));
+    m_note->setAccessibleName(Langue::noteAnimal());
+    m_note->setPlaceholderText(Langue::noteAnimal());
+    m_note->setFixedHeight(90);
+    column->addWidget(m_note);
+
+    auto *rappelBar = new QWidget;
+    rappelBar->setObjectName(QStringLiteral("rappelBar"));
+    rappelBar->setAttribute(Qt::WA_StyledBackground);
+    rappelBar->setStyleSheet(QStringLiteral("#rappelBar { background: %1; } QLabel, QCheckBox { color: white; }")
+                                 .arg(Theme::primary().name()));
+    auto *rappelRow = new QHBoxLayout(rappelBar);
+    rappelRow->setContentsMargins(8, 4, 8, 4);
+    auto *rappelText = new QLabel(QStringLiteral("  RAPPEL PROCHAIN RDV"));
+    rappelText->setTextFormat(Qt::PlainText);
+    rappelRow->addWidget(rappelText, 1);
+    rappelRow->addWidget(m_rappelAutorise);
+    column->addWidget(rappelBar);
+    column->addWidget(m_rappelAEnvoyer, 0, Qt::AlignLeft);
+    column->addWidget(m_dateRappel);
+    column->addStretch(1);
+
+    auto *form = new QWidget;
+    form->setObjectName(QStringLiteral("animalForm"));
+    form->setLayout(column);
+    auto *scroll = new QScrollArea;
+    scroll->setWidget(form);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto *bodyColumn = new QVBoxLayout;
+    bodyColumn->setContentsMargins(0, 0, 0, 0);
+    bodyColumn->addWidget(scroll);
+    setBodyLayout(bodyColumn);
+
+    m_raceSuggestions = new SuggestionListWidget(m_race, body());
+
+    const auto modifies = [this] { setModified(); };
+    connect(m_inactif, &QCheckBox::clicked, this, modifies);
+    connect(m_rappelAutorise, &QCheckBox::clicked, this, [this] {
+        setModified();
+        showReminderState();
+    });
+    connect(m_rappelAEnvoyer, &QCheckBox::clicked, this, [this] {
+        setModified();
+        showReminderState();
+    });
+    for (FormFieldWidget *typed : {m_nom, m_tarifExtra, m_tempsExtra, m_toiletteurPref})
+        connect(typed, &FormFieldWidget::edited, this, modifies);
+    connect(m_note, &QPlainTextEdit::textChanged, this, [this] {
+        // Only the user's typing: filling the form blocks the signal.
+        setModified();
+    });
+    connect(m_race, &FormFieldWidget::edited, this, &AnimalPage::onRaceEdited);
+    connect(m_race, &FormFieldWidget::submitted, this, &AnimalPage::submitRace);
+    connect(m_raceSuggestions, &SuggestionListWidget::chosen, this, [this](int row) {
+        chooseRace(m_raceSuggestions->suggestions().value(row));
+    });
+    connect(m_tarifExtra, &FormFieldWidget::focusLeft, this, &AnimalPage::onTarifExtraFocusChanged);
+    connect(m_tempsExtra, &FormFieldWidget::focusLeft, this, &AnimalPage::onTempsExtraFocusChanged);
+    connect(m_anniversaire, &FormFieldWidget::pressed, this, &AnimalPage::onBirthdayTap);
+    connect(clear, &QToolButton::clicked, this, &AnimalPage::clearBirthday);
+    connect(menu, &QToolButton::clicked, this, [this, menu] {
+        ChoiceMenu::open(menu, m_listNomToiletteur, [this](const QString &name) { onSelectToiletteur(name); });
+    });
+    connect(m_dateRappel, &FormFieldWidget::pressed, this, &AnimalPage::onReminderTap);
+}
+
+FormFieldWidget *AnimalPage::field(const QString &caption) const
+{
+    for (FormFieldWidget *f : {m_nom, m_race, m_tarifExtra, m_totalPrix, m_tempsExtra, m_totalDuree,
+                               m_anniversaire, m_toiletteurPref, m_dateRappel}) {
+        if (f->caption() == caption)
+            return f;
+    }
+    return nullptr;
+}
+
+QCheckBox *AnimalPage::box(const QString &text) const
+{
+    for (QCheckBox *b : {m_inactif, m_rappelAutorise, m_rappelAEnvoyer}) {
+        if (b->text() == text)
+            return b;
+    }
+    return nullptr;
+}
+
+AnimalForm AnimalPage::form() const
+{
+    AnimalForm form;
+    form.nomAnimal = m_nom->text();
+    form.race = m_race->text();
+    form.tarifExtra = m_tarifExtra->text();
+    form.tempsExtra = m_tempsExtra->text();
+    form.totalPrix = m_totalPrix->text();
+    form.totalDuree = m_totalDuree->text();
+    form.note = m_note->toPlainText();
+    form.anniversaire = m_anniversaire->text();
+    form.toiletteurPref = m_toiletteurPref->text();
+    form.dateRappel = m_dateRappel->text();
+    form.inactif = m_inactif->isChecked();
+    form.rappelAutorise = m_rappelAutorise->isChecked();
+    form.rappelAEnvoyer = m_rappelAEnvoyer->isChecked();
+    return form;
+}
+
+void AnimalPage::fill(const AnimalForm &form)
+{
+    m_nom->setText(form.nomAnimal);
+    m_race->setText(form.race);
+    m_tarifExtra->setText(form.tarifExtra);
+    m_tempsExtra->setText(form.tempsExtra);
+    m_totalPrix->setText(form.totalPrix);
+    m_totalDuree->setText(form.totalDuree);
+    {
+        const QSignalBlocker blocker(m_note);
+        m_note->setPlainText(form.note);
+    }
+    m_anniversaire->setText(form.anniversaire);
+    m_toiletteurPref->setText(form.toiletteurPref);
+    m_dateRappel->setText(form.dateRappel);
+    m_inactif->setChecked(form.inactif);
+    m_rappelAutorise->setChecked(form.rappelAutorise);
+    m_rappelAEnvoyer->setChecked(form.rappelAEnvoyer);
+    showReminderState();
+}
+
+void AnimalPage::getData_fillListRace()
+{
+    webService().post(kGetRaceEndpoint, getRaceFields(m_license), this, [this](const WebReply &reply) {
+        if (isClosed())
+            return;
+        if (const auto races = readRaceListReply(reply))
+            m_listRace = *races;
+    });
+}
+
+void AnimalPage::fillInfoAnimal()
+{
+    webService().post(kGetAnimalByIdEndpoint, getAnimalByIdFields(m_license, m_idAnimal), this,
+                      [this](const WebReply &reply) {
+                          if (isClosed())
+                              return;
+                          const auto animals = readAnimalReply(reply);
+                          recordLoadAnswered(animals.has_value());
+                          if (!animals)
+                              return;
+                          if (animals->isEmpty()) {
+                              // No such animal: the save creates one.
+                              m_idAnimal = QStringLiteral("0");
+                              return;
+                          }
+                          m_animal = animals->first();
+                          if (QWidget *focused = QApplication::focusWidget(); focused && isAncestorOf(focused))
+                              focused->clearFocus();
+                          fill(animalFormFromRecord(*m_animal, QDate::currentDate()));
+                          setModified(false);
+                      });
+}
+
+void AnimalPage::calculPrix()
+{
+    if (const auto total = ::calculPrix(m_listRace, m_race->text(), m_tarifExtra->text()))
+        m_totalPrix->setText(*total);
+}
+
+void AnimalPage::calculDuree()
+{
+    if (const auto total = ::calculDuree(m_listRace, m_race->text(), m_tempsExtra->text()))
+        m_totalDuree->setText(*total);
+}
+
+void AnimalPage::onRaceEdited(const QString &text)
+{
+    setModified();
+    QStringList names;
+    for (const RaceInfo &race : getFilteredListRaceInfo(m_listRace, text))
+        names << orEmpty(race.nomRaceFr);
+    m_raceSuggestions->showSuggestions(names, QStringLiteral("Aucun résultat"));
+}
+
+void AnimalPage::chooseRace(const QString &nomRaceFr)
+{
+    setModified();
+    m_race->setText(nomRaceFr);
+    calculDuree();
+    calculPrix();
+}
+
+void AnimalPage::submitRace()
+{
+    setModified();
+    m_raceSuggestions->dismiss();
+    const QString text = m_race->text();
+    if (text.isEmpty()) {
+        m_totalDuree->setText(QStringLiteral("0"));
+        m_totalPrix->setText(QStringLiteral("0.00"));
+    }
+    const std::optional<RaceInfo> match = firstRaceMatch(m_listRace, text);
+    if (!match) {
+        if (text.isEmpty())
+            return;
+        auto *alert = new AlertDialog(this, QString(), raceInexistante());
+        alert->addRaisedButton(QStringLiteral("fermer"));
+        // The breed field takes the keys again once the alert is gone.
+        connect(alert, &QObject::destroyed, m_race->edit(), [edit = m_race->edit()] { edit->setFocus(); });
+        alert->open();
+        return;
+    }
+    m_race->setText(orEmpty(match->nomRaceFr));
+    calculDuree();
+    calculPrix();
+}
+
+void AnimalPage::onTarifExtraFocusChanged()
+{
+    m_tarifExtra->setText(getMoneyFormat(m_tarifExtra->text()));
+    calculPrix();
+}
+
+void AnimalPage::onTempsExtraFocusChanged()
+{
+    m_tempsExtra->setText(getIntFormat(m_tempsExtra->text()));
+    calculDuree();
+}
+
+void AnimalPage::onSelectToiletteur(const QString &name)
+{
+    m_toiletteurPref->setText(name);
+    setModified();
+}
+
+void AnimalPage::onBirthdayTap()
+{
+    // The clear button's press reaches the field too: it opens no picker.
+    const bool cleared = m_birthdayCleared;
+    m_birthdayCleared = false;
+    if (cleared || isClosed())
+        return;
+    DatePickerDialog::ask(this, kDatePickerHelp, birthdayPickerStart(m_anniversaire->text()), kFirstPickerDate,
+                          kLastPickerDate, [this](const QDate &day) {
+                              m_anniversaire->setText(dateFieldText(day.year(), day.month(), day.day()));
+                              setModified();
+                          });
+}
+
+void AnimalPage::clearBirthday()
+{
+    m_anniversaire->setText(QString());
+    setModified();
+    m_birthdayCleared = true;
+    onBirthdayTap();
+}
+
+void AnimalPage::onReminderTap()
+{
+    if (!m_rappelAutorise->isChecked() || !m_rappelAEnvoyer->isChecked() || isClosed())
+        return;
+    DatePickerDialog::ask(this, kDatePickerHelp, reminderPickerStart(m_dateRappel->text(), QDate::currentDate()),
+                          kFirstPickerDate, kLastPickerDate, [this](const QDate &day) {
+                              m_dateRappel->setText(dateFieldText(day.year(), day.month(), day.day()));
+                              setModified();
+                          });
+}
+
+void AnimalPage::showReminderState()
+{
+    m_dateRappel->setGreyed(!(m_rappelAutorise->isChecked() && m_rappelAEnvoyer->isChecked()));
+}
+
+std::optional<RecordPage::SaveRequest> AnimalPage::prepareSave()
+{
+    m_nom->setMessage(requiredFieldMessage(m_nom->text()));
+    m_tarifExtra->setMessage(requiredFieldMessage(m_tarifExtra->text()));
+    m_tempsExtra->setMessage(requiredFieldMessage(m_tempsExtra->text()));
+    const QString raceError = raceMessage(m_listRace, m_race->text());
+    m_race->setMessage(raceError);
+    // A partly typed breed is completed before the save reads it.
+    if (raceError.isEmpty())
+        m_race->setText(orEmpty(firstRaceMatch(m_listRace, m_race->text())->nomRaceFr));
+    for (FormFieldWidget *f : {m_nom, m_tarifExtra, m_tempsExtra, m_race}) {
+        if (!f->message().isEmpty())
+            return std::nullopt;
+    }
+    const AnimalPictures pictures{m_animal ? orEmpty(m_animal->image1) : QString(),
+                                  m_animal ? orEmpty(m_animal->image2) : QString()};
+    return SaveRequest{kUpdateAnimalEndpoint,
+                       updateAnimalFields(m_license, m_idAnimal, m_idClient, form(), m_listRace, pictures)};
+}
+
+SaveReplyRules AnimalPage::saveReplyRules() const
+{
+    return {{{QStringLiteral("doublon"), doublonTelephoneToast()}}, false};
+}
