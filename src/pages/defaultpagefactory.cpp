@@ -3,6 +3,7 @@
 #include "app/placeholderpage.h"
 #include "mainscreen/maincalendar.h"
 #include "pages/animal/animalpage.h"
+#include "pages/breed/racepage.h"
 
 Page *DefaultPageFactory::mainCalendar(const QString &license)
 {
@@ -37,9 +38,9 @@ Page *DefaultPageFactory::animalPage(const QString &idAnimal, const QString &idC
     return new AnimalPage(idAnimal, idClient, license, paramApp, listNomToiletteur);
 }
 
-Page *DefaultPageFactory::racePage(const QString &, const QString &)
+Page *DefaultPageFactory::racePage(const QString &idRace, const QString &license)
 {
-    return new PlaceholderPage(QStringLiteral("Race"));
+    return new RacePage(idRace, license);
 }
 
 Page *DefaultPageFactory::soinsPage(const QString &, const QString &, const QString &, const QString &)

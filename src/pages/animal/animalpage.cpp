@@ -17,7 +17,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -43,14 +42,6 @@ QWidget *pair(QWidget *left, QWidget *right)
     layout->addWidget(left, 1);
     layout->addWidget(right, 1);
     return row;
-}
-
-QCheckBox *checkBox(const QString &text)
-{
-    auto *box = new QCheckBox(text);
-    box->setAccessibleName(text);
-    box->setCursor(Qt::PointingHandCursor);
-    return box;
 }
 
 } // namespace
@@ -85,7 +76,7 @@ void AnimalPage::pageOpened()
 
 void AnimalPage::buildForm()
 {
-    m_inactif = checkBox(QStringLiteral("Inactif"));
+    m_inactif = makeCheckBox(QStringLiteral("Inactif"));
     m_nom = new FormFieldWidget(Langue::nomAnimal());
     m_race = new FormFieldWidget(Langue::race());
     m_tarifExtra = new FormFieldWidget(QStringLiteral("Tarif extra"));
@@ -95,8 +86,8 @@ void AnimalPage::buildForm()
     m_anniversaire = new FormFieldWidget(QStringLiteral("anniversaire"));
     m_toiletteurPref = new FormFieldWidget(Langue::toiletteurPrefere());
     m_note = new QPlainTextEdit;
-    m_rappelAutorise = checkBox(QStringLiteral("Rappel autorisé"));
-    m_rappelAEnvoyer = checkBox(QStringLiteral("Rappel à envoyer"));
+    m_rappelAutorise = makeCheckBox(QStringLiteral("Rappel autorisé"));
+    m_rappelAEnvoyer = makeCheckBox(QStringLiteral("Rappel à envoyer"));
     m_dateRappel = new FormFieldWidget(QStringLiteral("Date de rappel"));
 
     m_totalPrix->setComputedStyle();
@@ -109,8 +100,6 @@ void AnimalPage::buildForm()
     m_dateRappel->setReadOnly(true);
 
     auto *column = new QVBoxLayout;
-    column->setContentsMargins(16, 8, 16, 16);
-    column->setSpacing(8);
     column->addWidget(m_inactif, 0, Qt::AlignLeft);
     column->addWidget(pair(m_nom, m_race));
     column->addWidget(pair(m_tarifExtra, m_totalPrix));
@@ -140,18 +129,7 @@ void AnimalPage::buildForm()
     column->addWidget(m_rappelAEnvoyer, 0, Qt::AlignLeft);
     column->addWidget(m_dateRappel);
     column->addStretch(1);
-
-    auto *form = new QWidget;
-    form->setObjectName(QStringLiteral("animalForm"));
-    form->setLayout(column);
-    auto *scroll = new QScrollArea;
-    scroll->setWidget(form);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto *bodyColumn = new QVBoxLayout;
-    bodyColumn->setContentsMargins(0, 0, 0, 0);
-    bodyColumn->addWidget(scroll);
-    setBodyLayout(bodyColumn);
+    setScrollingForm(column);
 
     m_raceSuggestions = new SuggestionListWidget(m_race, body());
 
@@ -184,25 +162,6 @@ void AnimalPage::buildForm()
         ChoiceMenu::open(menu, m_listNomToiletteur, [this](const QString &name) { onSelectToiletteur(name); });
     });
     connect(m_dateRappel, &FormFieldWidget::pressed, this, &AnimalPage::onReminderTap);
-}
-
-FormFieldWidget *AnimalPage::field(const QString &caption) const
-{
-    for (FormFieldWidget *f : {m_nom, m_race, m_tarifExtra, m_totalPrix, m_tempsExtra, m_totalDuree,
-                               m_anniversaire, m_toiletteurPref, m_dateRappel}) {
-        if (f->caption() == caption)
-            return f;
-    }
-    return nullptr;
-}
-
-QCheckBox *AnimalPage::box(const QString &text) const
-{
-    for (QCheckBox *b : {m_inactif, m_rappelAutorise, m_rappelAEnvoyer}) {
-        if (b->text() == text)
-            return b;
-    }
-    return nullptr;
 }
 
 AnimalForm AnimalPage::form() const

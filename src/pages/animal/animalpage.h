@@ -33,8 +33,6 @@ public:
     // What the form holds now.
     AnimalForm form() const;
 
-    FormFieldWidget *field(const QString &caption) const;
-    QCheckBox *box(const QString &text) const;
     QPlainTextEdit *noteEdit() const { return m_note; }
     SuggestionListWidget *raceSuggestions() const { return m_raceSuggestions; }
 

@@ -1,13 +1,16 @@
 #include "pages/common/recordpage.h"
 
 #include "net/webservice.h"
+#include "pages/common/formfieldwidget.h"
 #include "pages/common/recordappbar.h"
 #include "util/busyoverlay.h"
 #include "util/dialogs.h"
 #include "util/theme.h"
 #include "util/toast.h"
 
+#include <QCheckBox>
 #include <QPointer>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 RecordPage::RecordPage(const QString &title, QWidget *parent)
@@ -42,6 +45,50 @@ void RecordPage::setBodyLayout(QVBoxLayout *layout)
 {
     m_body->setLayout(layout);
     m_overlay->raise();
+}
+
+void RecordPage::setScrollingForm(QLayout *form)
+{
+    form->setContentsMargins(16, 8, 16, 16);
+    form->setSpacing(8);
+    auto *content = new QWidget;
+    content->setLayout(form);
+    auto *scroll = new QScrollArea;
+    scroll->setWidget(content);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto *column = new QVBoxLayout;
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(scroll);
+    setBodyLayout(column);
+}
+
+QCheckBox *RecordPage::makeCheckBox(const QString &text)
+{
+    auto *box = new QCheckBox(text);
+    box->setAccessibleName(text);
+    box->setCursor(Qt::PointingHandCursor);
+    return box;
+}
+
+FormFieldWidget *RecordPage::formField(const QString &caption) const
+{
+    const auto fields = m_body->findChildren<FormFieldWidget *>();
+    for (FormFieldWidget *field : fields) {
+        if (field->caption() == caption)
+            return field;
+    }
+    return nullptr;
+}
+
+QCheckBox *RecordPage::formCheckBox(const QString &text) const
+{
+    const auto boxes = m_body->findChildren<QCheckBox *>();
+    for (QCheckBox *box : boxes) {
+        if (box->text() == text)
+            return box;
+    }
+    return nullptr;
 }
 
 void RecordPage::expectRecordLoad()

@@ -9,7 +9,10 @@
 #include <optional>
 
 class BusyOverlay;
+class FormFieldWidget;
 class RecordAppBar;
+class QCheckBox;
+class QLayout;
 class QVBoxLayout;
 
 // The frame every record page shares (animal, breed, service, client,
@@ -31,6 +34,10 @@ public:
     RecordAppBar *appBar() const { return m_appBar; }
     // The form's place under the app bar; the busy overlay covers it.
     QWidget *body() const { return m_body; }
+
+    // The form's field of this caption, its check box of this text.
+    FormFieldWidget *formField(const QString &caption) const;
+    QCheckBox *formCheckBox(const QString &text) const;
 
     bool isModified() const { return m_modified; }
     bool isSaving() const { return m_saving; }
@@ -59,6 +66,9 @@ protected:
 
     void setModified(bool modified = true) { m_modified = modified; }
     void setBodyLayout(QVBoxLayout *layout);
+    // The form, scrolling under the app bar.
+    void setScrollingForm(QLayout *form);
+    static QCheckBox *makeCheckBox(const QString &text);
 
     // An existing record is saved over only once its load has answered:
     // until then the form may be empty, and posting it would blank the

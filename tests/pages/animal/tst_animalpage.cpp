@@ -75,7 +75,7 @@ class TestAnimalPage : public RecordPageTestCase
         open(QStringLiteral("201"));
         QTRY_COMPARE(field("Nom animal")->text(), QStringLiteral("Pistache"));
     }
-    FormFieldWidget *field(const char *caption) { return animal->field(QString::fromUtf8(caption)); }
+    FormFieldWidget *field(const char *caption) { return animal->formField(QString::fromUtf8(caption)); }
     void type(const char *caption, const QString &text)
     {
         FormFieldWidget *f = field(caption);
@@ -115,7 +115,7 @@ private slots:
         QCOMPARE(field("Date de rappel")->text(), QDate::currentDate().toString(Qt::ISODate));
         QVERIFY(field("Total prix")->text().isEmpty());
         QVERIFY(field("Total duree")->text().isEmpty());
-        QVERIFY(!animal->box("Inactif")->isChecked());
+        QVERIFY(!animal->formCheckBox("Inactif")->isChecked());
         QCOMPARE(fake->count(QStringLiteral("getAnimalById_V2.php")), 0);
         QCOMPARE(fake->last(QStringLiteral("getRace.php")).fields, (FormFields{{"license", "CLE"}}));
         QVERIFY(!animal->isModified());
@@ -136,9 +136,9 @@ private slots:
         QCOMPARE(field("Toil. préf.")->text(), QStringLiteral("Julie"));
         QCOMPARE(field("Date de rappel")->text(), QStringLiteral("2024-05-01"));
         QCOMPARE(animal->noteEdit()->toPlainText(), QStringLiteral("Craint le séchoir"));
-        QVERIFY(animal->box("Rappel autorisé")->isChecked());
-        QVERIFY(animal->box("Rappel à envoyer")->isChecked());
-        QVERIFY(!animal->box("Inactif")->isChecked());
+        QVERIFY(animal->formCheckBox("Rappel autorisé")->isChecked());
+        QVERIFY(animal->formCheckBox("Rappel à envoyer")->isChecked());
+        QVERIFY(!animal->formCheckBox("Inactif")->isChecked());
         QVERIFY(!animal->isModified());
     }
 
@@ -251,7 +251,7 @@ private slots:
         type("Nom animal", QStringLiteral("Moka"));
         type("Race", QStringLiteral("berger"));
         animal->onSelectToiletteur(QStringLiteral("Marc"));
-        QTest::mouseClick(animal->box("Inactif"), Qt::LeftButton);
+        QTest::mouseClick(animal->formCheckBox("Inactif"), Qt::LeftButton);
         replace("Minutes extra", QStringLiteral("90"));
         // Posted as shown: the field still has the focus, unformatted.
         replace("Tarif extra", QStringLiteral("7"));
@@ -432,10 +432,10 @@ private slots:
         open(QStringLiteral("0"));
         QTest::mouseClick(field("Date de rappel")->edit(), Qt::LeftButton);
         QVERIFY(!picker());
-        QTest::mouseClick(animal->box("Rappel autorisé"), Qt::LeftButton);
+        QTest::mouseClick(animal->formCheckBox("Rappel autorisé"), Qt::LeftButton);
         QTest::mouseClick(field("Date de rappel")->edit(), Qt::LeftButton);
         QVERIFY(!picker());
-        QTest::mouseClick(animal->box("Rappel à envoyer"), Qt::LeftButton);
+        QTest::mouseClick(animal->formCheckBox("Rappel à envoyer"), Qt::LeftButton);
         QTest::mouseClick(field("Date de rappel")->edit(), Qt::LeftButton);
         QVERIFY(picker());
         QCOMPARE(picker()->calendar()->selectedDate(), QDate::currentDate());
