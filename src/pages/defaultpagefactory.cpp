@@ -4,6 +4,7 @@
 #include "mainscreen/maincalendar.h"
 #include "pages/animal/animalpage.h"
 #include "pages/breed/racepage.h"
+#include "pages/service/soinspage.h"
 
 Page *DefaultPageFactory::mainCalendar(const QString &license)
 {
@@ -43,9 +44,10 @@ Page *DefaultPageFactory::racePage(const QString &idRace, const QString &license
     return new RacePage(idRace, license);
 }
 
-Page *DefaultPageFactory::soinsPage(const QString &, const QString &, const QString &, const QString &)
+Page *DefaultPageFactory::soinsPage(const QString &idSoins, const QString &license, const QString &codeSoins,
+                                    const QString &nomEspece)
 {
-    return new PlaceholderPage(QStringLiteral("Soins"));
+    return new SoinsPage(idSoins, license, codeSoins, nomEspece);
 }
 
 Page *DefaultPageFactory::attentePage(const QString &, const QList<ClientInfo> &, const QStringList &,

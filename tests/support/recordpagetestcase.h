@@ -4,7 +4,14 @@
 #include "support/pagehost.h"
 #include "support/windowtestcase.h"
 
+#include "pages/common/formfieldwidget.h"
+#include "pages/common/recordappbar.h"
+#include "pages/common/recordpage.h"
 #include "util/toast.h"
+
+#include <QCheckBox>
+#include <QTest>
+#include <QToolButton>
 
 // A test of a record page: per test function, a shown window, a fresh fake
 // web service that webService() uses, and a host to open the page in as
@@ -20,6 +27,18 @@ protected:
 
     // The toast on screen, "" when none.
     static QString toast() { return ToastView::current() ? ToastView::current()->message() : QString(); }
+
+    // Types `text` over the field's text, which keeps the focus.
+    static void replaceText(FormFieldWidget *field, const QString &text)
+    {
+        field->edit()->setFocus();
+        field->edit()->selectAll();
+        QTest::keyClicks(field->edit(), text);
+    }
+    // A click on the box itself, not on the empty space its row may give it.
+    static void clickBox(QCheckBox *box) { QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2)); }
+    // The save icon, which takes no focus from the field being typed in.
+    static void pressSave(RecordPage *page) { QTest::mouseClick(page->appBar()->saveIconButton(), Qt::LeftButton); }
 
 protected slots:
     void init()

@@ -39,7 +39,10 @@ RacePage::RacePage(const QString &idRace, const QString &license, QWidget *paren
 
 void RacePage::pageOpened()
 {
-    fillListTailleInfo();
+    ::fillListTailleInfo(this, m_license, [this](SizeClasses sizes) {
+        if (!isClosed())
+            m_sizes = std::move(sizes);
+    });
     if (m_idRace != QLatin1String("0"))
         fillRaceInfo();
 }
@@ -106,16 +109,6 @@ void RacePage::fill(const RaceForm &form)
     m_minutes->setText(form.minutes);
     m_soins->setText(form.soins);
     m_inactif->setChecked(form.inactif);
-}
-
-void RacePage::fillListTailleInfo()
-{
-    webService().post(kGetTailleEndpoint, getTailleFields(m_license), this, [this](const WebReply &reply) {
-        if (isClosed())
-            return;
-        if (auto sizes = readTailleReply(reply))
-            m_sizes = std::move(*sizes);
-    });
 }
 
 void RacePage::fillRaceInfo()

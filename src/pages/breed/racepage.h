@@ -39,7 +39,6 @@ protected:
 private:
     void buildForm();
     void fill(const RaceForm &form);
-    void fillListTailleInfo();
     void fillRaceInfo();
     void fillMultiListSoins(const QString &idEspece);
 

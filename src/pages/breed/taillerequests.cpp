@@ -1,6 +1,7 @@
 #include "pages/breed/taillerequests.h"
 
 #include "net/replyreaders.h"
+#include "net/webservice.h"
 
 FormFields getTailleFields(const QString &license)
 {
@@ -17,4 +18,12 @@ std::optional<SizeClasses> readTailleReply(const WebReply &reply)
     for (const TailleInfo &taille : *list)
         sizes.names << orEmpty(taille.taille);
     return sizes;
+}
+
+void fillListTailleInfo(QObject *context, const QString &license, const std::function<void(SizeClasses)> &done)
+{
+    webService().post(kGetTailleEndpoint, getTailleFields(license), context, [done](const WebReply &reply) {
+        if (auto sizes = readTailleReply(reply))
+            done(std::move(*sizes));
+    });
 }

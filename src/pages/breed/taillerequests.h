@@ -7,7 +7,10 @@
 #include <QList>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
+
+class QObject;
 
 // The size classes of every species, as the breed editor and the service
 // editor load them with "getTaille.php".
@@ -27,3 +30,7 @@ struct SizeClasses
 // Nothing unless the status is 200 and the body a list of records: the
 // caller keeps what it had.
 std::optional<SizeClasses> readTailleReply(const WebReply &reply);
+
+// Posts "getTaille.php"; `done` runs with the size classes once read, and not
+// at all when the load failed or `context` is gone.
+void fillListTailleInfo(QObject *context, const QString &license, const std::function<void(SizeClasses)> &done);

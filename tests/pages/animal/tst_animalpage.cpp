@@ -82,14 +82,8 @@ class TestAnimalPage : public RecordPageTestCase
         f->edit()->setFocus();
         QTest::keyClicks(f->edit(), text);
     }
-    void replace(const char *caption, const QString &text)
-    {
-        FormFieldWidget *f = field(caption);
-        f->edit()->setFocus();
-        f->edit()->selectAll();
-        QTest::keyClicks(f->edit(), text);
-    }
-    void pressSave() { QTest::mouseClick(animal->appBar()->saveIconButton(), Qt::LeftButton); }
+    void replace(const char *caption, const QString &text) { replaceText(field(caption), text); }
+    void pressSave() { RecordPageTestCase::pressSave(animal); }
     FakeRequest saved() const { return fake->last(QStringLiteral("updateAnimal_V4.php")); }
     DatePickerDialog *picker() const
     {

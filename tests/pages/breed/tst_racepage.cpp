@@ -59,13 +59,7 @@ class TestRacePage : public RecordPageTestCase
         QTRY_COMPARE(race->serviceChoices().size(), 3);
     }
     FormFieldWidget *field(const char *caption) { return race->formField(QString::fromUtf8(caption)); }
-    void replace(const char *caption, const QString &text)
-    {
-        FormFieldWidget *f = field(caption);
-        f->edit()->setFocus();
-        f->edit()->selectAll();
-        QTest::keyClicks(f->edit(), text);
-    }
+    void replace(const char *caption, const QString &text) { replaceText(field(caption), text); }
     void chooseSize(const QString &name)
     {
         QTest::mouseClick(race->tailleMenuButton(), Qt::LeftButton);
@@ -87,7 +81,7 @@ class TestRacePage : public RecordPageTestCase
         }
         return nullptr;
     }
-    void pressSave() { QTest::mouseClick(race->appBar()->saveIconButton(), Qt::LeftButton); }
+    void pressSave() { RecordPageTestCase::pressSave(race); }
     FakeRequest saved() const { return fake->last(QStringLiteral("insertRace.php")); }
 
 private slots:
