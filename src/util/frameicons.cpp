@@ -37,21 +37,6 @@ void draw(QPainter &p, FrameIcon icon, const QColor &color)
         p.setPen(QPen(color, 2.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.drawPolyline(QPolygonF({QPointF(4.5, 12.5), QPointF(9.5, 17.5), QPointF(19.5, 7)}));
         break;
-    case FrameIcon::Save: {
-        // A floppy disk: the body with a cut corner, its label and shutter.
-        QPainterPath body;
-        body.moveTo(4, 4);
-        body.lineTo(16.5, 4);
-        body.lineTo(20, 7.5);
-        body.lineTo(20, 20);
-        body.lineTo(4, 20);
-        body.closeSubpath();
-        p.drawPath(body);
-        p.drawRect(QRectF(7.5, 4, 8, 4.5));
-        filled();
-        p.drawEllipse(QPointF(12, 14.5), 2.6, 2.6);
-        break;
-    }
     case FrameIcon::Search:
         p.setPen(QPen(color, 2.2, Qt::SolidLine, Qt::RoundCap));
         p.drawEllipse(QPointF(10, 10), 6, 6);

@@ -10,7 +10,6 @@ enum class FrameIcon {
     Menu,
     Account,
     Check,
-    Save,
     Search,
     ChevronLeft,
     ChevronRight,

@@ -4,7 +4,7 @@
 #include "support/pagehost.h"
 #include "support/windowtestcase.h"
 
-#include "pages/common/formfieldwidget.h"
+#include "pages/common/recordfieldwidget.h"
 #include "pages/common/recordappbar.h"
 #include "pages/common/recordpage.h"
 #include "util/toast.h"
@@ -29,7 +29,7 @@ protected:
     static QString toast() { return ToastView::current() ? ToastView::current()->message() : QString(); }
 
     // Types `text` over the field's text, which keeps the focus.
-    static void replaceText(FormFieldWidget *field, const QString &text)
+    static void replaceText(RecordFieldWidget *field, const QString &text)
     {
         field->edit()->setFocus();
         field->edit()->selectAll();

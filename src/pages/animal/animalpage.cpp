@@ -2,7 +2,7 @@
 
 #include "net/webservice.h"
 #include "pages/animal/animalrequests.h"
-#include "pages/common/formfieldwidget.h"
+#include "pages/common/recordfieldwidget.h"
 #include "pages/common/formrules.h"
 #include "pages/common/suggestionlistwidget.h"
 #include "util/alertdialog.h"
@@ -77,22 +77,22 @@ void AnimalPage::pageOpened()
 void AnimalPage::buildForm()
 {
     m_inactif = makeCheckBox(QStringLiteral("Inactif"));
-    m_nom = new FormFieldWidget(Langue::nomAnimal());
-    m_race = new FormFieldWidget(Langue::race());
-    m_tarifExtra = new FormFieldWidget(QStringLiteral("Tarif extra"));
-    m_totalPrix = new FormFieldWidget(QStringLiteral("Total prix"));
-    m_tempsExtra = new FormFieldWidget(QStringLiteral("Minutes extra"));
-    m_totalDuree = new FormFieldWidget(QStringLiteral("Total duree"));
-    m_anniversaire = new FormFieldWidget(QStringLiteral("anniversaire"));
-    m_toiletteurPref = new FormFieldWidget(Langue::toiletteurPrefere());
+    m_nom = new RecordFieldWidget(Langue::nomAnimal());
+    m_race = new RecordFieldWidget(Langue::race());
+    m_tarifExtra = new RecordFieldWidget(QStringLiteral("Tarif extra"));
+    m_totalPrix = new RecordFieldWidget(QStringLiteral("Total prix"));
+    m_tempsExtra = new RecordFieldWidget(QStringLiteral("Minutes extra"));
+    m_totalDuree = new RecordFieldWidget(QStringLiteral("Total duree"));
+    m_anniversaire = new RecordFieldWidget(QStringLiteral("anniversaire"));
+    m_toiletteurPref = new RecordFieldWidget(Langue::toiletteurPrefere());
     m_note = new QPlainTextEdit;
     m_rappelAutorise = makeCheckBox(QStringLiteral("Rappel autorisé"));
     m_rappelAEnvoyer = makeCheckBox(QStringLiteral("Rappel à envoyer"));
-    m_dateRappel = new FormFieldWidget(QStringLiteral("Date de rappel"));
+    m_dateRappel = new RecordFieldWidget(QStringLiteral("Date de rappel"));
 
     m_totalPrix->setComputedStyle();
     m_totalDuree->setComputedStyle();
-    for (FormFieldWidget *number : {m_tarifExtra, m_tempsExtra})
+    for (RecordFieldWidget *number : {m_tarifExtra, m_tempsExtra})
         number->edit()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     m_anniversaire->setReadOnly(true);
     QToolButton *clear = m_anniversaire->addButton(FrameIcon::Cancel, QStringLiteral("Effacer"));
@@ -143,25 +143,25 @@ void AnimalPage::buildForm()
         setModified();
         showReminderState();
     });
-    for (FormFieldWidget *typed : {m_nom, m_tarifExtra, m_tempsExtra, m_toiletteurPref})
-        connect(typed, &FormFieldWidget::edited, this, modifies);
+    for (RecordFieldWidget *typed : {m_nom, m_tarifExtra, m_tempsExtra, m_toiletteurPref})
+        connect(typed, &RecordFieldWidget::edited, this, modifies);
     connect(m_note, &QPlainTextEdit::textChanged, this, [this] {
         // Only the user's typing: filling the form blocks the signal.
         setModified();
     });
-    connect(m_race, &FormFieldWidget::edited, this, &AnimalPage::onRaceEdited);
-    connect(m_race, &FormFieldWidget::submitted, this, &AnimalPage::submitRace);
+    connect(m_race, &RecordFieldWidget::edited, this, &AnimalPage::onRaceEdited);
+    connect(m_race, &RecordFieldWidget::submitted, this, &AnimalPage::submitRace);
     connect(m_raceSuggestions, &SuggestionListWidget::chosen, this, [this](int row) {
         chooseRace(m_raceSuggestions->suggestions().value(row));
     });
-    connect(m_tarifExtra, &FormFieldWidget::focusLeft, this, &AnimalPage::onTarifExtraFocusChanged);
-    connect(m_tempsExtra, &FormFieldWidget::focusLeft, this, &AnimalPage::onTempsExtraFocusChanged);
-    connect(m_anniversaire, &FormFieldWidget::pressed, this, &AnimalPage::onBirthdayTap);
+    connect(m_tarifExtra, &RecordFieldWidget::focusLeft, this, &AnimalPage::onTarifExtraFocusChanged);
+    connect(m_tempsExtra, &RecordFieldWidget::focusLeft, this, &AnimalPage::onTempsExtraFocusChanged);
+    connect(m_anniversaire, &RecordFieldWidget::pressed, this, &AnimalPage::onBirthdayTap);
     connect(clear, &QToolButton::clicked, this, &AnimalPage::clearBirthday);
     connect(menu, &QToolButton::clicked, this, [this, menu] {
         ChoiceMenu::open(menu, m_listNomToiletteur, [this](const QString &name) { onSelectToiletteur(name); });
     });
-    connect(m_dateRappel, &FormFieldWidget::pressed, this, &AnimalPage::onReminderTap);
+    connect(m_dateRappel, &RecordFieldWidget::pressed, this, &AnimalPage::onReminderTap);
 }
 
 AnimalForm AnimalPage::form() const
@@ -357,7 +357,7 @@ std::optional<RecordPage::SaveRequest> AnimalPage::prepareSave()
     // A partly typed breed is completed before the save reads it.
     if (raceError.isEmpty())
         m_race->setText(orEmpty(firstRaceMatch(m_listRace, m_race->text())->nomRaceFr));
-    for (FormFieldWidget *f : {m_nom, m_tarifExtra, m_tempsExtra, m_race}) {
+    for (RecordFieldWidget *f : {m_nom, m_tarifExtra, m_tempsExtra, m_race}) {
         if (!f->message().isEmpty())
             return std::nullopt;
     }

@@ -10,7 +10,7 @@
 
 #include <optional>
 
-class FormFieldWidget;
+class RecordFieldWidget;
 class QCheckBox;
 class QPlainTextEdit;
 class SuggestionListWidget;
@@ -71,17 +71,17 @@ private:
     bool m_birthdayCleared = false;
 
     QCheckBox *m_inactif;
-    FormFieldWidget *m_nom;
-    FormFieldWidget *m_race;
-    FormFieldWidget *m_tarifExtra;
-    FormFieldWidget *m_totalPrix;
-    FormFieldWidget *m_tempsExtra;
-    FormFieldWidget *m_totalDuree;
-    FormFieldWidget *m_anniversaire;
-    FormFieldWidget *m_toiletteurPref;
+    RecordFieldWidget *m_nom;
+    RecordFieldWidget *m_race;
+    RecordFieldWidget *m_tarifExtra;
+    RecordFieldWidget *m_totalPrix;
+    RecordFieldWidget *m_tempsExtra;
+    RecordFieldWidget *m_totalDuree;
+    RecordFieldWidget *m_anniversaire;
+    RecordFieldWidget *m_toiletteurPref;
     QPlainTextEdit *m_note;
     QCheckBox *m_rappelAutorise;
     QCheckBox *m_rappelAEnvoyer;
-    FormFieldWidget *m_dateRappel;
+    RecordFieldWidget *m_dateRappel;
     SuggestionListWidget *m_raceSuggestions;
 };

@@ -2,7 +2,7 @@
 
 #include "net/webservice.h"
 #include "pages/breed/racerequests.h"
-#include "pages/common/formfieldwidget.h"
+#include "pages/common/recordfieldwidget.h"
 #include "pages/common/formrules.h"
 #include "util/choicemenu.h"
 #include "util/langue.h"
@@ -50,11 +50,11 @@ void RacePage::pageOpened()
 void RacePage::buildForm()
 {
     m_inactif = makeCheckBox(QStringLiteral("Inactif"));
-    m_nom = new FormFieldWidget(Langue::race());
-    m_espece = new FormFieldWidget(QStringLiteral("Espèce"));
-    m_prix = new FormFieldWidget(Langue::prix());
-    m_minutes = new FormFieldWidget(Langue::dureeMinute());
-    m_soins = new FormFieldWidget(Langue::soins());
+    m_nom = new RecordFieldWidget(Langue::race());
+    m_espece = new RecordFieldWidget(QStringLiteral("Espèce"));
+    m_prix = new RecordFieldWidget(Langue::prix());
+    m_minutes = new RecordFieldWidget(Langue::dureeMinute());
+    m_soins = new RecordFieldWidget(Langue::soins());
     m_espece->setReadOnly(true);
     m_soins->setReadOnly(true);
     m_prix->edit()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
@@ -77,11 +77,11 @@ void RacePage::buildForm()
 
     const auto modifies = [this] { setModified(); };
     connect(m_inactif, &QCheckBox::clicked, this, modifies);
-    for (FormFieldWidget *typed : {m_nom, m_prix, m_minutes})
-        connect(typed, &FormFieldWidget::edited, this, modifies);
-    connect(m_prix, &FormFieldWidget::focusLeft, this, [this] { m_prix->setText(getMoneyFormat(m_prix->text())); });
+    for (RecordFieldWidget *typed : {m_nom, m_prix, m_minutes})
+        connect(typed, &RecordFieldWidget::edited, this, modifies);
+    connect(m_prix, &RecordFieldWidget::focusLeft, this, [this] { m_prix->setText(getMoneyFormat(m_prix->text())); });
     // Typed minutes stay as typed until the field is entered again.
-    connect(m_minutes, &FormFieldWidget::focusEntered, this,
+    connect(m_minutes, &RecordFieldWidget::focusEntered, this,
             [this] { m_minutes->setText(getIntFormat(m_minutes->text())); });
     connect(m_tailleMenu, &QToolButton::clicked, this, [this] {
         ChoiceMenu::open(m_tailleMenu, m_sizes.names, [this](const QString &name) { onSelectTaille(name); });
@@ -183,7 +183,7 @@ std::optional<RecordPage::SaveRequest> RacePage::prepareSave()
     m_espece->setMessage(especeMessage(m_sizes, m_espece->text()));
     m_prix->setMessage(requiredFieldMessage(m_prix->text()));
     m_minutes->setMessage(requiredFieldMessage(m_minutes->text()));
-    for (FormFieldWidget *f : {m_nom, m_espece, m_prix, m_minutes}) {
+    for (RecordFieldWidget *f : {m_nom, m_espece, m_prix, m_minutes}) {
         if (!f->message().isEmpty())
             return std::nullopt;
     }

@@ -1,7 +1,7 @@
 #include "pages/common/recordpage.h"
 
 #include "net/webservice.h"
-#include "pages/common/formfieldwidget.h"
+#include "pages/common/recordfieldwidget.h"
 #include "pages/common/recordappbar.h"
 #include "util/busyoverlay.h"
 #include "util/dialogs.h"
@@ -71,10 +71,10 @@ QCheckBox *RecordPage::makeCheckBox(const QString &text)
     return box;
 }
 
-FormFieldWidget *RecordPage::formField(const QString &caption) const
+RecordFieldWidget *RecordPage::formField(const QString &caption) const
 {
-    const auto fields = m_body->findChildren<FormFieldWidget *>();
-    for (FormFieldWidget *field : fields) {
+    const auto fields = m_body->findChildren<RecordFieldWidget *>();
+    for (RecordFieldWidget *field : fields) {
         if (field->caption() == caption)
             return field;
     }

@@ -9,7 +9,7 @@
 #include <optional>
 
 class BusyOverlay;
-class FormFieldWidget;
+class RecordFieldWidget;
 class RecordAppBar;
 class QCheckBox;
 class QLayout;
@@ -36,7 +36,7 @@ public:
     QWidget *body() const { return m_body; }
 
     // The form's field of this caption, its check box of this text.
-    FormFieldWidget *formField(const QString &caption) const;
+    RecordFieldWidget *formField(const QString &caption) const;
     QCheckBox *formCheckBox(const QString &text) const;
 
     bool isModified() const { return m_modified; }

@@ -1,11 +1,11 @@
 #include "pages/common/suggestionlistwidget.h"
 
-#include "pages/common/formfieldwidget.h"
+#include "pages/common/recordfieldwidget.h"
 
 #include <QEvent>
 #include <QKeyEvent>
 
-SuggestionListWidget::SuggestionListWidget(FormFieldWidget *field, QWidget *host)
+SuggestionListWidget::SuggestionListWidget(RecordFieldWidget *field, QWidget *host)
     : QListWidget(host)
     , m_field(field)
 {

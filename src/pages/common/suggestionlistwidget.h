@@ -3,7 +3,7 @@
 #include <QListWidget>
 #include <QPointer>
 
-class FormFieldWidget;
+class RecordFieldWidget;
 
 // The suggestions of a type-ahead field, floating under it inside the page
 // (no window of its own, so typing goes on in the field). Rows are in bold;
@@ -14,7 +14,7 @@ class SuggestionListWidget : public QListWidget
 {
     Q_OBJECT
 public:
-    SuggestionListWidget(FormFieldWidget *field, QWidget *host);
+    SuggestionListWidget(RecordFieldWidget *field, QWidget *host);
 
     void showSuggestions(const QStringList &labels, const QString &noneText);
     void dismiss();
@@ -32,6 +32,6 @@ protected:
 private:
     void place();
 
-    QPointer<FormFieldWidget> m_field;
+    QPointer<RecordFieldWidget> m_field;
     QStringList m_labels;
 };

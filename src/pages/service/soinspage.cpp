@@ -1,6 +1,6 @@
 #include "pages/service/soinspage.h"
 
-#include "pages/common/formfieldwidget.h"
+#include "pages/common/recordfieldwidget.h"
 #include "pages/common/formrules.h"
 #include "pages/common/recordappbar.h"
 #include "pages/service/soinsrequests.h"
@@ -86,13 +86,13 @@ SoinsPage::SoinsPage(const QString &idSoins, const QString &license, const QStri
 QWidget *SoinsPage::buildInfos()
 {
     m_inactif = makeCheckBox(QStringLiteral("Inactif"));
-    m_desc = new FormFieldWidget(QStringLiteral("Desc. soin"));
-    m_code = new FormFieldWidget(QStringLiteral("Code"));
-    m_espece = new FormFieldWidget(QStringLiteral("Espèce"));
-    m_prix = new FormFieldWidget(Langue::prix());
-    m_minutes = new FormFieldWidget(Langue::dureeMinute());
+    m_desc = new RecordFieldWidget(QStringLiteral("Desc. soin"));
+    m_code = new RecordFieldWidget(QStringLiteral("Code"));
+    m_espece = new RecordFieldWidget(QStringLiteral("Espèce"));
+    m_prix = new RecordFieldWidget(Langue::prix());
+    m_minutes = new RecordFieldWidget(Langue::dureeMinute());
     m_isExtra = makeCheckBox(QStringLiteral("est Extra"));
-    m_parents = new FormFieldWidget(QStringLiteral("Soins parents"));
+    m_parents = new RecordFieldWidget(QStringLiteral("Soins parents"));
     m_tarifAbsolu = makeCheckBox(QStringLiteral("Tarif fixe"));
     m_tempsAbsolu = makeCheckBox(QStringLiteral("Temps fixe"));
     m_allRaces = makeCheckBox(QStringLiteral("Pour toutes races"));
@@ -102,7 +102,7 @@ QWidget *SoinsPage::buildInfos()
     m_code->edit()->setInputMethodHints(Qt::ImhUppercaseOnly);
     m_espece->setReadOnly(true);
     m_especeMenu = m_espece->addButton(FrameIcon::ExpandMore, QStringLiteral("Espèce"));
-    for (FormFieldWidget *number : {m_prix, m_minutes})
+    for (RecordFieldWidget *number : {m_prix, m_minutes})
         number->edit()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     m_parents->setReadOnly(true);
     m_parentsButton = m_parents->addButton(FrameIcon::ExpandMore, QStringLiteral("Soins parents"));
@@ -147,11 +147,11 @@ QWidget *SoinsPage::buildInfos()
             redraw();
         });
     }
-    for (FormFieldWidget *typed : {m_desc, m_code, m_prix, m_minutes})
-        connect(typed, &FormFieldWidget::edited, this, [this] { setModified(); });
-    connect(m_prix, &FormFieldWidget::focusLeft, this, [this] { m_prix->setText(getMoneyFormat(m_prix->text())); });
+    for (RecordFieldWidget *typed : {m_desc, m_code, m_prix, m_minutes})
+        connect(typed, &RecordFieldWidget::edited, this, [this] { setModified(); });
+    connect(m_prix, &RecordFieldWidget::focusLeft, this, [this] { m_prix->setText(getMoneyFormat(m_prix->text())); });
     // Typed minutes stay as typed until the field is entered again.
-    connect(m_minutes, &FormFieldWidget::focusEntered, this,
+    connect(m_minutes, &RecordFieldWidget::focusEntered, this,
             [this] { m_minutes->setText(getIntFormat(m_minutes->text())); });
     connect(m_especeMenu, &QToolButton::clicked, this, [this] {
         ChoiceMenu::open(m_especeMenu, m_nomEspeces, [this](const QString &name) { onSelectEspece(name); });
@@ -170,8 +170,8 @@ QWidget *SoinsPage::buildFilters()
                                             "#breedFilters QLineEdit { background: white; color: #212121;"
                                             " padding: 0 6px; }")
                                  .arg(Theme::primary().name()));
-    m_recherche = new FormFieldWidget(QStringLiteral("Recherche race"));
-    m_taille = new FormFieldWidget(QStringLiteral("Taille"));
+    m_recherche = new RecordFieldWidget(QStringLiteral("Recherche race"));
+    m_taille = new RecordFieldWidget(QStringLiteral("Taille"));
     m_racesCochees = makeCheckBox(QStringLiteral("Races cochées"));
     QToolButton *search = m_recherche->addButton(FrameIcon::Search, QStringLiteral("Recherche race"));
     QToolButton *searchTaille = m_taille->addButton(FrameIcon::Search, QStringLiteral("Recherche taille"));
@@ -185,11 +185,11 @@ QWidget *SoinsPage::buildFilters()
 
     connect(search, &QToolButton::clicked, m_recherche->edit(), [this] { m_recherche->edit()->setFocus(); });
     connect(searchTaille, &QToolButton::clicked, m_taille->edit(), [this] { m_taille->edit()->setFocus(); });
-    connect(m_recherche, &FormFieldWidget::edited, this, [this] {
+    connect(m_recherche, &RecordFieldWidget::edited, this, [this] {
         m_taille->setText(QString());
         showBreeds();
     });
-    connect(m_taille, &FormFieldWidget::edited, this, &SoinsPage::showBreeds);
+    connect(m_taille, &RecordFieldWidget::edited, this, &SoinsPage::showBreeds);
     connect(m_racesCochees, &QCheckBox::clicked, this, [this] {
         m_recherche->setText(QString());
         redraw();
@@ -313,7 +313,7 @@ void SoinsPage::showTab(int index)
 bool SoinsPage::validateInfos()
 {
     bool valid = true;
-    for (FormFieldWidget *required : {m_desc, m_code, m_espece, m_prix, m_minutes}) {
+    for (RecordFieldWidget *required : {m_desc, m_code, m_espece, m_prix, m_minutes}) {
         required->setMessage(requiredFieldMessage(required->text()));
         valid = valid && required->message().isEmpty();
     }

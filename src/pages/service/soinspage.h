@@ -11,7 +11,7 @@
 
 #include <optional>
 
-class FormFieldWidget;
+class RecordFieldWidget;
 class QCheckBox;
 class QStackedWidget;
 class QTabBar;
@@ -101,20 +101,20 @@ private:
     QTabBar *m_tabs;
     QStackedWidget *m_stack;
     QCheckBox *m_inactif;
-    FormFieldWidget *m_desc;
-    FormFieldWidget *m_code;
-    FormFieldWidget *m_espece;
-    FormFieldWidget *m_prix;
-    FormFieldWidget *m_minutes;
+    RecordFieldWidget *m_desc;
+    RecordFieldWidget *m_code;
+    RecordFieldWidget *m_espece;
+    RecordFieldWidget *m_prix;
+    RecordFieldWidget *m_minutes;
     QCheckBox *m_isExtra;
-    FormFieldWidget *m_parents;
+    RecordFieldWidget *m_parents;
     QCheckBox *m_tarifAbsolu;
     QCheckBox *m_tempsAbsolu;
     QCheckBox *m_allRaces;
     QCheckBox *m_dispoWeb;
     QWidget *m_filters;
-    FormFieldWidget *m_recherche;
-    FormFieldWidget *m_taille;
+    RecordFieldWidget *m_recherche;
+    RecordFieldWidget *m_taille;
     QCheckBox *m_racesCochees;
     TickListWidget *m_breedList;
     TickListWidget *m_groomerList;

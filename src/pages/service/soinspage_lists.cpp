@@ -1,7 +1,7 @@
 #include "pages/service/soinspage.h"
 
 #include "net/webservice.h"
-#include "pages/common/formfieldwidget.h"
+#include "pages/common/recordfieldwidget.h"
 #include "pages/service/soinsrequests.h"
 
 #include <QCheckBox>

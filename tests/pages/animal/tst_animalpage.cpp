@@ -6,7 +6,7 @@
 #include "animalfixtures.h"
 
 #include "pages/animal/animalpage.h"
-#include "pages/common/formfieldwidget.h"
+#include "pages/common/recordfieldwidget.h"
 #include "pages/common/recordappbar.h"
 #include "pages/common/suggestionlistwidget.h"
 #include "util/alertdialog.h"
@@ -75,10 +75,10 @@ class TestAnimalPage : public RecordPageTestCase
         open(QStringLiteral("201"));
         QTRY_COMPARE(field("Nom animal")->text(), QStringLiteral("Pistache"));
     }
-    FormFieldWidget *field(const char *caption) { return animal->formField(QString::fromUtf8(caption)); }
+    RecordFieldWidget *field(const char *caption) { return animal->formField(QString::fromUtf8(caption)); }
     void type(const char *caption, const QString &text)
     {
-        FormFieldWidget *f = field(caption);
+        RecordFieldWidget *f = field(caption);
         f->edit()->setFocus();
         QTest::keyClicks(f->edit(), text);
     }

@@ -5,7 +5,7 @@
 
 #include "net/webservice.h"
 #include "pages/breed/racepage.h"
-#include "pages/common/formfieldwidget.h"
+#include "pages/common/recordfieldwidget.h"
 #include "pages/common/recordappbar.h"
 #include "util/choicemenu.h"
 #include "util/multiselectdialog.h"
@@ -58,7 +58,7 @@ class TestRacePage : public RecordPageTestCase
         QTRY_COMPARE(field("Race")->text(), orEmpty(record.nomRaceFr));
         QTRY_COMPARE(race->serviceChoices().size(), 3);
     }
-    FormFieldWidget *field(const char *caption) { return race->formField(QString::fromUtf8(caption)); }
+    RecordFieldWidget *field(const char *caption) { return race->formField(QString::fromUtf8(caption)); }
     void replace(const char *caption, const QString &text) { replaceText(field(caption), text); }
     void chooseSize(const QString &name)
     {

@@ -2,7 +2,7 @@
 #include "support/testenv.h"
 #include "support/widgettest.h"
 
-#include "pages/common/formfieldwidget.h"
+#include "pages/common/recordfieldwidget.h"
 #include "pages/common/formrules.h"
 #include "pages/common/recordappbar.h"
 #include "pages/common/recordpage.h"
@@ -22,19 +22,19 @@ class SamplePage : public RecordPage
 public:
     explicit SamplePage(bool existing)
         : RecordPage(QStringLiteral("Modif. fiche"))
-        , nom(new FormFieldWidget(QStringLiteral("Nom")))
+        , nom(new RecordFieldWidget(QStringLiteral("Nom")))
     {
         auto *column = new QVBoxLayout;
         column->addWidget(nom);
         column->addStretch(1);
         setBodyLayout(column);
-        connect(nom, &FormFieldWidget::edited, this, [this] { setModified(); });
+        connect(nom, &RecordFieldWidget::edited, this, [this] { setModified(); });
         if (existing)
             expectRecordLoad();
     }
 
     using RecordPage::recordLoadAnswered;
-    FormFieldWidget *nom;
+    RecordFieldWidget *nom;
 
 protected:
     std::optional<SaveRequest> prepareSave() override

@@ -4,7 +4,7 @@
 #include "support/widgettest.h"
 
 #include "net/webservice.h"
-#include "pages/common/formfieldwidget.h"
+#include "pages/common/recordfieldwidget.h"
 #include "pages/common/recordappbar.h"
 #include "pages/service/soinspage.h"
 #include "pages/service/ticklistwidget.h"
@@ -118,7 +118,7 @@ class TestSoinsPage : public RecordPageTestCase
         QTRY_VERIFY(soins->breeds().isLoadedFor(field("Espèce")->text()) && !field("Espèce")->text().isEmpty());
         QTRY_VERIFY(soins->groomers().isPublished());
     }
-    FormFieldWidget *field(const char *caption) { return soins->formField(QString::fromUtf8(caption)); }
+    RecordFieldWidget *field(const char *caption) { return soins->formField(QString::fromUtf8(caption)); }
     QCheckBox *box(const char *text) { return soins->formCheckBox(QString::fromUtf8(text)); }
     void replace(const char *caption, const QString &text) { replaceText(field(caption), text); }
     void pressSave() { RecordPageTestCase::pressSave(soins); }

@@ -1,4 +1,4 @@
-#include "pages/common/formfieldwidget.h"
+#include "pages/common/recordfieldwidget.h"
 
 #include "util/theme.h"
 
@@ -28,7 +28,7 @@ void FieldLineEdit::mousePressEvent(QMouseEvent *event)
         emit pressed();
 }
 
-FormFieldWidget::FormFieldWidget(const QString &caption, QWidget *parent)
+RecordFieldWidget::RecordFieldWidget(const QString &caption, QWidget *parent)
     : QWidget(parent)
     , m_caption(caption)
     , m_captionLabel(new QLabel(caption))
@@ -43,9 +43,9 @@ FormFieldWidget::FormFieldWidget(const QString &caption, QWidget *parent)
     column->addWidget(m_captionLabel);
 
     auto *frame = new QWidget;
-    frame->setObjectName(QStringLiteral("formFieldFrame"));
+    frame->setObjectName(QStringLiteral("recordFieldFrame"));
     frame->setAttribute(Qt::WA_StyledBackground);
-    frame->setStyleSheet(QStringLiteral("#formFieldFrame { border-bottom: 1px solid #9E9E9E; }"));
+    frame->setStyleSheet(QStringLiteral("#recordFieldFrame { border-bottom: 1px solid #9E9E9E; }"));
     m_row = new QHBoxLayout(frame);
     m_row->setContentsMargins(0, 0, 0, 2);
     m_row->setSpacing(0);
@@ -62,32 +62,32 @@ FormFieldWidget::FormFieldWidget(const QString &caption, QWidget *parent)
     m_message->hide();
     column->addWidget(m_message);
 
-    connect(m_edit, &QLineEdit::textEdited, this, &FormFieldWidget::edited);
-    connect(m_edit, &QLineEdit::returnPressed, this, &FormFieldWidget::submitted);
-    connect(m_edit, &FieldLineEdit::focusEntered, this, &FormFieldWidget::focusEntered);
-    connect(m_edit, &FieldLineEdit::focusLeft, this, &FormFieldWidget::focusLeft);
-    connect(m_edit, &FieldLineEdit::pressed, this, &FormFieldWidget::pressed);
+    connect(m_edit, &QLineEdit::textEdited, this, &RecordFieldWidget::edited);
+    connect(m_edit, &QLineEdit::returnPressed, this, &RecordFieldWidget::submitted);
+    connect(m_edit, &FieldLineEdit::focusEntered, this, &RecordFieldWidget::focusEntered);
+    connect(m_edit, &FieldLineEdit::focusLeft, this, &RecordFieldWidget::focusLeft);
+    connect(m_edit, &FieldLineEdit::pressed, this, &RecordFieldWidget::pressed);
     applyStyle();
 }
 
-QString FormFieldWidget::text() const
+QString RecordFieldWidget::text() const
 {
     return m_edit->text();
 }
 
-void FormFieldWidget::setText(const QString &text)
+void RecordFieldWidget::setText(const QString &text)
 {
     m_edit->setText(text);
 }
 
-void FormFieldWidget::setReadOnly(bool readOnly)
+void RecordFieldWidget::setReadOnly(bool readOnly)
 {
     m_edit->setReadOnly(readOnly);
     if (readOnly)
         m_edit->setCursor(Qt::PointingHandCursor);
 }
 
-void FormFieldWidget::setComputedStyle()
+void RecordFieldWidget::setComputedStyle()
 {
     m_computed = true;
     m_edit->setReadOnly(true);
@@ -95,31 +95,31 @@ void FormFieldWidget::setComputedStyle()
     applyStyle();
 }
 
-void FormFieldWidget::setGreyed(bool greyed)
+void RecordFieldWidget::setGreyed(bool greyed)
 {
     m_greyed = greyed;
     applyStyle();
 }
 
-void FormFieldWidget::applyStyle()
+void RecordFieldWidget::applyStyle()
 {
     const QString color = m_greyed || m_computed ? QStringLiteral("#9E9E9E") : QStringLiteral("#212121");
     m_edit->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; color: %1; font-size: 15px;%2 }")
                               .arg(color, m_computed ? QStringLiteral(" font-style: italic;") : QString()));
 }
 
-void FormFieldWidget::setMessage(const QString &message)
+void RecordFieldWidget::setMessage(const QString &message)
 {
     m_message->setText(message);
     m_message->setVisible(!message.isEmpty());
 }
 
-QString FormFieldWidget::message() const
+QString RecordFieldWidget::message() const
 {
     return m_message->text();
 }
 
-QToolButton *FormFieldWidget::addButton(FrameIcon icon, const QString &toolTip)
+QToolButton *RecordFieldWidget::addButton(FrameIcon icon, const QString &toolTip)
 {
     auto *button = new QToolButton;
     button->setIcon(frameIcon(icon, QColor(0x75, 0x75, 0x75)));

@@ -32,11 +32,11 @@ protected:
 // live inside the field at its right (a drop-down menu, a clear button), and
 // the validator's message under it. The caption is the field's accessible
 // name; each button's tooltip is its own.
-class FormFieldWidget : public QWidget
+class RecordFieldWidget : public QWidget
 {
     Q_OBJECT
 public:
-    explicit FormFieldWidget(const QString &caption, QWidget *parent = nullptr);
+    explicit RecordFieldWidget(const QString &caption, QWidget *parent = nullptr);
 
     QString caption() const { return m_caption; }
     FieldLineEdit *edit() const { return m_edit; }
