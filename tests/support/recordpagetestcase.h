@@ -13,6 +13,26 @@
 #include <QTest>
 #include <QToolButton>
 
+// Types `text` over the field's text; the field keeps the focus.
+inline void replaceText(RecordFieldWidget *field, const QString &text)
+{
+    field->edit()->setFocus();
+    field->edit()->selectAll();
+    QTest::keyClicks(field->edit(), text);
+}
+
+// A click on the box itself, not on the empty space its row may give it.
+inline void clickBox(QCheckBox *box)
+{
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+}
+
+// The save icon, which takes no focus from the field being typed in.
+inline void pressSaveIcon(RecordPage *page)
+{
+    QTest::mouseClick(page->appBar()->saveIconButton(), Qt::LeftButton);
+}
+
 // A test of a record page: per test function, a shown window, a fresh fake
 // web service that webService() uses, and a host to open the page in as
 // its opener would. A test class that needs more declares its own init()
@@ -27,18 +47,6 @@ protected:
 
     // The toast on screen, "" when none.
     static QString toast() { return ToastView::current() ? ToastView::current()->message() : QString(); }
-
-    // Types `text` over the field's text, which keeps the focus.
-    static void replaceText(RecordFieldWidget *field, const QString &text)
-    {
-        field->edit()->setFocus();
-        field->edit()->selectAll();
-        QTest::keyClicks(field->edit(), text);
-    }
-    // A click on the box itself, not on the empty space its row may give it.
-    static void clickBox(QCheckBox *box) { QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2)); }
-    // The save icon, which takes no focus from the field being typed in.
-    static void pressSave(RecordPage *page) { QTest::mouseClick(page->appBar()->saveIconButton(), Qt::LeftButton); }
 
 protected slots:
     void init()

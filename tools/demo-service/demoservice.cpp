@@ -1,5 +1,7 @@
 #include "demoservice.h"
 
+#include "demoreplies.h"
+
 #include <QDate>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -17,15 +19,6 @@ bool isWrite(const QString &endpoint)
             return true;
     }
     return false;
-}
-
-QString field(const DemoService::Fields &fields, const QString &name)
-{
-    for (const auto &f : fields) {
-        if (f.first == name)
-            return f.second;
-    }
-    return {};
 }
 
 HttpAnswer jsonReply(const QList<CaseHoraire> &cells)
@@ -61,20 +54,12 @@ HttpAnswer cellsBetween(const QList<CaseHoraire> &cells, const DemoService::Fiel
     return jsonReply(found);
 }
 
-template <typename Record>
-HttpAnswer jsonList(const QList<Record> &records)
-{
-    QJsonArray array;
-    for (const Record &r : records)
-        array.append(r.toJson());
-    return HttpAnswer::bytes(QJsonDocument(array).toJson(QJsonDocument::Compact),
-                             "application/json; charset=utf-8");
-}
 } // namespace
 
 DemoService::DemoService(DemoSalon salon, QObject *parent)
     : QObject(parent)
     , m_salon(std::move(salon))
+    , m_records(m_salon.groomers)
 {
     add(QStringLiteral("validateLicenseKeyAndOptions.php"),
         [this](const Fields &f) { return validateLicenseKeyAndOptions(f); });
@@ -99,6 +84,10 @@ DemoService::DemoService(DemoSalon salon, QObject *parent)
         add(QStringLiteral("getLatestVersion%1.php").arg(QLatin1String(system)),
             [this](const Fields &) { return HttpAnswer::text(m_salon.latestVersion); });
     }
+
+    // The record pages: animals, breeds, services.
+    for (const auto &[endpoint, handler] : m_records.handlers())
+        add(endpoint, handler);
 
     m_server.setHandler([this](const HttpRequest &request) { return route(request); });
 }

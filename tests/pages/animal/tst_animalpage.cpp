@@ -83,7 +83,7 @@ class TestAnimalPage : public RecordPageTestCase
         QTest::keyClicks(f->edit(), text);
     }
     void replace(const char *caption, const QString &text) { replaceText(field(caption), text); }
-    void pressSave() { RecordPageTestCase::pressSave(animal); }
+    void pressSave() { pressSaveIcon(animal); }
     FakeRequest saved() const { return fake->last(QStringLiteral("updateAnimal_V4.php")); }
     DatePickerDialog *picker() const
     {

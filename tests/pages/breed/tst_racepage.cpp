@@ -81,7 +81,7 @@ class TestRacePage : public RecordPageTestCase
         }
         return nullptr;
     }
-    void pressSave() { RecordPageTestCase::pressSave(race); }
+    void pressSave() { pressSaveIcon(race); }
     FakeRequest saved() const { return fake->last(QStringLiteral("insertRace.php")); }
 
 private slots:

@@ -121,7 +121,7 @@ class TestSoinsPage : public RecordPageTestCase
     RecordFieldWidget *field(const char *caption) { return soins->formField(QString::fromUtf8(caption)); }
     QCheckBox *box(const char *text) { return soins->formCheckBox(QString::fromUtf8(text)); }
     void replace(const char *caption, const QString &text) { replaceText(field(caption), text); }
-    void pressSave() { RecordPageTestCase::pressSave(soins); }
+    void pressSave() { pressSaveIcon(soins); }
     void tapTab(int index)
     {
         QTabBar *tabs = soins->tabBar();
