@@ -15,11 +15,13 @@
 #include "util/choicemenu.h"
 #include "util/textfold.h"
 
+#include <QDir>
 #include <QListWidget>
 #include <QtTest>
 
 // The record pages on the demo service: what they load is there, and what
-// they save comes back at the next opening.
+// they save comes back at the next opening. With BRINDEL_SHOTS set to a
+// folder, each page is saved there as PNG once loaded.
 class TestDemoRecords : public WindowTestCase
 {
     Q_OBJECT
@@ -33,6 +35,16 @@ class TestDemoRecords : public WindowTestCase
         return postAndWait(endpoint, fields, &webService());
     }
     static QString toast() { return ToastView::current() ? ToastView::current()->message() : QString(); }
+    void shot(const QString &name)
+    {
+        const QString folder = qEnvironmentVariable("BRINDEL_SHOTS");
+        if (folder.isEmpty())
+            return;
+        QDir().mkpath(folder);
+        // Laid out and painted as a user would see it.
+        QTest::qWait(100);
+        page->grab().save(folder + u'/' + name + QStringLiteral(".png"));
+    }
 
 private slots:
     void init()
@@ -125,6 +137,7 @@ private slots:
         QTRY_VERIFY(!animal->listRace().isEmpty());
         QCOMPARE(animal->formField("Race")->text(), QStringLiteral("Bichon maltais"));
         QCOMPARE(animal->formField("Total prix")->text(), QStringLiteral("17.50"));
+        shot(QStringLiteral("animal"));
         replaceText(animal->formField("Nom animal"), QStringLiteral("Pistache II"));
         replaceText(animal->formField("Race"), QStringLiteral("yorksh"));
         pressSaveIcon(animal);
@@ -144,6 +157,7 @@ private slots:
         QTRY_COMPARE(race->formField("Race")->text(), QStringLiteral("Labrador"));
         QTRY_VERIFY(!race->serviceChoices().isEmpty());
         QTRY_VERIFY(!race->sizes().names.isEmpty());
+        shot(QStringLiteral("race"));
         QTest::mouseClick(race->tailleMenuButton(), Qt::LeftButton);
         QVERIFY(openLayers<ChoiceMenu>(page).first()->choose(QStringLiteral("Moyen chien")));
         pressSaveIcon(race);
@@ -160,6 +174,10 @@ private slots:
         QTRY_COMPARE(soins->formField("Desc. soin")->text(), QStringLiteral("Coupe complète"));
         QTRY_VERIFY(soins->breeds().isLoadedFor(QStringLiteral("Chien")));
         QTRY_VERIFY(soins->groomers().isPublished());
+        shot(QStringLiteral("soins-infos"));
+        soins->tabBar()->setCurrentIndex(1);
+        shot(QStringLiteral("soins-toiletteur"));
+        soins->tabBar()->setCurrentIndex(0);
         replaceText(soins->formField("Code"), QStringLiteral("DOUBLE"));
         pressSaveIcon(soins);
         QTRY_COMPARE(toast(), QStringLiteral("doublon de code soin"));

@@ -19,6 +19,8 @@ RecordAppBar::RecordAppBar(const QString &title, QWidget *parent)
     , m_saveIcon(new QToolButton)
 {
     setObjectName(QStringLiteral("recordAppBar"));
+    setStyleSheet(QStringLiteral("QToolButton { border: none; border-radius: 24px; background: transparent; }"
+                                 "QToolButton:hover, QToolButton:focus { background: rgba(255, 255, 255, 40); }"));
     m_column = new QVBoxLayout(this);
     m_column->setContentsMargins(0, 0, 0, 0);
     m_column->setSpacing(0);

@@ -42,11 +42,11 @@ RecordFieldWidget::RecordFieldWidget(const QString &caption, QWidget *parent)
     m_captionLabel->setStyleSheet(QStringLiteral("color: #757575; font-size: 12px;"));
     column->addWidget(m_captionLabel);
 
-    auto *frame = new QWidget;
-    frame->setObjectName(QStringLiteral("recordFieldFrame"));
-    frame->setAttribute(Qt::WA_StyledBackground);
-    frame->setStyleSheet(QStringLiteral("#recordFieldFrame { border-bottom: 1px solid #9E9E9E; }"));
-    m_row = new QHBoxLayout(frame);
+    m_frame = new QWidget;
+    m_frame->setObjectName(QStringLiteral("recordFieldFrame"));
+    m_frame->setAttribute(Qt::WA_StyledBackground);
+    m_frame->setStyleSheet(QStringLiteral("#recordFieldFrame { border-bottom: 1px solid #9E9E9E; }"));
+    m_row = new QHBoxLayout(m_frame);
     m_row->setContentsMargins(0, 0, 0, 2);
     m_row->setSpacing(0);
     m_edit->setFrame(false);
@@ -54,7 +54,7 @@ RecordFieldWidget::RecordFieldWidget(const QString &caption, QWidget *parent)
     m_edit->setAccessibleName(caption);
     m_edit->setMinimumHeight(30);
     m_row->addWidget(m_edit, 1);
-    column->addWidget(frame);
+    column->addWidget(m_frame);
 
     m_message->setObjectName(QStringLiteral("fieldMessage"));
     m_message->setTextFormat(Qt::PlainText);
@@ -101,9 +101,22 @@ void RecordFieldWidget::setGreyed(bool greyed)
     applyStyle();
 }
 
+void RecordFieldWidget::setOnDark()
+{
+    m_onDark = true;
+    m_captionLabel->setStyleSheet(QStringLiteral("color: white; font-size: 12px;"));
+    m_frame->setStyleSheet(QStringLiteral("#recordFieldFrame { border-bottom: 1px solid white; }"));
+    QPalette palette = m_edit->palette();
+    palette.setColor(QPalette::PlaceholderText, QColor(255, 255, 255, 150));
+    m_edit->setPalette(palette);
+    applyStyle();
+}
+
 void RecordFieldWidget::applyStyle()
 {
-    const QString color = m_greyed || m_computed ? QStringLiteral("#9E9E9E") : QStringLiteral("#212121");
+    const QString color = m_onDark                   ? QStringLiteral("white")
+                          : m_greyed || m_computed ? QStringLiteral("#9E9E9E")
+                                                   : QStringLiteral("#212121");
     m_edit->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; color: %1; font-size: 15px;%2 }")
                               .arg(color, m_computed ? QStringLiteral(" font-style: italic;") : QString()));
 }
@@ -122,7 +135,7 @@ QString RecordFieldWidget::message() const
 QToolButton *RecordFieldWidget::addButton(FrameIcon icon, const QString &toolTip)
 {
     auto *button = new QToolButton;
-    button->setIcon(frameIcon(icon, QColor(0x75, 0x75, 0x75)));
+    button->setIcon(frameIcon(icon, m_onDark ? QColor(Qt::white) : QColor(0x75, 0x75, 0x75)));
     button->setIconSize(QSize(20, 20));
     button->setAutoRaise(true);
     button->setFixedSize(32, 32);

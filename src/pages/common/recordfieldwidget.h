@@ -48,6 +48,8 @@ public:
     void setComputedStyle();
     // Shown in grey, its buttons too, while the field cannot be used.
     void setGreyed(bool greyed);
+    // White on a coloured band.
+    void setOnDark();
 
     // The validator's message under the field; "" hides it.
     void setMessage(const QString &message);
@@ -73,4 +75,6 @@ private:
     QLabel *m_message;
     bool m_greyed = false;
     bool m_computed = false;
+    bool m_onDark = false;
+    QWidget *m_frame;
 };

@@ -165,13 +165,12 @@ QWidget *SoinsPage::buildFilters()
     m_filters = new QWidget;
     m_filters->setObjectName(QStringLiteral("breedFilters"));
     m_filters->setAttribute(Qt::WA_StyledBackground);
-    m_filters->setStyleSheet(QStringLiteral("#breedFilters { background: %1; }"
-                                            "#breedFilters QLabel, #breedFilters QCheckBox { color: white; }"
-                                            "#breedFilters QLineEdit { background: white; color: #212121;"
-                                            " padding: 0 6px; }")
+    m_filters->setStyleSheet(QStringLiteral("#breedFilters { background: %1; } #breedFilters QCheckBox { color: white; }")
                                  .arg(Theme::primary().name()));
     m_recherche = new RecordFieldWidget(QStringLiteral("Recherche race"));
     m_taille = new RecordFieldWidget(QStringLiteral("Taille"));
+    m_recherche->setOnDark();
+    m_taille->setOnDark();
     m_racesCochees = makeCheckBox(QStringLiteral("Races cochées"));
     QToolButton *search = m_recherche->addButton(FrameIcon::Search, QStringLiteral("Recherche race"));
     QToolButton *searchTaille = m_taille->addButton(FrameIcon::Search, QStringLiteral("Recherche taille"));
