@@ -98,6 +98,7 @@ void AnimalPage::buildForm()
     QToolButton *clear = m_anniversaire->addButton(FrameIcon::Cancel, QStringLiteral("Effacer"));
     QToolButton *menu = m_toiletteurPref->addButton(FrameIcon::ExpandMore, Langue::typeExtraction());
     m_dateRappel->setReadOnly(true);
+    m_dateRappelIcon = m_dateRappel->addButton(FrameIcon::Calendar, QStringLiteral("Date de rappel"));
 
     auto *column = new QVBoxLayout;
     column->addWidget(m_inactif, 0, Qt::AlignLeft);
@@ -162,6 +163,7 @@ void AnimalPage::buildForm()
         ChoiceMenu::open(menu, m_listNomToiletteur, [this](const QString &name) { onSelectToiletteur(name); });
     });
     connect(m_dateRappel, &RecordFieldWidget::pressed, this, &AnimalPage::onReminderTap);
+    connect(m_dateRappelIcon, &QToolButton::clicked, this, &AnimalPage::onReminderTap);
 }
 
 AnimalForm AnimalPage::form() const
@@ -342,9 +344,12 @@ void AnimalPage::onReminderTap()
                           });
 }
 
+// The reminder date can be chosen only while both boxes are ticked.
 void AnimalPage::showReminderState()
 {
-    m_dateRappel->setGreyed(!(m_rappelAutorise->isChecked() && m_rappelAEnvoyer->isChecked()));
+    const bool open = m_rappelAutorise->isChecked() && m_rappelAEnvoyer->isChecked();
+    m_dateRappel->setGreyed(!open);
+    m_dateRappelIcon->setIcon(frameIcon(FrameIcon::Calendar, open ? Theme::primary() : QColor(0x9E, 0x9E, 0x9E)));
 }
 
 std::optional<RecordPage::SaveRequest> AnimalPage::prepareSave()

@@ -13,6 +13,7 @@
 class RecordFieldWidget;
 class QCheckBox;
 class QPlainTextEdit;
+class QToolButton;
 class SuggestionListWidget;
 
 // Creates or edits one animal of a client: name, breed (a type-ahead over
@@ -83,5 +84,6 @@ private:
     QCheckBox *m_rappelAutorise;
     QCheckBox *m_rappelAEnvoyer;
     RecordFieldWidget *m_dateRappel;
+    QToolButton *m_dateRappelIcon;
     SuggestionListWidget *m_raceSuggestions;
 };
