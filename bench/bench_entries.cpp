@@ -4,6 +4,7 @@
 #include "mainscreen/load/calendarentrybuilder.h"
 #include "model/jsonrecord.h"
 
+#include "benchstatuts.h"
 #include "benchtiming.h"
 
 #include <QByteArray>
@@ -66,18 +67,6 @@ QByteArray makeReply()
     return QJsonDocument(array).toJson(QJsonDocument::Compact);
 }
 
-QList<StatutInfo> statuts()
-{
-    QList<StatutInfo> list;
-    for (const char *id : {"1", "2", "3", "4", "5", "6", "7", "101", "102"}) {
-        StatutInfo s;
-        s.idStatut = QString::fromLatin1(id);
-        s.couleur = u"#446688"_s;
-        list << s;
-    }
-    return list;
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -99,7 +88,7 @@ int main(int argc, char *argv[])
     tous.heureFinJour = 20;
     tous.groupRdvWeek = true;
     tous.listNomToiletteur = kToiletteurs + QStringList{u"Tous"_s};
-    tous.listStatut = statuts();
+    tous.listStatut = benchStatuts();
     EntryBuildSettings one = tous;
     one.view = CalendarView::Day;
     one.nomToiletteurSelected = kToiletteurs.first();

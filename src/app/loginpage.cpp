@@ -16,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTimer>
@@ -197,15 +198,23 @@ void LoginPage::setBusy(bool busy)
 void LoginPage::getData_validateLicenseKey()
 {
     setBusy(true);
-    // Sent as typed: nothing checked, nothing trimmed. The status is not
-    // looked at; only the text decides.
+    // Sent as typed: nothing checked, nothing trimmed.
     webService().post(kValidateLicenseEndpoint,
                       signInFields(QString(), m_email->text(), m_password->text()), this,
                       [this](const WebReply &reply) {
                           setBusy(false);
                           // Closed meanwhile: the answer is nobody's.
-                          if (!reply.received || isClosed())
+                          if (isClosed())
                               return;
+                          // An error page is the service failing, not a refusal.
+                          if (!reply.isOk()) {
+                              showRetryAlert(this, serviceUnreachableText(reply),
+                                             [self = QPointer<LoginPage>(this)] {
+                                                 if (self && !self->isClosed() && !self->isBusy())
+                                                     self->getData_validateLicenseKey();
+                                             });
+                              return;
+                          }
                           const std::optional<SignInReply> accepted = readSignInReply(reply.text);
                           if (!accepted) {
                               showSimpleAlert(this, QString(),

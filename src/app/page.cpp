@@ -1,6 +1,7 @@
 #include "app/page.h"
 
 #include "app/pagestack.h"
+#include "net/webservice.h"
 
 Page::Page(QWidget *parent)
     : QWidget(parent)
@@ -31,4 +32,14 @@ void Page::replaceWith(Page *page, const ResultHandler &onResult)
     }
     stack->close(this, std::nullopt);
     stack->push(page, onResult);
+}
+
+void Page::post(const QString &endpoint, const FormFields &fields, std::function<void(const WebReply &)> done)
+{
+    if (isClosed())
+        return;
+    webService().post(endpoint, fields, this, [this, done = std::move(done)](const WebReply &reply) {
+        if (!isClosed())
+            done(reply);
+    });
 }

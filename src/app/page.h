@@ -1,5 +1,8 @@
 #pragma once
 
+#include "net/formencoding.h"
+#include "net/webreply.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -34,6 +37,11 @@ public:
     void replaceWith(Page *page, const ResultHandler &onResult = {});
 
 protected:
+    // Posts to the web service for this page. A closed page lives on until
+    // its deletion: it posts nothing, and a reply that reaches it then is
+    // dropped, so that it starts nothing again.
+    void post(const QString &endpoint, const FormFields &fields, std::function<void(const WebReply &)> done);
+
     // Runs once, after the page has been pushed and shown on its stack.
     virtual void pageOpened() {}
     // Runs once, as the page leaves its stack; it is deleted later, so a

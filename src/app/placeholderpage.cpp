@@ -48,6 +48,7 @@ PlaceholderPage::PlaceholderPage(const QString &title, QWidget *parent)
 
     auto *text = new QLabel(message());
     text->setObjectName(QStringLiteral("placeholderMessage"));
+    text->setTextFormat(Qt::PlainText);
     text->setAlignment(Qt::AlignCenter);
     text->setWordWrap(true);
     text->setStyleSheet(QStringLiteral("color: #616161; font-size: 17px; padding: 24px;"));

@@ -434,10 +434,6 @@ private:
         QList<CalendarCaseHorairePtr> seen;
     };
 
-    // Posts for this screen; the reply is dropped once the screen has
-    // closed, and nothing is posted from a closed screen.
-    void post(const QString &endpoint, const FormFields &fields,
-              std::function<void(const WebReply &)> done);
     void initState();
     void buildFrame();
     // The app bar, section body, bottom bar, floating buttons and drawer,

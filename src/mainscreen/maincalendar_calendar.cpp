@@ -114,6 +114,8 @@ QWidget *MainCalendar::getGroomerCalendar(int i)
     layout->setSpacing(0);
     c.name = new QLabel;
     c.name->setObjectName(QStringLiteral("groomerName"));
+    // A name from the service is text, never markup.
+    c.name->setTextFormat(Qt::PlainText);
     c.name->setAlignment(Qt::AlignCenter);
     c.name->setAutoFillBackground(true);
     layout->addWidget(c.name);

@@ -14,10 +14,12 @@
 #include "net/webservice.h"
 #include "platform/osinfo.h"
 #include "platform/preferencestore.h"
+#include "util/dialogs.h"
 #include "util/langue.h"
 #include "util/utils.h"
 
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
 #include <QTimer>
 
@@ -31,19 +33,6 @@ QSizeF screenSize()
 
 } // namespace
 
-void MainCalendar::post(const QString &endpoint, const FormFields &fields,
-                        std::function<void(const WebReply &)> done)
-{
-    // A closed screen lives on until its deletion: a reply that reaches it
-    // then would start loads and timers again, with a removed key.
-    if (isClosed())
-        return;
-    webService().post(endpoint, fields, this, [this, done = std::move(done)](const WebReply &reply) {
-        if (!isClosed())
-            done(reply);
-    });
-}
-
 void MainCalendar::pageClosed()
 {
     if (m_refreshTimer)
@@ -53,13 +42,19 @@ void MainCalendar::pageClosed()
 
 void MainCalendar::getData_validateLicenseKey()
 {
-    // The status is not looked at; only the text decides.
     post(kValidateLicenseEndpoint, signInFields(license, username, password),
          [this](const WebReply &reply) {
-             // No reply: nothing loads and no timer starts; the
-             // veil stays and signing out is the way on.
-             if (!reply.received)
+             // A service that cannot be reached has refused nothing: the
+             // key and the screen stay, nothing loads and no timer starts
+             // until a try gets through; signing out is the other way on.
+             if (!reply.isOk()) {
+                 showRetryAlert(this, serviceUnreachableText(reply),
+                                [self = QPointer<MainCalendar>(this)] {
+                                    if (self)
+                                        self->getData_validateLicenseKey();
+                                });
                  return;
+             }
              const std::optional<SignInReply> accepted = readSignInReply(reply.text);
              if (!accepted) {
                  // The stored key stays: the next start is refused again.

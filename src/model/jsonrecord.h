@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QLatin1StringView>
 #include <QList>
@@ -148,6 +150,16 @@ QJsonObject recordToJson(const Record &record)
         object.insert(field.key, text ? QJsonValue(*text) : QJsonValue(QJsonValue::Null));
     }
     return object;
+}
+
+// The records as the service sends them: one JSON array, UTF-8, compact.
+template <typename Record>
+QByteArray recordsToJsonUtf8(const QList<Record> &records)
+{
+    QJsonArray array;
+    for (const Record &record : records)
+        array.append(recordToJson(record));
+    return QJsonDocument(array).toJson(QJsonDocument::Compact);
 }
 
 // A record whose every field is "" (no client or animal chosen, a new row).

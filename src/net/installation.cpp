@@ -10,5 +10,7 @@ QString loadInstallation()
         return loaded.errorMessage;
     setInstallSettings(*loaded.settings);
     webService().setBaseUrl(loaded.settings->serviceBaseUrl);
+    webService().setTimeout(loaded.settings->serviceTimeoutSeconds * 1000);
+    webService().setMaxReplySize(qint64(loaded.settings->maxReplyMegabytes) * 1024 * 1024);
     return {};
 }

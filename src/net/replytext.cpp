@@ -5,6 +5,7 @@
 
 #include <optional>
 
+
 QByteArray charsetOfContentType(const QByteArray &contentType)
 {
     const QList<QByteArray> parts = contentType.split(';');
@@ -23,33 +24,23 @@ QByteArray charsetOfContentType(const QByteArray &contentType)
     return {};
 }
 
-namespace {
-std::optional<QStringConverter::Encoding> encodingFor(const QByteArray &charset)
-{
-    if (charset == "utf-8" || charset == "utf8")
-        return QStringConverter::Utf8;
-    if (charset == "utf-16")
-        return QStringConverter::Utf16;
-    if (charset == "utf-16le")
-        return QStringConverter::Utf16LE;
-    if (charset == "utf-16be")
-        return QStringConverter::Utf16BE;
-    if (charset == "utf-32")
-        return QStringConverter::Utf32;
-    if (charset == "utf-32le")
-        return QStringConverter::Utf32LE;
-    if (charset == "utf-32be")
-        return QStringConverter::Utf32BE;
-    return std::nullopt;
-}
-} // namespace
-
 QString decodeReplyText(const QByteArray &body, const QByteArray &contentType)
 {
-    // Everything else, us-ascii and windows-1252 included, reads as Latin-1.
-    const auto encoding = encodingFor(charsetOfContentType(contentType));
-    if (!encoding)
+    const QByteArray charset = charsetOfContentType(contentType);
+    // ASCII is Latin-1's lower half: a stray accent in a reply mislabelled
+    // so stays readable instead of turning into U+FFFD.
+    if (charset.isEmpty() || charset == "us-ascii" || charset == "ascii")
         return QString::fromLatin1(body);
-    QStringDecoder decoder(*encoding);
+    // Qt's converter knows windows-1252 and its kin by name ("’" and "€"
+    // are not Latin-1's control codes); a charset it does not know reads as
+    // Latin-1.
+    // "locale" or "system" would be this machine's encoding, not the service's.
+    const std::optional<QStringConverter::Encoding> builtIn =
+        QStringConverter::encodingForName(charset.constData());
+    if (builtIn == QStringConverter::System)
+        return QString::fromLatin1(body);
+    QStringDecoder decoder(charset.constData());
+    if (!decoder.isValid())
+        return QString::fromLatin1(body);
     return decoder.decode(body);
 }

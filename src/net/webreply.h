@@ -2,15 +2,35 @@
 
 #include <QString>
 
+// Why no usable reply came. Each ends the request as "no reply" (`received`
+// false), so every caller's no-reply path handles it.
+enum class WebFailure {
+    None,
+    NoReply,     // no connection, dropped, or nothing within the time-out
+    Certificate, // the service's certificate was refused
+    TooLarge,    // the body passed the installation's size cap
+    Incomplete,  // the body ended before its declared length
+};
+
 // What came back from one request. `received` is false when no HTTP reply
-// arrived at all (no network, refused, dropped, TLS failure): then `status`
-// is 0, `text` is empty and `error` says why, for the curious, never the user.
+// arrived at all, or one that cannot be trusted whole: then `status` is 0,
+// `text` is empty, `failure` says which and `error` says why, for the
+// curious, never the user (replyFailureReason below is for the user).
 struct WebReply
 {
     bool received = false;
     int status = 0;
     QString text;
     QString error;
+    WebFailure failure = WebFailure::None;
 
     bool isOk() const { return received && status == 200; }
 };
+
+// Why the reply cannot be used, in French, to follow "Impossible de joindre
+// le service": "aucune réponse", "certificat refusé", "réponse trop
+// volumineuse", "réponse incomplète" or "statut 500". Empty for status 200.
+QString replyFailureReason(const WebReply &reply);
+
+// "Impossible de joindre le service (aucune réponse)."; empty for status 200.
+QString serviceUnreachableText(const WebReply &reply);

@@ -10,8 +10,11 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
+#include <QTimer>
 
 #include <cstring>
+#include <limits>
+#include <memory>
 
 namespace {
 // Forgets every cookie: each request stands alone.
@@ -74,21 +77,73 @@ bool replyArrived(const QNetworkReply *reply)
     return code == QNetworkReply::NoError || contentError || serverError;
 }
 
-WebReply readReply(QNetworkReply *reply)
+// Qt's error code alone sometimes reports a body cut short as complete. A
+// body Qt decompressed has lost its Content-Length, and nothing is checked.
+bool bodyComplete(const QNetworkReply *reply, const QByteArray &body)
+{
+    const QByteArray declared = reply->rawHeader("Content-Length").trimmed();
+    if (declared.isEmpty() || !reply->rawHeader("Content-Encoding").isEmpty())
+        return true;
+    bool ok = false;
+    const qint64 length = declared.toLongLong(&ok);
+    return !ok || length == body.size();
+}
+
+QString failureText(WebFailure failure)
+{
+    switch (failure) {
+    case WebFailure::NoReply:
+        return QStringLiteral("Aucune réponse dans le délai");
+    case WebFailure::Certificate:
+        return QStringLiteral("Certificat du service refusé");
+    case WebFailure::TooLarge:
+        return QStringLiteral("Réponse trop volumineuse");
+    case WebFailure::Incomplete:
+        return QStringLiteral("Réponse incomplète");
+    case WebFailure::None:
+        break;
+    }
+    return {};
+}
+
+WebReply failed(WebFailure failure, const QString &error = QString())
 {
     WebReply result;
-    if (!replyArrived(reply)) {
-        // Qt has no words of its own for a body it could not send twice.
-        result.error = reply->error() == QNetworkReply::ContentReSendError
-                           ? QStringLiteral("Connection closed before the reply; not sent again")
-                           : reply->errorString();
-        return result;
-    }
-    result.received = true;
-    result.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    result.text = decodeReplyText(reply->readAll(), reply->rawHeader("Content-Type"));
+    result.failure = failure;
+    result.error = error.isEmpty() ? failureText(failure) : error;
     return result;
 }
+
+WebReply readReply(QNetworkReply *reply, WebFailure endedFor, qint64 maxBytes)
+{
+    if (endedFor != WebFailure::None)
+        return failed(endedFor);
+    if (!replyArrived(reply)) {
+        if (reply->error() == QNetworkReply::SslHandshakeFailedError)
+            return failed(WebFailure::Certificate, reply->errorString());
+        // Qt has no words of its own for a body it could not send twice.
+        return failed(WebFailure::NoReply,
+                      reply->error() == QNetworkReply::ContentReSendError
+                          ? QStringLiteral("Connection closed before the reply; not sent again")
+                          : reply->errorString());
+    }
+    const QByteArray body = reply->readAll();
+    if (body.size() > maxBytes)
+        return failed(WebFailure::TooLarge);
+    if (!bodyComplete(reply, body))
+        return failed(WebFailure::Incomplete);
+    WebReply result;
+    result.received = true;
+    result.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    result.text = decodeReplyText(body, reply->rawHeader("Content-Type"));
+    return result;
+}
+
+// Ends a request before the service does: the reason the reply will give.
+struct Watch
+{
+    WebFailure endedFor = WebFailure::None;
+};
 } // namespace
 
 WebService::WebService(QObject *parent)
@@ -105,6 +160,16 @@ WebService::~WebService() = default;
 void WebService::setBaseUrl(const QUrl &baseUrl)
 {
     m_baseUrl = baseUrl;
+}
+
+void WebService::setTimeout(int milliseconds)
+{
+    m_timeoutMs = qMax(1, milliseconds);
+}
+
+void WebService::setMaxReplySize(qint64 bytes)
+{
+    m_maxReplyBytes = qMax<qint64>(1, bytes);
 }
 
 QUrl WebService::baseUrl() const
@@ -136,13 +201,61 @@ void WebService::post(const QString &endpoint, const FormFields &fields, QObject
     QNetworkReply *reply = m_network->post(request, body);
     body->setParent(reply);
     emit requestPosted(endpoint, fields);
+
+    // Aborting frees the connection for the requests queued behind it.
+    auto watch = std::make_shared<Watch>();
+    const auto end = [reply, watch](WebFailure why) {
+        if (reply->isFinished())
+            return;
+        watch->endedFor = why;
+        reply->abort();
+    };
+    auto *idle = new QTimer(reply);
+    idle->setSingleShot(true);
+    idle->setInterval(m_timeoutMs);
+    auto *whole = new QTimer(reply);
+    whole->setSingleShot(true);
+    whole->setInterval(int(qMin<qint64>(qint64(m_timeoutMs) * 10, std::numeric_limits<int>::max())));
+    connect(idle, &QTimer::timeout, reply, [end] { end(WebFailure::NoReply); });
+    connect(whole, &QTimer::timeout, reply, [end] { end(WebFailure::NoReply); });
+    const qint64 maxBytes = m_maxReplyBytes;
+    // A request queued behind busy connections is not counted idle: its
+    // clock starts when it leaves (only the whole exchange's bound runs before).
+    const auto moving = [idle] { idle->start(); };
+    connect(reply, &QNetworkReply::socketStartedConnecting, idle, moving);
+    connect(reply, &QNetworkReply::requestSent, idle, moving);
+    connect(reply, &QNetworkReply::uploadProgress, idle, moving);
+    connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, idle, end, maxBytes] {
+        idle->start();
+        bool ok = false;
+        const qint64 declared = reply->rawHeader("Content-Length").trimmed().toLongLong(&ok);
+        if (ok && declared > maxBytes)
+            end(WebFailure::TooLarge);
+    });
+    connect(reply, &QNetworkReply::downloadProgress, reply,
+            [idle, end, maxBytes](qint64 received, qint64) {
+                idle->start();
+                if (received > maxBytes)
+                    end(WebFailure::TooLarge);
+            });
+    // What Qt holds for us, once decompressed.
+    connect(reply, &QNetworkReply::readyRead, reply, [reply, end, maxBytes] {
+        if (reply->bytesAvailable() > maxBytes)
+            end(WebFailure::TooLarge);
+    });
+    whole->start();
+
     // Freed whatever became of the caller.
-    connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
+    connect(reply, &QNetworkReply::finished, reply, [reply, idle, whole] {
+        idle->stop();
+        whole->stop();
+        reply->deleteLater();
+    });
     // With `context` as receiver the handler is disconnected when it dies.
     connect(reply, &QNetworkReply::finished, context,
-            [reply, done = std::move(done)] {
+            [reply, watch, maxBytes, done = std::move(done)] {
                 if (done)
-                    done(readReply(reply));
+                    done(readReply(reply, watch->endedFor, maxBytes));
             });
 }
 

@@ -3,6 +3,7 @@
 #include "app/placeholderpage.h"
 #include "mainscreen/maincalendar.h"
 #include "pages/animal/animalpage.h"
+#include "pages/appointment/casehorairepage.h"
 #include "pages/breed/racepage.h"
 #include "pages/service/soinspage.h"
 
@@ -11,13 +12,17 @@ Page *DefaultPageFactory::mainCalendar(const QString &license)
     return new MainCalendar(license);
 }
 
-Page *DefaultPageFactory::caseHorairePage(const QString &, const QList<ClientInfo> &, const QStringList &,
-                                          const QStringList &, const QString &, const QString &,
-                                          const QString &, const QDateTime &, const Settings &,
-                                          const QString &, const QString &, const QString &,
-                                          const QString &)
+Page *DefaultPageFactory::caseHorairePage(const QString &idCaseHoraire, const QList<ClientInfo> &listClient,
+                                          const QStringList &listNomToiletteur,
+                                          const QStringList &listIdToiletteur, const QString &idToiletteur,
+                                          const QString &idToiletteurDefaut, const QString &license,
+                                          const QDateTime &dateDebut, const Settings &paramApp,
+                                          const QString &idAttente, const QString &idClient,
+                                          const QString &nomAnimal, const QString &codeSoins)
 {
-    return new PlaceholderPage(QStringLiteral("Rendez-vous"));
+    return new CaseHorairePage(idCaseHoraire, listClient, listNomToiletteur, listIdToiletteur, idToiletteur,
+                               idToiletteurDefaut, license, dateDebut, paramApp, idAttente, idClient, nomAnimal,
+                               codeSoins);
 }
 
 Page *DefaultPageFactory::caseNaPage(const QString &, const QString &, const QString &, const QDateTime &,

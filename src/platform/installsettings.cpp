@@ -24,6 +24,19 @@ QString text(const QSettings &ini, const QString &key)
     return value.toString();
 }
 
+// A whole number from 1 to `most`, or the default when the key is absent.
+std::optional<int> boundedCount(const QSettings &ini, const QString &key, int fallback, int most)
+{
+    const QString value = text(ini, key).trimmed();
+    if (value.isEmpty())
+        return fallback;
+    bool ok = false;
+    const int n = value.toInt(&ok);
+    if (!ok || n < 1 || n > most)
+        return std::nullopt;
+    return n;
+}
+
 bool isLoopbackHost(const QString &host)
 {
     if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
@@ -85,6 +98,20 @@ InstallSettings::Loaded InstallSettings::loadFrom(const QString &path)
             "(http:// n'est accepté que vers cet ordinateur) : %1").arg(base);
         return result;
     }
+
+    const std::optional<int> timeout =
+        boundedCount(ini, QStringLiteral("service/timeoutSeconds"), s.serviceTimeoutSeconds, 3600);
+    const std::optional<int> maxReply =
+        boundedCount(ini, QStringLiteral("service/maxReplyMegabytes"), s.maxReplyMegabytes, 4096);
+    if (!timeout || !maxReply) {
+        result.errorMessage = QStringLiteral(
+            "Le délai (service/timeoutSeconds, de 1 à 3600) ou la taille maximale des réponses "
+            "(service/maxReplyMegabytes, de 1 à 4096) du fichier de configuration n'est pas un "
+            "nombre valide : %1").arg(shownPath);
+        return result;
+    }
+    s.serviceTimeoutSeconds = *timeout;
+    s.maxReplyMegabytes = *maxReply;
 
     s.webSiteUrl = text(ini, QStringLiteral("site/url")).trimmed();
     s.smtpHost = text(ini, QStringLiteral("smtp/host")).trimmed();

@@ -13,6 +13,8 @@ class InstallSettings
 {
 public:
     QUrl serviceBaseUrl;        // service/baseUrl
+    int serviceTimeoutSeconds = 30; // service/timeoutSeconds: a silent request ends as "no reply"
+    int maxReplyMegabytes = 64;     // service/maxReplyMegabytes: a larger reply is a failure
     QString webSiteUrl;         // site/url: terms, download and invoices pages
 
     QString smtpHost;           // smtp/host

@@ -2,13 +2,48 @@
 
 #include "platform/osinfo.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStringList>
+
+namespace {
+
+constexpr QFile::Permissions kOwnerOnly = QFile::ReadOwner | QFile::WriteOwner;
+constexpr QFile::Permissions kOthers = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup
+                                       | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+
+// The store holds the account key: its file is its owner's alone. One an
+// earlier version left readable by others is narrowed.
+void narrowToOwner(const QString &path)
+{
+    const QFileInfo info(path);
+    if (info.exists() && (info.permissions() & kOthers))
+        QFile::setPermissions(path, kOwnerOnly);
+}
+
+// Created owner-only before the first write: the settings layer then keeps
+// the mode when it replaces the file.
+void createOwnerOnly(const QString &path)
+{
+    if (QFileInfo::exists(path))
+        return;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    file.open(QIODevice::WriteOnly | QIODevice::NewOnly, kOwnerOnly);
+}
+
+} // namespace
 
 PreferenceStore::PreferenceStore()
     : m_settings(std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
                                              QStringLiteral("Brindel"), QStringLiteral("Brindel")))
 {
+    // Windows keeps the store in the registry, under the user's own key.
+    m_ownerOnlyFile = !isWindows();
+    if (m_ownerOnlyFile)
+        narrowToOwner(m_settings->fileName());
     if (isWindows()) {
         QVariantMap map;
         const QStringList keys = m_settings->allKeys();
@@ -35,8 +70,12 @@ std::optional<QVariant> PreferenceStore::raw(const QString &key) const
 
 void PreferenceStore::write(const QString &key, const QVariant &value)
 {
+    if (m_ownerOnlyFile)
+        createOwnerOnly(m_settings->fileName());
     m_settings->setValue(key, value);
     m_settings->sync();
+    if (m_ownerOnlyFile)
+        narrowToOwner(m_settings->fileName());
     if (m_wholeMap)
         m_wholeMap->insert(key, value);
 }

@@ -12,7 +12,8 @@ class QSettings;
 // preferences, under their bare key names, in the system's native store for
 // organisation and application "Brindel". On Windows the whole store is read
 // once as a map and values are looked up in it; elsewhere each value is read
-// from the store by its typed getter. Writes go to the store at once.
+// from the store by its typed getter. Writes go to the store at once. Off
+// Windows the store is a file readable and writable by its owner only.
 class PreferenceStore
 {
 public:
@@ -45,4 +46,5 @@ private:
 
     std::unique_ptr<QSettings> m_settings;
     std::optional<QVariantMap> m_wholeMap;
+    bool m_ownerOnlyFile = false;
 };

@@ -49,7 +49,7 @@ void BusyOverlay::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillRect(rect(), QColor(255, 255, 255, 128));
+    painter.fillRect(rect(), m_veil);
     const int side = 36;
     const QRectF circle(width() / 2.0 - side / 2.0 + m_offset.x(),
                         height() / 2.0 - side / 2.0 + m_offset.y(), side, side);

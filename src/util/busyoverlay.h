@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -15,6 +16,8 @@ public:
     void setBusy(bool busy);
     // Moves the progress circle from the centre, to keep clear of a centred text.
     void setIndicatorOffset(const QPoint &offset) { m_offset = offset; }
+    // The colour laid over the page (half-opaque white unless set).
+    void setVeilColor(const QColor &color) { m_veil = color; }
     bool isBusy() const { return m_busy; }
 
 protected:
@@ -31,5 +34,6 @@ private:
     bool m_busy = false;
     int m_angle = 0;
     QPoint m_offset;
+    QColor m_veil = QColor(255, 255, 255, 128);
     QPointer<QWidget> m_focusBefore;
 };

@@ -33,6 +33,9 @@ private:
     int m_count;
 };
 
+// A label from the service shows its "&" rather than a keyboard shortcut.
+QString shownLabel(const QString &label) { return QString(label).replace(u'&', QStringLiteral("&&")); }
+
 } // namespace
 
 ChoiceMenu::ChoiceMenu(QWidget *anchor, const QList<ChoiceMenuEntry> &entries, const Chosen &chosen)
@@ -56,10 +59,14 @@ ChoiceMenu::ChoiceMenu(QWidget *anchor, const QList<ChoiceMenuEntry> &entries, c
     column->setContentsMargins(0, 8, 0, 8);
     column->setSpacing(0);
     for (const ChoiceMenuEntry &entry : entries) {
-        auto *button = new QPushButton(entry.label);
+        auto *button = new QPushButton(shownLabel(entry.label));
         button->setFixedHeight(48);
         button->setMinimumWidth(112);
         button->setCursor(Qt::PointingHandCursor);
+        if (!entry.icon.isNull()) {
+            button->setIcon(entry.icon);
+            button->setIconSize(entry.icon.availableSizes().value(0, QSize(24, 24)));
+        }
         if (entry.badge > 0) {
             auto *row = new QHBoxLayout(button);
             row->setContentsMargins(0, 0, 12, 0);
@@ -104,8 +111,9 @@ ChoiceMenu *ChoiceMenu::open(QWidget *anchor, const QStringList &labels, const C
 
 bool ChoiceMenu::choose(const QString &label)
 {
+    const QString shown = shownLabel(label);
     for (QPushButton *button : std::as_const(m_buttons)) {
-        if (button->text() == label) {
+        if (button->text() == shown) {
             button->click();
             return true;
         }

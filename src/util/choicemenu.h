@@ -2,6 +2,7 @@
 
 #include "util/modaloverlay.h"
 
+#include <QIcon>
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -16,6 +17,8 @@ struct ChoiceMenuEntry
     QString label;
     // A red count after the label when above 0.
     int badge = 0;
+    // Before the label when set (a colour swatch).
+    QIcon icon = QIcon();
 };
 
 // A list of choices opened under (or, without room, above) the control that

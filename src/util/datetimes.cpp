@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QLocale>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -169,6 +170,22 @@ std::optional<qint64> strHeureToMinute(const QString &hours)
     if (!h)
         return std::nullopt;
     return roundedMinutes(*h, 9e18);
+}
+
+qint64 CellHours::minutes() const
+{
+    return qint64(std::round(hours * 60));
+}
+
+std::optional<CellHours> readCellHours(const QString &hours)
+{
+    const auto h = parseDecimal(hours);
+    if (!h || !std::isfinite(*h))
+        return std::nullopt;
+    CellHours result;
+    result.hours = std::clamp(*h, 0.0, kMaxCellHours);
+    result.clamped = result.hours != *h;
+    return result;
 }
 
 QString strMinuteToHour(const QString &minutes)

@@ -30,6 +30,20 @@ double timeFloatFormat(const QDateTime &dateTime);
 std::optional<double> strTimeFloatFormat(const QString &time);
 // Decimal hours ("." only) to whole minutes, rounded.
 std::optional<qint64> strHeureToMinute(const QString &hours);
+
+// The hours of a calendar cell run from 0 to a year later (24 x 366): no
+// appointment or stay is longer, and nothing larger reaches an integer.
+inline constexpr double kMaxCellHours = 24.0 * 366;
+struct CellHours
+{
+    double hours = 0;      // within 0 and kMaxCellHours
+    bool clamped = false;  // the text said less than 0 or more than a year
+    qint64 minutes() const; // rounded
+};
+// Decimal hours ("." only) of a cell's start or end. Nothing when the text
+// is not a finite number; a number outside the range is brought to its
+// nearer end and marked.
+std::optional<CellHours> readCellHours(const QString &hours);
 // Minutes ("," or ".") to decimal hours as doubleToText gives them (90 gives
 // 1.5, 60 gives 1.0); "0" when unreadable.
 QString strMinuteToHour(const QString &minutes);

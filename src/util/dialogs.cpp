@@ -6,6 +6,7 @@
 #include "util/pickerrules.h"
 #include "util/utils.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -44,6 +45,12 @@ void showDoubleActionDialog(QWidget *context, const QString &title, const QStrin
     dialog->addRaisedButton(label1, action1);
     dialog->addRaisedButton(label2, action2);
     dialog->open();
+}
+
+void showRetryAlert(QWidget *context, const QString &message, const std::function<void()> &retry)
+{
+    showConfirmDialog(context, QString(), message, QColor(), QStringLiteral("Fermer"),
+                      QStringLiteral("Réessayer"), retry);
 }
 
 void showDialogPassword(QWidget *context, const std::optional<QString> &expected,
@@ -123,6 +130,13 @@ void timePickerDialog(QWidget *context, const QDateTime &initial, QLineEdit *fie
                       const QDate &day, const std::function<void()> &onClosed)
 {
     openPicker(context, initial, field, day, day, &PickerRules::timeText, onClosed);
+}
+
+void closeKeyboard(QWidget *context)
+{
+    QWidget *focused = QApplication::focusWidget();
+    if (focused && context && focused->window() == context->window())
+        focused->clearFocus();
 }
 
 QList<ColorMenuRow> getArrayWidgetColor(const QStringList &captions)

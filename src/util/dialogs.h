@@ -31,6 +31,10 @@ void showDoubleActionDialog(QWidget *context, const QString &title, const QStrin
                             const QString &label1, const std::function<void()> &action1,
                             const QString &label2, const std::function<void()> &action2);
 
+// A request the user waits on failed: `message` says why, with "Fermer" and
+// "Réessayer"; "Réessayer" runs `retry` once the dialog has closed.
+void showRetryAlert(QWidget *context, const QString &message, const std::function<void()> &retry);
+
 // Asks for the salon's admin password. "ouvrir" closes the dialog and runs
 // `onOk` only when the typed text equals `expected` exactly; an absent
 // expected password matches nothing. "Annuler" closes and runs `onCancel`.
@@ -47,6 +51,10 @@ void dateTimePickerDialog(QWidget *context, const QDateTime &initial, QLineEdit 
 // Time picker on a fixed day: writes "HH:mm" into `field`.
 void timePickerDialog(QWidget *context, const QDateTime &initial, QLineEdit *field,
                       const QDate &day, const std::function<void()> &onClosed = {});
+
+// Takes the keyboard focus away from the field that has it in the window of
+// `context`, as closing a phone's keyboard does; nothing when none has it.
+void closeKeyboard(QWidget *context);
 
 // The border-colour menu of the appointment editors: one row per colour of
 // getArrayColorHex(), a 40 x 20 swatch and the caption of the same position.

@@ -1,5 +1,6 @@
 #include "util/frameicons.h"
 
+#include <QHash>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -229,6 +230,95 @@ void draw(QPainter &p, FrameIcon icon, const QColor &color)
         p.drawLine(QPointF(15.5, 8.5), QPointF(8.5, 15.5));
         p.setCompositionMode(QPainter::CompositionMode_SourceOver);
         break;
+    case FrameIcon::Phone: {
+        filled();
+        QPainterPath handset;
+        handset.moveTo(6.6, 3.2);
+        handset.lineTo(9.4, 3.2);
+        handset.lineTo(10.6, 7.6);
+        handset.lineTo(8.6, 9.6);
+        handset.cubicTo(9.8, 12.2, 11.8, 14.2, 14.4, 15.4);
+        handset.lineTo(16.4, 13.4);
+        handset.lineTo(20.8, 14.6);
+        handset.lineTo(20.8, 17.4);
+        handset.cubicTo(20.8, 19.4, 19.4, 20.8, 17.4, 20.8);
+        handset.cubicTo(9.6, 20.2, 3.8, 14.4, 3.2, 6.6);
+        handset.cubicTo(3.2, 4.6, 4.6, 3.2, 6.6, 3.2);
+        p.drawPath(handset);
+        break;
+    }
+    case FrameIcon::Smartphone:
+        p.drawRoundedRect(QRectF(6.5, 2.5, 11, 19), 2, 2);
+        p.drawLine(QPointF(10.5, 18.5), QPointF(13.5, 18.5));
+        break;
+    case FrameIcon::Home:
+        p.drawPolyline(QPolygonF({QPointF(3, 11.5), QPointF(12, 3.5), QPointF(21, 11.5)}));
+        p.drawPolyline(QPolygonF({QPointF(5.5, 9.5), QPointF(5.5, 20.5), QPointF(18.5, 20.5), QPointF(18.5, 9.5)}));
+        p.drawRect(QRectF(10, 14, 4, 6.5));
+        break;
+    case FrameIcon::Mail:
+        p.drawRoundedRect(QRectF(2.5, 5, 19, 14), 1.5, 1.5);
+        p.drawPolyline(QPolygonF({QPointF(3, 6), QPointF(12, 12.5), QPointF(21, 6)}));
+        break;
+    case FrameIcon::Save: {
+        filled();
+        QPainterPath disk;
+        disk.moveTo(3, 3);
+        disk.lineTo(17.5, 3);
+        disk.lineTo(21, 6.5);
+        disk.lineTo(21, 21);
+        disk.lineTo(3, 21);
+        disk.closeSubpath();
+        disk.addEllipse(QPointF(12, 15), 2.8, 2.8);
+        disk.addRect(QRectF(6, 5.5, 10, 4.5));
+        disk.setFillRule(Qt::OddEvenFill);
+        p.drawPath(disk);
+        break;
+    }
+    case FrameIcon::Close:
+        p.setPen(QPen(color, 2.4, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(6, 6), QPointF(18, 18));
+        p.drawLine(QPointF(18, 6), QPointF(6, 18));
+        break;
+    case FrameIcon::RemoveCircle:
+        filled();
+        p.drawEllipse(QPointF(12, 12), 10, 10);
+        p.setCompositionMode(QPainter::CompositionMode_Clear);
+        p.setPen(QPen(Qt::black, 2.4, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(7, 12), QPointF(17, 12));
+        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        break;
+    case FrameIcon::Timer:
+        p.drawEllipse(QPointF(12, 13.5), 7.8, 7.8);
+        p.drawLine(QPointF(12, 13.5), QPointF(12, 9));
+        p.drawLine(QPointF(9.5, 2.8), QPointF(14.5, 2.8));
+        p.drawLine(QPointF(18.2, 6.2), QPointF(19.8, 4.6));
+        break;
+    case FrameIcon::Cat: {
+        filled();
+        QPainterPath head;
+        head.moveTo(4, 3);
+        head.lineTo(9, 7.5);
+        head.cubicTo(11, 7, 13, 7, 15, 7.5);
+        head.lineTo(20, 3);
+        head.lineTo(20.5, 12);
+        head.cubicTo(21, 18, 16.5, 21, 12, 21);
+        head.cubicTo(7.5, 21, 3, 18, 3.5, 12);
+        head.closeSubpath();
+        head.addEllipse(QPointF(9, 13), 1.3, 1.8);
+        head.addEllipse(QPointF(15, 13), 1.3, 1.8);
+        head.setFillRule(Qt::OddEvenFill);
+        p.drawPath(head);
+        break;
+    }
+    case FrameIcon::CameraAdd:
+        p.drawRoundedRect(QRectF(2.5, 7, 17, 12.5), 1.5, 1.5);
+        p.drawPolyline(QPolygonF({QPointF(6.5, 7), QPointF(8, 4.5), QPointF(12.5, 4.5), QPointF(14, 7)}));
+        p.drawEllipse(QPointF(11, 13.2), 3.3, 3.3);
+        p.setPen(QPen(color, 2.2, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(20, 1.5), QPointF(20, 7.5));
+        p.drawLine(QPointF(17, 4.5), QPointF(23, 4.5));
+        break;
     }
 }
 
@@ -236,6 +326,11 @@ void draw(QPainter &p, FrameIcon icon, const QColor &color)
 
 QPixmap frameIconPixmap(FrameIcon icon, const QColor &color, int size)
 {
+    // A page draws dozens at once, most of them alike: each is drawn once.
+    static QHash<quint64, QPixmap> drawn;
+    const quint64 key = quint64(icon) << 48 | quint64(quint16(size)) << 32 | color.rgba();
+    if (const auto it = drawn.constFind(key); it != drawn.constEnd())
+        return *it;
     constexpr qreal ratio = 2.0;
     QPixmap pixmap(int(size * ratio), int(size * ratio));
     pixmap.setDevicePixelRatio(ratio);
@@ -244,6 +339,8 @@ QPixmap frameIconPixmap(FrameIcon icon, const QColor &color, int size)
     p.setRenderHint(QPainter::Antialiasing);
     p.scale(size / 24.0, size / 24.0);
     draw(p, icon, color);
+    p.end();
+    drawn.insert(key, pixmap);
     return pixmap;
 }
 

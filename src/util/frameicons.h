@@ -38,6 +38,16 @@ enum class FrameIcon {
     Paw,
     Scissors,
     Cancel,
+    Phone,
+    Smartphone,
+    Home,
+    Mail,
+    Save,
+    Close,
+    RemoveCircle,
+    Timer,
+    Cat,
+    CameraAdd,
 };
 
 // The icon in `color`, `size` logical pixels square, drawn at twice the

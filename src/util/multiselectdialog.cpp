@@ -56,7 +56,8 @@ MultiSelectDialog::MultiSelectDialog(QWidget *context, const QList<MultiSelectDi
     listColumn->setContentsMargins(14, 0, 14, 0);
     listColumn->setSpacing(0);
     for (const MultiSelectDialogItem &item : items) {
-        auto *row = new TickRow(item.label);
+        // A label from the service shows its "&" rather than a shortcut.
+        auto *row = new TickRow(QString(item.label).replace(u'&', QStringLiteral("&&")));
         row->setMinimumHeight(48);
         row->setChecked(m_selectedValues.contains(item.value));
         connect(row, &QCheckBox::toggled, this,

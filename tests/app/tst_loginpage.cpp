@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QtTest>
 
+Q_DECLARE_METATYPE(HttpAnswer)
+
 class TestLoginPage : public QObject
 {
     Q_OBJECT
@@ -91,7 +93,7 @@ private slots:
         QTest::addColumn<QString>("reply");
         QTest::addColumn<QString>("key");
         QTest::newRow("six items") << 200 << "a~b~c~12~admin~CLE-123" << "CLE-123";
-        QTest::newRow("status not looked at") << 500 << "~~~12~public~CLE-9" << "CLE-9";
+        QTest::newRow("items 0 to 2 empty") << 200 << "~~~12~public~CLE-9" << "CLE-9";
     }
 
     void acceptedSignInStoresTheKeyAndOpensTheMainScreen()
@@ -155,10 +157,9 @@ private slots:
         QTest::addColumn<QString>("reply");
         QTest::newRow("error") << 200 << "error";
         QTest::newRow("error inside six items") << 200 << "a~b~c~1~admin~error:key";
-        QTest::newRow("html error page") << 500 << "<html><body>Internal Server error</body></html>";
+        QTest::newRow("html page mentioning it") << 200 << "<html><body>Login error</body></html>";
         QTest::newRow("five items") << 200 << "a~b~c~1~admin";
         QTest::newRow("empty reply") << 200 << "";
-        QTest::newRow("not found") << 404 << "";
     }
 
     void refusedSignIn()
@@ -188,18 +189,55 @@ private slots:
         QCOMPARE(window->pageStack()->top(), login);
     }
 
-    void noReplyClearsBusyAndShowsNothing()
+    // The service failing is no refusal: the user is told why and may try
+    // again with what was typed.
+    void unreachableServiceOffersToTryAgain_data()
     {
-        fake->dropConnection("validateLicenseKeyAndOptions.php");
+        QTest::addColumn<FakeAnswer>("answer");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no reply") << FakeAnswer::silence()
+                                  << "Impossible de joindre le service (aucune réponse).";
+        QTest::newRow("dropped") << FakeAnswer::dropped()
+                                 << "Impossible de joindre le service (aucune réponse).";
+        QTest::newRow("six items with status 500")
+            << FakeAnswer::text("~~~12~public~CLE-9", 500) << "Impossible de joindre le service (statut 500).";
+        QTest::newRow("html error page")
+            << FakeAnswer::text("<html><body>Internal Server error</body></html>", 500)
+            << "Impossible de joindre le service (statut 500).";
+        QTest::newRow("not found") << FakeAnswer::text("", 404)
+                                   << "Impossible de joindre le service (statut 404).";
+    }
+
+    void unreachableServiceOffersToTryAgain()
+    {
+        QFETCH(FakeAnswer, answer);
+        QFETCH(QString, message);
+        fake->setServiceTimeout(300);
+        fake->reply("validateLicenseKeyAndOptions.php", answer);
         openLogin();
         type(QStringLiteral("a@b.ca"), QStringLiteral("x"));
         QTest::mouseClick(connexion(), Qt::LeftButton);
         QVERIFY(login->isBusy());
-        QTRY_VERIFY_WITH_TIMEOUT(!login->isBusy(), 20000);
-        QVERIFY(alerts().isEmpty());
+        QTRY_COMPARE_WITH_TIMEOUT(alerts().size(), 1, 20000);
+        QVERIFY(!login->isBusy());
+        AlertDialog *alert = alerts().first();
+        QCOMPARE(visibleLabelTexts(alert), QStringList{message});
+        QStringList buttons;
+        for (QAbstractButton *b : visibleButtons(alert))
+            buttons << b->text();
+        QCOMPARE(buttons, (QStringList{"Fermer", "Réessayer"}));
         QVERIFY(!storedKey().has_value());
         QCOMPARE(window->pageStack()->top(), login);
         QCOMPARE(login->emailField()->text(), QStringLiteral("a@b.ca"));
+
+        // "Réessayer" signs in again with the fields as they now are.
+        fake->reply("validateLicenseKeyAndOptions.php", "a~b~c~12~admin~CLE-2");
+        login->passwordField()->setText(QStringLiteral("y"));
+        findButton(alert, QStringLiteral("Réessayer"))->click();
+        QTRY_VERIFY(qobject_cast<MainCalendar *>(window->pageStack()->top()));
+        const FakeRequest again = fake->requests("validateLicenseKeyAndOptions.php").at(1);
+        QCOMPARE(again.fields, (FormFields{{"license", ""}, {"username", "a@b.ca"}, {"password", "y"}}));
+        QCOMPARE(storedKey(), std::optional<QString>(QStringLiteral("CLE-2")));
     }
 
     void emptyFieldsAreSentAsTheyAre()

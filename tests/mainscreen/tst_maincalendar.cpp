@@ -193,7 +193,7 @@ private slots:
         QTest::newRow("error") << 200 << "error";
         QTest::newRow("error inside six items") << 200 << "a~b~c~1~admin~error";
         QTest::newRow("five items") << 200 << "a~b~c~1~admin";
-        QTest::newRow("empty, not found") << 404 << "";
+        QTest::newRow("empty") << 200 << "";
     }
 
     void refusal()

@@ -136,7 +136,7 @@ private slots:
         QTRY_COMPARE(animal->formField("Nom animal")->text(), QStringLiteral("Pistache"));
         QTRY_VERIFY(!animal->listRace().isEmpty());
         QCOMPARE(animal->formField("Race")->text(), QStringLiteral("Bichon maltais"));
-        QCOMPARE(animal->formField("Total prix")->text(), QStringLiteral("17.50"));
+        QCOMPARE(animal->formField("Total prix")->text(), QStringLiteral("10.00"));
         shot(QStringLiteral("animal"));
         replaceText(animal->formField("Nom animal"), QStringLiteral("Pistache II"));
         replaceText(animal->formField("Race"), QStringLiteral("yorksh"));
@@ -153,7 +153,7 @@ private slots:
 
     void aBreedSavedOnItsPageOpensAsSaved()
     {
-        auto *race = host->open(new RacePage("9", demo->salon().licenseKey));
+        auto *race = host->open(new RacePage("7", demo->salon().licenseKey));
         QTRY_COMPARE(race->formField("Race")->text(), QStringLiteral("Labrador"));
         QTRY_VERIFY(!race->serviceChoices().isEmpty());
         QTRY_VERIFY(!race->sizes().names.isEmpty());
@@ -163,7 +163,7 @@ private slots:
         pressSaveIcon(race);
         QTRY_VERIFY(host->closed());
         QCOMPARE(host->result(), std::optional<QString>("saved"));
-        const auto reloaded = recordsFromReply<RaceInfo>(post("getRaceById.php", {{"license", "K"}, {"idRace", "9"}}));
+        const auto reloaded = recordsFromReply<RaceInfo>(post("getRaceById.php", {{"license", "K"}, {"idRace", "7"}}));
         QCOMPARE(orEmpty(reloaded->first().nomTaille), QStringLiteral("Moyen chien"));
         QCOMPARE(orEmpty(reloaded->first().soins), QStringLiteral("[BS]"));
     }

@@ -107,8 +107,18 @@ private slots:
         QTest::newRow("latin-1 named") << QByteArray("text/html; charset=ISO-8859-1") << word.toLatin1() << word;
         QTest::newRow("unknown charset reads Latin-1")
             << QByteArray("text/html; charset=x-klingon") << word.toLatin1() << word;
-        QTest::newRow("windows-1252 reads Latin-1")
+        QTest::newRow("windows-1252 letters as in Latin-1")
             << QByteArray("text/html; charset=windows-1252") << word.toLatin1() << word;
+        // Windows-1252 has its own characters where Latin-1 has control codes.
+        const QString quoteEuro = QString::fromUtf8("l’heure: 5 €");
+        QTest::newRow("windows-1252 quote and euro")
+            << QByteArray("text/html; charset=windows-1252") << QByteArray("l\x92heure: 5 \x80") << quoteEuro;
+        QTest::newRow("cp1252 alias")
+            << QByteArray("text/plain; charset=CP1252") << QByteArray("l\x92heure: 5 \x80") << quoteEuro;
+        QTest::newRow("iso-8859-15 euro")
+            << QByteArray("text/plain; charset=iso-8859-15") << QByteArray("5 \xA4") << QString::fromUtf8("5 €");
+        QTest::newRow("us-ascii keeps stray accents as Latin-1")
+            << QByteArray("text/plain; charset=us-ascii") << word.toLatin1() << word;
     }
 
     void charset()
@@ -207,6 +217,8 @@ private slots:
         webService().setBaseUrl(server.baseUrl());
         const WebReply refused = postAndWait("getStatut.php", {{"license", "k"}});
         QVERIFY(!refused.received);
+        QCOMPARE(refused.failure, WebFailure::Certificate);
+        QCOMPARE(replyFailureReason(refused), QString("certificat refusé"));
         QCOMPARE(served, 0);
 
         // The same server once its certificate is trusted: the failure above
@@ -222,6 +234,147 @@ private slots:
         QVERIFY2(accepted.received, qPrintable(accepted.error));
         QCOMPARE(accepted.text, QString("[]"));
         QCOMPARE(served, 1);
+    }
+
+    void silentServiceEndsAsNoReply()
+    {
+        FakeWebService fake;
+        fake.setServiceTimeout(300);
+        fake.silence("getCaseHoraire.php");
+        const WebReply reply = postAndWait("getCaseHoraire.php", {{"license", "k"}});
+        QVERIFY(!reply.received);
+        QCOMPARE(reply.failure, WebFailure::NoReply);
+        QCOMPARE(replyFailureReason(reply), QString("aucune réponse"));
+        QCOMPARE(fake.count(), 1);
+    }
+
+    // Qt opens six connections to one host: six requests that are never
+    // answered must not hold back every later one.
+    void seventhRequestGoesOutAfterSixSilentOnes()
+    {
+        FakeWebService fake;
+        fake.setServiceTimeout(400);
+        fake.silence("getCaseHoraire.php");
+        fake.reply("getStatut.php", "[]");
+        QObject context;
+        QList<WebReply> silent;
+        for (int i = 0; i < 6; ++i)
+            webService().post("getCaseHoraire.php", {{"n", QString::number(i)}}, &context,
+                              [&](const WebReply &r) { silent << r; });
+        QTRY_COMPARE_WITH_TIMEOUT(fake.count("getCaseHoraire.php"), 6, 20000);
+        std::optional<WebReply> seventh;
+        webService().post("getStatut.php", {}, &context, [&](const WebReply &r) { seventh = r; });
+        QTRY_VERIFY_WITH_TIMEOUT(seventh.has_value(), 20000);
+        QVERIFY2(seventh->received, qPrintable(seventh->error));
+        QCOMPARE(seventh->text, QString("[]"));
+        QTRY_COMPARE_WITH_TIMEOUT(silent.size(), 6, 20000);
+        for (const WebReply &r : std::as_const(silent))
+            QCOMPARE(r.failure, WebFailure::NoReply);
+    }
+
+    // A service that answers slowly but steadily is waited for.
+    void lateReplyWithinTheTimeOutArrives()
+    {
+        FakeWebService fake;
+        fake.setServiceTimeout(5000);
+        fake.replyLate("getNbAttente_V1.php", 200, "4");
+        const WebReply reply = postAndWait("getNbAttente_V1.php", {});
+        QVERIFY2(reply.received, qPrintable(reply.error));
+        QCOMPARE(reply.text, QString("4"));
+    }
+
+    void bodyCutShortIsAFailure_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<qint64>("declared");
+        QTest::newRow("half of the body") << 200 << qint64(2000);
+        QTest::newRow("one byte short") << 200 << qint64(1001);
+        QTest::newRow("error page cut short") << 500 << qint64(1500);
+    }
+
+    void bodyCutShortIsAFailure()
+    {
+        QFETCH(int, status);
+        QFETCH(qint64, declared);
+        FakeWebService fake;
+        FakeAnswer cut = FakeAnswer::text(QString(1000, QLatin1Char('[')), status);
+        cut.contentLength = declared;
+        fake.reply("getCaseHoraire.php", cut);
+        // Under load Qt has been seen to report such a body as complete.
+        for (int run = 0; run < 5; ++run) {
+            const WebReply reply = postAndWait("getCaseHoraire.php", {});
+            QVERIFY(!reply.received);
+            QVERIFY(reply.text.isEmpty());
+            QVERIFY(reply.failure == WebFailure::Incomplete || reply.failure == WebFailure::NoReply);
+        }
+    }
+
+    void bodyOverTheSizeCapIsAFailure_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<bool>("withLength");
+        QTest::addColumn<bool>("received");
+        QTest::newRow("declared, over") << 300'000 << true << false;
+        QTest::newRow("undeclared, over") << 300'000 << false << false;
+        QTest::newRow("at the cap") << 100'000 << true << true;
+        QTest::newRow("undeclared, at the cap") << 100'000 << false << true;
+    }
+
+    void bodyOverTheSizeCapIsAFailure()
+    {
+        QFETCH(int, size);
+        QFETCH(bool, withLength);
+        QFETCH(bool, received);
+        FakeWebService fake;
+        fake.setServiceMaxReplySize(100'000);
+        FakeAnswer big = FakeAnswer::text(QString(size, QLatin1Char('x')));
+        if (!withLength)
+            big.contentLength = -2;
+        fake.reply("getCaseHoraire.php", big);
+        const WebReply reply = postAndWait("getCaseHoraire.php", {});
+        QCOMPARE(reply.received, received);
+        if (received) {
+            QCOMPARE(reply.text.size(), size);
+            return;
+        }
+        QCOMPARE(reply.failure, WebFailure::TooLarge);
+        QCOMPARE(reply.error, QString("Réponse trop volumineuse"));
+        QVERIFY(reply.text.isEmpty());
+        // The next request is answered as usual.
+        fake.reply("getStatut.php", "[]");
+        QCOMPARE(postAndWait("getStatut.php", {}).text, QString("[]"));
+    }
+
+    void failureTexts_data()
+    {
+        QTest::addColumn<bool>("received");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<int>("failure");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("ok") << true << 200 << int(WebFailure::None) << QString();
+        QTest::newRow("status") << true << 500 << int(WebFailure::None)
+                                << "Impossible de joindre le service (statut 500).";
+        QTest::newRow("no reply") << false << 0 << int(WebFailure::NoReply)
+                                  << "Impossible de joindre le service (aucune réponse).";
+        QTest::newRow("certificate") << false << 0 << int(WebFailure::Certificate)
+                                     << "Impossible de joindre le service (certificat refusé).";
+        QTest::newRow("too large") << false << 0 << int(WebFailure::TooLarge)
+                                   << "Impossible de joindre le service (réponse trop volumineuse).";
+        QTest::newRow("cut short") << false << 0 << int(WebFailure::Incomplete)
+                                   << "Impossible de joindre le service (réponse incomplète).";
+    }
+
+    void failureTexts()
+    {
+        QFETCH(bool, received);
+        QFETCH(int, status);
+        QFETCH(int, failure);
+        QFETCH(QString, text);
+        WebReply reply;
+        reply.received = received;
+        reply.status = status;
+        reply.failure = WebFailure(failure);
+        QCOMPARE(serviceUnreachableText(reply), text);
     }
 
     void lateReplyArrives()

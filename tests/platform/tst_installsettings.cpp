@@ -177,6 +177,38 @@ private slots:
         QVERIFY(loaded.errorMessage.contains("smtp/port"));
     }
 
+    void requestLimits_data()
+    {
+        QTest::addColumn<QByteArray>("lines");
+        QTest::addColumn<int>("timeout");  // 0: refused
+        QTest::addColumn<int>("megabytes");
+        QTest::newRow("absent") << QByteArray() << 30 << 64;
+        QTest::newRow("given") << QByteArray("timeoutSeconds=12\nmaxReplyMegabytes=8\n") << 12 << 8;
+        QTest::newRow("largest") << QByteArray("timeoutSeconds=3600\nmaxReplyMegabytes=4096\n") << 3600 << 4096;
+        QTest::newRow("zero timeout") << QByteArray("timeoutSeconds=0\n") << 0 << 0;
+        QTest::newRow("words") << QByteArray("timeoutSeconds=trente\n") << 0 << 0;
+        QTest::newRow("negative size") << QByteArray("maxReplyMegabytes=-1\n") << 0 << 0;
+        QTest::newRow("size past 4 GB") << QByteArray("maxReplyMegabytes=4097\n") << 0 << 0;
+    }
+
+    void requestLimits()
+    {
+        QFETCH(QByteArray, lines);
+        QFETCH(int, timeout);
+        QFETCH(int, megabytes);
+        const InstallSettings::Loaded loaded = InstallSettings::loadFrom(
+            writeIni("[service]\nbaseUrl=https://service.example.com/\n" + lines));
+        if (timeout == 0) {
+            QVERIFY(!loaded.ok());
+            QVERIFY(loaded.errorMessage.contains("service/timeoutSeconds"));
+            QVERIFY(loaded.errorMessage.contains("service/maxReplyMegabytes"));
+            return;
+        }
+        QVERIFY2(loaded.ok(), qPrintable(loaded.errorMessage));
+        QCOMPARE(loaded.settings->serviceTimeoutSeconds, timeout);
+        QCOMPARE(loaded.settings->maxReplyMegabytes, megabytes);
+    }
+
     void exampleFileLoads()
     {
         const QString example = QFINDTESTDATA("../../config/brindel.example.ini");

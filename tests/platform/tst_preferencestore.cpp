@@ -2,8 +2,24 @@
 #include "platform/preferencestore.h"
 #include "support/testenv.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QtTest>
+
+namespace {
+
+// Read and written by its owner, nothing for anyone else (0600).
+bool ownerOnly(const QString &path)
+{
+    const QFile::Permissions mode = QFileInfo(path).permissions();
+    const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup
+                                      | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+    return mode.testFlags(QFile::ReadOwner | QFile::WriteOwner) && !(mode & QFile::ExeOwner)
+        && !(mode & others);
+}
+
+} // namespace
 
 class TestPreferenceStore : public QObject
 {
@@ -115,6 +131,33 @@ private slots:
         PreferenceStore system;
         QVERIFY(!system.readsWholeMap());
         QCOMPARE(system.text("licenseKey"), std::optional<QString>("mien"));
+    }
+
+    // It holds the account key.
+    void fileIsTheOwnersAlone()
+    {
+        const QString path =
+            QSettings(QSettings::NativeFormat, QSettings::UserScope, "Brindel", "Brindel").fileName();
+        QFile::remove(path);
+        QVERIFY(!QFileInfo::exists(path));
+        PreferenceStore().setText("licenseKey", "CLE-1");
+        QVERIFY(QFileInfo::exists(path));
+        QVERIFY(ownerOnly(path));
+        // Rewritten, it stays so.
+        PreferenceStore().setText("nomToiletteur", "Tous");
+        QVERIFY(ownerOnly(path));
+    }
+
+    void widerFileNarrowedAtStartUp()
+    {
+        const QString path =
+            QSettings(QSettings::NativeFormat, QSettings::UserScope, "Brindel", "Brindel").fileName();
+        PreferenceStore().setText("licenseKey", "CLE-1");
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup
+                                                | QFile::ReadOther));
+        PreferenceStore store;
+        QVERIFY(ownerOnly(path));
+        QCOMPARE(store.text("licenseKey"), std::optional<QString>("CLE-1"));
     }
 
     void storeLivesInTestConfigFolder()

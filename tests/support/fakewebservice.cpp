@@ -56,7 +56,27 @@ FakeWebService::FakeWebService(Use use, QObject *parent)
         useAsAppService();
 }
 
-FakeWebService::~FakeWebService() = default;
+FakeWebService::~FakeWebService()
+{
+    if (m_savedTimeout)
+        webService().setTimeout(*m_savedTimeout);
+    if (m_savedMaxReplySize)
+        webService().setMaxReplySize(*m_savedMaxReplySize);
+}
+
+void FakeWebService::setServiceTimeout(int milliseconds)
+{
+    if (!m_savedTimeout)
+        m_savedTimeout = webService().timeout();
+    webService().setTimeout(milliseconds);
+}
+
+void FakeWebService::setServiceMaxReplySize(qint64 bytes)
+{
+    if (!m_savedMaxReplySize)
+        m_savedMaxReplySize = webService().maxReplySize();
+    webService().setMaxReplySize(bytes);
+}
 
 QUrl FakeWebService::baseUrl() const
 {
@@ -108,6 +128,11 @@ FakeWebService &FakeWebService::replyLate(const QString &endpoint, int delayMs, 
 FakeWebService &FakeWebService::dropConnection(const QString &endpoint)
 {
     return reply(endpoint, FakeAnswer::dropped());
+}
+
+FakeWebService &FakeWebService::silence(const QString &endpoint)
+{
+    return reply(endpoint, FakeAnswer::silence());
 }
 
 void FakeWebService::clearReplies()
@@ -188,7 +213,7 @@ WebReply postAndWait(const QString &endpoint, const FormFields &fields, WebServi
         result = reply;
         done = true;
     });
-    // The request layer has no time-out of its own: a test stuck here found a fault.
+    // Past the request layer's own time-out: a test stuck here found a fault.
     if (!QTest::qWaitFor([&] { return done; }, 60000))
         qWarning("postAndWait: no callback for %s", qPrintable(endpoint));
     return result;

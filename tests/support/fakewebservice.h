@@ -13,6 +13,7 @@
 #include <QUrl>
 
 #include <functional>
+#include <optional>
 
 // One request the application made, as the service saw it.
 struct FakeRequest
@@ -34,7 +35,7 @@ struct FakeRequest
 };
 
 // A canned answer: FakeAnswer::text("succes"), FakeAnswer::bytes(latin1, "text/plain"),
-// FakeAnswer::dropped(), any of them .late(ms).
+// FakeAnswer::dropped(), FakeAnswer::silence(), any of them .late(ms).
 using FakeAnswer = HttpAnswer;
 
 // In-process stand-in for the salon's web service, on 127.0.0.1 and a free
@@ -80,6 +81,12 @@ public:
     // request is seen once: webService() does not let Qt's HTTP layer send it
     // again, and the reply is "no reply".
     FakeWebService &dropConnection(const QString &endpoint);
+    // Never answers: the request ends on the request layer's time-out.
+    FakeWebService &silence(const QString &endpoint);
+    // webService()'s time-out and size cap for this test, as they were
+    // again once this fake is gone.
+    void setServiceTimeout(int milliseconds);
+    void setServiceMaxReplySize(qint64 bytes);
     void clearReplies();
 
     QList<FakeRequest> requests() const { return m_requests; }
@@ -103,6 +110,8 @@ private:
     QList<FakeRequest> m_requests;
     QHash<QString, std::function<FakeAnswer(const FakeRequest &)>> m_standing;
     QHash<QString, QQueue<FakeAnswer>> m_once;
+    std::optional<int> m_savedTimeout;
+    std::optional<qint64> m_savedMaxReplySize;
 };
 
 // Posts through `service` (webService() by default) and waits for the reply,

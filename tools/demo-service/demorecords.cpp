@@ -89,19 +89,24 @@ DemoRecords::DemoRecords(const QList<ToiletteurInfo> &salonGroomers)
         const char *actif;
         const char *soins;
     };
-    // The breeds of the calendar's animals among them.
+    // The breeds of the calendar's animals among them, with the appointment
+    // editor's ids and extras.
     const Race kRaces[] = {
-        {"1", "Caniche nain", 1, "0.5", "10", "1", "[BS][CC]"},
-        {"2", "Berger allemand", 3, "1.5", "25", "1", "[BS][CC][GR]"},
-        {"3", "Persan", 5, "0.25", "5", "1", "[TC]"},
-        {"4", "Bichon maltais", 1, "0.75", "12.5", "0", "[CC]"},
-        {"5", "Caniche", 2, "0.75", "15", "1", "[BS][CC]"},
-        {"6", "Shih Tzu", 1, "0.5", "10", "1", "[CC]"},
-        {"7", "Golden retriever", 3, "1.25", "20", "1", "[BS][GR]"},
-        {"8", "Schnauzer nain", 1, "0.5", "10", "1", "[CC][GR]"},
-        {"9", "Labrador", 3, "1", "15", "1", "[BS]"},
-        {"10", "Yorkshire", 1, "0.25", "5", "1", "[CC]"},
-        {"11", "Siamois", 4, "0", "0", "1", "[TC][GC]"},
+        {"1", "Bichon maltais", 1, "0.25", "5.00", "1", "[CC]"},
+        {"2", "Caniche", 2, "0.5", "10.00", "1", "[BS][CC]"},
+        {"3", "Caniche toy", 1, "0.25", "5.00", "1", "[CC]"},
+        {"4", "Chat", 4, "0", "0.00", "1", "[TC][GC]"},
+        {"5", "Chihuahua", 1, "0", "0.00", "1", "[BS]"},
+        {"6", "Golden retriever", 3, "0.75", "20.00", "1", "[BS][GR]"},
+        {"7", "Labrador", 3, "0.5", "15.00", "1", "[BS]"},
+        {"8", "Schnauzer nain", 1, "0.25", "5.00", "1", "[CC][GR]"},
+        {"9", "Shih Tzu", 1, "0.25", "5.00", "1", "[CC]"},
+        {"10", "Teckel", 1, "0", "0.00", "1", "[BS][GR]"},
+        {"11", "Yorkshire", 1, "0", "0.00", "1", "[CC]"},
+        {"12", "Caniche nain", 1, "0.5", "10.00", "1", "[BS][CC]"},
+        {"13", "Berger allemand", 3, "1.5", "25.00", "1", "[BS][CC][GR]"},
+        {"14", "Persan", 5, "0.25", "5.00", "1", "[TC]"},
+        {"15", "Bouvier bernois", 3, "1.25", "25.00", "0", "[BS]"},
     };
     for (const Race &r : kRaces) {
         const TailleInfo &t = tailles.at(r.taille - 1);
@@ -182,16 +187,16 @@ DemoRecords::DemoRecords(const QList<ToiletteurInfo> &salonGroomers)
     };
     // The calendar's animals, with their pictures, and those of the lists.
     const Animal kAnimaux[] = {
-        {"401", "301", "Rex", 5, "0", "0", "Nerveux au séchoir", "2019-04-12", ""},
-        {"402", "302", "Pistache", 4, "5", "0.25", "", "", ""},
-        {"403", "303", "Câline", 6, "0", "0", "Mord si on touche les pattes", "2021-09-30", ""},
-        {"404", "304", "Moka", 7, "10", "0.5", "", "", ""},
+        {"401", "301", "Rex", 2, "0", "0", "Nerveux au séchoir", "2019-04-12", ""},
+        {"402", "302", "Pistache", 1, "5", "0.25", "", "", ""},
+        {"403", "303", "Câline", 9, "0", "0", "Mord si on touche les pattes", "2021-09-30", ""},
+        {"404", "304", "Moka", 6, "10", "0.5", "", "", ""},
         {"405", "305", "Filou", 8, "0", "0", "", "2020-01-05", ""},
-        {"406", "306", "Nala", 9, "0", "0", "", "", ""},
-        {"407", "307", "Biscuit", 10, "2.5", "0", "", "2022-06-18", ""},
-        {"201", "101", "Pistache", 1, "0", "0", "", "", ""},
-        {"202", "102", "Moka", 2, "5", "0.25", "Grand chien calme", "", ""},
-        {"203", "103", "Câline", 3, "0", "0", "", "2018-11-02", ""},
+        {"406", "306", "Nala", 7, "0", "0", "", "", ""},
+        {"407", "307", "Biscuit", 11, "2.5", "0", "", "2022-06-18", ""},
+        {"201", "101", "Pistache", 12, "0", "0", "", "", ""},
+        {"202", "102", "Moka", 13, "5", "0.25", "Grand chien calme", "", ""},
+        {"203", "103", "Câline", 14, "0", "0", "", "2018-11-02", ""},
     };
     for (const Animal &a : kAnimaux) {
         const RaceInfo &race = races.at(a.race - 1);

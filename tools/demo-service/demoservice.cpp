@@ -1,5 +1,6 @@
 #include "demoservice.h"
 
+#include "demoappointment.h"
 #include "demoreplies.h"
 
 #include <QDate>
@@ -85,6 +86,8 @@ DemoService::DemoService(DemoSalon salon, QObject *parent)
             [this](const Fields &) { return HttpAnswer::text(m_salon.latestVersion); });
     }
 
+    for (const auto &[endpoint, handler] : demoAppointmentEndpoints(m_salon))
+        add(endpoint, handler);
     // The record pages: animals, breeds, services.
     for (const auto &[endpoint, handler] : m_records.handlers())
         add(endpoint, handler);

@@ -55,6 +55,13 @@ HttpAnswer HttpAnswer::dropped()
     return a;
 }
 
+HttpAnswer HttpAnswer::silence()
+{
+    HttpAnswer a;
+    a.silent = true;
+    return a;
+}
+
 HttpAnswer HttpAnswer::late(int ms) const
 {
     HttpAnswer a = *this;
@@ -198,12 +205,17 @@ void LocalHttpServer::respond(QTcpSocket *socket, const HttpRequest &request)
             guard->abort();
             return;
         }
+        if (answer.silent)
+            return;
         QByteArray head = "HTTP/1.1 " + QByteArray::number(answer.status) + ' ' + reasonPhrase(answer.status) + "\r\n";
         if (!answer.contentType.isEmpty())
             head += "Content-Type: " + answer.contentType + "\r\n";
         for (const auto &[name, value] : answer.headers)
             head += name + ": " + value + "\r\n";
-        head += "Content-Length: " + QByteArray::number(answer.body.size()) + "\r\n";
+        if (answer.contentLength != -2) {
+            const qint64 length = answer.contentLength >= 0 ? answer.contentLength : answer.body.size();
+            head += "Content-Length: " + QByteArray::number(length) + "\r\n";
+        }
         head += "Connection: close\r\n\r\n";
         guard->write(head + answer.body);
         guard->disconnectFromHost();

@@ -27,7 +27,8 @@ struct HttpRequest
     QList<QPair<QString, QString>> formFields() const;
 };
 
-// What the server answers, possibly late, or nothing at all (connection dropped).
+// What the server answers, possibly late, or nothing at all (connection
+// dropped, or left open without a word).
 struct HttpAnswer
 {
     int status = 200;
@@ -36,6 +37,10 @@ struct HttpAnswer
     QList<QPair<QByteArray, QByteArray>> headers; // extra ones, e.g. Set-Cookie
     int delayMs = 0;
     bool dropConnection = false;
+    bool silent = false;
+    // The Content-Length sent: -1 the body's own, -2 none (the body ends
+    // when the connection closes); a larger one makes a body cut short.
+    qint64 contentLength = -1;
 
     // `text` sent as UTF-8 and said so.
     static HttpAnswer text(const QString &text, int status = 200);
@@ -43,6 +48,8 @@ struct HttpAnswer
     static HttpAnswer bytes(const QByteArray &body, const QByteArray &contentType, int status = 200);
     // No answer: the connection is closed once the request is in.
     static HttpAnswer dropped();
+    // No answer ever: the connection stays open until the client leaves.
+    static HttpAnswer silence();
     // The same answer after `ms` milliseconds.
     HttpAnswer late(int ms) const;
 };

@@ -17,7 +17,11 @@ std::optional<qint64> minutesOfHhmm(const QString &text)
     return time.hour() * 60 + time.minute();
 }
 
+// Of the calendar's own hours.
 qint64 roundedMinutes(double hours) { return qint64(std::round(hours * 60)); }
+
+// A stay of a year at most: the day pieces of a longer one are cut there.
+constexpr int kMaxDayPieces = 366;
 
 } // namespace
 
@@ -74,14 +78,15 @@ BoardingTimeline buildBoardingTimeline(const QList<CaseHorairePtr> &cells,
         }
 
         const std::optional<QDate> day = getDateFromString(orEmpty(cell.dateJour));
-        const std::optional<qint64> debut = strHeureToMinute(orEmpty(cell.hreDebut));
-        const std::optional<double> fin = parseDecimal(orEmpty(cell.hreFin));
-        if (!day || !debut || !fin || !std::isfinite(*fin)) {
+        const std::optional<CellHours> debut = readCellHours(orEmpty(cell.hreDebut));
+        const std::optional<CellHours> hreFin = readCellHours(orEmpty(cell.hreFin));
+        if (!day || !debut || !hreFin) {
             timeline.failures.append({id, u"date ou heure illisible"_s});
             continue;
         }
-        const QDateTime start = getDateTimeFromMinutes(*day, *debut);
-        const QDateTime end = getDateTimeFromMinutes(*day, roundedMinutes(*fin));
+        const double fin = hreFin->hours;
+        const QDateTime start = getDateTimeFromMinutes(*day, debut->minutes());
+        QDateTime end = getDateTimeFromMinutes(*day, hreFin->minutes());
 
         const std::optional<QString> text = cell.toStringTimeline();
         const std::optional<QColor> colour = cell.getColor();
@@ -99,10 +104,15 @@ BoardingTimeline buildBoardingTimeline(const QList<CaseHorairePtr> &cells,
             add(*text, getDateTimeFromMinutes(*day, roundedMinutes(settings.heureDebutJour)), end);
         } else if (typeCase == u"-2"_s) {
             add(*text, start, getDateTimeFromMinutes(*day, roundedMinutes(settings.heureFinJour)));
-        } else if (bloc || *fin <= 24) {
+        } else if (bloc || fin <= 24) {
             add(*text, start, end);
         } else {
-            const int n = int(std::floor(*fin / 24));
+            int n = int(std::floor(fin / 24));
+            if (n + 1 > kMaxDayPieces) {
+                n = kMaxDayPieces - 1;
+                end = getDateTimeFromMinutes(start.date().addDays(n), closing);
+                timeline.failures.append({id, u"plus de %1 jours"_s.arg(kMaxDayPieces)});
+            }
             const int m = n + 1;
             const QDate first = start.date();
             const auto piece = [&](int k) { return u"(%1/%2) "_s.arg(k).arg(m) + *text; };
@@ -113,6 +123,9 @@ BoardingTimeline buildBoardingTimeline(const QList<CaseHorairePtr> &cells,
                     getDateTimeFromMinutes(first.addDays(k - 1), closing));
             add(piece(m), getDateTimeFromMinutes(first.addDays(n), opening), end);
         }
+        // Shown within a year, and the refresh button tells.
+        if (debut->clamped || hreFin->clamped)
+            timeline.failures.append({id, u"heure hors limites"_s});
     }
     return timeline;
 }

@@ -13,14 +13,11 @@ namespace {
 const QColor kRougeAnnulation(0xF4, 0x43, 0x36);
 const QString kSeparateurAnnulation = u"\n==========\n"_s;
 
-// Whole minutes of decimal hours, rounded; nothing for a number no calendar holds.
-std::optional<qint64> minutesOf(double hours)
-{
-    const double minutes = std::round(hours * 60);
-    if (!std::isfinite(minutes) || std::fabs(minutes) > 1e9)
-        return std::nullopt;
-    return qint64(minutes);
-}
+// Whole minutes of the calendar's own hours, rounded.
+qint64 minutesOf(double hours) { return qint64(std::round(hours * 60)); }
+
+// A stay of a year at most: the day pieces of a longer one are cut there.
+constexpr qint64 kMaxDayPieces = 366;
 
 enum class Kind { Nothing, Cancelled, Reminder, Appointment, Amount, Block };
 
@@ -30,9 +27,13 @@ enum class Kind { Nothing, Cancelled, Reminder, Appointment, Amount, Block };
 struct Target
 {
     QList<CalendarCaseHorairePtr> entries;
-    QList<const CaseHoraire *> groupCells;
+    // The group under way: its fields go to its first entry once it is
+    // complete, so a large group costs no more than its appointments.
+    std::optional<GroupBuilder> group;
+    std::optional<QString> groupBroken; // why its first appointment lets none join
     qint64 groupKey = 0; // start of the group's first appointment, in minutes by the clock
     CalendarCaseHorairePtr groupEntry;
+    QList<CalendarCaseHorairePtr> groupMembers; // each joined one's own entry, if the group fails
     QList<CaseHorairePtr> cancelled;
 };
 
@@ -60,8 +61,10 @@ public:
             if (const std::optional<QString> reason = add(cell))
                 result.failures.append({orEmpty(cell->idCaseHoraire), *reason});
         }
-        for (Target &target : targets)
+        for (Target &target : targets) {
+            closeGroup(target);
             addCancellations(target);
+        }
         result.single = std::move(targets.back().entries);
         for (qsizetype i = 0; i < columnCount; ++i)
             result.columns.append(std::move(targets[size_t(i)].entries));
@@ -102,6 +105,18 @@ private:
         return Kind::Block;
     }
 
+    struct Cell
+    {
+        const CaseHorairePtr &shared;
+        const CaseHoraire &record;
+        QDate day;
+        double debut;
+        double fin;
+        QDateTime from;
+        QDateTime to;
+        qint64 startKey; // the start in minutes by the clock, to compare without a time zone
+    };
+
     std::optional<QString> add(const CaseHorairePtr &shared)
     {
         const CaseHoraire &cell = *shared;
@@ -112,27 +127,36 @@ private:
             return std::nullopt;
 
         const std::optional<QDate> day = getDateFromString(orEmpty(cell.dateJour));
-        const std::optional<double> debut = parseDecimal(orEmpty(cell.hreDebut));
-        const std::optional<double> fin = parseDecimal(orEmpty(cell.hreFin));
-        const std::optional<qint64> debutMin = debut ? minutesOf(*debut) : std::nullopt;
-        const std::optional<qint64> finMin = fin ? minutesOf(*fin) : std::nullopt;
-        if (!day || !debutMin || !finMin)
+        const std::optional<CellHours> debut = readCellHours(orEmpty(cell.hreDebut));
+        const std::optional<CellHours> fin = readCellHours(orEmpty(cell.hreFin));
+        if (!day || !debut || !fin)
             return u"date ou heure illisible"_s;
+        // Shown within a year, and the refresh button tells.
+        const std::optional<QString> clamped = debut->clamped || fin->clamped
+            ? std::optional<QString>(u"heure hors limites"_s)
+            : std::nullopt;
 
-        qint64 endMinutes = *finMin;
-        if (endMinutes - *debutMin < 30 && s.intervalleMinutes == 30)
-            endMinutes = *debutMin + 30;
+        const qint64 debutMin = debut->minutes();
+        qint64 endMinutes = fin->minutes();
+        if (endMinutes - debutMin < 30 && s.intervalleMinutes == 30)
+            endMinutes = debutMin + 30;
         Cell c{shared,
                cell,
                *day,
-               *debut,
-               *fin,
-               getDateTimeFromMinutes(*day, *debutMin),
+               debut->hours,
+               fin->hours,
+               getDateTimeFromMinutes(*day, debutMin),
                getDateTimeFromMinutes(*day, endMinutes),
-               day->toJulianDay() * 1440 + *debutMin};
+               day->toJulianDay() * 1440 + debutMin};
         const int col = columnOf(cell);
+        const std::optional<QString> failed = addOfKind(*kind, c, col);
+        return failed ? failed : clamped;
+    }
 
-        switch (*kind) {
+    std::optional<QString> addOfKind(Kind kind, const Cell &c, int col)
+    {
+        const CaseHorairePtr &shared = c.shared;
+        switch (kind) {
         case Kind::Cancelled: {
             Target *target = tous ? column(col) : &single();
             if (!target)
@@ -147,7 +171,7 @@ private:
         case Kind::Block:
             return addBlock(c, col);
         case Kind::Appointment:
-            if (*fin > 24)
+            if (c.fin > 24)
                 return addPieces(c, col);
             return addAppointment(c, col);
         case Kind::Nothing:
@@ -156,27 +180,15 @@ private:
         return std::nullopt;
     }
 
-    struct Cell
-    {
-        const CaseHorairePtr &shared;
-        const CaseHoraire &record;
-        QDate day;
-        double debut;
-        double fin;
-        QDateTime from;
-        QDateTime to;
-        qint64 startKey; // the start in minutes by the clock, to compare without a time zone
-    };
-
     static QString noColumn() { return u"toiletteur absent de la liste"_s; }
 
     // Reminders and blocks stay within the calendar's hours.
     void clamp(Cell &c)
     {
         if (c.debut < s.heureDebutJour)
-            c.from = getDateTimeFromMinutes(c.day, *minutesOf(s.heureDebutJour));
+            c.from = getDateTimeFromMinutes(c.day, minutesOf(s.heureDebutJour));
         if (c.fin > s.heureFinJour)
-            c.to = getDateTimeFromMinutes(c.day, *minutesOf(s.heureFinJour));
+            c.to = getDateTimeFromMinutes(c.day, minutesOf(s.heureFinJour));
     }
 
     CalendarCaseHorairePtr entry(const Cell &c, const QString &subject, const QColor &colour,
@@ -275,31 +287,49 @@ private:
             return u"couleur illisible"_s;
 
         if (grouping && target->groupEntry && c.startKey == target->groupKey) {
-            QList<const CaseHoraire *> cells = target->groupCells;
-            cells.append(&c.record);
+            const std::optional<QString> refused =
+                target->groupBroken ? target->groupBroken : target->group->add(c.record);
+            if (!refused) {
+                target->groupMembers.append(entry(c, *subject, *colour));
+                return std::nullopt;
+            }
+            // Shown on its own rather than lost; the refresh button tells.
+            target->entries.append(entry(c, *subject, *colour));
+            return u"groupe: "_s + *refused;
+        }
+        closeGroup(*target);
+        const CalendarCaseHorairePtr made = entry(c, *subject, *colour);
+        target->entries.append(made);
+        target->group.emplace(s.listStatut);
+        target->groupBroken = target->group->add(c.record);
+        target->groupKey = c.startKey;
+        target->groupEntry = made;
+        return std::nullopt;
+    }
+
+    // The complete group's fields go to the entry of its first appointment.
+    void closeGroup(Target &target)
+    {
+        if (target.groupEntry && !target.groupMembers.isEmpty()) {
             QString why;
-            const std::optional<GroupInfos> infos =
-                getInfosFromListCaseHoraire(cells, s.listStatut, &why);
-            if (infos) {
-                target->groupCells = cells;
-                CalendarCaseHoraire &g = *target->groupEntry;
+            if (const std::optional<GroupInfos> infos = target.group->infos(&why)) {
+                CalendarCaseHoraire &g = *target.groupEntry;
                 g.subject = infos->subject;
                 g.idCaseHoraire = infos->idCaseHoraire;
                 g.typeCase = infos->typeCase;
                 g.background = infos->background;
                 g.to = infos->to;
-                return std::nullopt;
+            } else {
+                for (const CalendarCaseHorairePtr &member : std::as_const(target.groupMembers)) {
+                    target.entries.append(member);
+                    result.failures.append({member->idCaseHoraire, u"groupe: "_s + why});
+                }
             }
-            // Shown on its own rather than lost; the refresh button tells.
-            target->entries.append(entry(c, *subject, *colour));
-            return u"groupe: "_s + why;
         }
-        const CalendarCaseHorairePtr made = entry(c, *subject, *colour);
-        target->entries.append(made);
-        target->groupCells = {&c.record};
-        target->groupKey = c.startKey;
-        target->groupEntry = made;
-        return std::nullopt;
+        target.group.reset();
+        target.groupBroken.reset();
+        target.groupEntry.reset();
+        target.groupMembers.clear();
     }
 
     // An appointment past midnight: one piece per day, each within the
@@ -326,11 +356,18 @@ private:
         if (!subject || !colour)
             return u"texte ou couleur illisible"_s;
 
-        const qint64 days = qint64(std::floor(c.fin / 24));
+        qint64 days = qint64(std::floor(c.fin / 24));
         const QDate first = c.from.date();
         // The day's first and last minute, cut to whole minutes.
         const qint64 dayStart = qint64(s.heureDebutJour * 60);
         const qint64 dayEnd = qint64(s.heureFinJour * 60);
+        QDateTime to = c.to;
+        std::optional<QString> cut;
+        if (days + 1 > kMaxDayPieces) {
+            days = kMaxDayPieces - 1;
+            to = getDateTimeFromMinutes(first.addDays(days), dayEnd);
+            cut = u"plus de %1 jours"_s.arg(kMaxDayPieces);
+        }
         const auto piece = [&](const QDateTime &from, const QDateTime &to) {
             Cell p{c.shared, r, c.day, c.debut, c.fin, from, to, c.startKey};
             target->entries.append(entry(p, *subject, *colour));
@@ -338,8 +375,8 @@ private:
         piece(c.from, getDateTimeFromMinutes(first, dayEnd));
         for (qint64 k = 1; k < days; ++k)
             piece(getDateTimeFromMinutes(first.addDays(k), dayStart), getDateTimeFromMinutes(first.addDays(k), dayEnd));
-        piece(getDateTimeFromMinutes(first.addDays(days), dayStart), c.to);
-        return std::nullopt;
+        piece(getDateTimeFromMinutes(first.addDays(days), dayStart), to);
+        return cut;
     }
 
     // One red all-day entry per day, after every other entry of the list.
@@ -364,8 +401,8 @@ private:
             }
             // The date and hours were read when the cell was sorted out.
             const QDate day = *getDateFromString(date);
-            const QDateTime from = getDateTimeFromMinutes(day, *minutesOf(*parseDecimal(orEmpty(cell.hreDebut))));
-            const QDateTime to = getDateTimeFromMinutes(day, *minutesOf(*parseDecimal(orEmpty(cell.hreFin))));
+            const QDateTime from = getDateTimeFromMinutes(day, readCellHours(orEmpty(cell.hreDebut))->minutes());
+            const QDateTime to = getDateTimeFromMinutes(day, readCellHours(orEmpty(cell.hreFin))->minutes());
             dayEntry = std::make_shared<CalendarCaseHoraire>(
                 u"Annulation"_s + kSeparateurAnnulation + block + u'\n', from, to,
                 kRougeAnnulation, true, orEmpty(cell.idCaseHoraire) + u';',

@@ -109,13 +109,11 @@ std::optional<LoadRequest> boardingRequest(const QString &license, const QDateTi
 CalendarReply readCalendarReply(const WebReply &reply)
 {
     CalendarReply result;
-    if (!reply.received) {
-        result.error = u"Aucune réponse du service"_s;
-        return result;
-    }
-    if (reply.status != 200) {
-        result.rows = QList<CaseHorairePtr>();
-        result.error = u"Réponse du service en erreur (%1)"_s.arg(reply.status);
+    if (!reply.isOk()) {
+        // An error status still empties the calendar; no reply keeps it.
+        if (reply.received)
+            result.rows = QList<CaseHorairePtr>();
+        result.error = serviceUnreachableText(reply);
         return result;
     }
     QString error;

@@ -71,8 +71,9 @@ std::optional<LoadRequest> boardingRequest(const QString &license, const QDateTi
 
 // The rows of a calendar or boarding reply. Status 200: the decoded rows.
 // Any other status: an empty list, as the calendar has always shown it, but
-// reported as a failure too, since an empty calendar reads as free time. No
-// reply, or one that does not decode: no rows (the entries shown stay).
+// reported as a failure too ("Impossible de joindre le service (statut
+// 500)."), since an empty calendar reads as free time. No reply, or one that
+// does not decode: no rows (the entries shown stay).
 struct CalendarReply
 {
     std::optional<QList<CaseHorairePtr>> rows; // shared with the entries built from them

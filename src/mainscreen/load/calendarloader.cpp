@@ -109,8 +109,10 @@ void CalendarLoader::onCalendarReply(LoadRun &run, const WebReply &reply, bool r
         return;
     }
     // An error status still empties the calendar, but it is no free time.
-    if (read.failed())
+    if (read.failed()) {
         run.fail(read.error);
+        emit failureToast(toastText(read.error));
+    }
     const CalendarEntries entries = fillCalendarFromListCaseHoraire(
         *read.rows + freeSlots, entrySettings ? entrySettings() : EntryBuildSettings());
     if (!entries.lastIdCaseHoraire.isEmpty())
@@ -150,8 +152,10 @@ void CalendarLoader::onBoardingReply(LoadRun &run, const WebReply &reply)
         emit failureToast(read.error);
         return;
     }
-    if (read.failed())
+    if (read.failed()) {
         run.fail(read.error);
+        emit failureToast(read.error);
+    }
     const BoardingTimeline timeline =
         buildBoardingTimeline(*read.rows, boardingSettings ? boardingSettings() : BoardingSettings());
     for (const CellFailure &failure : timeline.failures)

@@ -69,8 +69,8 @@ signals:
     void entriesBuilt(const CalendarEntries &entries, bool replace);
     // The boarding timeline of one load, in place of the last one.
     void timelineBuilt(const BoardingTimeline &timeline);
-    // No reply, or one that did not decode: the entries shown stay; the text
-    // goes into a toast.
+    // No reply, an error status, or a reply that did not decode: the text
+    // goes into a toast (the entries shown stay, but for an error status).
     void failureToast(const QString &text);
     // isLoadingList or isLoadingCalendar changed: redraw.
     void loadingChanged();

@@ -36,106 +36,140 @@ std::optional<GroupInfos> getInfosFromListCaseHoraire(const QList<const CaseHora
                                                       const QList<StatutInfo> &listStatut,
                                                       QString *error)
 {
-    if (cells.isEmpty())
-        return failWith(error, u"groupe vide"_s);
-    if (listStatut.isEmpty())
-        return failWith(error, u"statuts non chargés"_s);
-
-    // The first status with that id, else the list's first one.
-    const auto statut = [&listStatut](const QString &id) {
-        return *findInAnimalInfoList(listStatut, id);
-    };
-    // A status colour that cannot be read matters only when it is the one used.
-    const auto colourOf = [](const StatutInfo &s) { return HexColor(orEmpty(s.couleur)); };
-    const QColor couleur101 = colourOf(statut(u"101"_s));
-    const QColor couleur102 = colourOf(statut(u"102"_s));
-
-    const CaseHoraire &first = *cells.first();
-    const std::optional<QDate> firstDay = getDateFromString(orEmpty(first.dateJour));
-    const std::optional<qint64> startMinutes = strHeureToMinute(orEmpty(first.hreDebut));
-    if (!firstDay || !startMinutes)
-        return failWith(error, u"date ou heure illisible"_s);
-    const QString client = orEmpty(first.prenomClient) + u' ' + orEmpty(first.nomClient);
-
-    bool clientGroup = true;
-    QStringList statuts;
-    QStringList codes;
-    QList<int> counts;
-    QString ids;
-    int highest = 1;
-    QColor highestColour;
-    // The latest end, compared in minutes by the clock.
-    QDate endDay;
-    qint64 endMinutes = 0;
-    for (const CaseHoraire *member : cells) {
-        const CaseHoraire &cell = *member;
-        if (cell.idClient != first.idClient)
-            clientGroup = false;
-        const QString idStatut = orEmpty(cell.idStatut);
-        statuts << idStatut;
-        const QString code = orEmpty(cell.codeSoins);
-        const qsizetype at = codes.indexOf(code);
-        if (at < 0) {
-            codes << code;
-            counts << 1;
-        } else {
-            ++counts[at];
-        }
-        ids += orEmpty(cell.idCaseHoraire) + u';';
-        const std::optional<QDate> day = getDateFromString(orEmpty(cell.dateJour));
-        const std::optional<qint64> fin = strHeureToMinute(orEmpty(cell.hreFin));
-        if (!day || !fin)
-            return failWith(error, u"date ou heure illisible"_s);
-        if (!endDay.isValid()
-            || day->toJulianDay() * 1440 + *fin > endDay.toJulianDay() * 1440 + endMinutes) {
-            endDay = *day;
-            endMinutes = *fin;
-        }
-        bool ok = false;
-        const int level = idStatut.toInt(&ok);
-        if (!ok)
-            return failWith(error, u"statut illisible"_s);
-        if (level > highest) {
-            const std::optional<QColor> colour = cell.getColor();
-            if (!colour)
-                return failWith(error, u"couleur illisible"_s);
-            highest = level;
-            highestColour = *colour;
-        }
+    GroupBuilder group(listStatut, GroupBuilder::ColourCheck::AtTheEnd);
+    for (const CaseHoraire *cell : cells) {
+        if (const std::optional<QString> why = group.add(*cell))
+            return failWith(error, *why);
     }
+    return group.infos(error);
+}
 
+namespace {
+// A status colour that cannot be read matters only when it is the one used.
+QColor colourOf(const StatutInfo &s) { return HexColor(orEmpty(s.couleur)); }
+} // namespace
+
+GroupBuilder::GroupBuilder(const QList<StatutInfo> &listStatut, ColourCheck check)
+    : m_listStatut(listStatut), m_check(check)
+{
+    if (listStatut.isEmpty())
+        return;
+    // The first status with that id, else the list's first one.
+    const auto statut = [&listStatut](const QString &id) { return *findInAnimalInfoList(listStatut, id); };
+    m_couleur101 = colourOf(statut(u"101"_s));
+    m_couleur102 = colourOf(statut(u"102"_s));
+    m_couleur2 = colourOf(statut(u"2"_s));
+    m_couleur3 = colourOf(statut(u"3"_s));
+    m_couleur6 = colourOf(statut(u"6"_s));
+}
+
+QColor GroupBuilder::background(const Look &look) const
+{
+    if (look.sameStatut && m_firstStatutIs1)
+        return look.clientGroup ? m_couleur102 : m_couleur101;
+    if (look.sameStatut)
+        return m_firstStatutColour;
+    if (look.clientGroup)
+        return look.highest > 1 ? look.highestColour : m_couleur102;
+    if (look.has1)
+        return m_couleur101;
+    if (look.has2)
+        return m_couleur2;
+    if (look.has6)
+        return m_couleur6;
+    if (look.has3)
+        return m_couleur3;
+    return kCouleurGroupe;
+}
+
+std::optional<QString> GroupBuilder::add(const CaseHoraire &cell)
+{
+    if (m_listStatut.isEmpty())
+        return u"statuts non chargés"_s;
+    const bool first = m_size == 0;
+    const std::optional<QDate> day = getDateFromString(orEmpty(cell.dateJour));
+    const std::optional<CellHours> debut = readCellHours(orEmpty(cell.hreDebut));
+    const std::optional<CellHours> fin = readCellHours(orEmpty(cell.hreFin));
+    if (!day || !fin || (first && !debut))
+        return u"date ou heure illisible"_s;
+    const QString idStatut = orEmpty(cell.idStatut);
+    bool ok = false;
+    const int level = idStatut.toInt(&ok);
+    if (!ok)
+        return u"statut illisible"_s;
+
+    Look look = m_look;
+    if (level > look.highest) {
+        const std::optional<QColor> colour = cell.getColor();
+        if (!colour)
+            return u"couleur illisible"_s;
+        look.highest = level;
+        look.highestColour = *colour;
+    }
+    if (first) {
+        m_firstStatut = idStatut;
+        const StatutInfo found = *findInAnimalInfoList(m_listStatut, idStatut);
+        m_firstStatutColour = colourOf(found);
+        m_firstStatutIs1 = found.idStatut == u"1"_s;
+        m_firstIdClient = cell.idClient;
+    }
+    if (cell.idClient != m_firstIdClient)
+        look.clientGroup = false;
+    if (idStatut != m_firstStatut)
+        look.sameStatut = false;
+    look.has1 = look.has1 || idStatut == u"1"_s;
+    look.has2 = look.has2 || idStatut == u"2"_s;
+    look.has3 = look.has3 || idStatut == u"3"_s;
+    look.has6 = look.has6 || idStatut == u"6"_s;
+    if (m_check == ColourCheck::EachJoin && !first && !background(look).isValid())
+        return u"couleur de statut illisible"_s;
+
+    // Read whole: from here on nothing fails.
+    m_look = look;
+    if (first) {
+        m_from = getDateTimeFromMinutes(*day, debut->minutes());
+        m_client = orEmpty(cell.prenomClient) + u' ' + orEmpty(cell.nomClient);
+    }
+    ++m_size;
+    const QString code = orEmpty(cell.codeSoins);
+    const auto known = m_codeIndex.constFind(code);
+    if (known == m_codeIndex.constEnd()) {
+        m_codeIndex.insert(code, m_codes.size());
+        m_codes << code;
+        m_counts << 1;
+    } else {
+        ++m_counts[*known];
+    }
+    m_ids += orEmpty(cell.idCaseHoraire) + u';';
+    const qint64 end = day->toJulianDay() * 1440 + fin->minutes();
+    if (!m_endDay.isValid() || end > m_end) {
+        m_end = end;
+        m_endDay = *day;
+        m_endMinutes = fin->minutes();
+    }
+    return std::nullopt;
+}
+
+std::optional<GroupInfos> GroupBuilder::infos(QString *error) const
+{
+    if (m_size == 0)
+        return failWith(error, u"groupe vide"_s);
     QString codeLines;
-    for (qsizetype i = 0; i < codes.size(); ++i)
-        codeLines += QString::number(counts[i]) + u'[' + codes[i] + u"]\n"_s;
+    for (qsizetype i = 0; i < m_codes.size(); ++i)
+        codeLines += QString::number(m_counts[i]) + u'[' + m_codes[i] + u"]\n"_s;
 
     GroupInfos infos;
-    infos.from = getDateTimeFromMinutes(*firstDay, *startMinutes);
-    infos.to = getDateTimeFromMinutes(endDay, endMinutes);
-    infos.idCaseHoraire = ids;
+    infos.from = m_from;
+    infos.to = getDateTimeFromMinutes(m_endDay, m_endMinutes);
+    infos.idCaseHoraire = m_ids;
+    infos.background = background(m_look);
     const QString times = getTimePart(infos.from) + u'\n' + getTimePart(infos.to) + u'\n';
-    if (clientGroup) {
-        infos.subject = u"GROUPE CLIENT\n"_s + times + client + u'\n' + codeLines;
+    if (m_look.clientGroup) {
+        infos.subject = u"GROUPE CLIENT\n"_s + times + m_client + u'\n' + codeLines;
         infos.typeCase = kTypeGroupeClient;
-        infos.background = highest > 1 ? highestColour : couleur102;
     } else {
         infos.subject = u"GROUPE\n"_s + times + codeLines;
         infos.typeCase = kTypeGroupe;
-        if (statuts.contains(u"1"_s))
-            infos.background = couleur101;
-        else if (statuts.contains(u"2"_s))
-            infos.background = colourOf(statut(u"2"_s));
-        else if (statuts.contains(u"6"_s))
-            infos.background = colourOf(statut(u"6"_s));
-        else if (statuts.contains(u"3"_s))
-            infos.background = colourOf(statut(u"3"_s));
-        else
-            infos.background = kCouleurGroupe;
-    }
-    if (statuts.count(statuts.first()) == statuts.size()) {
-        const StatutInfo found = statut(statuts.first());
-        infos.background = colourOf(found);
-        if (found.idStatut == u"1"_s)
-            infos.background = clientGroup ? couleur102 : couleur101;
     }
     if (!infos.background.isValid())
         return failWith(error, u"couleur de statut illisible"_s);

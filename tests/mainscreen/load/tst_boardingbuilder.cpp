@@ -53,6 +53,8 @@ private slots:
     void blocks();
     void cancelledStays();
     void badCellLeftOut();
+    void hostileHours_data();
+    void hostileHours();
 };
 
 void TestBoardingBuilder::initTestCase()
@@ -208,6 +210,43 @@ void TestBoardingBuilder::annulationPensionIds()
     QCOMPARE(::annulationPensionIds(list, 4), u"5,9,14,-999"_s);
     list.clear();
     QCOMPARE(::annulationPensionIds(list, 3), u"-999"_s);
+}
+
+void TestBoardingBuilder::hostileHours_data()
+{
+    QTest::addColumn<QString>("hreFin");
+    QTest::addColumn<int>("pieces");
+    QTest::addColumn<QString>("lastSpan");
+    QTest::addColumn<int>("failures");
+
+    // 15 March 2024 plus 365 days is 15 March 2025.
+    QTest::newRow("a year to the hour: 366 pieces") << "8783" << 366 << "15 08:00 - 15 23:00" << 0;
+    QTest::newRow("16000000: cut to 366") << "16000000" << 366 << "15 08:00 - 15 18:00" << 2;
+    QTest::newRow("1e7: cut to 366") << "1e7" << 366 << "15 08:00 - 15 18:00" << 2;
+    QTest::newRow("1e300: no text, left out") << "1e300" << 0 << "" << 1;
+    QTest::newRow("NaN: left out") << "NaN" << 0 << "" << 1;
+    QTest::newRow("-1e9: brought to midnight") << "-1e9" << 1 << "15 14:00 - 15 00:00" << 1;
+}
+
+// Absurd hours cost a bounded amount of work: at most a year of pieces, or
+// the stay left out; the refresh button tells.
+void TestBoardingBuilder::hostileHours()
+{
+    QFETCH(QString, hreFin);
+    QFETCH(int, pieces);
+    QFETCH(QString, lastSpan);
+    QFETCH(int, failures);
+
+    const BoardingTimeline t =
+        timeline({rdv(u"50"_qs, u"2024-03-15"_qs, u"14"_qs, hreFin)}, settings());
+    QCOMPARE(t.listCaseHorairePension.size(), pieces);
+    if (pieces > 0)
+        QCOMPARE(span(t.listCaseHorairePension.last()), lastSpan);
+    if (pieces > 1)
+        QVERIFY(t.listCaseHorairePension.last()->subject.startsWith(u"(366/366) "_qs));
+    QCOMPARE(t.failures.size(), failures);
+    for (const CellFailure &f : t.failures)
+        QCOMPARE(f.idCaseHoraire, u"50"_qs);
 }
 
 BRINDEL_TEST_MAIN(TestBoardingBuilder)

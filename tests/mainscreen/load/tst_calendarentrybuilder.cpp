@@ -1,4 +1,5 @@
 #include "mainscreen/load/calendarentrybuilder.h"
+#include "mainscreen/load/groupbuilder.h"
 
 #include "cellfixtures.h"
 #include "support/testenv.h"
@@ -99,6 +100,10 @@ private slots:
     void groupsStayInTheirColumn();
     void badCellLeftOut_data();
     void badCellLeftOut();
+    void hostileHours_data();
+    void hostileHours();
+    void groupSizes_data();
+    void groupSizes();
     void handOver();
 };
 
@@ -509,6 +514,109 @@ void TestCalendarEntryBuilder::badCellLeftOut()
     QCOMPARE(built.failures.size(), 1);
     QCOMPARE(built.failures[0].idCaseHoraire, u"99"_qs);
     QCOMPARE(built.lastIdCaseHoraire, u"2"_qs);
+}
+
+void TestCalendarEntryBuilder::hostileHours_data()
+{
+    QTest::addColumn<QString>("hreDebut");
+    QTest::addColumn<QString>("hreFin");
+    QTest::addColumn<int>("pieces");
+    QTest::addColumn<QString>("lastSpan"); // of the last piece, day of month
+    QTest::addColumn<bool>("failed");
+
+    // 10 March 2024 plus 365 days is 10 March 2025.
+    QTest::newRow("a year to the hour: 366 pieces") << "9" << "8783" << 366 << "10 07:30 - 10 23:00" << false;
+    QTest::newRow("a year and a day: cut to 366") << "9" << "8784" << 366 << "10 07:30 - 10 20:00" << true;
+    QTest::newRow("16000000: cut to 366") << "9" << "16000000" << 366 << "10 07:30 - 10 20:00" << true;
+    QTest::newRow("2400000: cut to 366") << "9" << "2400000" << 366 << "10 07:30 - 10 20:00" << true;
+    QTest::newRow("1e7: cut to 366") << "9" << "1e7" << 366 << "10 07:30 - 10 20:00" << true;
+    QTest::newRow("1e300: no text, left out") << "9" << "1e300" << 0 << "" << true;
+    QTest::newRow("NaN: left out") << "9" << "NaN" << 0 << "" << true;
+    QTest::newRow("Infinity: left out") << "9" << "Infinity" << 0 << "" << true;
+    QTest::newRow("-1e9: brought to midnight") << "9" << "-1e9" << 1 << "10 09:00 - 10 09:30" << true;
+    QTest::newRow("start -1e9: from midnight") << "-1e9" << "10" << 1 << "10 00:00 - 10 10:00" << true;
+    QTest::newRow("start 1e300: no text, left out") << "1e300" << "10" << 0 << "" << true;
+}
+
+// A service that sends absurd hours costs a bounded amount of work: at most
+// a year of pieces, or the cell left out; the refresh button tells.
+void TestCalendarEntryBuilder::hostileHours()
+{
+    QFETCH(QString, hreDebut);
+    QFETCH(QString, hreFin);
+    QFETCH(int, pieces);
+    QFETCH(QString, lastSpan);
+    QFETCH(bool, failed);
+
+    const CalendarEntries built = build(
+        {rdv(u"5"_qs, u"2024-03-10"_qs, hreDebut, hreFin), rdv(u"6"_qs, u"2024-03-11"_qs, u"9"_qs, u"10"_qs)},
+        settings(CalendarView::Week));
+    QCOMPARE(built.single.size(), pieces + 1);
+    QCOMPARE(built.single.last()->idCaseHoraire, u"6"_qs);
+    if (pieces > 0)
+        QCOMPARE(span(built.single[pieces - 1]), lastSpan);
+    QCOMPARE(built.failed(), failed);
+    if (failed) {
+        QCOMPARE(built.failures.size(), 1);
+        QCOMPARE(built.failures[0].idCaseHoraire, u"5"_qs);
+    }
+}
+
+void TestCalendarEntryBuilder::groupSizes_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::newRow("1") << 1;
+    QTest::newRow("2") << 2;
+    QTest::newRow("1,000") << 1000;
+    QTest::newRow("20,000") << 20000;
+}
+
+// Appointments that start together make one entry with the fields of the
+// whole group, however many there are (the time is bench_groups' business).
+void TestCalendarEntryBuilder::groupSizes()
+{
+    QFETCH(int, size);
+    QList<CaseHoraire> cells;
+    for (int i = 0; i < size; ++i) {
+        CaseHoraire c = rdv(QString::number(1000 + i), u"2024-03-15"_qs, u"9"_qs,
+                            QString::number(10 + (i % 7) * 0.25));
+        c.idClient = i % 5 == 4 ? u"41"_qs : u"40"_qs;
+        c.idStatut = QString::number(1 + i % 7);
+        c.couleur = u"#CC000"_qs + QString::number(1 + i % 7);
+        c.codeSoins = QStringList{u"A"_qs, u"B"_qs, u"C"_qs}.at((i / 2) % 3);
+        cells << c;
+    }
+    EntryBuildSettings on = settings();
+    on.groupRdvDay = true;
+    const CalendarEntries built = build(cells, on);
+    QVERIFY(!built.failed());
+    QCOMPARE(built.single.size(), 1);
+    const CalendarCaseHorairePtr &g = built.single.first();
+    QCOMPARE(g->caseHoraire->idCaseHoraire, u"1000"_qs);
+    QCOMPARE(g->from, at("2024-03-15T09:00:00"));
+    if (size == 1) {
+        QCOMPARE(g->typeCase, u"1"_qs);
+        QCOMPARE(g->idCaseHoraire, u"1000"_qs);
+        return;
+    }
+    if (size == 2) {
+        QCOMPARE(g->subject, u"GROUPE CLIENT\n09:00\n10:15\nJulie Roy\n2[A]\n"_qs);
+        QCOMPARE(g->typeCase, u"-2001"_qs);
+        QCOMPARE(g->idCaseHoraire, u"1000;1001;"_qs);
+        QCOMPARE(g->background, QColor(u"#CC0002"_qs));
+        QCOMPARE(g->to, at("2024-03-15T10:15:00"));
+        return;
+    }
+    // Several clients: a plain group, coloured by its registered appointments.
+    const std::optional<GroupInfos> whole = getInfosFromListCaseHoraire(shared(cells), on.listStatut);
+    QVERIFY(whole);
+    QCOMPARE(g->subject, whole->subject);
+    QCOMPARE(g->subject.section(u'\n', 0, 2), u"GROUPE\n09:00\n11:30"_qs);
+    QCOMPARE(g->typeCase, u"-2000"_qs);
+    QCOMPARE(g->idCaseHoraire, whole->idCaseHoraire);
+    QCOMPARE(g->idCaseHoraire.count(u';'), size);
+    QCOMPARE(g->background, QColor(u"#101010"_qs));
+    QCOMPARE(g->to, at("2024-03-15T11:30:00"));
 }
 
 void TestCalendarEntryBuilder::handOver()

@@ -241,7 +241,9 @@ void TestCalendarLoader::failedPassesStillEndTheLoad()
     QTRY_COMPARE(screen.ended, QStringList{u"calendar:failed"_qs});
     // The error status empties the calendar; the unreadable reply hands nothing over.
     QCOMPARE(screen.handed, (QStringList{u"replace:"_qs, u"append:2024-01-30"_qs}));
-    QCOMPARE(screen.toasts.size(), 1);
+    // Each says so: an empty calendar is no free time.
+    QCOMPARE(screen.toasts.size(), 2);
+    QVERIFY(screen.toasts[0].endsWith(u"Impossible de joindre le service (statut 500)."_qs));
     QVERIFY(!loader.isLoadingCalendar());
     QVERIFY(!loader.isLoadingList());
 }
@@ -281,6 +283,7 @@ void TestCalendarLoader::boarding()
     loader.boardingLoad(u"KEY"_qs, at("2024-03-17T00:00:00"), at("2024-03-23T00:00:00"));
     QTRY_COMPARE(screen.ended.size(), 2);
     QCOMPARE(screen.ended[1], u"boarding:failed"_qs);
+    QCOMPARE(screen.toasts, QStringList{u"Impossible de joindre le service (statut 500)."_qs});
     QCOMPARE(screen.timelines.size(), 2);
     QVERIFY(screen.timelines[1].listCaseHorairePension.isEmpty());
     QCOMPARE(screen.timelines[1].listResourcePension.size(), 1);

@@ -1,0 +1,211 @@
+// Opening an existing appointment in the editor against the local fake
+// service, from the page's construction to its form filled and painted,
+// beside, in the same run, the same requests posted and decoded without the
+// page, and a bare page's first paint.
+#include "app/appwindow.h"
+#include "app/page.h"
+#include "app/pagestack.h"
+#include "model/casehoraire.h"
+#include "model/clientInfo.h"
+#include "model/raceInfo.h"
+#include "model/soinsExtraInfo.h"
+#include "net/webservice.h"
+#include "pages/appointment/casehorairepage.h"
+#include "pages/appointment/casehorairerequests.h"
+#include "support/cannedappointment.h"
+#include "support/fakewebservice.h"
+#include "util/theme.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <QWindow>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+int kRuns = 25;
+constexpr int kBreeds = 300;
+
+QList<RaceInfo> breeds()
+{
+    QList<RaceInfo> list;
+    for (int i = 0; i < kBreeds; ++i) {
+        RaceInfo r = emptyRecord<RaceInfo>();
+        r.idRace = QString::number(i + 1);
+        r.nomRaceFr = u"Race %1"_s.arg(i + 1);
+        r.nomRaceEn = u"Breed %1"_s.arg(i + 1);
+        r.nomEspece = u"Chien"_s;
+        r.tempsExtra = u"0.25"_s;
+        r.tarifExtra = u"5.00"_s;
+        r.soins = u"[B][T][BC]"_s;
+        list << r;
+    }
+    return list;
+}
+
+QList<SoinsExtraInfo> extras()
+{
+    QList<SoinsExtraInfo> list;
+    for (const auto &[code, desc] : {std::pair{"G", "Coupe de griffes"}, std::pair{"D", "Brossage des dents"}}) {
+        SoinsExtraInfo e;
+        e.idSoinsExtra = u"81"_s;
+        e.idCaseHoraire = u"5001"_s;
+        e.codeSoinsExtra = QString::fromUtf8(code);
+        e.descSoinsExtra = QString::fromUtf8(desc);
+        e.montantSoinsExtra = u"11.00"_s;
+        e.dureeSoinsExtra = u"10"_s;
+        list << e;
+    }
+    return list;
+}
+
+// Runs the event loop until `done`; a timer keeps it turning.
+template <typename Done>
+bool waitFor(Done done)
+{
+    QTimer tick;
+    tick.start(5);
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > 20000)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    }
+    return true;
+}
+
+double median(std::vector<double> times)
+{
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+bool decodes(const QString &endpoint, const QString &text)
+{
+    namespace R = CaseHoraireRequests;
+    if (endpoint == R::getCaseHoraireById)
+        return recordsFromJson<CaseHoraire>(text).has_value();
+    if (endpoint == R::getRace)
+        return recordsFromJson<RaceInfo>(text).has_value();
+    if (endpoint == R::getSoinsExtra)
+        return recordsFromJson<SoinsExtraInfo>(text).has_value();
+    return recordsFromJson<ClientInfo>(text).has_value();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    Theme::apply(app);
+    if (argc > 1)
+        kRuns = std::max(1, QString::fromLocal8Bit(argv[1]).toInt());
+
+    FakeWebService fake;
+    fake.reply(CaseHoraireRequests::getCaseHoraireById, jsonOf(QList<CaseHoraire>{cannedAppointment()}));
+    fake.reply(CaseHoraireRequests::getRace, jsonOf(breeds()));
+    fake.reply(CaseHoraireRequests::getSoinsExtra, jsonOf(extras()));
+
+    AppWindow window;
+    window.resize(900, 1000);
+    auto *base = new Page;
+    window.pageStack()->push(base);
+    window.show();
+    if (!waitFor([&window] { return window.windowHandle() && window.windowHandle()->isExposed(); })) {
+        std::fprintf(stderr, "the window is not shown\n");
+        return 1;
+    }
+
+    QList<QPair<QString, FormFields>> posted;
+    QObject recorder;
+    QObject::connect(&webService(), &WebService::requestPosted, &recorder,
+                     [&posted](const QString &endpoint, const FormFields &fields) { posted.append({endpoint, fields}); });
+
+    ParamAppInfo settings = emptyRecord<ParamAppInfo>();
+    settings.tauxTPS = u"0.05"_s;
+    settings.tauxTVQ = u"0.09975"_s;
+    settings.afficherAdresse = u"1"_s;
+    const QStringList noms{u"Émilie"_s, u"Mathieu"_s, u"Chloé"_s, u"Tous"_s};
+    const QStringList ids{u"11"_s, u"12"_s, u"13"_s, u"1001"_s};
+
+    // One more run than measured: the first warms the caches and records the requests.
+    std::vector<double> pageTimes;
+    for (int run = 0; run <= kRuns; ++run) {
+        QElapsedTimer clock;
+        clock.start();
+        auto *page = new CaseHorairePage(u"5001"_s, {}, noms, ids, u"12"_s, u"11"_s, u"CLE"_s,
+                                         QDateTime(QDate(2024, 3, 15), QTime(9, 30)), settings, u"0"_s, QString(),
+                                         QString(), QString());
+        base->openPage(page);
+        const bool filled = waitFor([page] {
+            return !page->isLoading && page->soinsExtras.count() == 2 && page->listRace.size() == kBreeds;
+        });
+        // Whatever is still to be laid out and painted.
+        QCoreApplication::sendPostedEvents();
+        const double ms = clock.nsecsElapsed() / 1e6;
+        if (!filled) {
+            std::fprintf(stderr, "the page was not filled\n");
+            return 1;
+        }
+        if (run > 0)
+            pageTimes.push_back(ms);
+        if (run == 0)
+            QObject::disconnect(&webService(), nullptr, &recorder, nullptr);
+        page->closePage();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    std::vector<double> requestTimes;
+    for (int run = 0; run < kRuns; ++run) {
+        QObject context;
+        int decoded = 0;
+        QElapsedTimer clock;
+        clock.start();
+        for (const auto &[endpoint, fields] : posted) {
+            webService().post(endpoint, fields, &context, [&decoded, endpoint = endpoint](const WebReply &reply) {
+                if (decodes(endpoint, reply.text))
+                    ++decoded;
+            });
+        }
+        if (!waitFor([&] { return decoded == posted.size(); })) {
+            std::fprintf(stderr, "a request failed\n");
+            return 1;
+        }
+        requestTimes.push_back(clock.nsecsElapsed() / 1e6);
+    }
+
+    std::vector<double> bareTimes;
+    for (int run = 0; run <= kRuns; ++run) {
+        QElapsedTimer clock;
+        clock.start();
+        auto *bare = new Page;
+        bare->setAutoFillBackground(true);
+        base->openPage(bare);
+        QCoreApplication::sendPostedEvents();
+        if (run > 0)
+            bareTimes.push_back(clock.nsecsElapsed() / 1e6);
+        bare->closePage();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    const double pageMs = median(pageTimes);
+    const double requestsMs = median(requestTimes);
+    const double bareMs = median(bareTimes);
+    std::printf("existing appointment, %lld requests (%d breeds), median of %d runs\n",
+                qlonglong(posted.size()), kBreeds, kRuns);
+    std::printf("editor: construction to form filled and painted  %8.2f ms\n", pageMs);
+    std::printf("the same requests posted and decoded, no page    %8.2f ms\n", requestsMs);
+    std::printf("a bare page's first paint                        %8.2f ms\n", bareMs);
+    std::printf("editor / (requests + bare page)                  %8.2f  (goal: at most 2)\n",
+                pageMs / (requestsMs + bareMs));
+    return pageMs <= 2 * (requestsMs + bareMs) ? 0 : 2;
+}

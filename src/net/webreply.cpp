@@ -1,0 +1,27 @@
+#include "net/webreply.h"
+
+using namespace Qt::StringLiterals;
+
+QString replyFailureReason(const WebReply &reply)
+{
+    if (reply.received)
+        return reply.status == 200 ? QString() : u"statut %1"_s.arg(reply.status);
+    switch (reply.failure) {
+    case WebFailure::Certificate:
+        return u"certificat refusé"_s;
+    case WebFailure::TooLarge:
+        return u"réponse trop volumineuse"_s;
+    case WebFailure::Incomplete:
+        return u"réponse incomplète"_s;
+    case WebFailure::None:
+    case WebFailure::NoReply:
+        break;
+    }
+    return u"aucune réponse"_s;
+}
+
+QString serviceUnreachableText(const WebReply &reply)
+{
+    const QString reason = replyFailureReason(reply);
+    return reason.isEmpty() ? QString() : u"Impossible de joindre le service (%1)."_s.arg(reason);
+}

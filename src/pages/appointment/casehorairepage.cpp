@@ -1,0 +1,228 @@
+#include "pages/appointment/casehorairepage.h"
+
+#include "pages/appointment/extradialog.h"
+#include "pages/appointment/picturetilebutton.h"
+#include "pages/appointment/soinsextratagswidget.h"
+#include "platform/osinfo.h"
+#include "util/busyoverlay.h"
+#include "util/choicemenu.h"
+#include "util/colors.h"
+#include "util/formfieldwidget.h"
+#include "util/frameicons.h"
+#include "util/langue.h"
+#include "util/tabrowbar.h"
+#include "util/theme.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+CaseHorairePage::CaseHorairePage(const QString &idCaseHoraire, const QList<ClientInfo> &listClient,
+                                 const QStringList &listNomToiletteur, const QStringList &listIdToiletteur,
+                                 const QString &idToiletteur, const QString &idToiletteurDefaut,
+                                 const QString &license, const QDateTime &dateHeure,
+                                 const std::optional<ParamAppInfo> &paramApp, const QString &idAttente,
+                                 const QString &idClient, const QString &nomAnimal, const QString &codeSoins,
+                                 QWidget *parent)
+    : Page(parent)
+    , arguments{idCaseHoraire, listClient, listNomToiletteur, listIdToiletteur, idToiletteur,
+                idToiletteurDefaut, license, dateHeure, paramApp, idAttente, idClient, nomAnimal, codeSoins}
+    , paramApp(paramApp)
+{
+    setObjectName(QStringLiteral("caseHorairePage"));
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    setPalette(palette);
+    listItemBordure = borderMenuItems(paramApp);
+    buildFrame();
+    initState();
+    redraw();
+}
+
+CaseHorairePage::~CaseHorairePage() = default;
+
+void CaseHorairePage::pageClosed()
+{
+    if (m_extraDialog)
+        m_extraDialog->dismiss();
+}
+
+namespace {
+
+QToolButton *appBarButton(FrameIcon icon, const QString &tooltip)
+{
+    auto *button = new QToolButton;
+    button->setIcon(frameIcon(icon, Qt::white));
+    button->setIconSize(QSize(24, 24));
+    button->setAutoRaise(true);
+    button->setFixedSize(48, 48);
+    button->setToolTip(tooltip);
+    button->setAccessibleName(tooltip);
+    button->setCursor(Qt::PointingHandCursor);
+    return button;
+}
+
+} // namespace
+
+void CaseHorairePage::buildFrame()
+{
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(buildAppBar());
+
+    m_tabs = new QStackedWidget;
+    m_infosTab = buildInfosTab();
+    m_tabs->addWidget(m_infosTab);
+    m_tabs->addWidget(buildNotesTab());
+    auto *rdv = new QLabel(QStringLiteral("L'historique des rendez-vous du client n'est pas encore disponible."));
+    rdv->setObjectName(QStringLiteral("rdvTabMessage"));
+    rdv->setAlignment(Qt::AlignCenter);
+    rdv->setWordWrap(true);
+    rdv->setMargin(24);
+    QPalette rdvPalette = rdv->palette();
+    rdvPalette.setColor(QPalette::WindowText, QColor(0x61, 0x61, 0x61));
+    rdv->setPalette(rdvPalette);
+    QFont rdvFont = rdv->font();
+    rdvFont.setPixelSize(15);
+    rdv->setFont(rdvFont);
+    m_tabs->addWidget(rdv);
+    column->addWidget(m_tabs, 1);
+    connect(m_tabBar, &TabRowBar::currentChanged, m_tabs, &QStackedWidget::setCurrentIndex);
+
+    // Over the Infos tab only: the app bar and the other tabs stay usable.
+    m_busy = new BusyOverlay(m_infosTab);
+    m_busy->setObjectName(QStringLiteral("infosBusyOverlay"));
+    m_busy->setVeilColor(QColor(0x21, 0x21, 0x21, 102));
+}
+
+QWidget *CaseHorairePage::buildAppBar()
+{
+    auto *bar = new QWidget;
+    bar->setObjectName(QStringLiteral("caseHoraireAppBar"));
+    bar->setAutoFillBackground(true);
+    QPalette palette = bar->palette();
+    palette.setColor(QPalette::Window, Theme::primary());
+    // Buttons lit on the bar's colour, white captions.
+    palette.setColor(QPalette::Button, Theme::primary().lighter(130));
+    palette.setColor(QPalette::ButtonText, Qt::white);
+    palette.setColor(QPalette::WindowText, Qt::white);
+    bar->setPalette(palette);
+    auto *column = new QVBoxLayout(bar);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    auto *row = new QHBoxLayout;
+    row->setContentsMargins(4, 4, 4, 4);
+    row->setSpacing(0);
+    auto *back = appBarButton(FrameIcon::ArrowBack, QStringLiteral("Retour"));
+    back->setObjectName(QStringLiteral("backButton"));
+    connect(back, &QToolButton::clicked, this, &CaseHorairePage::onLeavePage);
+    row->addWidget(back);
+
+    auto *groomers = appBarButton(FrameIcon::Account, Langue::listeDesEmployes());
+    groomers->setObjectName(QStringLiteral("groomerMenuButton"));
+    connect(groomers, &QToolButton::clicked, this, [this, groomers] {
+        ChoiceMenu::open(groomers, listNomToiletteur,
+                         [this](const QString &nom) { onSelectToiletteuse(nom); });
+    });
+    row->addWidget(groomers);
+    m_title = new QLabel;
+    m_title->setObjectName(QStringLiteral("pageTitle"));
+    m_title->setTextFormat(Qt::PlainText);
+    QFont titleFont = m_title->font();
+    titleFont.setPixelSize(20);
+    titleFont.setWeight(QFont::Medium);
+    m_title->setFont(titleFont);
+    row->addWidget(m_title, 1);
+
+    auto *enreg = new QPushButton(Langue::saveBtn());
+    enreg->setObjectName(QStringLiteral("saveTextButton"));
+    enreg->setFlat(true);
+    enreg->setCursor(Qt::PointingHandCursor);
+    QFont enregFont = enreg->font();
+    enregFont.setPixelSize(12);
+    enreg->setFont(enregFont);
+    connect(enreg, &QPushButton::clicked, this, &CaseHorairePage::saveFiche);
+    row->addWidget(enreg);
+    auto *save = appBarButton(FrameIcon::Save, QStringLiteral("ENREGISTRER"));
+    save->setObjectName(QStringLiteral("saveIconButton"));
+    connect(save, &QToolButton::clicked, this, &CaseHorairePage::saveFiche);
+    row->addWidget(save);
+    column->addLayout(row);
+
+    m_tabBar = new TabRowBar({Langue::infos(), Langue::notes(), Langue::rdvPrec()});
+    m_tabBar->setObjectName(QStringLiteral("caseHoraireTabs"));
+    column->addWidget(m_tabBar);
+    return bar;
+}
+
+void CaseHorairePage::redraw()
+{
+    if (isFirstLoad) {
+        showMore = paramApp && paramApp->afficherAdresse == QLatin1String("1");
+        isFirstLoad = false;
+        const ParamAppInfo settings = paramApp.value_or(ParamAppInfo());
+        noteClientController->setHint(orEmpty(settings.labelNote1));
+        const QList<QPair<FormFieldWidget *, OptionalText>> notes{{noteClientController, settings.labelNote1},
+                                                                 {noteClient2Controller, settings.labelNote2},
+                                                                 {noteClient3Controller, settings.labelNote3},
+                                                                 {noteClient4Controller, settings.labelNote4}};
+        for (int i = 0; i < notes.size(); ++i) {
+            notes.at(i).first->setLabel(orEmpty(notes.at(i).second));
+            // A note the salon left without a caption still has a name.
+            if (orEmpty(notes.at(i).second).isEmpty())
+                notes.at(i).first->editor()->setAccessibleName(QStringLiteral("Note client %1").arg(i + 1));
+        }
+    }
+    m_title->setText(nomToiletteur);
+
+    const bool nouveau = idCaseHoraire == QLatin1String("0");
+    m_clientSearch->setVisible(nouveau);
+    for (const PhoneButtons *buttons : {&m_telMaisonButtons, &m_telCellButtons}) {
+        buttons->swap->setVisible(!nouveau);
+        buttons->icon->setVisible(nouveau);
+        buttons->clear->setVisible(nouveau);
+    }
+    telCellController->setLabel(nouveau ? Langue::telCell() : Langue::telCell() + QStringLiteral("1"));
+    redrawClientColour();
+
+    m_adresseRow->setVisible(showMore);
+    m_courrielRow->setVisible(showMore);
+    nomAnimalController->setReadOnly(isAnimalExistant && !isNouveauClient);
+    redrawBreedGlyph();
+
+    m_tile1->setSource(imageProvider1, cameraAddImage());
+    m_tile2->setSource(imageProvider2, cameraAddImage());
+    m_removalRow->setVisible(!pathImage1.isEmpty() || !pathImage2.isEmpty());
+    m_remove1->setVisible(!pathImage1.isEmpty() && !isWindows());
+    m_remove2->setVisible(!pathImage2.isEmpty() && !isWindows());
+
+    QColor border = HexColor(borderColor);
+    if (!border.isValid())
+        border = Qt::white;
+    if (m_borderSquare->palette().color(QPalette::Window) != border) {
+        QPalette square = m_borderSquare->palette();
+        square.setColor(QPalette::Window, border);
+        m_borderSquare->setPalette(square);
+    }
+
+    m_extraTags->setLabels(soinsExtras.listTagSoinsExtra());
+    m_busy->setBusy(isLoading);
+}
+
+void CaseHorairePage::redrawClientColour()
+{
+    if (m_drawnClientColour == couleurClient)
+        return;
+    m_drawnClientColour = couleurClient;
+    for (QLabel *icon : std::as_const(m_clientIcons)) {
+        const auto kind = static_cast<FrameIcon>(icon->property("frameIcon").toInt());
+        icon->setPixmap(frameIconPixmap(kind, couleurClient, 20));
+    }
+}

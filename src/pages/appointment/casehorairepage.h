@@ -1,0 +1,318 @@
+#pragma once
+
+#include "app/page.h"
+#include "model/animalInfo.h"
+#include "model/attenteInfo.h"
+#include "model/casehoraire.h"
+#include "model/clientInfo.h"
+#include "model/paramAppInfo.h"
+#include "model/raceInfo.h"
+#include "model/soinsInfo.h"
+#include "net/formencoding.h"
+#include "net/webreply.h"
+#include "pages/appointment/casehoraireprice.h"
+#include "pages/appointment/casehorairerules.h"
+#include "pages/appointment/extradialog.h"
+#include "pages/appointment/soinsextrarules.h"
+#include "util/bordercolors.h"
+
+#include <QColor>
+#include <QDateTime>
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+class BusyOverlay;
+class FormFieldWidget;
+class PictureTileButton;
+class QLabel;
+class QLineEdit;
+class QStackedWidget;
+class QToolButton;
+class QWidget;
+class SoinsExtraTagsWidget;
+class TabRowBar;
+
+// What the editor is opened with, in the order of its constructor.
+struct CaseHorairePageArgs
+{
+    QString idCaseHoraire;          // "0": a new appointment
+    QList<ClientInfo> listClient;   // may be empty
+    QStringList listNomToiletteur;  // may end with "Tous"
+    QStringList listIdToiletteur;   // may end with "1001"
+    QString idToiletteur;           // groomer of the slot or of the appointment
+    QString idToiletteurDefaut;     // not read
+    QString license;
+    QDateTime dateHeure;            // the slot's start; invalid when there is none
+    std::optional<ParamAppInfo> paramApp;
+    QString idAttente;              // "0": not from the waiting list
+    QString idClient;               // client to pre-select, "" for none
+    QString nomAnimal;              // animal to pre-select, "" for none
+    QString codeSoins;              // service code to pre-select, "" for none
+};
+
+// The appointment editor: creates or edits one appointment. It loads its own
+// records as it opens and closes with "cancel" (or, once saved, "saved~"
+// followed by the save's reply).
+//
+// Its code is split by concern: casehorairepage.cpp (the frame, app bar and
+// redraw), casehorairepage_form.cpp (the Infos and Notes tabs),
+// casehorairepage_load.cpp (the opening and its loads, the small choosers),
+// casehorairepage_client.cpp (the client and animal part),
+// casehorairepage_fields.cpp (calculations, date, length and price fields),
+// casehorairepage_extras.cpp (the extra services) and
+// casehorairepage_save.cpp (leaving and saving).
+class CaseHorairePage : public Page
+{
+    Q_OBJECT
+
+public:
+    CaseHorairePage(const QString &idCaseHoraire, const QList<ClientInfo> &listClient,
+                    const QStringList &listNomToiletteur, const QStringList &listIdToiletteur,
+                    const QString &idToiletteur, const QString &idToiletteurDefaut, const QString &license,
+                    const QDateTime &dateHeure, const std::optional<ParamAppInfo> &paramApp,
+                    const QString &idAttente, const QString &idClient, const QString &nomAnimal,
+                    const QString &codeSoins, QWidget *parent = nullptr);
+    ~CaseHorairePage() override;
+
+    const CaseHorairePageArgs arguments;
+
+    // ---- the state. Only the page writes it; the widgets below read it and
+    // call the page's methods.
+
+    // The edited appointment; "0" for a new one, and once the service no
+    // longer knows it.
+    QString idCaseHoraire = QStringLiteral("0");
+    std::optional<CaseHoraire> caseHoraire;
+    QString license;
+    // The salon's rates, as text (0.05 is 5 %; both negative: prices include the taxes).
+    QString tauxTPS;
+    QString tauxTVQ;
+    // The appointment's groomer: the page title, and its id.
+    QString nomToiletteur;
+    QString idToiletteur;
+    // The page's copies of the groomer lists, without "Tous".
+    QStringList listNomToiletteur;
+    QStringList listIdToiletteur;
+    QList<ClientInfo> listClient;
+    QList<RaceInfo> listRace;
+    // The chosen client's animals; the last row stands for a new animal.
+    QList<AnimalInfo> listAnimal;
+    QStringList listNomAnimal;
+    // The services offered for the breed and groomer, their codes and descriptions.
+    QList<SoinsInfo> listSoins;
+    QStringList listCodeSoins;
+    QStringList listDescSoins;
+    // The appointment's extras with the labels of their chips.
+    SoinsExtraList soinsExtras;
+    QString idClient = QStringLiteral("0");
+    bool isNouveauClient = true;
+    // The client icons: the primary colour for a new client, the accent once found.
+    QColor couleurClient = QColor(0x80, 0x00, 0x80);
+    bool isAnimalExistant = true;
+    std::optional<ParamAppInfo> paramApp;
+    // The waiting-list entry the booking comes from; "0" for none, or once
+    // the entry cannot be loaded.
+    QString idAttente = QStringLiteral("0");
+    std::optional<AttenteInfo> attenteInfo;
+    // What the opener asked to pre-select; idClientDemande becomes "" when
+    // the client cannot be loaded.
+    QString idClientDemande;
+    QString nomAnimalDemande;
+    QString codeSoinsDemande;
+    std::optional<ClientInfo> clientInfo;
+    // The history tab's list, its filter and its choices (ending with "Tous").
+    QList<CaseHoraire> listCaseHoraireClient;
+    bool isListCaseHoraireLoaded = false;
+    QString nomAnimalFiltre;
+    QString idAnimalFiltre = QStringLiteral("0");
+    QStringList listNomAnimalFiltre;
+    // The busy overlay over the Infos tab.
+    bool isLoading = false;
+    // The user changed something: leaving asks whether to save.
+    bool isModified = false;
+    // The first drawing decides, for the page's life, whether the address
+    // and e-mail rows show.
+    bool isFirstLoad = true;
+    bool showMore = false;
+    // The appointment's border; "#ffffff" is none.
+    QString borderColor = QStringLiteral("#ffffff");
+    QStringList listCouleurBordure = getArrayColorHex();
+    QList<BorderMenuItem> listItemBordure;
+    // The animal's two pictures: local paths ("" none) and what the tiles show.
+    QString pathImage1;
+    QString pathImage2;
+    QString imageProvider1 = cameraAddImage();
+    QString imageProvider2 = cameraAddImage();
+
+    // The form's text fields, each holding its text.
+    QLineEdit *titreClientController = nullptr;
+    QLineEdit *titreAnimalController = nullptr;
+    QLineEdit *rechercheClientController = nullptr;
+    FormFieldWidget *telMaisonController = nullptr;
+    FormFieldWidget *telCellController = nullptr;
+    FormFieldWidget *prenomClientController = nullptr;
+    FormFieldWidget *nomClientController = nullptr;
+    FormFieldWidget *adresseDepController = nullptr;
+    FormFieldWidget *courrielController = nullptr;
+    FormFieldWidget *noteClientController = nullptr;
+    FormFieldWidget *noteClient2Controller = nullptr;
+    FormFieldWidget *noteClient3Controller = nullptr;
+    FormFieldWidget *noteClient4Controller = nullptr;
+    FormFieldWidget *nomAnimalController = nullptr;
+    FormFieldWidget *nomRaceController = nullptr;
+    FormFieldWidget *toiletteurPrefController = nullptr;
+    FormFieldWidget *noteAnimalController = nullptr;
+    FormFieldWidget *tarifExtraController = nullptr;
+    FormFieldWidget *tempsExtraController = nullptr;
+    FormFieldWidget *codeSoinsController = nullptr;
+    FormFieldWidget *prixFinalController = nullptr;
+    FormFieldWidget *prixAvTxController = nullptr;
+    FormFieldWidget *dateHeureController = nullptr;
+    FormFieldWidget *dureeController = nullptr;
+    FormFieldWidget *noteRDVController = nullptr;
+    // The extra dialog's fields while it is open.
+    QPointer<FormFieldWidget> descSoinsExtraController;
+    QPointer<FormFieldWidget> codeSoinsExtraController;
+    QPointer<FormFieldWidget> montantSoinsExtraController;
+    QPointer<FormFieldWidget> dureeSoinsExtraController;
+
+    // What an empty picture tile shows.
+    static QString cameraAddImage() { return QStringLiteral("assets/images/cameraAdd.png"); }
+
+    // ---- opening and loading
+
+    void initState();
+    // The appointment, the breeds, the client list, the pre-selected
+    // client, the waiting-list entry and the extras.
+    void fillInfoCaseHoraire();
+    void getData_fillListRace();
+    void fetchDataClientInfo();
+    void getClientInfo();
+    void getAttenteInfo();
+    void getData_fillListSoinsExtraInfo();
+
+    // The app bar's groomer (does not count as a change), the preferred
+    // groomer, the history tab's animal filter and the border menu.
+    void onSelectToiletteuse(const QString &nom);
+    void onSelectToiletteur(const QString &nom);
+    void onSelectAnimalFilter(const QString &nom);
+    void onSelectBorder(int index);
+
+    // ---- client and animal
+
+    // Fills the client part from a client found, or marks a new client.
+    void fillClientFieldsByClientInfo(const std::optional<ClientInfo> &client);
+    void clearClientFields();
+    void clearAnimalFields();
+    // The client's animals, choosing the one named.
+    void getData_fillListAnimal(const QString &license, const QString &idClient, const QString &nomAnimal);
+    void swapPhones();
+
+    // ---- calculations and the date, length and price fields
+
+    CaseHorairePriceInput priceInput() const;
+    void calculDuree();
+    void calculPrix();
+    void calculTaxes();
+    void onSelectSoins(const QString &code);
+    void onDureeFocusChanged(bool hasFocus);
+    void onPrixFocusChanged(bool hasFocus);
+    // The taps on "Date du RDV" and on the end-time button.
+    void showDateHeurePicker();
+    void showDateHeureFinPicker();
+    // Windows and macOS: the end as a picker dialog, the length derived once it closed.
+    void showDateHeureFinPickerDialog(const QDateTime &initialEnd);
+
+    // ---- extras
+
+    void addSoinsExtraTag();
+    void removeSoinsExtraTag(int position);
+    // The chip's remove button: "Retirer cet extra ?".
+    void askRemoveSoinsExtraTag(int position);
+    void openSoinsExtra(int position);
+    void onSelectSoinsExtra(const QString &description);
+    void onDescSoinsExtraFocusChange(bool hasFocus);
+    void onTarifSoinsExtraFocusChanged(bool hasFocus);
+    void onTempsSoinsExtraFocusChanged(bool hasFocus);
+    QString getSoinsExtraInfoString() const { return soinsExtras.getSoinsExtraInfoString(); }
+    ExtraDialog *extraDialog() const { return m_extraDialog; }
+
+    // ---- leaving and saving
+
+    void onLeavePage();
+    void saveConfirmDialog();
+    void saveFiche();
+    // The Infos tab's checks, all at once; true when every field passes.
+    bool validateForm();
+
+    // ---- drawing
+
+    // Updates every widget from the state.
+    void redraw();
+
+    TabRowBar *tabBar() const { return m_tabBar; }
+    QWidget *infosTab() const { return m_infosTab; }
+    BusyOverlay *busyOverlay() const { return m_busy; }
+    SoinsExtraTagsWidget *extraTags() const { return m_extraTags; }
+    QLabel *titleLabel() const { return m_title; }
+    QWidget *clientSearch() const { return m_clientSearch; }
+    QWidget *borderSquare() const { return m_borderSquare; }
+    QLabel *breedGlyph() const { return m_breedGlyph; }
+
+protected:
+    void pageClosed() override;
+
+private:
+    struct PhoneButtons
+    {
+        QToolButton *swap = nullptr;  // existing appointment
+        QLabel *icon = nullptr;       // new appointment, in the client colour
+        QToolButton *clear = nullptr; // new appointment
+    };
+
+    void buildFrame();
+    QWidget *buildAppBar();
+    QWidget *buildInfosTab();
+    QWidget *buildNotesTab();
+    QWidget *buildClientHeader();
+    QWidget *buildPhoneRow();
+    QWidget *buildAnimalRows();
+    QWidget *buildAppointmentRows();
+    // A field whose typing marks the page modified.
+    FormFieldWidget *markingField(const QString &caption, bool multiLine = false);
+    void applyFill(const CaseHoraireFill &fill);
+    void redrawClientColour();
+    void redrawBreedGlyph();
+    void openExtraDialog(int position);
+    void confirmSoinsExtra(int position);
+
+    QLabel *m_title = nullptr;
+    TabRowBar *m_tabBar = nullptr;
+    QStackedWidget *m_tabs = nullptr;
+    QWidget *m_infosTab = nullptr;
+    BusyOverlay *m_busy = nullptr;
+    QWidget *m_clientSearch = nullptr;
+    PhoneButtons m_telMaisonButtons;
+    PhoneButtons m_telCellButtons;
+    QList<QLabel *> m_clientIcons;
+    QColor m_drawnClientColour;
+    QWidget *m_adresseRow = nullptr;
+    QWidget *m_courrielRow = nullptr;
+    QToolButton *m_animalMenu = nullptr;
+    QLabel *m_breedGlyph = nullptr;
+    PictureTileButton *m_tile1 = nullptr;
+    PictureTileButton *m_tile2 = nullptr;
+    QWidget *m_removalRow = nullptr;
+    QToolButton *m_remove1 = nullptr;
+    QToolButton *m_remove2 = nullptr;
+    QWidget *m_borderSquare = nullptr;
+    SoinsExtraTagsWidget *m_extraTags = nullptr;
+    QPointer<ExtraDialog> m_extraDialog;
+    // The Infos tab's fields, in the order of the form, for its checks.
+    QList<FormFieldWidget *> m_formFields;
+};

@@ -1,0 +1,445 @@
+// The Infos and Notes tabs of the appointment editor: every row, top to
+// bottom, with what each control shows and calls.
+#include "pages/appointment/casehorairepage.h"
+
+#include "pages/appointment/picturetilebutton.h"
+#include "pages/appointment/soinsextratagswidget.h"
+#include "util/choicemenu.h"
+#include "util/colors.h"
+#include "util/formfieldwidget.h"
+#include "util/frameicons.h"
+#include "util/langue.h"
+#include "util/theme.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QColor kHeaderColor(0x99, 0x32, 0x99);
+
+// White text straight on a header bar.
+void whiteOnBar(QWidget *widget, int pixels)
+{
+    QPalette palette = widget->palette();
+    for (QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText})
+        palette.setColor(role, Qt::white);
+    palette.setColor(QPalette::Base, Qt::transparent);
+    palette.setColor(QPalette::PlaceholderText, QColor(255, 255, 255, 170));
+    widget->setPalette(palette);
+    QFont font = widget->font();
+    font.setPixelSize(pixels);
+    widget->setFont(font);
+}
+
+QLineEdit *headerText(const QString &objectName)
+{
+    auto *text = new QLineEdit;
+    text->setObjectName(objectName);
+    text->setReadOnly(true);
+    text->setFrame(false);
+    text->setFocusPolicy(Qt::NoFocus);
+    whiteOnBar(text, 14);
+    return text;
+}
+
+// A full-width bar in the header colour holding `content` (nothing for the
+// closing bar).
+QWidget *headerBar(const QList<QWidget *> &content)
+{
+    auto *bar = new QWidget;
+    bar->setAutoFillBackground(true);
+    QPalette palette = bar->palette();
+    palette.setColor(QPalette::Window, kHeaderColor);
+    bar->setPalette(palette);
+    bar->setMinimumHeight(content.isEmpty() ? 24 : 40);
+    auto *row = new QHBoxLayout(bar);
+    row->setContentsMargins(8, 2, 8, 2);
+    for (QWidget *widget : content)
+        row->addWidget(widget, widget->inherits("QLineEdit") ? 1 : 0);
+    return bar;
+}
+
+QToolButton *iconButton(FrameIcon icon, const QColor &color, const QString &tooltip)
+{
+    auto *button = new QToolButton;
+    button->setIcon(frameIcon(icon, color, 20));
+    button->setIconSize(QSize(20, 20));
+    button->setAutoRaise(true);
+    button->setToolTip(tooltip);
+    button->setAccessibleName(tooltip);
+    button->setCursor(Qt::PointingHandCursor);
+    return button;
+}
+
+QLabel *iconLabel(FrameIcon icon, const QColor &color)
+{
+    auto *label = new QLabel;
+    label->setPixmap(frameIconPixmap(icon, color, 20));
+    label->setProperty("frameIcon", int(icon));
+    return label;
+}
+
+QHBoxLayout *rowOf(const QList<QPair<QWidget *, int>> &widgets)
+{
+    auto *row = new QHBoxLayout;
+    row->setSpacing(8);
+    for (const auto &[widget, stretch] : widgets)
+        row->addWidget(widget, stretch);
+    return row;
+}
+
+} // namespace
+
+FormFieldWidget *CaseHorairePage::markingField(const QString &caption, bool multiLine)
+{
+    auto *field = new FormFieldWidget(caption, multiLine ? FormFieldWidget::Kind::MultiLine
+                                                         : FormFieldWidget::Kind::Line);
+    connect(field, &FormFieldWidget::edited, this, [this] { isModified = true; });
+    return field;
+}
+
+QWidget *CaseHorairePage::buildInfosTab()
+{
+    auto *tab = new QWidget;
+    tab->setObjectName(QStringLiteral("infosTab"));
+    auto *tabLayout = new QVBoxLayout(tab);
+    tabLayout->setContentsMargins(0, 0, 0, 0);
+    auto *scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    tabLayout->addWidget(scroll);
+
+    auto *form = new QWidget;
+    form->setObjectName(QStringLiteral("infosForm"));
+    auto *column = new QVBoxLayout(form);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(4);
+
+    column->addWidget(buildClientHeader());
+    auto *client = new QVBoxLayout;
+    client->setContentsMargins(8, 4, 8, 4);
+    client->addWidget(buildPhoneRow());
+
+    prenomClientController = markingField(Langue::prenom());
+    prenomClientController->setObjectName(QStringLiteral("prenomClient"));
+    nomClientController = markingField(Langue::nom());
+    nomClientController->setObjectName(QStringLiteral("nomClient"));
+    for (FormFieldWidget *field : {prenomClientController, nomClientController}) {
+        QLabel *person = iconLabel(FrameIcon::Person, couleurClient);
+        m_clientIcons.append(person);
+        field->addLeading(person);
+        field->setCheck(&requiredError);
+    }
+    client->addLayout(rowOf({{prenomClientController, 1}, {nomClientController, 1}}));
+
+    noteClientController = markingField(QString(), true);
+    noteClientController->setObjectName(QStringLiteral("noteClient"));
+    client->addWidget(noteClientController);
+
+    // A type-ahead field: typing alone is no change of the appointment.
+    adresseDepController = new FormFieldWidget(Langue::adresse());
+    adresseDepController->setObjectName(QStringLiteral("adresseDep"));
+    adresseDepController->setTextPixelSize(13);
+    QLabel *home = iconLabel(FrameIcon::Home, couleurClient);
+    m_clientIcons.append(home);
+    adresseDepController->addLeading(home);
+    m_adresseRow = adresseDepController;
+    client->addWidget(adresseDepController);
+
+    courrielController = markingField(Langue::courriel());
+    courrielController->setObjectName(QStringLiteral("courriel"));
+    courrielController->lineEdit()->setInputMethodHints(Qt::ImhEmailCharactersOnly | Qt::ImhNoAutoUppercase);
+    courrielController->addLeading(iconLabel(FrameIcon::Mail, Theme::primary()));
+    m_courrielRow = courrielController;
+    client->addWidget(courrielController);
+    column->addLayout(client);
+
+    titreAnimalController = headerText(QStringLiteral("titreAnimal"));
+    column->addWidget(headerBar({titreAnimalController}));
+    column->addWidget(buildAnimalRows());
+
+    column->addWidget(buildAppointmentRows());
+    column->addWidget(headerBar({}));
+    column->addStretch(1);
+    scroll->setWidget(form);
+
+    m_formFields = {telMaisonController,  telCellController,    prenomClientController, nomClientController,
+                    noteClientController, adresseDepController, courrielController,     nomAnimalController,
+                    tarifExtraController, tempsExtraController, nomRaceController,      toiletteurPrefController,
+                    noteAnimalController, codeSoinsController,  prixFinalController,    prixAvTxController,
+                    dateHeureController,  dureeController,      noteRDVController};
+    return tab;
+}
+
+QWidget *CaseHorairePage::buildClientHeader()
+{
+    titreClientController = headerText(QStringLiteral("titreClient"));
+
+    rechercheClientController = new QLineEdit;
+    rechercheClientController->setObjectName(QStringLiteral("rechercheClient"));
+    rechercheClientController->setPlaceholderText(Langue::rechercheClient());
+    rechercheClientController->setAccessibleName(Langue::rechercheClient());
+    rechercheClientController->setFrame(false);
+    rechercheClientController->setAlignment(Qt::AlignRight);
+    whiteOnBar(rechercheClientController, 13);
+    rechercheClientController->addAction(frameIcon(FrameIcon::Search, Qt::white, 20), QLineEdit::TrailingPosition);
+    m_clientSearch = rechercheClientController;
+
+    QWidget *bar = headerBar({titreClientController, rechercheClientController});
+    rechercheClientController->setMinimumWidth(180);
+    return bar;
+}
+
+QWidget *CaseHorairePage::buildPhoneRow()
+{
+    auto *row = new QWidget;
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(8);
+    telMaisonController = new FormFieldWidget(Langue::telMaison());
+    telMaisonController->setObjectName(QStringLiteral("telMaison"));
+    telCellController = new FormFieldWidget(Langue::telCell());
+    telCellController->setObjectName(QStringLiteral("telCell"));
+    telCellController->setHint(Langue::telCell());
+
+    const QList<std::tuple<FormFieldWidget *, PhoneButtons *, FrameIcon>> phones{
+        {telMaisonController, &m_telMaisonButtons, FrameIcon::Phone},
+        {telCellController, &m_telCellButtons, FrameIcon::Smartphone}};
+    for (const auto &[field, buttons, icon] : phones) {
+        field->setTextPixelSize(13);
+        field->lineEdit()->setInputMethodHints(Qt::ImhDialableCharactersOnly);
+        // An existing appointment's phones are plain fields; a new one's look
+        // clients up, and typing there is no change yet.
+        connect(field, &FormFieldWidget::edited, this, [this] {
+            if (idCaseHoraire != QLatin1String("0"))
+                isModified = true;
+        });
+        buttons->swap = iconButton(icon, Theme::primary(), Langue::inverserTel());
+        connect(buttons->swap, &QToolButton::clicked, this, &CaseHorairePage::swapPhones);
+        buttons->icon = iconLabel(icon, couleurClient);
+        m_clientIcons.append(buttons->icon);
+        buttons->clear = iconButton(FrameIcon::Close, QColor(0x61, 0x61, 0x61), QStringLiteral("Effacer le client"));
+        connect(buttons->clear, &QToolButton::clicked, this, [this] {
+            clearClientFields();
+            redraw();
+        });
+        field->addLeading(buttons->swap);
+        field->addLeading(buttons->icon);
+        field->addTrailing(buttons->clear);
+        layout->addWidget(field, 1);
+    }
+    return row;
+}
+
+QWidget *CaseHorairePage::buildAnimalRows()
+{
+    auto *rows = new QWidget;
+    auto *column = new QVBoxLayout(rows);
+    column->setContentsMargins(8, 4, 8, 4);
+
+    nomAnimalController = markingField(Langue::nomAnimal());
+    nomAnimalController->setObjectName(QStringLiteral("nomAnimal"));
+    nomAnimalController->setCheck(&requiredError);
+    m_animalMenu = iconButton(FrameIcon::ExpandMore, QColor(0x61, 0x61, 0x61), QStringLiteral("pour"));
+    // The client's animals are listed here once they can be loaded.
+    m_animalMenu->setEnabled(false);
+    nomAnimalController->addTrailing(m_animalMenu);
+
+    tarifExtraController = markingField(QStringLiteral("prix sup"));
+    tarifExtraController->setObjectName(QStringLiteral("tarifExtra"));
+    tempsExtraController = markingField(QStringLiteral("min. sup"));
+    tempsExtraController->setObjectName(QStringLiteral("tempsExtra"));
+    for (FormFieldWidget *field : {tarifExtraController, tempsExtraController}) {
+        field->lineEdit()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+        field->setCheck(&requiredError);
+    }
+    column->addLayout(rowOf({{nomAnimalController, 3}, {tarifExtraController, 2}, {tempsExtraController, 2}}));
+
+    // A type-ahead field: typing alone is no change of the appointment.
+    nomRaceController = new FormFieldWidget(Langue::race());
+    nomRaceController->setObjectName(QStringLiteral("nomRace"));
+    m_breedGlyph = new QLabel;
+    m_breedGlyph->setObjectName(QStringLiteral("breedGlyph"));
+    nomRaceController->addLeading(m_breedGlyph);
+    connect(nomRaceController->lineEdit(), &QLineEdit::textChanged, this, [this] { redrawBreedGlyph(); });
+
+    toiletteurPrefController = markingField(Langue::toiletteurPrefere());
+    toiletteurPrefController->setObjectName(QStringLiteral("toiletteurPref"));
+    QToolButton *groomers = iconButton(FrameIcon::ExpandMore, QColor(0x61, 0x61, 0x61), Langue::typeExtraction());
+    connect(groomers, &QToolButton::clicked, this, [this, groomers] {
+        ChoiceMenu::open(groomers, listNomToiletteur, [this](const QString &nom) { onSelectToiletteur(nom); });
+    });
+    toiletteurPrefController->addTrailing(groomers);
+    column->addLayout(rowOf({{nomRaceController, 1}, {toiletteurPrefController, 1}}));
+
+    noteAnimalController = markingField(Langue::noteAnimal(), true);
+    noteAnimalController->setObjectName(QStringLiteral("noteAnimal"));
+    column->addWidget(noteAnimalController);
+
+    m_tile1 = new PictureTileButton(QStringLiteral("Photo 1"));
+    m_tile2 = new PictureTileButton(QStringLiteral("Photo 2"));
+    auto *tiles = new QHBoxLayout;
+    tiles->setSpacing(16);
+    tiles->addWidget(m_tile1);
+    tiles->addWidget(m_tile2);
+    tiles->addStretch(1);
+    column->addLayout(tiles);
+
+    m_removalRow = new QWidget;
+    auto *removals = new QHBoxLayout(m_removalRow);
+    removals->setContentsMargins(0, 0, 0, 0);
+    removals->setSpacing(16);
+    m_remove1 = iconButton(FrameIcon::RemoveCircle, QColor(0xF4, 0x43, 0x36), QStringLiteral("Retirer l'image 1"));
+    m_remove2 = iconButton(FrameIcon::RemoveCircle, QColor(0xF4, 0x43, 0x36), QStringLiteral("Retirer l'image 2"));
+    for (QToolButton *remove : {m_remove1, m_remove2}) {
+        remove->setFixedWidth(60);
+        QSizePolicy policy = remove->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        remove->setSizePolicy(policy);
+        removals->addWidget(remove);
+    }
+    removals->addStretch(1);
+    column->addWidget(m_removalRow);
+    return rows;
+}
+
+QWidget *CaseHorairePage::buildAppointmentRows()
+{
+    auto *rows = new QWidget;
+    auto *column = new QVBoxLayout(rows);
+    column->setContentsMargins(0, 0, 0, 0);
+
+    QLineEdit *infoRdv = headerText(QStringLiteral("titreRdv"));
+    infoRdv->setText(QLatin1Char(' ') + Langue::infoRdv());
+    auto *bordure = new QLabel(Langue::border());
+    whiteOnBar(bordure, 14);
+    auto *square = new QFrame;
+    square->setFrameShape(QFrame::Box);
+    square->setAutoFillBackground(true);
+    m_borderSquare = square;
+    m_borderSquare->setObjectName(QStringLiteral("borderSquare"));
+    m_borderSquare->setFixedSize(40, 40);
+    QToolButton *borders = iconButton(FrameIcon::ExpandMore, Qt::white, Langue::border());
+    borders->setObjectName(QStringLiteral("borderMenuButton"));
+    connect(borders, &QToolButton::clicked, this, [this, borders] {
+        QList<ChoiceMenuEntry> entries;
+        for (const BorderMenuItem &item : std::as_const(listItemBordure)) {
+            QPixmap swatch(40, 20);
+            swatch.fill(HexColor(item.color));
+            entries.append({QString::number(item.value), item.caption, 0, QIcon(swatch)});
+        }
+        ChoiceMenu::open(borders, entries, [this](const QString &value) { onSelectBorder(value.toInt()); });
+    });
+    column->addWidget(headerBar({infoRdv, bordure, m_borderSquare, borders}));
+
+    auto *fields = new QVBoxLayout;
+    fields->setContentsMargins(8, 4, 8, 4);
+    codeSoinsController = new FormFieldWidget(Langue::soins());
+    codeSoinsController->setObjectName(QStringLiteral("codeSoins"));
+    codeSoinsController->setReadOnly(true);
+    codeSoinsController->setCheck(&requiredError);
+    QToolButton *soins = iconButton(FrameIcon::ExpandMore, QColor(0x61, 0x61, 0x61), Langue::listeSoins());
+    connect(soins, &QToolButton::clicked, this, [this, soins] {
+        ChoiceMenu::open(soins, listCodeSoins, [this](const QString &code) { onSelectSoins(code); });
+    });
+    codeSoinsController->addTrailing(soins);
+
+    prixFinalController = markingField(Langue::prix());
+    prixFinalController->setObjectName(QStringLiteral("prixFinal"));
+    prixFinalController->lineEdit()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    prixFinalController->setCheck(&requiredError);
+    connect(prixFinalController, &FormFieldWidget::focusChanged, this, &CaseHorairePage::onPrixFocusChanged);
+
+    prixAvTxController = new FormFieldWidget(Langue::prixAvTx());
+    prixAvTxController->setObjectName(QStringLiteral("prixAvTx"));
+    prixAvTxController->setReadOnly(true);
+    prixAvTxController->setValueLook(QColor(0x75, 0x75, 0x75), true);
+    fields->addLayout(rowOf({{codeSoinsController, 1}, {prixFinalController, 1}, {prixAvTxController, 1}}));
+
+    m_extraTags = new SoinsExtraTagsWidget;
+    connect(m_extraTags, &SoinsExtraTagsWidget::chipTapped, this, &CaseHorairePage::openSoinsExtra);
+    connect(m_extraTags, &SoinsExtraTagsWidget::removeTapped, this, &CaseHorairePage::askRemoveSoinsExtraTag);
+    fields->addWidget(m_extraTags);
+    auto *ajouter = new QPushButton(Langue::ajouterExtra());
+    ajouter->setObjectName(QStringLiteral("ajouterExtra"));
+    ajouter->setFlat(true);
+    ajouter->setCursor(Qt::PointingHandCursor);
+    QPalette link = ajouter->palette();
+    link.setColor(QPalette::ButtonText, QColor(0x19, 0x76, 0xD2));
+    ajouter->setPalette(link);
+    QFont linkFont = ajouter->font();
+    linkFont.setPixelSize(14);
+    linkFont.setUnderline(true);
+    ajouter->setFont(linkFont);
+    connect(ajouter, &QPushButton::clicked, this, &CaseHorairePage::addSoinsExtraTag);
+    fields->addWidget(ajouter, 0, Qt::AlignLeft);
+
+    dateHeureController = new FormFieldWidget(Langue::dateRdv());
+    dateHeureController->setObjectName(QStringLiteral("dateHeure"));
+    dateHeureController->setReadOnly(true);
+    dateHeureController->addLeading(iconLabel(FrameIcon::Calendar, Theme::primary()));
+    connect(dateHeureController, &FormFieldWidget::activated, this, &CaseHorairePage::showDateHeurePicker);
+
+    dureeController = markingField(Langue::dureeMinute());
+    dureeController->setObjectName(QStringLiteral("duree"));
+    dureeController->lineEdit()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    dureeController->setCheck(&dureeError);
+    QToolButton *fin = iconButton(FrameIcon::Timer, Theme::primary(), Langue::saisirHeureFin());
+    fin->setObjectName(QStringLiteral("heureFinButton"));
+    connect(fin, &QToolButton::clicked, this, &CaseHorairePage::showDateHeureFinPicker);
+    dureeController->addLeading(fin);
+    connect(dureeController, &FormFieldWidget::focusChanged, this, &CaseHorairePage::onDureeFocusChanged);
+    fields->addLayout(rowOf({{dateHeureController, 3}, {dureeController, 2}}));
+
+    noteRDVController = markingField(Langue::noteRdv(), true);
+    noteRDVController->setObjectName(QStringLiteral("noteRDV"));
+    fields->addWidget(noteRDVController);
+    column->addLayout(fields);
+    return rows;
+}
+
+QWidget *CaseHorairePage::buildNotesTab()
+{
+    auto *scroll = new QScrollArea;
+    scroll->setObjectName(QStringLiteral("notesTab"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto *form = new QWidget;
+    auto *column = new QVBoxLayout(form);
+    column->setContentsMargins(0, 0, 0, 0);
+    QLineEdit *title = headerText(QStringLiteral("titreNotes"));
+    title->setText(QStringLiteral("NOTES CLIENT"));
+    column->addWidget(headerBar({title}));
+    auto *notes = new QVBoxLayout;
+    notes->setContentsMargins(8, 4, 8, 4);
+    noteClient2Controller = markingField(QString(), true);
+    noteClient3Controller = markingField(QString(), true);
+    noteClient4Controller = markingField(QString(), true);
+    int number = 2;
+    for (FormFieldWidget *note : {noteClient2Controller, noteClient3Controller, noteClient4Controller}) {
+        note->setObjectName(QStringLiteral("noteClient%1").arg(number++));
+        notes->addWidget(note);
+    }
+    column->addLayout(notes);
+    column->addWidget(headerBar({}));
+    column->addStretch(1);
+    scroll->setWidget(form);
+    return scroll;
+}
+
+void CaseHorairePage::redrawBreedGlyph()
+{
+    const bool chat = nomRaceController->text() == Langue::chat();
+    const QString kind = chat ? QStringLiteral("chat") : QStringLiteral("animal");
+    if (m_breedGlyph->property("glyph").toString() == kind)
+        return;
+    m_breedGlyph->setProperty("glyph", kind);
+    m_breedGlyph->setPixmap(frameIconPixmap(chat ? FrameIcon::Cat : FrameIcon::Paw, Theme::primary(), 20));
+}

@@ -1,0 +1,118 @@
+#pragma once
+
+#include <QPlainTextEdit>
+#include <QStaticText>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+class QHBoxLayout;
+class QLineEdit;
+
+// A text area that grows with its text, without a line limit.
+class FormTextEdit : public QPlainTextEdit
+{
+    Q_OBJECT
+public:
+    explicit FormTextEdit(QWidget *parent = nullptr);
+
+    QString text() const { return toPlainText(); }
+    // Written by the program: no edited().
+    void setText(const QString &text);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+signals:
+    // Typed by the user.
+    void edited();
+
+protected:
+    void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void fitHeight();
+    bool m_writing = false;
+};
+
+// One field of a form, outlined: its caption as the label above the value
+// and as the hint inside, a blank before the value, controls at either end,
+// and the message of its check under it. The editor holds the field's text;
+// edited() tells a change typed by the user from one the program wrote.
+// The label, the outline and the message are painted: a form holds dozens
+// of these and opens at once.
+class FormFieldWidget : public QWidget
+{
+    Q_OBJECT
+public:
+    enum class Kind { Line, MultiLine };
+    using Check = std::function<QString(const QString &text)>;
+
+    explicit FormFieldWidget(const QString &caption, Kind kind = Kind::Line, QWidget *parent = nullptr);
+
+    QString text() const;
+    // Written by the program: no edited().
+    void setText(const QString &text);
+
+    // Null for the other kind.
+    QLineEdit *lineEdit() const { return m_line; }
+    FormTextEdit *textEdit() const { return m_area; }
+    QWidget *editor() const;
+
+    // The label above the value ("" shows none) and the hint inside; both
+    // are the caption unless set apart. The accessible name is the label, or
+    // the hint without a label.
+    void setLabel(const QString &label);
+    void setHint(const QString &hint);
+    QString label() const { return m_label; }
+    QString hint() const { return m_hint; }
+
+    // A control at the start or the end of the value, inside the outline.
+    void addLeading(QWidget *widget);
+    void addTrailing(QWidget *widget);
+
+    void setReadOnly(bool readOnly);
+    bool isReadOnly() const;
+    void setTextPixelSize(int pixels);
+    // The value's colour and slant (a figure the program writes).
+    void setValueLook(const QColor &color, bool italic);
+
+    // The check run by validate(); none passes everything.
+    void setCheck(const Check &check) { m_check = check; }
+    // Runs the check and shows its message under the field; true when it passes.
+    bool validate();
+    void setErrorText(const QString &message);
+    QString errorText() const { return m_error; }
+
+signals:
+    void edited();
+    // The value's editor took or lost the keyboard focus (not when the
+    // window alone changes).
+    void focusChanged(bool hasFocus);
+    // A press or Enter on a read-only value: the fields that open a picker.
+    void activated();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    // Room for the label above and the message below.
+    void placeRow();
+    QFont smallFont() const;
+    int labelHeight() const;
+    int errorHeight() const;
+
+    QString m_label;
+    QString m_hint;
+    QString m_error;
+    QStaticText m_labelText;
+    QStaticText m_errorText;
+    QHBoxLayout *m_row;
+    QLineEdit *m_line = nullptr;
+    FormTextEdit *m_area = nullptr;
+    bool m_focused = false;
+    Check m_check;
+};
