@@ -4,7 +4,6 @@
 #include "pages/animal/animalpage.h"
 #include "pages/breed/racepage.h"
 #include "pages/common/recordappbar.h"
-#include "pages/common/recordfieldwidget.h"
 #include "pages/service/soinspage.h"
 #include "pages/service/ticklistwidget.h"
 #include "support/fakewebservice.h"
@@ -13,6 +12,8 @@
 #include "support/testenv.h"
 #include "support/widgettest.h"
 #include "util/choicemenu.h"
+#include "util/formfieldwidget.h"
+#include "util/tabrowbar.h"
 #include "util/textfold.h"
 
 #include <QDir>

@@ -4,21 +4,22 @@
 #include "support/pagehost.h"
 #include "support/windowtestcase.h"
 
-#include "pages/common/recordfieldwidget.h"
 #include "pages/common/recordappbar.h"
 #include "pages/common/recordpage.h"
+#include "util/formfieldwidget.h"
 #include "util/toast.h"
 
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QTest>
 #include <QToolButton>
 
 // Types `text` over the field's text; the field keeps the focus.
-inline void replaceText(RecordFieldWidget *field, const QString &text)
+inline void replaceText(FormFieldWidget *field, const QString &text)
 {
-    field->edit()->setFocus();
-    field->edit()->selectAll();
-    QTest::keyClicks(field->edit(), text);
+    field->lineEdit()->setFocus();
+    field->lineEdit()->selectAll();
+    QTest::keyClicks(field->lineEdit(), text);
 }
 
 // A click on the box itself, not on the empty space its row may give it.

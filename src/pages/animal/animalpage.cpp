@@ -1,13 +1,12 @@
 #include "pages/animal/animalpage.h"
 
-#include "net/webservice.h"
 #include "pages/animal/animalrequests.h"
-#include "pages/common/recordfieldwidget.h"
 #include "pages/common/formrules.h"
 #include "pages/common/suggestionlistwidget.h"
 #include "util/alertdialog.h"
 #include "util/choicemenu.h"
 #include "util/datepickerdialog.h"
+#include "util/formfieldwidget.h"
 #include "util/langue.h"
 #include "util/numbers.h"
 #include "util/theme.h"
@@ -16,8 +15,7 @@
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPlainTextEdit>
-#include <QSignalBlocker>
+#include <QLineEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -77,28 +75,28 @@ void AnimalPage::pageOpened()
 void AnimalPage::buildForm()
 {
     m_inactif = makeCheckBox(QStringLiteral("Inactif"));
-    m_nom = new RecordFieldWidget(Langue::nomAnimal());
-    m_race = new RecordFieldWidget(Langue::race());
-    m_tarifExtra = new RecordFieldWidget(QStringLiteral("Tarif extra"));
-    m_totalPrix = new RecordFieldWidget(QStringLiteral("Total prix"));
-    m_tempsExtra = new RecordFieldWidget(QStringLiteral("Minutes extra"));
-    m_totalDuree = new RecordFieldWidget(QStringLiteral("Total duree"));
-    m_anniversaire = new RecordFieldWidget(QStringLiteral("anniversaire"));
-    m_toiletteurPref = new RecordFieldWidget(Langue::toiletteurPrefere());
-    m_note = new QPlainTextEdit;
+    m_nom = new FormFieldWidget(Langue::nomAnimal());
+    m_race = new FormFieldWidget(Langue::race());
+    m_tarifExtra = new FormFieldWidget(QStringLiteral("Tarif extra"));
+    m_totalPrix = new FormFieldWidget(QStringLiteral("Total prix"));
+    m_tempsExtra = new FormFieldWidget(QStringLiteral("Minutes extra"));
+    m_totalDuree = new FormFieldWidget(QStringLiteral("Total duree"));
+    m_anniversaire = new FormFieldWidget(QStringLiteral("anniversaire"));
+    m_toiletteurPref = new FormFieldWidget(Langue::toiletteurPrefere());
+    m_note = new FormFieldWidget(Langue::noteAnimal(), FormFieldWidget::Kind::MultiLine);
     m_rappelAutorise = makeCheckBox(QStringLiteral("Rappel autorisé"));
     m_rappelAEnvoyer = makeCheckBox(QStringLiteral("Rappel à envoyer"));
-    m_dateRappel = new RecordFieldWidget(QStringLiteral("Date de rappel"));
+    m_dateRappel = new FormFieldWidget(QStringLiteral("Date de rappel"));
 
-    m_totalPrix->setComputedStyle();
-    m_totalDuree->setComputedStyle();
-    for (RecordFieldWidget *number : {m_tarifExtra, m_tempsExtra})
-        number->edit()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    showAsComputed(m_totalPrix);
+    showAsComputed(m_totalDuree);
+    for (FormFieldWidget *number : {m_tarifExtra, m_tempsExtra})
+        number->lineEdit()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     m_anniversaire->setReadOnly(true);
-    QToolButton *clear = m_anniversaire->addButton(FrameIcon::Cancel, QStringLiteral("Effacer"));
-    QToolButton *menu = m_toiletteurPref->addButton(FrameIcon::ExpandMore, Langue::typeExtraction());
+    QToolButton *clear = addFieldButton(m_anniversaire, FrameIcon::Cancel, QStringLiteral("Effacer"));
+    QToolButton *menu = addFieldButton(m_toiletteurPref, FrameIcon::ExpandMore, Langue::typeExtraction());
     m_dateRappel->setReadOnly(true);
-    m_dateRappelIcon = m_dateRappel->addButton(FrameIcon::Calendar, QStringLiteral("Date de rappel"));
+    m_dateRappelIcon = addFieldButton(m_dateRappel, FrameIcon::Calendar, QStringLiteral("Date de rappel"));
 
     auto *column = new QVBoxLayout;
     column->addWidget(m_inactif, 0, Qt::AlignLeft);
@@ -106,13 +104,6 @@ void AnimalPage::buildForm()
     column->addWidget(pair(m_tarifExtra, m_totalPrix));
     column->addWidget(pair(m_tempsExtra, m_totalDuree));
     column->addWidget(pair(m_anniversaire, m_toiletteurPref));
-    auto *noteCaption = new QLabel(Langue::noteAnimal());
-    noteCaption->setStyleSheet(QStringLiteral("color: #757575; font-size: 12px;"));
-    column->addWidget(noteCaption);
-    m_note->setObjectName(QStringLiteral("noteAnimal"));
-    m_note->setAccessibleName(Langue::noteAnimal());
-    m_note->setPlaceholderText(Langue::noteAnimal());
-    m_note->setFixedHeight(90);
     column->addWidget(m_note);
 
     auto *rappelBar = new QWidget;
@@ -144,25 +135,27 @@ void AnimalPage::buildForm()
         setModified();
         showReminderState();
     });
-    for (RecordFieldWidget *typed : {m_nom, m_tarifExtra, m_tempsExtra, m_toiletteurPref})
-        connect(typed, &RecordFieldWidget::edited, this, modifies);
-    connect(m_note, &QPlainTextEdit::textChanged, this, [this] {
-        // Only the user's typing: filling the form blocks the signal.
-        setModified();
-    });
-    connect(m_race, &RecordFieldWidget::edited, this, &AnimalPage::onRaceEdited);
-    connect(m_race, &RecordFieldWidget::submitted, this, &AnimalPage::submitRace);
+    for (FormFieldWidget *typed : {m_nom, m_tarifExtra, m_tempsExtra, m_toiletteurPref, m_note})
+        connect(typed, &FormFieldWidget::edited, this, modifies);
+    connect(m_race, &FormFieldWidget::edited, this, &AnimalPage::onRaceEdited);
+    connect(m_race->lineEdit(), &QLineEdit::returnPressed, this, &AnimalPage::submitRace);
     connect(m_raceSuggestions, &SuggestionListWidget::chosen, this, [this](int row) {
         chooseRace(m_raceSuggestions->suggestions().value(row));
     });
-    connect(m_tarifExtra, &RecordFieldWidget::focusLeft, this, &AnimalPage::onTarifExtraFocusChanged);
-    connect(m_tempsExtra, &RecordFieldWidget::focusLeft, this, &AnimalPage::onTempsExtraFocusChanged);
-    connect(m_anniversaire, &RecordFieldWidget::pressed, this, &AnimalPage::onBirthdayTap);
+    connect(m_tarifExtra, &FormFieldWidget::focusChanged, this, [this](bool focused) {
+        if (!focused)
+            onTarifExtraFocusChanged();
+    });
+    connect(m_tempsExtra, &FormFieldWidget::focusChanged, this, [this](bool focused) {
+        if (!focused)
+            onTempsExtraFocusChanged();
+    });
+    connect(m_anniversaire, &FormFieldWidget::activated, this, &AnimalPage::onBirthdayTap);
     connect(clear, &QToolButton::clicked, this, &AnimalPage::clearBirthday);
     connect(menu, &QToolButton::clicked, this, [this, menu] {
         ChoiceMenu::open(menu, m_listNomToiletteur, [this](const QString &name) { onSelectToiletteur(name); });
     });
-    connect(m_dateRappel, &RecordFieldWidget::pressed, this, &AnimalPage::onReminderTap);
+    connect(m_dateRappel, &FormFieldWidget::activated, this, &AnimalPage::onReminderTap);
     connect(m_dateRappelIcon, &QToolButton::clicked, this, &AnimalPage::onReminderTap);
 }
 
@@ -175,7 +168,7 @@ AnimalForm AnimalPage::form() const
     form.tempsExtra = m_tempsExtra->text();
     form.totalPrix = m_totalPrix->text();
     form.totalDuree = m_totalDuree->text();
-    form.note = m_note->toPlainText();
+    form.note = m_note->text();
     form.anniversaire = m_anniversaire->text();
     form.toiletteurPref = m_toiletteurPref->text();
     form.dateRappel = m_dateRappel->text();
@@ -193,10 +186,7 @@ void AnimalPage::fill(const AnimalForm &form)
     m_tempsExtra->setText(form.tempsExtra);
     m_totalPrix->setText(form.totalPrix);
     m_totalDuree->setText(form.totalDuree);
-    {
-        const QSignalBlocker blocker(m_note);
-        m_note->setPlainText(form.note);
-    }
+    m_note->setText(form.note);
     m_anniversaire->setText(form.anniversaire);
     m_toiletteurPref->setText(form.toiletteurPref);
     m_dateRappel->setText(form.dateRappel);
@@ -208,9 +198,7 @@ void AnimalPage::fill(const AnimalForm &form)
 
 void AnimalPage::getData_fillListRace()
 {
-    webService().post(kGetRaceEndpoint, getRaceFields(m_license), this, [this](const WebReply &reply) {
-        if (isClosed())
-            return;
+    post(kGetRaceEndpoint, getRaceFields(m_license), [this](const WebReply &reply) {
         if (const auto races = readRaceListReply(reply))
             m_listRace = *races;
     });
@@ -218,25 +206,22 @@ void AnimalPage::getData_fillListRace()
 
 void AnimalPage::fillInfoAnimal()
 {
-    webService().post(kGetAnimalByIdEndpoint, getAnimalByIdFields(m_license, m_idAnimal), this,
-                      [this](const WebReply &reply) {
-                          if (isClosed())
-                              return;
-                          const auto animals = readAnimalReply(reply);
-                          recordLoadAnswered(animals.has_value());
-                          if (!animals)
-                              return;
-                          if (animals->isEmpty()) {
-                              // No such animal: the save creates one.
-                              m_idAnimal = QStringLiteral("0");
-                              return;
-                          }
-                          m_animal = animals->first();
-                          if (QWidget *focused = QApplication::focusWidget(); focused && isAncestorOf(focused))
-                              focused->clearFocus();
-                          fill(animalFormFromRecord(*m_animal, QDate::currentDate()));
-                          setModified(false);
-                      });
+    post(kGetAnimalByIdEndpoint, getAnimalByIdFields(m_license, m_idAnimal), [this](const WebReply &reply) {
+        const auto animals = readAnimalReply(reply);
+        recordLoadAnswered(animals.has_value());
+        if (!animals)
+            return;
+        if (animals->isEmpty()) {
+            // No such animal: the save creates one.
+            m_idAnimal = QStringLiteral("0");
+            return;
+        }
+        m_animal = animals->first();
+        if (QWidget *focused = QApplication::focusWidget(); focused && isAncestorOf(focused))
+            focused->clearFocus();
+        fill(animalFormFromRecord(*m_animal, QDate::currentDate()));
+        setModified(false);
+    });
 }
 
 void AnimalPage::calculPrix()
@@ -251,11 +236,11 @@ void AnimalPage::calculDuree()
         m_totalDuree->setText(*total);
 }
 
-void AnimalPage::onRaceEdited(const QString &text)
+void AnimalPage::onRaceEdited()
 {
     setModified();
     QStringList names;
-    for (const RaceInfo &race : getFilteredListRaceInfo(m_listRace, text))
+    for (const RaceInfo &race : getFilteredListRaceInfo(m_listRace, m_race->text()))
         names << orEmpty(race.nomRaceFr);
     m_raceSuggestions->showSuggestions(names, QStringLiteral("Aucun résultat"));
 }
@@ -284,7 +269,7 @@ void AnimalPage::submitRace()
         auto *alert = new AlertDialog(this, QString(), raceInexistante());
         alert->addRaisedButton(QStringLiteral("fermer"));
         // The breed field takes the keys again once the alert is gone.
-        connect(alert, &QObject::destroyed, m_race->edit(), [edit = m_race->edit()] { edit->setFocus(); });
+        connect(alert, &QObject::destroyed, m_race->lineEdit(), [edit = m_race->lineEdit()] { edit->setFocus(); });
         alert->open();
         return;
     }
@@ -348,22 +333,22 @@ void AnimalPage::onReminderTap()
 void AnimalPage::showReminderState()
 {
     const bool open = m_rappelAutorise->isChecked() && m_rappelAEnvoyer->isChecked();
-    m_dateRappel->setGreyed(!open);
+    m_dateRappel->setValueLook(open ? QColor(0x21, 0x21, 0x21) : QColor(0x9E, 0x9E, 0x9E), false);
     m_dateRappelIcon->setIcon(frameIcon(FrameIcon::Calendar, open ? Theme::primary() : QColor(0x9E, 0x9E, 0x9E)));
 }
 
 std::optional<RecordPage::SaveRequest> AnimalPage::prepareSave()
 {
-    m_nom->setMessage(requiredFieldMessage(m_nom->text()));
-    m_tarifExtra->setMessage(requiredFieldMessage(m_tarifExtra->text()));
-    m_tempsExtra->setMessage(requiredFieldMessage(m_tempsExtra->text()));
+    m_nom->setErrorText(requiredFieldMessage(m_nom->text()));
+    m_tarifExtra->setErrorText(requiredFieldMessage(m_tarifExtra->text()));
+    m_tempsExtra->setErrorText(requiredFieldMessage(m_tempsExtra->text()));
     const QString raceError = raceMessage(m_listRace, m_race->text());
-    m_race->setMessage(raceError);
+    m_race->setErrorText(raceError);
     // A partly typed breed is completed before the save reads it.
     if (raceError.isEmpty())
         m_race->setText(orEmpty(firstRaceMatch(m_listRace, m_race->text())->nomRaceFr));
-    for (RecordFieldWidget *f : {m_nom, m_tarifExtra, m_tempsExtra, m_race}) {
-        if (!f->message().isEmpty())
+    for (FormFieldWidget *f : {m_nom, m_tarifExtra, m_tempsExtra, m_race}) {
+        if (!f->errorText().isEmpty())
             return std::nullopt;
     }
     const AnimalPictures pictures{m_animal ? orEmpty(m_animal->image1) : QString(),

@@ -10,9 +10,8 @@
 
 #include <optional>
 
-class RecordFieldWidget;
+class FormFieldWidget;
 class QCheckBox;
-class QPlainTextEdit;
 class QToolButton;
 class SuggestionListWidget;
 
@@ -34,7 +33,6 @@ public:
     // What the form holds now.
     AnimalForm form() const;
 
-    QPlainTextEdit *noteEdit() const { return m_note; }
     SuggestionListWidget *raceSuggestions() const { return m_raceSuggestions; }
 
     // The form's actions, as the widgets run them.
@@ -57,7 +55,7 @@ private:
     void fill(const AnimalForm &form);
     void calculPrix();
     void calculDuree();
-    void onRaceEdited(const QString &text);
+    void onRaceEdited();
     void onTarifExtraFocusChanged();
     void onTempsExtraFocusChanged();
     void showReminderState();
@@ -72,18 +70,18 @@ private:
     bool m_birthdayCleared = false;
 
     QCheckBox *m_inactif;
-    RecordFieldWidget *m_nom;
-    RecordFieldWidget *m_race;
-    RecordFieldWidget *m_tarifExtra;
-    RecordFieldWidget *m_totalPrix;
-    RecordFieldWidget *m_tempsExtra;
-    RecordFieldWidget *m_totalDuree;
-    RecordFieldWidget *m_anniversaire;
-    RecordFieldWidget *m_toiletteurPref;
-    QPlainTextEdit *m_note;
+    FormFieldWidget *m_nom;
+    FormFieldWidget *m_race;
+    FormFieldWidget *m_tarifExtra;
+    FormFieldWidget *m_totalPrix;
+    FormFieldWidget *m_tempsExtra;
+    FormFieldWidget *m_totalDuree;
+    FormFieldWidget *m_anniversaire;
+    FormFieldWidget *m_toiletteurPref;
+    FormFieldWidget *m_note;
     QCheckBox *m_rappelAutorise;
     QCheckBox *m_rappelAEnvoyer;
-    RecordFieldWidget *m_dateRappel;
+    FormFieldWidget *m_dateRappel;
     QToolButton *m_dateRappelIcon;
     SuggestionListWidget *m_raceSuggestions;
 };

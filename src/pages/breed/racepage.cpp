@@ -1,16 +1,15 @@
 #include "pages/breed/racepage.h"
 
-#include "net/webservice.h"
 #include "pages/breed/racerequests.h"
-#include "pages/common/recordfieldwidget.h"
 #include "pages/common/formrules.h"
 #include "util/choicemenu.h"
+#include "util/formfieldwidget.h"
 #include "util/langue.h"
 #include "util/multiselectdialog.h"
-#include "util/numbers.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -50,17 +49,17 @@ void RacePage::pageOpened()
 void RacePage::buildForm()
 {
     m_inactif = makeCheckBox(QStringLiteral("Inactif"));
-    m_nom = new RecordFieldWidget(Langue::race());
-    m_espece = new RecordFieldWidget(QStringLiteral("Espèce"));
-    m_prix = new RecordFieldWidget(Langue::prix());
-    m_minutes = new RecordFieldWidget(Langue::dureeMinute());
-    m_soins = new RecordFieldWidget(Langue::soins());
+    m_nom = new FormFieldWidget(Langue::race());
+    m_espece = new FormFieldWidget(QStringLiteral("Espèce"));
+    m_prix = new FormFieldWidget(Langue::prix());
+    m_minutes = new FormFieldWidget(Langue::dureeMinute());
+    m_soins = new FormFieldWidget(Langue::soins());
     m_espece->setReadOnly(true);
     m_soins->setReadOnly(true);
-    m_prix->edit()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
-    m_minutes->edit()->setInputMethodHints(Qt::ImhDigitsOnly);
-    m_tailleMenu = m_espece->addButton(FrameIcon::ExpandMore, QStringLiteral("Espèce"));
-    m_soinsButton = m_soins->addButton(FrameIcon::ExpandMore, QStringLiteral("Soins associés à la race"));
+    m_prix->lineEdit()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    m_minutes->lineEdit()->setInputMethodHints(Qt::ImhDigitsOnly);
+    m_tailleMenu = addFieldButton(m_espece, FrameIcon::ExpandMore, QStringLiteral("Espèce"));
+    m_soinsButton = addFieldButton(m_soins, FrameIcon::ExpandMore, QStringLiteral("Soins associés à la race"));
 
     auto *column = new QVBoxLayout;
     column->addWidget(m_inactif, 0, Qt::AlignLeft);
@@ -77,12 +76,10 @@ void RacePage::buildForm()
 
     const auto modifies = [this] { setModified(); };
     connect(m_inactif, &QCheckBox::clicked, this, modifies);
-    for (RecordFieldWidget *typed : {m_nom, m_prix, m_minutes})
-        connect(typed, &RecordFieldWidget::edited, this, modifies);
-    connect(m_prix, &RecordFieldWidget::focusLeft, this, [this] { m_prix->setText(getMoneyFormat(m_prix->text())); });
-    // Typed minutes stay as typed until the field is entered again.
-    connect(m_minutes, &RecordFieldWidget::focusEntered, this,
-            [this] { m_minutes->setText(getIntFormat(m_minutes->text())); });
+    for (FormFieldWidget *typed : {m_nom, m_prix, m_minutes})
+        connect(typed, &FormFieldWidget::edited, this, modifies);
+    formatMoneyWhenLeft(m_prix);
+    formatWholeWhenEntered(m_minutes);
     connect(m_tailleMenu, &QToolButton::clicked, this, [this] {
         ChoiceMenu::open(m_tailleMenu, m_sizes.names, [this](const QString &name) { onSelectTaille(name); });
     });
@@ -113,35 +110,32 @@ void RacePage::fill(const RaceForm &form)
 
 void RacePage::fillRaceInfo()
 {
-    webService().post(kGetRaceByIdEndpoint, getRaceByIdFields(m_license, m_idRace), this,
-                      [this](const WebReply &reply) {
-                          if (isClosed())
-                              return;
-                          const auto races = readRaceByIdReply(reply);
-                          recordLoadAnswered(races.has_value());
-                          if (!races || races->isEmpty())
-                              return;
-                          const RaceInfo &race = races->first();
-                          fill(raceFormFromRecord(race));
-                          fillMultiListSoins(orEmpty(race.idEspece));
-                      });
+    post(kGetRaceByIdEndpoint, getRaceByIdFields(m_license, m_idRace), [this](const WebReply &reply) {
+        const auto races = readRaceByIdReply(reply);
+        recordLoadAnswered(races.has_value());
+        if (!races || races->isEmpty())
+            return;
+        const RaceInfo &race = races->first();
+        fill(raceFormFromRecord(race));
+        fillMultiListSoins(orEmpty(race.idEspece));
+    });
 }
 
 void RacePage::fillMultiListSoins(const QString &idEspece)
 {
     m_choicesEspece = idEspece;
-    webService().post(kGetSoinsByIdEspeceEndpoint, getSoinsByIdEspeceFields(m_license, idEspece), this,
-                      [this, idEspece](const WebReply &reply) {
-                          // A reply for a species chosen before the last one is late.
-                          if (isClosed() || idEspece != m_choicesEspece)
-                              return;
-                          const auto services = readSoinsByEspeceReply(reply);
-                          if (!services)
-                              return;
-                          const ServiceChoices choices = ::serviceChoices(*services, m_soins->text());
-                          m_choices = choices.choices;
-                          m_ticked = choices.ticked;
-                      });
+    const FormFields fields = getSoinsByIdEspeceFields(m_license, idEspece);
+    post(kGetSoinsByIdEspeceEndpoint, fields, [this, idEspece](const WebReply &reply) {
+        // A reply for a species chosen before the last one is late.
+        if (idEspece != m_choicesEspece)
+            return;
+        const auto services = readSoinsByEspeceReply(reply);
+        if (!services)
+            return;
+        const ServiceChoices choices = ::serviceChoices(*services, m_soins->text());
+        m_choices = choices.choices;
+        m_ticked = choices.ticked;
+    });
 }
 
 void RacePage::onSelectTaille(const QString &name)
@@ -179,12 +173,12 @@ void RacePage::showMultiSelectSoins()
 
 std::optional<RecordPage::SaveRequest> RacePage::prepareSave()
 {
-    m_nom->setMessage(requiredFieldMessage(m_nom->text()));
-    m_espece->setMessage(especeMessage(m_sizes, m_espece->text()));
-    m_prix->setMessage(requiredFieldMessage(m_prix->text()));
-    m_minutes->setMessage(requiredFieldMessage(m_minutes->text()));
-    for (RecordFieldWidget *f : {m_nom, m_espece, m_prix, m_minutes}) {
-        if (!f->message().isEmpty())
+    m_nom->setErrorText(requiredFieldMessage(m_nom->text()));
+    m_espece->setErrorText(especeMessage(m_sizes, m_espece->text()));
+    m_prix->setErrorText(requiredFieldMessage(m_prix->text()));
+    m_minutes->setErrorText(requiredFieldMessage(m_minutes->text()));
+    for (FormFieldWidget *f : {m_nom, m_espece, m_prix, m_minutes}) {
+        if (!f->errorText().isEmpty())
             return std::nullopt;
     }
     const TailleInfo &taille = m_sizes.list.at(m_sizes.names.indexOf(m_espece->text()));

@@ -5,7 +5,7 @@
 
 #include <QStringList>
 
-class RecordFieldWidget;
+class FormFieldWidget;
 class QCheckBox;
 class QToolButton;
 
@@ -51,11 +51,11 @@ private:
     QString m_choicesEspece;
 
     QCheckBox *m_inactif;
-    RecordFieldWidget *m_nom;
-    RecordFieldWidget *m_espece;
-    RecordFieldWidget *m_prix;
-    RecordFieldWidget *m_minutes;
-    RecordFieldWidget *m_soins;
+    FormFieldWidget *m_nom;
+    FormFieldWidget *m_espece;
+    FormFieldWidget *m_prix;
+    FormFieldWidget *m_minutes;
+    FormFieldWidget *m_soins;
     QToolButton *m_tailleMenu;
     QToolButton *m_soinsButton;
 };

@@ -57,8 +57,7 @@ RecordAppBar::RecordAppBar(const QString &title, QWidget *parent)
     m_row->addWidget(m_saveText);
 
     m_saveIcon->setObjectName(QStringLiteral("saveIconButton"));
-    // The check mark of a confirmed form stands for saving.
-    m_saveIcon->setIcon(frameIcon(FrameIcon::Check, Qt::white));
+    m_saveIcon->setIcon(frameIcon(FrameIcon::Save, Qt::white));
     m_saveIcon->setIconSize(QSize(24, 24));
     m_saveIcon->setAutoRaise(true);
     m_saveIcon->setFixedSize(48, 48);

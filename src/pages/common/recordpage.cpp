@@ -1,16 +1,18 @@
 #include "pages/common/recordpage.h"
 
-#include "net/webservice.h"
-#include "pages/common/recordfieldwidget.h"
 #include "pages/common/recordappbar.h"
 #include "util/busyoverlay.h"
 #include "util/dialogs.h"
+#include "util/formfieldwidget.h"
+#include "util/numbers.h"
 #include "util/theme.h"
 #include "util/toast.h"
 
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QPointer>
 #include <QScrollArea>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 RecordPage::RecordPage(const QString &title, QWidget *parent)
@@ -71,11 +73,48 @@ QCheckBox *RecordPage::makeCheckBox(const QString &text)
     return box;
 }
 
-RecordFieldWidget *RecordPage::formField(const QString &caption) const
+QToolButton *RecordPage::addFieldButton(FormFieldWidget *field, FrameIcon icon, const QString &toolTip)
 {
-    const auto fields = m_body->findChildren<RecordFieldWidget *>();
-    for (RecordFieldWidget *field : fields) {
-        if (field->caption() == caption)
+    auto *button = new QToolButton;
+    button->setIcon(frameIcon(icon, QColor(0x75, 0x75, 0x75)));
+    button->setIconSize(QSize(20, 20));
+    button->setAutoRaise(true);
+    button->setFixedSize(28, 28);
+    button->setToolTip(toolTip);
+    button->setAccessibleName(toolTip);
+    button->setCursor(Qt::PointingHandCursor);
+    field->addTrailing(button);
+    return button;
+}
+
+void RecordPage::showAsComputed(FormFieldWidget *field)
+{
+    field->setReadOnly(true);
+    field->lineEdit()->setFocusPolicy(Qt::NoFocus);
+    field->setValueLook(QColor(0x75, 0x75, 0x75), true);
+}
+
+void RecordPage::formatMoneyWhenLeft(FormFieldWidget *field)
+{
+    connect(field, &FormFieldWidget::focusChanged, field, [field](bool focused) {
+        if (!focused)
+            field->setText(getMoneyFormat(field->text()));
+    });
+}
+
+void RecordPage::formatWholeWhenEntered(FormFieldWidget *field)
+{
+    connect(field, &FormFieldWidget::focusChanged, field, [field](bool focused) {
+        if (focused)
+            field->setText(getIntFormat(field->text()));
+    });
+}
+
+FormFieldWidget *RecordPage::formField(const QString &caption) const
+{
+    const auto fields = m_body->findChildren<FormFieldWidget *>();
+    for (FormFieldWidget *field : fields) {
+        if (field->label() == caption || (field->label().isEmpty() && field->hint() == caption))
             return field;
     }
     return nullptr;
@@ -119,15 +158,12 @@ void RecordPage::save()
     if (!request)
         return;
     setSaving(true);
-    webService().post(request->endpoint, request->fields, this,
-                      [this](const WebReply &reply) { saveAnswered(reply); });
+    post(request->endpoint, request->fields, [this](const WebReply &reply) { saveAnswered(reply); });
     savePosted();
 }
 
 void RecordPage::saveAnswered(const WebReply &reply)
 {
-    if (isClosed())
-        return;
     setSaving(false);
     const SaveReplyReading reading = readSaveReply(reply, saveReplyRules());
     if (reading.saved) {
@@ -146,6 +182,7 @@ void RecordPage::setSaving(bool saving)
 
 void RecordPage::onLeavePage()
 {
+    // A press queued behind the save that closed the page asks nothing.
     if (isClosed())
         return;
     if (!m_modified) {

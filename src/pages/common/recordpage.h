@@ -3,16 +3,18 @@
 #include "app/page.h"
 #include "net/formencoding.h"
 #include "pages/common/savereply.h"
+#include "util/frameicons.h"
 
 #include <QString>
 
 #include <optional>
 
 class BusyOverlay;
-class RecordFieldWidget;
+class FormFieldWidget;
 class RecordAppBar;
 class QCheckBox;
 class QLayout;
+class QToolButton;
 class QVBoxLayout;
 
 // The frame every record page shares (animal, breed, service, client,
@@ -35,8 +37,9 @@ public:
     // The form's place under the app bar; the busy overlay covers it.
     QWidget *body() const { return m_body; }
 
-    // The form's field of this caption, its check box of this text.
-    RecordFieldWidget *formField(const QString &caption) const;
+    // The form's field of this label (or hint, when it shows no label), its
+    // check box of this text.
+    FormFieldWidget *formField(const QString &caption) const;
     QCheckBox *formCheckBox(const QString &text) const;
 
     bool isModified() const { return m_modified; }
@@ -69,6 +72,15 @@ protected:
     // The form, scrolling under the app bar.
     void setScrollingForm(QLayout *form);
     static QCheckBox *makeCheckBox(const QString &text);
+    // A button inside the field, at its end (a drop-down menu, a clear button).
+    static QToolButton *addFieldButton(FormFieldWidget *field, FrameIcon icon, const QString &toolTip);
+    // A figure the page computes: read-only, grey and italic, out of the tab chain.
+    static void showAsComputed(FormFieldWidget *field);
+    // Number fields rewritten as the focus moves: an amount to two decimals
+    // when left, minutes to a whole number when entered (typed minutes stay
+    // as typed until then).
+    static void formatMoneyWhenLeft(FormFieldWidget *field);
+    static void formatWholeWhenEntered(FormFieldWidget *field);
 
     // An existing record is saved over only once its load has answered:
     // until then the form may be empty, and posting it would blank the

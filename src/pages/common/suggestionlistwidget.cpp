@@ -1,23 +1,24 @@
 #include "pages/common/suggestionlistwidget.h"
 
-#include "pages/common/recordfieldwidget.h"
+#include "util/formfieldwidget.h"
 
 #include <QEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 
-SuggestionListWidget::SuggestionListWidget(RecordFieldWidget *field, QWidget *host)
+SuggestionListWidget::SuggestionListWidget(FormFieldWidget *field, QWidget *host)
     : QListWidget(host)
     , m_field(field)
 {
     setObjectName(QStringLiteral("suggestionList"));
-    setAccessibleName(QStringLiteral("Suggestions ") + field->caption());
+    setAccessibleName(QStringLiteral("Suggestions ") + field->label());
     // A press on a row must not take the focus from the field: it would close the list.
     setFocusPolicy(Qt::NoFocus);
     setStyleSheet(QStringLiteral("QListWidget { background: white; border: 1px solid #BDBDBD; }"
                                  "QListWidget::item { padding: 6px 8px; }"
                                  "QListWidget::item:selected { background: #EEEEEE; color: #212121; }"));
     hide();
-    field->edit()->installEventFilter(this);
+    field->lineEdit()->installEventFilter(this);
     connect(this, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
         const int r = row(item);
         if (r >= 0 && r < m_labels.size())
@@ -62,15 +63,15 @@ void SuggestionListWidget::place()
 {
     if (!m_field || !parentWidget())
         return;
-    const QPoint below = m_field->edit()->mapTo(parentWidget(), QPoint(0, m_field->edit()->height()));
+    const QPoint below = m_field->lineEdit()->mapTo(parentWidget(), QPoint(0, m_field->lineEdit()->height()));
     const int rows = qMax(1, qMin(int(count()), 6));
     const int rowHeight = qMax(sizeHintForRow(0), 28);
-    setGeometry(below.x(), below.y() + 2, qMax(m_field->edit()->width(), 200), rows * rowHeight + 4);
+    setGeometry(below.x(), below.y() + 2, qMax(m_field->lineEdit()->width(), 200), rows * rowHeight + 4);
 }
 
 bool SuggestionListWidget::eventFilter(QObject *watched, QEvent *event)
 {
-    if (m_field && watched == m_field->edit()) {
+    if (m_field && watched == m_field->lineEdit()) {
         if (event->type() == QEvent::FocusOut) {
             hide();
         } else if (event->type() == QEvent::KeyPress && isVisible()) {

@@ -3,7 +3,7 @@
 #include <QListWidget>
 #include <QPointer>
 
-class RecordFieldWidget;
+class FormFieldWidget;
 
 // The suggestions of a type-ahead field, floating under it inside the page
 // (no window of its own, so typing goes on in the field). Rows are in bold;
@@ -14,7 +14,7 @@ class SuggestionListWidget : public QListWidget
 {
     Q_OBJECT
 public:
-    SuggestionListWidget(RecordFieldWidget *field, QWidget *host);
+    SuggestionListWidget(FormFieldWidget *field, QWidget *host);
 
     void showSuggestions(const QStringList &labels, const QString &noneText);
     void dismiss();
@@ -32,6 +32,6 @@ protected:
 private:
     void place();
 
-    QPointer<RecordFieldWidget> m_field;
+    QPointer<FormFieldWidget> m_field;
     QStringList m_labels;
 };

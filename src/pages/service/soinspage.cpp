@@ -1,14 +1,14 @@
 #include "pages/service/soinspage.h"
 
-#include "pages/common/recordfieldwidget.h"
 #include "pages/common/formrules.h"
 #include "pages/common/recordappbar.h"
 #include "pages/service/soinsrequests.h"
 #include "pages/service/ticklistwidget.h"
 #include "util/choicemenu.h"
+#include "util/formfieldwidget.h"
 #include "util/langue.h"
 #include "util/multiselectdialog.h"
-#include "util/numbers.h"
+#include "util/tabrowbar.h"
 #include "util/theme.h"
 #include "util/toast.h"
 
@@ -16,8 +16,8 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QStackedWidget>
-#include <QTabBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -39,7 +39,7 @@ SoinsPage::SoinsPage(const QString &idSoins, const QString &license, const QStri
     , m_idSoins(idSoins)
     , m_license(license)
     , m_codeSoinsCheck(codeSoins)
-    , m_tabs(new QTabBar)
+    , m_tabs(new TabRowBar({Langue::infos(), QStringLiteral("Toiletteur")}))
     , m_stack(new QStackedWidget)
 {
     setObjectName(QStringLiteral("soinsPage"));
@@ -47,13 +47,6 @@ SoinsPage::SoinsPage(const QString &idSoins, const QString &license, const QStri
     // the first query still goes out, with the empty "Espèce".
     Q_UNUSED(nomEspece)
 
-    m_tabs->addTab(Langue::infos());
-    m_tabs->addTab(QStringLiteral("Toiletteur"));
-    m_tabs->setExpanding(true);
-    m_tabs->setDrawBase(false);
-    m_tabs->setStyleSheet(QStringLiteral("QTabBar::tab { color: white; background: transparent; padding: 10px;"
-                                         " border-bottom: 2px solid transparent; }"
-                                         "QTabBar::tab:selected { border-bottom: 2px solid white; }"));
     appBar()->setBottom(m_tabs);
 
     m_groomerList = new TickListWidget(Langue::listeDesEmployes());
@@ -64,7 +57,7 @@ SoinsPage::SoinsPage(const QString &idSoins, const QString &license, const QStri
     column->addWidget(m_stack);
     setBodyLayout(column);
 
-    connect(m_tabs, &QTabBar::currentChanged, this, &SoinsPage::onTabChanged);
+    connect(m_tabs, &TabRowBar::currentChanged, this, &SoinsPage::onTabChanged);
     connect(m_breedList, &TickListWidget::rowTapped, this, [this](int index) {
         setModified();
         m_breeds.toggle(index);
@@ -86,26 +79,26 @@ SoinsPage::SoinsPage(const QString &idSoins, const QString &license, const QStri
 QWidget *SoinsPage::buildInfos()
 {
     m_inactif = makeCheckBox(QStringLiteral("Inactif"));
-    m_desc = new RecordFieldWidget(QStringLiteral("Desc. soin"));
-    m_code = new RecordFieldWidget(QStringLiteral("Code"));
-    m_espece = new RecordFieldWidget(QStringLiteral("Espèce"));
-    m_prix = new RecordFieldWidget(Langue::prix());
-    m_minutes = new RecordFieldWidget(Langue::dureeMinute());
+    m_desc = new FormFieldWidget(QStringLiteral("Desc. soin"));
+    m_code = new FormFieldWidget(QStringLiteral("Code"));
+    m_espece = new FormFieldWidget(QStringLiteral("Espèce"));
+    m_prix = new FormFieldWidget(Langue::prix());
+    m_minutes = new FormFieldWidget(Langue::dureeMinute());
     m_isExtra = makeCheckBox(QStringLiteral("est Extra"));
-    m_parents = new RecordFieldWidget(QStringLiteral("Soins parents"));
+    m_parents = new FormFieldWidget(QStringLiteral("Soins parents"));
     m_tarifAbsolu = makeCheckBox(QStringLiteral("Tarif fixe"));
     m_tempsAbsolu = makeCheckBox(QStringLiteral("Temps fixe"));
     m_allRaces = makeCheckBox(QStringLiteral("Pour toutes races"));
     m_dispoWeb = makeCheckBox(QStringLiteral("Dispo. RDV web"));
     m_breedList = new TickListWidget(QStringLiteral("Races"));
 
-    m_code->edit()->setInputMethodHints(Qt::ImhUppercaseOnly);
+    m_code->lineEdit()->setInputMethodHints(Qt::ImhUppercaseOnly);
     m_espece->setReadOnly(true);
-    m_especeMenu = m_espece->addButton(FrameIcon::ExpandMore, QStringLiteral("Espèce"));
-    for (RecordFieldWidget *number : {m_prix, m_minutes})
-        number->edit()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    m_especeMenu = addFieldButton(m_espece, FrameIcon::ExpandMore, QStringLiteral("Espèce"));
+    for (FormFieldWidget *number : {m_prix, m_minutes})
+        number->lineEdit()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     m_parents->setReadOnly(true);
-    m_parentsButton = m_parents->addButton(FrameIcon::ExpandMore, QStringLiteral("Soins parents"));
+    m_parentsButton = addFieldButton(m_parents, FrameIcon::ExpandMore, QStringLiteral("Soins parents"));
 
     auto *form = new QWidget;
     auto *grid = new QGridLayout(form);
@@ -147,12 +140,10 @@ QWidget *SoinsPage::buildInfos()
             redraw();
         });
     }
-    for (RecordFieldWidget *typed : {m_desc, m_code, m_prix, m_minutes})
-        connect(typed, &RecordFieldWidget::edited, this, [this] { setModified(); });
-    connect(m_prix, &RecordFieldWidget::focusLeft, this, [this] { m_prix->setText(getMoneyFormat(m_prix->text())); });
-    // Typed minutes stay as typed until the field is entered again.
-    connect(m_minutes, &RecordFieldWidget::focusEntered, this,
-            [this] { m_minutes->setText(getIntFormat(m_minutes->text())); });
+    for (FormFieldWidget *typed : {m_desc, m_code, m_prix, m_minutes})
+        connect(typed, &FormFieldWidget::edited, this, [this] { setModified(); });
+    formatMoneyWhenLeft(m_prix);
+    formatWholeWhenEntered(m_minutes);
     connect(m_especeMenu, &QToolButton::clicked, this, [this] {
         ChoiceMenu::open(m_especeMenu, m_nomEspeces, [this](const QString &name) { onSelectEspece(name); });
     });
@@ -167,14 +158,15 @@ QWidget *SoinsPage::buildFilters()
     m_filters->setAttribute(Qt::WA_StyledBackground);
     m_filters->setStyleSheet(QStringLiteral("#breedFilters { background: %1; } #breedFilters QCheckBox { color: white; }")
                                  .arg(Theme::primary().name()));
-    m_recherche = new RecordFieldWidget(QStringLiteral("Recherche race"));
-    m_taille = new RecordFieldWidget(QStringLiteral("Taille"));
-    m_recherche->setOnDark();
-    m_taille->setOnDark();
+    m_recherche = new FormFieldWidget(QStringLiteral("Recherche race"));
+    m_taille = new FormFieldWidget(QStringLiteral("Taille"));
+    // On the band, the hints inside the fields name them.
+    m_recherche->setLabel(QString());
+    m_taille->setLabel(QString());
     m_racesCochees = makeCheckBox(QStringLiteral("Races cochées"));
-    QToolButton *search = m_recherche->addButton(FrameIcon::Search, QStringLiteral("Recherche race"));
-    QToolButton *searchTaille = m_taille->addButton(FrameIcon::Search, QStringLiteral("Recherche taille"));
-    m_tailleMenu = m_taille->addButton(FrameIcon::ExpandMore, QStringLiteral("Taille"));
+    QToolButton *search = addFieldButton(m_recherche, FrameIcon::Search, QStringLiteral("Recherche race"));
+    QToolButton *searchTaille = addFieldButton(m_taille, FrameIcon::Search, QStringLiteral("Recherche taille"));
+    m_tailleMenu = addFieldButton(m_taille, FrameIcon::ExpandMore, QStringLiteral("Taille"));
     auto *grid = new QGridLayout(m_filters);
     grid->setContentsMargins(16, 4, 16, 8);
     grid->setHorizontalSpacing(16);
@@ -182,13 +174,13 @@ QWidget *SoinsPage::buildFilters()
     grid->addWidget(m_taille, 1, 0);
     grid->addWidget(m_racesCochees, 1, 1, Qt::AlignLeft | Qt::AlignBottom);
 
-    connect(search, &QToolButton::clicked, m_recherche->edit(), [this] { m_recherche->edit()->setFocus(); });
-    connect(searchTaille, &QToolButton::clicked, m_taille->edit(), [this] { m_taille->edit()->setFocus(); });
-    connect(m_recherche, &RecordFieldWidget::edited, this, [this] {
+    connect(search, &QToolButton::clicked, m_recherche->lineEdit(), [this] { m_recherche->lineEdit()->setFocus(); });
+    connect(searchTaille, &QToolButton::clicked, m_taille->lineEdit(), [this] { m_taille->lineEdit()->setFocus(); });
+    connect(m_recherche, &FormFieldWidget::edited, this, [this] {
         m_taille->setText(QString());
         showBreeds();
     });
-    connect(m_taille, &RecordFieldWidget::edited, this, &SoinsPage::showBreeds);
+    connect(m_taille, &FormFieldWidget::edited, this, &SoinsPage::showBreeds);
     connect(m_racesCochees, &QCheckBox::clicked, this, [this] {
         m_recherche->setText(QString());
         redraw();
@@ -312,9 +304,9 @@ void SoinsPage::showTab(int index)
 bool SoinsPage::validateInfos()
 {
     bool valid = true;
-    for (RecordFieldWidget *required : {m_desc, m_code, m_espece, m_prix, m_minutes}) {
-        required->setMessage(requiredFieldMessage(required->text()));
-        valid = valid && required->message().isEmpty();
+    for (FormFieldWidget *required : {m_desc, m_code, m_espece, m_prix, m_minutes}) {
+        required->setErrorText(requiredFieldMessage(required->text()));
+        valid = valid && required->errorText().isEmpty();
     }
     return valid;
 }

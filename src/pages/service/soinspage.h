@@ -11,12 +11,12 @@
 
 #include <optional>
 
-class RecordFieldWidget;
+class FormFieldWidget;
 class QCheckBox;
 class QStackedWidget;
-class QTabBar;
 class QToolButton;
 class QWidget;
+class TabRowBar;
 class TickListWidget;
 
 // Creates or edits one grooming service over two tabs: "Infos" (its texts,
@@ -35,7 +35,7 @@ public:
 
     SoinsForm form() const;
     int currentTab() const { return m_shownTab; }
-    QTabBar *tabBar() const { return m_tabs; }
+    TabRowBar *tabBar() const { return m_tabs; }
     const SoinsBreedList &breeds() const { return m_breeds; }
     const SoinsGroomerList &groomers() const { return m_groomers; }
     QStringList nomEspeces() const { return m_nomEspeces; }
@@ -98,23 +98,23 @@ private:
     int m_shownTab = 0;
     bool m_switchingTab = false;
 
-    QTabBar *m_tabs;
+    TabRowBar *m_tabs;
     QStackedWidget *m_stack;
     QCheckBox *m_inactif;
-    RecordFieldWidget *m_desc;
-    RecordFieldWidget *m_code;
-    RecordFieldWidget *m_espece;
-    RecordFieldWidget *m_prix;
-    RecordFieldWidget *m_minutes;
+    FormFieldWidget *m_desc;
+    FormFieldWidget *m_code;
+    FormFieldWidget *m_espece;
+    FormFieldWidget *m_prix;
+    FormFieldWidget *m_minutes;
     QCheckBox *m_isExtra;
-    RecordFieldWidget *m_parents;
+    FormFieldWidget *m_parents;
     QCheckBox *m_tarifAbsolu;
     QCheckBox *m_tempsAbsolu;
     QCheckBox *m_allRaces;
     QCheckBox *m_dispoWeb;
     QWidget *m_filters;
-    RecordFieldWidget *m_recherche;
-    RecordFieldWidget *m_taille;
+    FormFieldWidget *m_recherche;
+    FormFieldWidget *m_taille;
     QCheckBox *m_racesCochees;
     TickListWidget *m_breedList;
     TickListWidget *m_groomerList;

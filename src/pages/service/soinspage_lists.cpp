@@ -1,10 +1,10 @@
 #include "pages/service/soinspage.h"
 
-#include "net/webservice.h"
-#include "pages/common/recordfieldwidget.h"
 #include "pages/service/soinsrequests.h"
+#include "util/formfieldwidget.h"
 
 #include <QCheckBox>
+#include <QLineEdit>
 
 // Each change of the page's state asks both lists whether a request must go
 // out; they answer from what they hold, so a drawing costs no request unless
@@ -28,35 +28,30 @@ void SoinsPage::fillSoinsInfo()
         return;
     }
     m_recordLoading = true;
-    webService().post(kGetSoinsByIdEndpoint, getSoinsByIdFields(m_license, m_idSoins), this,
-                      [this](const WebReply &reply) {
-                          if (isClosed())
-                              return;
-                          m_recordLoading = false;
-                          const auto records = readSoinsReply(reply);
-                          recordLoadAnswered(records.has_value());
-                          if (!records)
-                              return;
-                          if (records->isEmpty()) {
-                              // No such service: the form stays, and it stands
-                              // for a new one, no groomer ticked.
-                              m_soinsInfo = emptySoinsInfo();
-                          } else {
-                              m_soinsInfo = records->first();
-                              fill(soinsFormFromRecord(*m_soinsInfo));
-                          }
-                          m_recordArrived = true;
-                          maybeLoadParents();
-                          publishGroomers();
-                          redraw();
-                      });
+    post(kGetSoinsByIdEndpoint, getSoinsByIdFields(m_license, m_idSoins), [this](const WebReply &reply) {
+        m_recordLoading = false;
+        const auto records = readSoinsReply(reply);
+        recordLoadAnswered(records.has_value());
+        if (!records)
+            return;
+        if (records->isEmpty()) {
+            // No such service: the form stays, and it stands
+            // for a new one, no groomer ticked.
+            m_soinsInfo = emptySoinsInfo();
+        } else {
+            m_soinsInfo = records->first();
+            fill(soinsFormFromRecord(*m_soinsInfo));
+        }
+        m_recordArrived = true;
+        maybeLoadParents();
+        publishGroomers();
+        redraw();
+    });
 }
 
 void SoinsPage::fillListEspeceInfo()
 {
-    webService().post(kSearchEspeceEndpoint, searchEspeceFields(m_license), this, [this](const WebReply &reply) {
-        if (isClosed())
-            return;
+    post(kSearchEspeceEndpoint, searchEspeceFields(m_license), [this](const WebReply &reply) {
         const auto especes = readEspeceReply(reply);
         if (!especes)
             return;
@@ -88,47 +83,39 @@ void SoinsPage::maybeLoadParents()
 
 void SoinsPage::fillMultiListSoins(const QString &idEspece)
 {
-    webService().post(kGetCodeDisplayByIdEspeceEndpoint, getCodeDisplayByIdEspeceFields(m_license, idEspece), this,
-                      [this](const WebReply &reply) {
-                          if (isClosed())
-                              return;
-                          const auto services = readSoinsReply(reply);
-                          if (!services)
-                              return;
-                          const ParentChoices choices = parentChoices(*services, m_parents->text());
-                          m_parentCodes = choices.codes;
-                          m_parentChosen = choices.chosen;
-                      });
+    const FormFields fields = getCodeDisplayByIdEspeceFields(m_license, idEspece);
+    post(kGetCodeDisplayByIdEspeceEndpoint, fields, [this](const WebReply &reply) {
+        const auto services = readSoinsReply(reply);
+        if (!services)
+            return;
+        const ParentChoices choices = parentChoices(*services, m_parents->text());
+        m_parentCodes = choices.codes;
+        m_parentChosen = choices.chosen;
+    });
 }
 
 void SoinsPage::fetchDataRaceInfo(const QString &search)
 {
     m_breeds.queryPosted(search);
-    webService().post(kSearchRaceEndpoint, searchRaceFields(m_license, search), this,
-                      [this, search](const WebReply &reply) {
-                          if (isClosed())
-                              return;
-                          // A reply to an earlier species is left out.
-                          if (m_breeds.replyArrived(search, readSearchRaceReply(reply), m_codeSoinsCheck))
-                              showBreeds();
-                      });
+    post(kSearchRaceEndpoint, searchRaceFields(m_license, search), [this, search](const WebReply &reply) {
+        // A reply to an earlier species is left out.
+        if (m_breeds.replyArrived(search, readSearchRaceReply(reply), m_codeSoinsCheck))
+            showBreeds();
+    });
 }
 
 void SoinsPage::fetchDataToiletteurInfo()
 {
     m_groomers.queryPosted();
-    webService().post(kGetToiletteursEndpoint, getToiletteursFields(m_license), this,
-                      [this](const WebReply &reply) {
-                          if (isClosed())
-                              return;
-                          m_groomers.replyArrived(readToiletteursReply(reply));
-                          if (!m_groomers.hasPending())
-                              return;
-                          if (m_soinsInfo)
-                              publishGroomers();
-                          else if (!m_recordLoading)
-                              fillSoinsInfo();
-                      });
+    post(kGetToiletteursEndpoint, getToiletteursFields(m_license), [this](const WebReply &reply) {
+        m_groomers.replyArrived(readToiletteursReply(reply));
+        if (!m_groomers.hasPending())
+            return;
+        if (m_soinsInfo)
+            publishGroomers();
+        else if (!m_recordLoading)
+            fillSoinsInfo();
+    });
 }
 
 void SoinsPage::publishGroomers()

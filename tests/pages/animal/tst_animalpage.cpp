@@ -6,12 +6,12 @@
 #include "animalfixtures.h"
 
 #include "pages/animal/animalpage.h"
-#include "pages/common/recordfieldwidget.h"
 #include "pages/common/recordappbar.h"
 #include "pages/common/suggestionlistwidget.h"
 #include "util/alertdialog.h"
 #include "util/choicemenu.h"
 #include "util/datepickerdialog.h"
+#include "util/formfieldwidget.h"
 #include "util/toast.h"
 
 #include <QCalendarWidget>
@@ -75,12 +75,12 @@ class TestAnimalPage : public RecordPageTestCase
         open(QStringLiteral("201"));
         QTRY_COMPARE(field("Nom animal")->text(), QStringLiteral("Pistache"));
     }
-    RecordFieldWidget *field(const char *caption) { return animal->formField(QString::fromUtf8(caption)); }
+    FormFieldWidget *field(const char *caption) { return animal->formField(QString::fromUtf8(caption)); }
     void type(const char *caption, const QString &text)
     {
-        RecordFieldWidget *f = field(caption);
-        f->edit()->setFocus();
-        QTest::keyClicks(f->edit(), text);
+        FormFieldWidget *f = field(caption);
+        f->lineEdit()->setFocus();
+        QTest::keyClicks(f->lineEdit(), text);
     }
     void replace(const char *caption, const QString &text) { replaceText(field(caption), text); }
     void pressSave() { pressSaveIcon(animal); }
@@ -129,7 +129,7 @@ private slots:
         QCOMPARE(field("anniversaire")->text(), QStringLiteral("2019-06-01"));
         QCOMPARE(field("Toil. préf.")->text(), QStringLiteral("Julie"));
         QCOMPARE(field("Date de rappel")->text(), QStringLiteral("2024-05-01"));
-        QCOMPARE(animal->noteEdit()->toPlainText(), QStringLiteral("Craint le séchoir"));
+        QCOMPARE(field("Note animal")->text(), QStringLiteral("Craint le séchoir"));
         QVERIFY(animal->formCheckBox("Rappel autorisé")->isChecked());
         QVERIFY(animal->formCheckBox("Rappel à envoyer")->isChecked());
         QVERIFY(!animal->formCheckBox("Inactif")->isChecked());
@@ -204,8 +204,8 @@ private slots:
     void enterInAnEmptyRaceTakesTheFirstBreed()
     {
         open(QStringLiteral("0"));
-        field("Race")->edit()->setFocus();
-        QTest::keyClick(field("Race")->edit(), Qt::Key_Return);
+        field("Race")->lineEdit()->setFocus();
+        QTest::keyClick(field("Race")->lineEdit(), Qt::Key_Return);
         QCOMPARE(field("Race")->text(), QStringLiteral("Berger allemand"));
         QCOMPARE(field("Total duree")->text(), QStringLiteral("90"));
         QCOMPARE(field("Total prix")->text(), QStringLiteral("25.00"));
@@ -216,12 +216,12 @@ private slots:
     {
         open(QStringLiteral("0"));
         type("Race", QStringLiteral("caniche"));
-        QTest::keyClick(field("Race")->edit(), Qt::Key_Return);
+        QTest::keyClick(field("Race")->lineEdit(), Qt::Key_Return);
         const auto alerts = openLayers<AlertDialog>(page);
         QCOMPARE(alerts.size(), 1);
         QCOMPARE(visibleLabelTexts(alerts.first()), QStringList{QStringLiteral("Race inexistante")});
         QTest::mouseClick(findButton(alerts.first(), QStringLiteral("fermer")), Qt::LeftButton);
-        QTRY_VERIFY(field("Race")->edit()->hasFocus());
+        QTRY_VERIFY(field("Race")->lineEdit()->hasFocus());
         QCOMPARE(field("Race")->text(), QStringLiteral("caniche"));
     }
 
@@ -229,12 +229,12 @@ private slots:
     {
         open(QStringLiteral("0"));
         type("Race", QStringLiteral("Labrador"));
-        QTest::keyClick(field("Race")->edit(), Qt::Key_Return);
+        QTest::keyClick(field("Race")->lineEdit(), Qt::Key_Return);
         replace("Minutes extra", QStringLiteral("15"));
         replace("Tarif extra", QStringLiteral("2,5"));
         QCOMPARE(field("Minutes extra")->text(), QStringLiteral("15"));
         QCOMPARE(field("Total duree")->text(), QStringLiteral("45"));
-        field("Nom animal")->edit()->setFocus();
+        field("Nom animal")->lineEdit()->setFocus();
         QCOMPARE(field("Tarif extra")->text(), QStringLiteral("2.50"));
         QCOMPARE(field("Total prix")->text(), QStringLiteral("12.50"));
     }
@@ -306,10 +306,10 @@ private slots:
         type("Race", QStringLiteral("caniche"));
         field("Tarif extra")->setText(QString());
         pressSave();
-        QCOMPARE(field("Nom animal")->message(), QStringLiteral("champ obligatoire"));
-        QCOMPARE(field("Tarif extra")->message(), QStringLiteral("champ obligatoire"));
-        QCOMPARE(field("Minutes extra")->message(), QString());
-        QCOMPARE(field("Race")->message(), QStringLiteral("Race inexistante"));
+        QCOMPARE(field("Nom animal")->errorText(), QStringLiteral("champ obligatoire"));
+        QCOMPARE(field("Tarif extra")->errorText(), QStringLiteral("champ obligatoire"));
+        QCOMPARE(field("Minutes extra")->errorText(), QString());
+        QCOMPARE(field("Race")->errorText(), QStringLiteral("Race inexistante"));
         QCOMPARE(fake->count(QStringLiteral("updateAnimal_V4.php")), 0);
     }
 
@@ -396,7 +396,7 @@ private slots:
     void birthdayPickerAndItsClearButton()
     {
         open(QStringLiteral("0"));
-        QTest::mouseClick(field("anniversaire")->edit(), Qt::LeftButton);
+        QTest::mouseClick(field("anniversaire")->lineEdit(), Qt::LeftButton);
         QVERIFY(picker());
         QCOMPARE(picker()->calendar()->selectedDate(), QDate(2000, 1, 1));
         QCOMPARE(picker()->calendar()->minimumDate(), QDate(1900, 1, 1));
@@ -417,20 +417,20 @@ private slots:
         QTest::mouseClick(clear, Qt::LeftButton);
         QVERIFY(field("anniversaire")->text().isEmpty());
         QVERIFY(!picker());
-        QTest::mouseClick(field("anniversaire")->edit(), Qt::LeftButton);
+        QTest::mouseClick(field("anniversaire")->lineEdit(), Qt::LeftButton);
         QVERIFY(picker());
     }
 
     void reminderPickerOnlyWithBothBoxes()
     {
         open(QStringLiteral("0"));
-        QTest::mouseClick(field("Date de rappel")->edit(), Qt::LeftButton);
+        QTest::mouseClick(field("Date de rappel")->lineEdit(), Qt::LeftButton);
         QVERIFY(!picker());
         QTest::mouseClick(animal->formCheckBox("Rappel autorisé"), Qt::LeftButton);
-        QTest::mouseClick(field("Date de rappel")->edit(), Qt::LeftButton);
+        QTest::mouseClick(field("Date de rappel")->lineEdit(), Qt::LeftButton);
         QVERIFY(!picker());
         QTest::mouseClick(animal->formCheckBox("Rappel à envoyer"), Qt::LeftButton);
-        QTest::mouseClick(field("Date de rappel")->edit(), Qt::LeftButton);
+        QTest::mouseClick(field("Date de rappel")->lineEdit(), Qt::LeftButton);
         QVERIFY(picker());
         QCOMPARE(picker()->calendar()->selectedDate(), QDate::currentDate());
         picker()->calendar()->setSelectedDate(QDate(2030, 1, 9));

@@ -5,9 +5,9 @@
 
 #include "net/webservice.h"
 #include "pages/breed/racepage.h"
-#include "pages/common/recordfieldwidget.h"
 #include "pages/common/recordappbar.h"
 #include "util/choicemenu.h"
+#include "util/formfieldwidget.h"
 #include "util/multiselectdialog.h"
 
 #include "breedfixtures.h"
@@ -58,7 +58,7 @@ class TestRacePage : public RecordPageTestCase
         QTRY_COMPARE(field("Race")->text(), orEmpty(record.nomRaceFr));
         QTRY_COMPARE(race->serviceChoices().size(), 3);
     }
-    RecordFieldWidget *field(const char *caption) { return race->formField(QString::fromUtf8(caption)); }
+    FormFieldWidget *field(const char *caption) { return race->formField(QString::fromUtf8(caption)); }
     void replace(const char *caption, const QString &text) { replaceText(field(caption), text); }
     void chooseSize(const QString &name)
     {
@@ -250,10 +250,10 @@ private slots:
         replace("Prix", QStringLiteral("7"));
         // Left: minutes stay as typed, the price is formatted.
         QCOMPARE(field("Minutes")->text(), QStringLiteral("12.5"));
-        field("Race")->edit()->setFocus();
+        field("Race")->lineEdit()->setFocus();
         QCOMPARE(field("Prix")->text(), QStringLiteral("7.00"));
         // Entered again: whole minutes.
-        field("Minutes")->edit()->setFocus();
+        field("Minutes")->lineEdit()->setFocus();
         QCOMPARE(field("Minutes")->text(), QStringLiteral("13"));
     }
 
@@ -303,10 +303,10 @@ private slots:
         replace("Race", QStringLiteral(" "));
         field("Prix")->setText(QString());
         pressSave();
-        QCOMPARE(field("Race")->message(), QString());
-        QCOMPARE(field("Espèce")->message(), QStringLiteral("champ obligatoire"));
-        QCOMPARE(field("Prix")->message(), QStringLiteral("champ obligatoire"));
-        QCOMPARE(field("Minutes")->message(), QString());
+        QCOMPARE(field("Race")->errorText(), QString());
+        QCOMPARE(field("Espèce")->errorText(), QStringLiteral("champ obligatoire"));
+        QCOMPARE(field("Prix")->errorText(), QStringLiteral("champ obligatoire"));
+        QCOMPARE(field("Minutes")->errorText(), QString());
         QCOMPARE(fake->count(QStringLiteral("insertRace.php")), 0);
     }
 
@@ -318,7 +318,7 @@ private slots:
         openLoaded(gone);
         replace("Prix", QStringLiteral("11"));
         pressSave();
-        QCOMPARE(field("Espèce")->message(), QStringLiteral("Espèce inexistante"));
+        QCOMPARE(field("Espèce")->errorText(), QStringLiteral("Espèce inexistante"));
         QCOMPARE(fake->count(QStringLiteral("insertRace.php")), 0);
         chooseSize(QStringLiteral("Petit chien"));
         pressSave();

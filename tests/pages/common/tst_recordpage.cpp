@@ -2,12 +2,12 @@
 #include "support/testenv.h"
 #include "support/widgettest.h"
 
-#include "pages/common/recordfieldwidget.h"
 #include "pages/common/formrules.h"
 #include "pages/common/recordappbar.h"
 #include "pages/common/recordpage.h"
 #include "util/alertdialog.h"
 #include "util/busyoverlay.h"
+#include "util/formfieldwidget.h"
 #include "util/toast.h"
 
 #include <QPushButton>
@@ -22,25 +22,25 @@ class SamplePage : public RecordPage
 public:
     explicit SamplePage(bool existing)
         : RecordPage(QStringLiteral("Modif. fiche"))
-        , nom(new RecordFieldWidget(QStringLiteral("Nom")))
+        , nom(new FormFieldWidget(QStringLiteral("Nom")))
     {
         auto *column = new QVBoxLayout;
         column->addWidget(nom);
         column->addStretch(1);
         setBodyLayout(column);
-        connect(nom, &RecordFieldWidget::edited, this, [this] { setModified(); });
+        connect(nom, &FormFieldWidget::edited, this, [this] { setModified(); });
         if (existing)
             expectRecordLoad();
     }
 
     using RecordPage::recordLoadAnswered;
-    RecordFieldWidget *nom;
+    FormFieldWidget *nom;
 
 protected:
     std::optional<SaveRequest> prepareSave() override
     {
-        nom->setMessage(requiredFieldMessage(nom->text()));
-        if (!nom->message().isEmpty())
+        nom->setErrorText(requiredFieldMessage(nom->text()));
+        if (!nom->errorText().isEmpty())
             return std::nullopt;
         return SaveRequest{QStringLiteral("updateSample.php"),
                            {{QStringLiteral("license"), QStringLiteral("CLE")}, {QStringLiteral("nom"), nom->text()}}};
@@ -61,7 +61,7 @@ class TestRecordPage : public RecordPageTestCase
         sample = host->open(new SamplePage(existing));
         QTRY_VERIFY(sample->isVisible());
     }
-    void type(const QString &text) { QTest::keyClicks(sample->nom->edit(), text); }
+    void type(const QString &text) { QTest::keyClicks(sample->nom->lineEdit(), text); }
     void pressSave() { QTest::mouseClick(sample->appBar()->saveIconButton(), Qt::LeftButton); }
     void pressBack() { QTest::mouseClick(sample->appBar()->backButton(), Qt::LeftButton); }
     AlertDialog *leaveDialog()
@@ -100,7 +100,7 @@ private slots:
         QCOMPARE(host->result(), std::optional<QString>(QStringLiteral("cancel")));
         QCOMPARE(fake->count(), 0);
         // Nothing was checked: the empty required field shows no message.
-        QVERIFY(sample->nom->message().isEmpty());
+        QVERIFY(sample->nom->errorText().isEmpty());
     }
 
     void backUntouchedClosesWithoutResult()
@@ -153,9 +153,9 @@ private slots:
     {
         openSample();
         type("x");
-        QTest::keyClick(sample->nom->edit(), Qt::Key_Backspace);
+        QTest::keyClick(sample->nom->lineEdit(), Qt::Key_Backspace);
         pressSave();
-        QCOMPARE(sample->nom->message(), QStringLiteral("champ obligatoire"));
+        QCOMPARE(sample->nom->errorText(), QStringLiteral("champ obligatoire"));
         QVERIFY(!host->closed());
         QCOMPARE(fake->count(), 0);
     }

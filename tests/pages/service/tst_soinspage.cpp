@@ -4,19 +4,19 @@
 #include "support/widgettest.h"
 
 #include "net/webservice.h"
-#include "pages/common/recordfieldwidget.h"
 #include "pages/common/recordappbar.h"
 #include "pages/service/soinspage.h"
 #include "pages/service/ticklistwidget.h"
 #include "util/choicemenu.h"
+#include "util/formfieldwidget.h"
 #include "util/multiselectdialog.h"
+#include "util/tabrowbar.h"
 
 #include <QCheckBox>
 #include <QListWidget>
 #include <QNetworkAccessManager>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QTabBar>
 #include <QToolButton>
 #include <QtTest>
 
@@ -118,14 +118,13 @@ class TestSoinsPage : public RecordPageTestCase
         QTRY_VERIFY(soins->breeds().isLoadedFor(field("Espèce")->text()) && !field("Espèce")->text().isEmpty());
         QTRY_VERIFY(soins->groomers().isPublished());
     }
-    RecordFieldWidget *field(const char *caption) { return soins->formField(QString::fromUtf8(caption)); }
+    FormFieldWidget *field(const char *caption) { return soins->formField(QString::fromUtf8(caption)); }
     QCheckBox *box(const char *text) { return soins->formCheckBox(QString::fromUtf8(text)); }
     void replace(const char *caption, const QString &text) { replaceText(field(caption), text); }
     void pressSave() { pressSaveIcon(soins); }
     void tapTab(int index)
     {
-        QTabBar *tabs = soins->tabBar();
-        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center());
+        QTest::mouseClick(soins->tabBar()->tab(index), Qt::LeftButton);
     }
     QStringList titles(TickListWidget *list)
     {
@@ -316,9 +315,9 @@ private slots:
         tapTab(1);
         QCOMPARE(soins->currentTab(), 0);
         QCOMPARE(soins->tabBar()->currentIndex(), 0);
-        QCOMPARE(field("Desc. soin")->message(), QStringLiteral("champ obligatoire"));
-        QCOMPARE(field("Code")->message(), QStringLiteral("champ obligatoire"));
-        QCOMPARE(field("Prix")->message(), QString());
+        QCOMPARE(field("Desc. soin")->errorText(), QStringLiteral("champ obligatoire"));
+        QCOMPARE(field("Code")->errorText(), QStringLiteral("champ obligatoire"));
+        QCOMPARE(field("Prix")->errorText(), QString());
         replace("Desc. soin", QStringLiteral("Bain"));
         replace("Code", QStringLiteral(" "));
         tapTab(1);
@@ -521,9 +520,9 @@ private slots:
         replace("Minutes", QStringLiteral("12.5"));
         replace("Prix", QStringLiteral("12,5"));
         QCOMPARE(field("Minutes")->text(), QStringLiteral("12.5"));
-        field("Desc. soin")->edit()->setFocus();
+        field("Desc. soin")->lineEdit()->setFocus();
         QCOMPARE(field("Prix")->text(), QStringLiteral("12.50"));
-        field("Minutes")->edit()->setFocus();
+        field("Minutes")->lineEdit()->setFocus();
         QCOMPARE(field("Minutes")->text(), QStringLiteral("13"));
     }
 };
