@@ -2,6 +2,7 @@
 
 #include "app/page.h"
 #include "mainscreen/calendarforms.h"
+#include "mainscreen/sections/sectionrequests.h"
 #include "mainscreen/sessionrequests.h"
 #include "model/animalClientInfo.h"
 #include "model/attenteInfo.h"
@@ -39,6 +40,8 @@ class MainAppBar;
 class MainBottomBar;
 class MainDrawerArea;
 class MainFabArea;
+class MainSectionsArea;
+class SectionLoader;
 class CalendarCaseHoraireDataSource;
 class CalendarWidget;
 class PreferenceStore;
@@ -57,8 +60,9 @@ class QTimer;
 // maincalendar_session.cpp (account check, settings, groomers, preferences,
 // refresh and counts), maincalendar_calendar.cpp (the calendar forms and the
 // calendar's operations), maincalendar_frame.cpp (app bar, drawer, bottom
-// bar, floating buttons, sign-out) and maincalendar_options.cpp (the
-// drawer's display options).
+// bar, floating buttons, sign-out, the openers of the pages),
+// maincalendar_options.cpp (the drawer's display options) and
+// maincalendar_sections.cpp (the section lists and their actions).
 class MainCalendar : public Page
 {
     Q_OBJECT
@@ -400,15 +404,71 @@ public:
     void resetPensionCellWidth();
     void setMapApp(const QString &mapApp);
 
-    // Openers of the pages the frame opens.
-    void openClientPage(const QString &idClient);
+    // ---- the openers of the pages. Each builds its page through
+    // pageFactory() with the account key and the groomer lists of the
+    // session, opens it, and on "saved" shows "sauvegardé" and refreshes what
+    // its result asks for within one redraw (which posts the showing list
+    // again). Callers do not wait.
+
+    using Settings = std::optional<ParamAppInfo>;
+    void openClientPage(const QString &idClient, const Settings &settings);
     void openRacePage(const QString &idRace);
+    // Refreshes the services list whatever the page returned.
     void openSoinsPage(const QString &idSoins, const QString &codeSoins, const QString &nomEspece);
-    void openAttentePage(const QString &idAttente);
-    void openModeleHorairePage(const QString &idModeleHoraire);
-    void openDepensePage(const QString &idDepense);
+    void openAttentePage(const QString &idAttente, const QList<ClientInfo> &clients,
+                         const QStringList &listNom, const QStringList &listId,
+                         const QString &idToiletteurSelected, const QString &idToiletteurSession,
+                         const Settings &settings, const QString &idCaseHoraire);
+    void openModeleHorairePage(const QString &idModeleHoraire, const QStringList &listNom,
+                               const QStringList &listId, const QString &nomToiletteur);
+    void openDepensePage(const QString &idDepense, const Settings &settings);
     void openParamAppPage(const QString &license);
-    void openExportPage();
+    // The schedule page for the groomer of the pressed cell (idToiletteurCellule);
+    // in the boarding section, among the boarding groomers.
+    void openHorairePage(const QDateTime &dateDebut, const Settings &settings);
+    // Nothing is done with its result.
+    void openExportPage(const Settings &settings, const QString &license, const QStringList &listNom,
+                        const QStringList &listId);
+    void openAnimalPage(const QString &idAnimal, const QString &idClient, const QStringList &listNom,
+                        const Settings &settings);
+    void openCaseHorairePage(const QString &idCaseHoraire, const QList<ClientInfo> &clients,
+                             const QStringList &listNom, const QStringList &listId,
+                             const QString &idToiletteur, const QString &idToiletteurDefaut,
+                             const QDateTime &dateDebut, const Settings &settings, const QString &idAttente,
+                             const QString &idClient, const QString &nomAnimal, const QString &codeSoins);
+
+    // ---- the section lists and their actions
+
+    // The loads of the lists; the rows show its newest replies.
+    SectionLoader *sectionLoader() const { return m_sectionLoader; }
+    MainSectionsArea *sectionsArea() const { return m_sectionsArea; }
+    // Posts the request of the list shown (every redraw of a list section
+    // does, once per turn of the event loop).
+    void loadSectionList();
+    // The box "Afficher clients inactifs".
+    void setAfficherInactifs(bool afficher);
+    // The waiting list's groomer filter, by first name.
+    void onSelectAttenteToiletteurFilter(const QString &nom);
+    // The menus of the client and waiting-list rows (values of sectionmenus.h).
+    void onClickMenuClient(const ClientInfo &client, const QString &value);
+    void onClickMenuAttente(const AttenteInfo &attente, const QString &value);
+    void deleteDepenseConfirm(const QString &idDepense);
+    void deleteDepense(const QString &idDepense);
+    void onClickDeleteModeleHoraire(const QString &idModeleHoraire);
+    void deleteModeleHoraire(const QString &idModeleHoraire);
+    void deleteAttenteConfirm(const QString &idAttente, const QString &licenseKey);
+    // Shows the reply ("Supprimé" on success), redraws and counts the waiting list again.
+    void deleteAttente(const QString &idAttente, const QString &licenseKey);
+    // "Fusionner" on a client row: holds the client, or, with one held,
+    // asks to merge the row's client into it.
+    void onClickMenuMerge(const ClientInfo &client);
+    void showFlushbarMergeClient(const ClientInfo &client);
+    void dismissFlushbarMergeClient();
+    void mergeClient(const QString &idClientToKeep, const QString &idClientToDelete);
+    // A service row dropped: positions before the move, from 0.
+    void updateSoinsOrdre(int oldIdx, int newIdx);
+    // The receipt row's mail button.
+    void envoyerRecu(const CaseHoraire &caseHoraire);
 
     MainAppBar *appBar() const { return m_appBar; }
     MainDrawerArea *drawer() const { return m_drawer; }
@@ -443,6 +503,12 @@ private:
     // Runs `action` as the account type allows (admin password, refusal).
     void withAccess(const std::function<void()> &action);
     void openPlaceholderPage(const QString &title);
+    // Opens `page`; on "saved" shows the toast, runs `refresh` and redraws.
+    void openForSaved(Page *page, const std::function<void()> &refresh);
+    void buildSections();
+    // The list sections' part of the redraw: a section entered anew shows
+    // its busy indicator, and the showing list is posted again.
+    void redrawSections();
     void buildCalendars();
     void redrawCalendars();
     void wireLoader();
@@ -466,7 +532,11 @@ private:
     QWidget *m_shiftScheduler = nullptr;
     CalendarWidget *m_pensionCalendar = nullptr;
     MainAppBar *m_appBar = nullptr;
-    QLabel *m_sectionBody = nullptr;
+    MainSectionsArea *m_sectionsArea = nullptr;
+    SectionLoader *m_sectionLoader = nullptr;
+    QTimer *m_sectionFetch = nullptr;
+    // The list of the last redraw, to tell when a section is entered anew.
+    std::optional<SectionList> m_sectionListShown;
     MainBottomBar *m_bottomBar = nullptr;
     MainFabArea *m_fabs = nullptr;
     MainDrawerArea *m_drawer = nullptr;

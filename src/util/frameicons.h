@@ -48,6 +48,14 @@ enum class FrameIcon {
     Timer,
     Cat,
     CameraAdd,
+    Delete,
+    AttachFile,
+    Merge,
+    Dog,
+    Sms,
+    Directions,
+    DropDown,
+    DragHandle,
 };
 
 // The icon in `color`, `size` logical pixels square, drawn at twice the

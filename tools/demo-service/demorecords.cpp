@@ -3,8 +3,6 @@
 #include "demopicturestore.h"
 #include "demoreplies.h"
 
-#include "util/textfold.h"
-
 #include <algorithm>
 
 namespace {
@@ -265,27 +263,11 @@ QList<QPair<QString, DemoRecords::Handler>> DemoRecords::handlers()
              return jsonList(oneOrNone(byId(std::as_const(soins), &SoinsInfo::idSoins, idOf(f, "idSoins"))));
          }},
         {QStringLiteral("searchEspece.php"), [this](const Fields &) { return jsonList(especes); }},
-        {QStringLiteral("searchRace.php"), [this](const Fields &f) { return searchRace(f); }},
         {QStringLiteral("getToiletteurs.php"), [this](const Fields &) { return jsonList(groomers); }},
         {QStringLiteral("updateAnimal_V4.php"), [this](const Fields &f) { return updateAnimal(f); }},
         {QStringLiteral("insertRace.php"), [this](const Fields &f) { return insertRace(f); }},
         {QStringLiteral("updateSoins_V2.php"), [this](const Fields &f) { return updateSoins(f); }},
     };
-}
-
-// Every word of the search in the breed's name or its species' name, case
-// and accents aside: the service editor sends the species' name.
-HttpAnswer DemoRecords::searchRace(const Fields &fields) const
-{
-    const QStringList words =
-        removeAccent(field(fields, QStringLiteral("search"))).toLower().split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    QList<RaceInfo> found;
-    for (const RaceInfo &race : races) {
-        const QString texts = removeAccent(orEmpty(race.nomRaceFr) + QLatin1Char(' ') + orEmpty(race.nomEspece)).toLower();
-        if (std::all_of(words.cbegin(), words.cend(), [&texts](const QString &w) { return texts.contains(w); }))
-            found << race;
-    }
-    return jsonList(found);
 }
 
 HttpAnswer DemoRecords::updateAnimal(const Fields &fields)

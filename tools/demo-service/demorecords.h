@@ -44,5 +44,4 @@ private:
     HttpAnswer updateAnimal(const Fields &fields);
     HttpAnswer insertRace(const Fields &fields);
     HttpAnswer updateSoins(const Fields &fields);
-    HttpAnswer searchRace(const Fields &fields) const;
 };

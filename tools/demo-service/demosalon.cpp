@@ -131,7 +131,6 @@ DemoSalon DemoSalon::sample(const QDate &today)
         statut(QStringLiteral("99"), QStringLiteral("Annulé"), QStringLiteral("#9E9E9E"),
                QStringLiteral("Gris"), QStringLiteral("8")),
     };
-    salon.waitingListCount = 3;
     // An unpaid invoice and a newer version, so that the badges show.
     salon.unpaidInvoiceCount = 2;
     salon.latestVersion = QStringLiteral("3.2.31");

@@ -25,7 +25,6 @@ struct DemoSalon
     QList<CaseHoraire> pension; // boarding stays
     ParamAppInfo settings;      // opening hours, taxes, messages
     QList<StatutInfo> statuses; // appointment statuses with their colours
-    int waitingListCount = 0;
     int unpaidInvoiceCount = 0;
     QString latestVersion; // what the version check answers
 

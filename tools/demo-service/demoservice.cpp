@@ -61,6 +61,7 @@ DemoService::DemoService(DemoSalon salon, QObject *parent)
     : QObject(parent)
     , m_salon(std::move(salon))
     , m_records(m_salon.groomers)
+    , m_sections(m_salon.today, m_salon.groomers, m_records.races, m_records.soins)
 {
     add(QStringLiteral("validateLicenseKeyAndOptions.php"),
         [this](const Fields &f) { return validateLicenseKeyAndOptions(f); });
@@ -77,9 +78,6 @@ DemoService::DemoService(DemoSalon salon, QObject *parent)
         [this](const Fields &) { return jsonList(m_salon.groomers); });
     add(QStringLiteral("getToiletteurPension.php"),
         [this](const Fields &) { return jsonList(m_salon.pensionGroomers); });
-    add(QStringLiteral("getNbAttente_V1.php"), [this](const Fields &) {
-        return HttpAnswer::text(QString::number(m_salon.waitingListCount));
-    });
     add(QStringLiteral("getFactureNonPaye.php"), [this](const Fields &f) { return getFactureNonPaye(f); });
     for (const char *system : {"Windows", "Macos", "Android", "Ios"}) {
         add(QStringLiteral("getLatestVersion%1.php").arg(QLatin1String(system)),
@@ -90,6 +88,9 @@ DemoService::DemoService(DemoSalon salon, QObject *parent)
         add(endpoint, handler);
     // The record pages: animals, breeds, services.
     for (const auto &[endpoint, handler] : m_records.handlers())
+        add(endpoint, handler);
+    // The section lists, their actions and the waiting list's count.
+    for (const auto &[endpoint, handler] : m_sections.handlers())
         add(endpoint, handler);
 
     m_server.setHandler([this](const HttpRequest &request) { return route(request); });
