@@ -1,6 +1,9 @@
 #pragma once
 
 #include "app/page.h"
+#include "mainscreen/calendar/bookingrules.h"
+#include "mainscreen/calendar/infobartexts.h"
+#include "mainscreen/calendar/listdialogrows.h"
 #include "mainscreen/calendarforms.h"
 #include "mainscreen/sections/sectionrequests.h"
 #include "mainscreen/sessionrequests.h"
@@ -34,6 +37,7 @@
 #include <memory>
 #include <optional>
 
+class AnimalPictureLoader;
 class BusyOverlay;
 class CalendarLoader;
 class MainAppBar;
@@ -114,11 +118,12 @@ public:
     std::function<void()> refreshListDialog;
     std::function<void()> refreshClientDialog;
     std::function<void()> refreshInfoBar;
-    // Rows of the list dialogs, of the booking bar's free-slot menu and of
-    // the client picker.
-    QList<QPointer<QWidget>> listTileDialog;
-    QList<QPointer<QWidget>> listTileDispo;
-    QList<QPointer<QWidget>> listTileClient;
+    // Rows of the list dialogs (also the booking bar's history menu), of
+    // the booking bar's free-slot menu (row i shows listDispo[i]) and of the
+    // client picker.
+    QList<ListTile> listTileDialog;
+    QList<DispoRowTexts> listTileDispo;
+    QList<AnimalClientInfo> listTileClient;
     // Entries of the single calendar, and one entry list per groomer in the
     // order of the groomer lists without "Tous". The calendars read these
     // lists in place: change them only in a redraw (change, then redraw()).
@@ -262,8 +267,10 @@ public:
     // Groomer filter of the waiting list.
     QString nomToiletteurAttente = QStringLiteral("Tous");
     QString idToiletteurAttente = QStringLiteral("1001");
-    // Service chosen in the booking bar, handed to the appointment editor.
+    // Service chosen in the booking bar, handed to the appointment editor,
+    // and the codes of the animal's services it offers.
     QString codeSoinsSelected;
+    QStringList listCodeSoins;
     // Past appointments of the client in hand; free slots the booking bar proposes.
     QList<CaseHorairePtr> listCaseHoraireAnimal;
     QList<CaseHorairePtr> listDispo;
@@ -322,6 +329,46 @@ public:
     // (or boarding row) that was pressed.
     void onTapCalendar(const CalendarTapDetails &details, const QString &idToiletteur);
     void onLongPressCalendar(const CalendarTapDetails &details, const QString &idToiletteur);
+    // The list dialog of the appointments behind `ids` (a group's, the day's
+    // cancellations, or the boarding cancellations with mode 734).
+    void fillListCaseHoraireDialog(const QString &ids, const QString &date, int mode);
+    void openListCaseHorairePage(const QString &title);
+    // A row of the list dialog: its appointment in the editor.
+    void onTapListTile(const ListTile &tile);
+    // The information bar of `record` with its animal's photos; closing it.
+    void showFlushbarInfoCh(const QString &image1Name, const QString &image2Name, const CaseHorairePtr &record,
+                            const InfoBarContent &content);
+    void loadAnimalImage(const QString &image1Name, const QString &image2Name);
+    void dismissFlushbarInfoCh();
+    // A photo slot's file, opened with the system's application.
+    void openAnimalPicture(const QString &path);
+    // iOS and Android phones (not tablets) lay the bars out for a narrow screen.
+    bool phoneLayout() const;
+
+    // ---- the client picker and the booking bar
+
+    // "" empties the picker's rows; any other text searches (on Enter).
+    void fillClientDialog(const QString &text);
+    double getDialogWidth() const;
+    // A picker row chosen: its client in hand and the booking bar.
+    void onTapClientRow(const AnimalClientInfo &client);
+    void showFlushbarAnimalClient(const AnimalClientInfo &client);
+    void dismissFlushbarAnimalClient();
+    void onSelectSoinsFlushbarAnimalClient(const QString &code);
+    // Row `index` of the free-slot menu.
+    void onSelectDispoFlushbar(int index);
+
+    // ---- openers of the pages the calendar opens
+
+    void openCaseHorairePage(const QString &idCaseHoraire, const QList<ClientInfo> &clients,
+                             const QStringList &listNom, const QStringList &listId, const QString &idToiletteur,
+                             const QString &idToiletteurDefaut, const QDateTime &dateDebut,
+                             const std::optional<ParamAppInfo> &settings, const QString &idAttente,
+                             const QString &idClient, const QString &nomAnimal, const QString &codeSoins);
+    void openCaseNaPage(const QString &idCaseHoraire, const QString &idToiletteur, const QDateTime &dateDebut);
+    void openAnimalPage(const QString &idAnimal, const QString &idClient, const QStringList &listNom,
+                        const std::optional<ParamAppInfo> &settings);
+
     // The end of an entry resize in the single calendar: changes nothing.
     void onResizeEnd(const CalendarResizeEndDetails &details);
     // Draws one entry of any calendar (rect in the calendar's coordinates).
@@ -429,13 +476,6 @@ public:
     // Nothing is done with its result.
     void openExportPage(const Settings &settings, const QString &license, const QStringList &listNom,
                         const QStringList &listId);
-    void openAnimalPage(const QString &idAnimal, const QString &idClient, const QStringList &listNom,
-                        const Settings &settings);
-    void openCaseHorairePage(const QString &idCaseHoraire, const QList<ClientInfo> &clients,
-                             const QStringList &listNom, const QStringList &listId,
-                             const QString &idToiletteur, const QString &idToiletteurDefaut,
-                             const QDateTime &dateDebut, const Settings &settings, const QString &idAttente,
-                             const QString &idClient, const QString &nomAnimal, const QString &codeSoins);
 
     // ---- the section lists and their actions
 
@@ -512,6 +552,11 @@ private:
     void buildCalendars();
     void redrawCalendars();
     void wireLoader();
+    // A bar shown above the bottom bar.
+    void placeBar(QWidget *bar);
+    // What the booking bar's requests found, in turn.
+    void bookingHistoryArrived(int run, const AnimalClientInfo &client);
+    void bookingServicesArrived(int run, const AnimalClientInfo &client, const QList<SoinsInfo> &services);
     void onRefreshTick();
     PreferenceStore &preferences();
 
@@ -540,4 +585,13 @@ private:
     MainBottomBar *m_bottomBar = nullptr;
     MainFabArea *m_fabs = nullptr;
     MainDrawerArea *m_drawer = nullptr;
+    AnimalPictureLoader *m_pictures = nullptr;
+    // The info bar's loading, the picker's search, the booking bar's build
+    // and the list dialog's fill under way: a reply of an earlier one is dropped.
+    int m_infoBarRun = 0;
+    int m_searchRun = 0;
+    int m_bookingRun = 0;
+    int m_listRun = 0;
+    // A booking bar is being built: its veil is the build's to clear.
+    bool m_bookingBusy = false;
 };

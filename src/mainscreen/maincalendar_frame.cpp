@@ -310,19 +310,6 @@ void MainCalendar::_showMultiSelectToiletteur()
                            });
 }
 
-void MainCalendar::openListClientPage()
-{
-    openPlaceholderPage(QStringLiteral("Sélectionner un client"));
-}
-
-void MainCalendar::onPressAnnulationPension()
-{
-    // The next tap on an entry counts as a first tap.
-    calendarCaseHorairePrecedent = CalendarCaseHoraire::empty();
-    openPlaceholderPage(QStringLiteral("Annulation"));
-    redraw();
-}
-
 void MainCalendar::showPickerJumpToDate()
 {
     DatePickerDialog::ask(this, kJumpHelpText, QDate::currentDate(), kJumpFirstDate, kJumpLastDate,
@@ -587,58 +574,3 @@ void MainCalendar::openExportPage(const Settings &settings, const QString &licen
     openPage(pageFactory().exportPage(license, listId, listNom, settings));
 }
 
-void MainCalendar::openAnimalPage(const QString &idAnimal, const QString &idClient, const QStringList &listNom,
-                                  const Settings &settings)
-{
-    openForSaved(pageFactory().animalPage(idAnimal, idClient, session().licenseGlobale, settings, listNom), [this] {
-        if (bottomIndex != 0)
-            return;
-        const QDateTime from = dateSelected < dateDebutCharge ? dateSelected : dateDebutCharge;
-        getData_fillCaseHoraire(getDatePart(from), idToiletteurSelected);
-    });
-}
-
-void MainCalendar::openCaseHorairePage(const QString &idCaseHoraire, const QList<ClientInfo> &clients,
-                                       const QStringList &listNom, const QStringList &listId,
-                                       const QString &idToiletteur, const QString &idToiletteurDefaut,
-                                       const QDateTime &dateDebut, const Settings &settings,
-                                       const QString &idAttente, const QString &idClient,
-                                       const QString &nomAnimal, const QString &codeSoins)
-{
-    Page *page = pageFactory().caseHorairePage(idCaseHoraire, clients, listNom, listId, idToiletteur,
-                                               idToiletteurDefaut, session().licenseGlobale, dateDebut, settings,
-                                               idAttente, idClient, nomAnimal, codeSoins);
-    openPage(page, [self = QPointer<MainCalendar>(this)](const std::optional<QString> &result) {
-        if (!self || self->isClosed())
-            return;
-        const auto closeInfoBar = [&self] {
-            if (self->flushbarInfoCh) {
-                self->flushbarInfoCh->close();
-                self->redraw();
-            }
-        };
-        const PageOutcome outcome = pageOutcome(result, true);
-        if (outcome == PageOutcome::Cancel)
-            closeInfoBar();
-        if (outcome != PageOutcome::Saved)
-            return;
-        textToast(self, kSavedToast);
-        if (self->bottomIndex == 0) {
-            if (!self->listDispo.isEmpty()) {
-                // The client in hand is booked: the booking bar goes.
-                self->animalClientSelected = AnimalClientInfo::empty();
-                self->listDispo.clear();
-                if (self->flushbarAnimalClient)
-                    self->flushbarAnimalClient->close();
-            }
-            self->reloadCalendar();
-        } else if (self->bottomIndex == 4) {
-            self->reloadPension();
-        }
-        closeInfoBar();
-        const QStringList items = result->split(QLatin1Char('~'));
-        if (items.size() > 6 && items.at(6) == QLatin1String("updateAttente"))
-            self->getNbListeAttente();
-        self->redraw();
-    });
-}

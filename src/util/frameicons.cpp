@@ -384,6 +384,12 @@ void draw(QPainter &p, FrameIcon icon, const QColor &color)
         for (double y : {9.0, 15.0})
             p.drawLine(QPointF(4, y), QPointF(20, y));
         break;
+    case FrameIcon::History:
+        p.drawArc(QRectF(4, 3.5, 17, 17), -200 * 16, 330 * 16);
+        p.drawPolyline(QPolygonF({QPointF(2.5, 10), QPointF(4.6, 13.2), QPointF(7.6, 10.8)}));
+        p.drawLine(QPointF(12.5, 7.5), QPointF(12.5, 12));
+        p.drawLine(QPointF(12.5, 12), QPointF(16, 14));
+        break;
     }
 }
 

@@ -56,6 +56,7 @@ enum class FrameIcon {
     Directions,
     DropDown,
     DragHandle,
+    History,
 };
 
 // The icon in `color`, `size` logical pixels square, drawn at twice the

@@ -10,8 +10,9 @@
 
 // What the demo's handlers share: reading a posted field and answering with
 // a JSON list of records.
+using DemoFields = QList<QPair<QString, QString>>;
 
-inline QString field(const QList<QPair<QString, QString>> &fields, const QString &name)
+inline QString field(const DemoFields &fields, const QString &name)
 {
     for (const auto &f : fields) {
         if (f.first == name)

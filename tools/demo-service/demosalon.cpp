@@ -1,5 +1,6 @@
 #include "demosalon.h"
 
+#include "demobooking.h"
 #include "democalendar.h"
 
 namespace {
@@ -109,6 +110,8 @@ DemoSalon DemoSalon::sample(const QDate &today)
                 QStringLiteral("4505550113"), QStringLiteral("chloe@exemple.ca")),
     };
     salon.cells = demoCalendarCells(today, salon.groomers);
+    salon.clients = demoAnimalClients();
+    salon.services = demoServices();
     salon.rappels = demoRappels(today);
     salon.pensionGroomers = demoPensionGroomers();
     salon.pension = demoPensionCells(today);

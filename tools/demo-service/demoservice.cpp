@@ -1,6 +1,7 @@
 #include "demoservice.h"
 
 #include "demoappointment.h"
+#include "demobooking.h"
 #include "demoreplies.h"
 
 #include <QDate>
@@ -92,6 +93,8 @@ DemoService::DemoService(DemoSalon salon, QObject *parent)
     // The section lists, their actions and the waiting list's count.
     for (const auto &[endpoint, handler] : m_sections.handlers())
         add(endpoint, handler);
+    addBookingEndpoints([this](const QString &endpoint, Handler handler) { add(endpoint, std::move(handler)); },
+                        m_salon);
 
     m_server.setHandler([this](const HttpRequest &request) { return route(request); });
 }
