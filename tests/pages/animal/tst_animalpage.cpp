@@ -300,6 +300,23 @@ private slots:
                              {"image2", ""}}));
     }
 
+    void aNoteTypedAloneIsSaved()
+    {
+        openLoaded();
+        QPlainTextEdit *note = field("Note animal")->textEdit();
+        note->setFocus();
+        note->moveCursor(QTextCursor::End);
+        QTest::keyClick(note, Qt::Key_Return);
+        QTest::keyClicks(note, QStringLiteral("et le coupe-griffes"));
+        QVERIFY(animal->isModified());
+        pressSave();
+        QTRY_VERIFY(host->closed());
+        QCOMPARE(host->result(), std::optional<QString>(QStringLiteral("saved")));
+        const QPair<QString, QString> posted(QStringLiteral("noteAnimal"),
+                                             QStringLiteral("Craint le séchoir\net le coupe-griffes"));
+        QCOMPARE(saved().fields.value(8), posted);
+    }
+
     void requiredFieldsAndBreedAreChecked()
     {
         open(QStringLiteral("0"));
