@@ -5,6 +5,7 @@
 #include "pages/animal/animalpage.h"
 #include "pages/appointment/casehorairepage.h"
 #include "pages/breed/racepage.h"
+#include "pages/export/exportpage.h"
 #include "pages/service/soinspage.h"
 
 Page *DefaultPageFactory::mainCalendar(const QString &license)
@@ -84,10 +85,10 @@ Page *DefaultPageFactory::paramAppPage(const QString &)
     return new PlaceholderPage(QStringLiteral("Paramètres"));
 }
 
-Page *DefaultPageFactory::exportPage(const QString &, const QStringList &, const QStringList &,
-                                     const Settings &)
+Page *DefaultPageFactory::exportPage(const QString &license, const QStringList &listIdToiletteur,
+                                     const QStringList &listNomToiletteur, const Settings &paramApp)
 {
-    return new PlaceholderPage(QStringLiteral("Export CSV (Excel)"));
+    return new ExportPage(license, listIdToiletteur, listNomToiletteur, paramApp);
 }
 
 PageFactory &defaultPageFactory()
