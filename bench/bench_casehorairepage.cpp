@@ -81,6 +81,15 @@ bool waitFor(Done done)
     return true;
 }
 
+// Delivers what is posted, and what that posts in turn: a layout pass posts
+// its parent's, and the last one the paint; one pass would leave the form
+// unpainted.
+void flushLayoutAndPaint()
+{
+    for (int pass = 0; pass < 16; ++pass)
+        QCoreApplication::sendPostedEvents();
+}
+
 double median(std::vector<double> times)
 {
     std::sort(times.begin(), times.end());
@@ -150,7 +159,7 @@ int main(int argc, char *argv[])
             return !page->isLoading && page->soinsExtras.count() == 2 && page->listRace.size() == kBreeds;
         });
         // Whatever is still to be laid out and painted.
-        QCoreApplication::sendPostedEvents();
+        flushLayoutAndPaint();
         const double ms = clock.nsecsElapsed() / 1e6;
         if (!filled) {
             std::fprintf(stderr, "the page was not filled\n");
@@ -190,7 +199,7 @@ int main(int argc, char *argv[])
         auto *bare = new Page;
         bare->setAutoFillBackground(true);
         base->openPage(bare);
-        QCoreApplication::sendPostedEvents();
+        flushLayoutAndPaint();
         if (run > 0)
             bareTimes.push_back(clock.nsecsElapsed() / 1e6);
         bare->closePage();

@@ -229,11 +229,26 @@ void FormFieldWidget::placeRow()
     update();
 }
 
+const QStaticText &FormFieldWidget::painted(PaintedText &cache, const QString &text, const QFont &font)
+{
+    // Laid out once per text and width: a form paints its captions often.
+    if (cache.text != text || cache.width != width()) {
+        cache.text = text;
+        cache.width = width();
+        cache.prepared.setText(QFontMetrics(font).elidedText(text, Qt::ElideRight, width()));
+        cache.prepared.setTextFormat(Qt::PlainText);
+        cache.prepared.prepare(QTransform(), font);
+    }
+    return cache.prepared;
+}
+
 void FormFieldWidget::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     const bool error = !m_error.isEmpty();
-    const QRect box(0, labelHeight(), width() - 1, height() - labelHeight() - errorHeight() - 1);
+    const int labelSpace = labelHeight();
+    const int errorSpace = errorHeight();
+    const QRect box(0, labelSpace, width() - 1, height() - labelSpace - errorSpace - 1);
     // The value's editor repaints often (a caret, each key): under it the
     // field is plain white, and the outline need not be drawn again.
     if (box.adjusted(4, 4, -4, -4).contains(event->rect())) {
@@ -257,24 +272,15 @@ void FormFieldWidget::paintEvent(QPaintEvent *event)
             painter.fillRect(QRect(corner, QSize(1, 1)), line);
     }
 
-    painter.setFont(smallFont());
-    // Laid out once per text and width: a form paints its captions often.
-    const auto shown = [this](QStaticText &cache, const QString &text) -> const QStaticText & {
-        const QString elided = QFontMetrics(smallFont()).elidedText(text, Qt::ElideRight, width());
-        if (cache.text() != elided) {
-            cache.setText(elided);
-            cache.setTextFormat(Qt::PlainText);
-            cache.prepare(QTransform(), smallFont());
-        }
-        return cache;
-    };
-    if (!m_label.isEmpty() && event->rect().top() < labelHeight()) {
+    const QFont small = smallFont();
+    painter.setFont(small);
+    if (!m_label.isEmpty() && event->rect().top() < labelSpace) {
         painter.setPen(m_focused && !error ? kFocusColor : kLabelColor);
-        painter.drawStaticText(QPointF(0, 0), shown(m_labelText, m_label));
+        painter.drawStaticText(QPointF(0, 0), painted(m_labelText, m_label, small));
     }
     if (error) {
         painter.setPen(kErrorColor);
-        painter.drawStaticText(QPointF(0, height() - errorHeight() + kGap), shown(m_errorText, m_error));
+        painter.drawStaticText(QPointF(0, height() - errorSpace + kGap), painted(m_errorText, m_error, small));
     }
 }
 

@@ -108,8 +108,18 @@ private:
     QString m_label;
     QString m_hint;
     QString m_error;
-    QStaticText m_labelText;
-    QStaticText m_errorText;
+    // A caption as painted: its text, the width it was elided to, and the
+    // prepared result.
+    struct PaintedText
+    {
+        QString text;
+        int width = -1;
+        QStaticText prepared;
+    };
+    const QStaticText &painted(PaintedText &cache, const QString &text, const QFont &font);
+
+    PaintedText m_labelText;
+    PaintedText m_errorText;
     QHBoxLayout *m_row;
     QLineEdit *m_line = nullptr;
     FormTextEdit *m_area = nullptr;

@@ -14,11 +14,13 @@
 #include "util/tabrowbar.h"
 #include "util/theme.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -43,9 +45,47 @@ CaseHorairePage::CaseHorairePage(const QString &idCaseHoraire, const QList<Clien
     buildFrame();
     initState();
     redraw();
+    if (isLoading)
+        holdForm();
 }
 
 CaseHorairePage::~CaseHorairePage() = default;
+
+namespace {
+// The form's rows settle their sizes in several posted passes; left to the
+// event loop, a paint comes between them and the whole form is painted twice.
+void settleLayouts()
+{
+    for (int pass = 0; pass < 4; ++pass)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+}
+} // namespace
+
+void CaseHorairePage::pageOpened()
+{
+    settleLayouts();
+}
+
+namespace {
+// Long enough for a local service's reply, short enough to pass unnoticed.
+constexpr int kFormHoldMs = 100;
+} // namespace
+
+void CaseHorairePage::holdForm()
+{
+    m_formHeld = true;
+    m_tabs->setUpdatesEnabled(false);
+    QTimer::singleShot(kFormHoldMs, this, &CaseHorairePage::revealForm);
+}
+
+void CaseHorairePage::revealForm()
+{
+    if (!m_formHeld)
+        return;
+    m_formHeld = false;
+    settleLayouts();
+    m_tabs->setUpdatesEnabled(true);
+}
 
 void CaseHorairePage::pageClosed()
 {
@@ -178,6 +218,9 @@ void CaseHorairePage::redraw()
 
     m_extraTags->setLabels(soinsExtras.listTagSoinsExtra());
     m_busy->setBusy(isLoading);
+    // An appointment found is shown with its extras.
+    if (!isLoading && (!caseHoraire || m_extrasAnswered))
+        revealForm();
 }
 
 void CaseHorairePage::redrawClientColour()

@@ -265,6 +265,7 @@ public:
     QLabel *breedGlyph() const { return m_breedGlyph; }
 
 protected:
+    void pageOpened() override;
     void pageClosed() override;
 
 private:
@@ -288,12 +289,20 @@ private:
     void applyFill(const CaseHoraireFill &fill);
     void redrawClientColour();
     void redrawBreedGlyph();
+    // The tabs are first painted once the opening's loads are in (the
+    // appointment, then its extras), or after a moment: neither the empty
+    // form under its veil nor the form without its extras is painted for a
+    // reply that is about to complete it.
+    void holdForm();
+    void revealForm();
     void openExtraDialog(int position);
     void confirmSoinsExtra(int position);
 
     QLabel *m_title = nullptr;
     TabRowBar *m_tabBar = nullptr;
     QStackedWidget *m_tabs = nullptr;
+    bool m_formHeld = false;
+    bool m_extrasAnswered = false;
     QWidget *m_infosTab = nullptr;
     BusyOverlay *m_busy = nullptr;
     QWidget *m_clientSearch = nullptr;

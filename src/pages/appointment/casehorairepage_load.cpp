@@ -207,9 +207,12 @@ void CaseHorairePage::getAttenteInfo()
 void CaseHorairePage::getData_fillListSoinsExtraInfo()
 {
     post(getSoinsExtra, soinsExtraFields(license, idCaseHoraire), [this](const WebReply &reply) {
+        m_extrasAnswered = true;
         if (const auto extras = recordsOf<SoinsExtraInfo>(reply)) {
             soinsExtras.load(*extras);
             redraw();
+        } else if (!isLoading) {
+            revealForm();
         }
     });
 }
