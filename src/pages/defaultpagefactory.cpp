@@ -2,9 +2,12 @@
 
 #include "app/placeholderpage.h"
 #include "mainscreen/maincalendar.h"
+#include "pages/animal/animalpage.h"
 #include "pages/appointment/casehorairepage.h"
 #include "pages/appointment/casenapage.h"
+#include "pages/breed/racepage.h"
 #include "pages/export/exportpage.h"
+#include "pages/service/soinspage.h"
 
 Page *DefaultPageFactory::mainCalendar(const QString &license)
 {
@@ -37,20 +40,21 @@ Page *DefaultPageFactory::clientPage(const QString &, const QString &, const QSt
     return new PlaceholderPage(QStringLiteral("Client"));
 }
 
-Page *DefaultPageFactory::animalPage(const QString &, const QString &, const QString &, const Settings &,
-                                     const QStringList &)
+Page *DefaultPageFactory::animalPage(const QString &idAnimal, const QString &idClient, const QString &license,
+                                     const Settings &paramApp, const QStringList &listNomToiletteur)
 {
-    return new PlaceholderPage(QStringLiteral("Animal"));
+    return new AnimalPage(idAnimal, idClient, license, paramApp, listNomToiletteur);
 }
 
-Page *DefaultPageFactory::racePage(const QString &, const QString &)
+Page *DefaultPageFactory::racePage(const QString &idRace, const QString &license)
 {
-    return new PlaceholderPage(QStringLiteral("Race"));
+    return new RacePage(idRace, license);
 }
 
-Page *DefaultPageFactory::soinsPage(const QString &, const QString &, const QString &, const QString &)
+Page *DefaultPageFactory::soinsPage(const QString &idSoins, const QString &license, const QString &codeSoins,
+                                    const QString &nomEspece)
 {
-    return new PlaceholderPage(QStringLiteral("Soins"));
+    return new SoinsPage(idSoins, license, codeSoins, nomEspece);
 }
 
 Page *DefaultPageFactory::attentePage(const QString &, const QList<ClientInfo> &, const QStringList &,

@@ -16,10 +16,11 @@ private slots:
     // Pages still to be written open as an honest placeholder under their title.
     void pagesToComeArePlaceholders()
     {
-        const std::unique_ptr<Page> race(pageFactory().racePage(QStringLiteral("0"), QStringLiteral("CLE")));
-        auto *placeholder = qobject_cast<PlaceholderPage *>(race.get());
+        const std::unique_ptr<Page> depense(
+            pageFactory().depensePage(QStringLiteral("0"), QStringLiteral("CLE"), std::nullopt));
+        auto *placeholder = qobject_cast<PlaceholderPage *>(depense.get());
         QVERIFY(placeholder);
-        QCOMPARE(placeholder->title(), QStringLiteral("Race"));
+        QCOMPARE(placeholder->title(), QStringLiteral("Dépense"));
     }
 
     void anInstalledFactoryRecordsUntilItGoes()

@@ -3,18 +3,27 @@
 #include "support/testenv.h"
 
 #include "app/appwindow.h"
+#include "app/pagestack.h"
+#include "mainscreen/frame/mainfabarea.h"
 #include "mainscreen/maincalendar.h"
 #include "mainscreen/sections/mainsectionsarea.h"
 #include "mainscreen/sections/sectionlistview.h"
 #include "mainscreen/sections/sectionloader.h"
+#include "pages/animal/animalpage.h"
+#include "pages/breed/racepage.h"
+#include "pages/common/recordappbar.h"
+#include "pages/service/soinspage.h"
+#include "util/formfieldwidget.h"
 #include "util/toast.h"
 
 #include <QLineEdit>
+#include <QToolButton>
 #include <QtTest>
 
 // The section lists on the demo service, as scripts/run shows them: each
 // lists the demo's records, a search narrows them, and the deletions, the
-// merge and the new order of the services change the demo's lists. With
+// merge and the new order of the services change the demo's lists; rows and
+// "+" open the record pages, whose saves come back to the list. With
 // BRINDEL_SHOTS set to a folder, each list is saved there as PNG.
 class TestDemoSections : public QObject, public DemoScreenFixture
 {
@@ -46,6 +55,27 @@ private:
         return view(list)->sectionModel()->row(row).title.value(0).text;
     }
 
+    Page *top() { return window->pageStack()->top(); }
+    void tapRow(SectionList list, int row)
+    {
+        QTest::mouseClick(view(list)->viewport(), Qt::LeftButton, {}, view(list)->rowRect(row).center());
+    }
+    static void retype(FormFieldWidget *field, const QString &text)
+    {
+        field->lineEdit()->setFocus();
+        field->lineEdit()->selectAll();
+        QTest::keyClicks(field->lineEdit(), text);
+    }
+    static QString toast() { return ToastView::current() ? ToastView::current()->message() : QString(); }
+    // The record page on top saved: back on the main screen with "sauvegardé".
+    void saveAndReturn(RecordPage *page)
+    {
+        ToastView::dismiss();
+        QTest::mouseClick(page->appBar()->saveIconButton(), Qt::LeftButton);
+        QTRY_COMPARE(top(), static_cast<Page *>(main.data()));
+        QTRY_COMPARE(toast(), QStringLiteral("sauvegardé"));
+    }
+
 private slots:
     void init()
     {
@@ -67,8 +97,8 @@ private slots:
         QTest::addColumn<QString>("first");
         // The inactive client waits for its box.
         QTest::newRow("clients") << "client" << int(SectionList::Clients) << 4 << "Tremblay, Julie";
-        QTest::newRow("breeds") << "race" << int(SectionList::Races) << 4 << "Caniche nain";
-        QTest::newRow("services") << "soins" << int(SectionList::Soins) << 4 << "Bain et séchage  [BS]";
+        QTest::newRow("breeds") << "race" << int(SectionList::Races) << 15 << "Bichon maltais";
+        QTest::newRow("services") << "soins" << int(SectionList::Soins) << 5 << "Bain et séchage  [BS]";
         QTest::newRow("waiting list") << "listeAttente" << int(SectionList::Attente) << 3 << "[CC] 02:00 (Émilie)";
         QTest::newRow("templates") << "modeleHoraire" << int(SectionList::ModeleHoraire) << 2
                                    << "Semaine régulière  [Émilie]";
@@ -127,10 +157,65 @@ private slots:
         QCOMPARE(demo->sections().clients.size(), 4);
 
         show(QStringLiteral("soins"));
-        waitForRows(SectionList::Soins, 4);
+        waitForRows(SectionList::Soins, 5);
         main->updateSoinsOrdre(3, 0);
         QTRY_COMPARE(title(SectionList::Soins, 0), QStringLiteral("Coupe de griffes  [GR]"));
         QTRY_COMPARE(orEmpty(demo->sections().soins.first().idSoins), QStringLiteral("12"));
+    }
+
+    void recordPagesOpenFromTheirListsAndSaveBack()
+    {
+        show(QStringLiteral("race"));
+        waitForRows(SectionList::Races, 15);
+        QCOMPARE(title(SectionList::Races, 6), QStringLiteral("Labrador"));
+        tapRow(SectionList::Races, 6);
+        QTRY_VERIFY(qobject_cast<RacePage *>(top()));
+        auto *race = qobject_cast<RacePage *>(top());
+        QTRY_COMPARE(race->formField(QStringLiteral("Race"))->text(), QStringLiteral("Labrador"));
+        QTRY_VERIFY(!race->serviceChoices().isEmpty());
+        retype(race->formField(QStringLiteral("Prix")), QStringLiteral("17"));
+        saveAndReturn(race);
+        QCOMPARE(orEmpty(demo->records().races.at(6).tarifExtra), QStringLiteral("17"));
+        waitForRows(SectionList::Races, 15);
+
+        // "+": a new breed; left untouched, nothing is saved.
+        main->fabs()->plusButton()->click();
+        QTRY_VERIFY(qobject_cast<RacePage *>(top()));
+        QCOMPARE(qobject_cast<RacePage *>(top())->formField(QStringLiteral("Race"))->text(), QString());
+        QTest::mouseClick(qobject_cast<RecordPage *>(top())->appBar()->backButton(), Qt::LeftButton);
+        QTRY_COMPARE(top(), static_cast<Page *>(main.data()));
+        QCOMPARE(demo->records().races.size(), 15);
+
+        show(QStringLiteral("soins"));
+        waitForRows(SectionList::Soins, 5);
+        tapRow(SectionList::Soins, 0);
+        QTRY_VERIFY(qobject_cast<SoinsPage *>(top()));
+        auto *soins = qobject_cast<SoinsPage *>(top());
+        QTRY_COMPARE(soins->formField(QStringLiteral("Desc. soin"))->text(), QStringLiteral("Bain et séchage"));
+        QTRY_VERIFY(soins->breeds().isLoadedFor(QStringLiteral("Chien")) && soins->groomers().isPublished());
+        retype(soins->formField(QStringLiteral("Desc. soin")), QStringLiteral("Bain complet"));
+        saveAndReturn(soins);
+        QTRY_COMPARE(title(SectionList::Soins, 0), QStringLiteral("Bain complet  [BS]"));
+
+        main->fabs()->plusButton()->click();
+        QTRY_VERIFY(qobject_cast<SoinsPage *>(top()));
+        QCOMPARE(qobject_cast<SoinsPage *>(top())->formField(QStringLiteral("Code"))->text(), QString());
+        QTest::mouseClick(qobject_cast<RecordPage *>(top())->appBar()->backButton(), Qt::LeftButton);
+        QTRY_COMPARE(top(), static_cast<Page *>(main.data()));
+
+        // The waiting list's "Fiche animal": Pistache, Julie Tremblay's poodle.
+        show(QStringLiteral("listeAttente"));
+        waitForRows(SectionList::Attente, 3);
+        const auto *attentes = main->sectionLoader()->shownAs<AttenteInfo>(SectionList::Attente);
+        QVERIFY(attentes);
+        main->onClickMenuAttente(attentes->first(), QStringLiteral("ficheAnimal"));
+        QTRY_VERIFY(qobject_cast<AnimalPage *>(top()));
+        auto *animal = qobject_cast<AnimalPage *>(top());
+        QTRY_COMPARE(animal->formField(QStringLiteral("Nom animal"))->text(), QStringLiteral("Pistache"));
+        QCOMPARE(animal->formField(QStringLiteral("Race"))->text(), QStringLiteral("Caniche nain"));
+        retype(animal->formField(QStringLiteral("Nom animal")), QStringLiteral("Pistache II"));
+        saveAndReturn(animal);
+        QCOMPARE(orEmpty(demo->records().animaux.at(7).nomAnimal), QStringLiteral("Pistache II"));
     }
 };
 

@@ -45,33 +45,15 @@ const ClientDetails kDetails[] = {
      {"", "", "Coupe nounours", ""}},
 };
 
-struct Breed
-{
-    const char *idRace;
-    const char *nom;
-    const char *espece;
-    const char *heures;
-    const char *tarif;
-};
-
-const Breed kBreeds[] = {
-    {"1", "Bichon maltais", "Chien", "0.25", "5.00"}, {"2", "Caniche", "Chien", "0.5", "10.00"},
-    {"3", "Caniche toy", "Chien", "0.25", "5.00"},    {"4", "Chat", "Chat", "0", "0.00"},
-    {"5", "Chihuahua", "Chien", "0", "0.00"},        {"6", "Golden retriever", "Chien", "0.75", "20.00"},
-    {"7", "Labrador", "Chien", "0.5", "15.00"},      {"8", "Schnauzer nain", "Chien", "0.25", "5.00"},
-    {"9", "Shih Tzu", "Chien", "0.25", "5.00"},      {"10", "Teckel", "Chien", "0", "0.00"},
-    {"11", "Yorkshire", "Chien", "0", "0.00"},
-};
-
 // Everything the editors' endpoints answer from; the saves change it and
-// the salon's calendar.
+// the salon's calendar. The breeds are the record pages'.
 struct Book
 {
     DemoSalon *salon = nullptr;
     DemoSections *sections = nullptr;
+    const QList<RaceInfo> *races = nullptr;
     int nextId = 90001;
     QList<ClientInfo> clients;
-    QList<RaceInfo> races;
     QHash<QString, QList<SoinsExtraInfo>> extras;
     QList<AttenteInfo> attentes;
 };
@@ -227,11 +209,12 @@ AttenteInfo entryMoving(const CaseHoraire &cell, const ClientInfo &client, const
     return a;
 }
 
-std::shared_ptr<Book> prepare(DemoSalon &salon, DemoSections &sections)
+std::shared_ptr<Book> prepare(DemoSalon &salon, DemoSections &sections, const QList<RaceInfo> &races)
 {
     auto book = std::make_shared<Book>();
     book->salon = &salon;
     book->sections = &sections;
+    book->races = &races;
     QHash<QString, ClientInfo> clients;
     for (QList<CaseHoraire> *cells : {&salon.cells, &salon.pension}) {
         for (CaseHoraire &cell : *cells) {
@@ -270,17 +253,6 @@ std::shared_ptr<Book> prepare(DemoSalon &salon, DemoSections &sections)
             book->attentes.append(entryMoving(*cell, clients.value(orEmpty(cell->idClient)), today));
     }
 
-    for (const Breed &breed : kBreeds) {
-        RaceInfo race = emptyRecord<RaceInfo>();
-        race.idRace = QString::fromUtf8(breed.idRace);
-        race.nomRaceFr = QString::fromUtf8(breed.nom);
-        race.nomEspece = QString::fromUtf8(breed.espece);
-        race.idEspece = breed.espece == std::string_view("Chat") ? u"2"_s : u"1"_s;
-        race.tempsExtra = QString::fromUtf8(breed.heures);
-        race.tarifExtra = QString::fromUtf8(breed.tarif);
-        race.actif = u"1"_s;
-        book->races.append(race);
-    }
     return book;
 }
 
@@ -380,7 +352,7 @@ HttpAnswer saveAppointment(Book &book, const DemoService::Fields &f)
     if (auto read = CaseHoraire::fromJson(record))
         *cell = *read;
     cell->tel = cell->telCell;
-    for (const RaceInfo &race : std::as_const(book.races)) {
+    for (const RaceInfo &race : std::as_const(*book.races)) {
         if (race.idRace == value(f, u"idRace"_s))
             cell->nomFr = race.nomRaceFr;
     }
@@ -486,9 +458,10 @@ HttpAnswer saveSlot(Book &book, const DemoService::Fields &f)
 
 } // namespace
 
-QList<QPair<QString, DemoService::Handler>> demoAppointmentEndpoints(DemoSalon &salon, DemoSections &sections)
+QList<QPair<QString, DemoService::Handler>> demoAppointmentEndpoints(DemoSalon &salon, DemoSections &sections,
+                                                                   const QList<RaceInfo> &races)
 {
-    const std::shared_ptr<Book> book = prepare(salon, sections);
+    const std::shared_ptr<Book> book = prepare(salon, sections, races);
     // The waiting list's own deletion, for the entries the sections hold.
     DemoService::Handler deleteFromSections;
     for (const auto &[endpoint, handler] : sections.handlers()) {
@@ -520,7 +493,6 @@ QList<QPair<QString, DemoService::Handler>> demoAppointmentEndpoints(DemoSalon &
          }},
         {u"getTypeCaseNA.php"_s, [](const DemoService::Fields &) { return json(slotKinds()); }},
         {u"updateCaseNA_V5.php"_s, [book](const DemoService::Fields &f) { return saveSlot(*book, f); }},
-        {u"getRace.php"_s, [book](const DemoService::Fields &) { return json(book->races); }},
         // The editor asks for every client ("search" empty); a search keeps
         // the clients whose name holds it, accents and case aside.
         {u"searchClient.php"_s,

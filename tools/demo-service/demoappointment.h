@@ -2,13 +2,16 @@
 
 #include "demoservice.h"
 
+#include "model/raceInfo.h"
+
 #include <QList>
 #include <QPair>
 #include <QString>
 
 // What the appointment editor loads from the demo salon as it opens: the
-// whole record of an appointment, the breeds, the clients, one client, a
-// waiting-list entry and an appointment's extras.
+// whole record of an appointment, the clients, one client, a waiting-list
+// entry and an appointment's extras (the breeds are the record pages', in
+// demorecords.h).
 //
 // It first completes the week's appointments as the editor shows them: each
 // with its client's e-mail, address and notes, and the first appointment of
@@ -22,4 +25,5 @@
 // entry "901", or one of the sections' entries) is named in the reply. The
 // slot kinds are "Ouverture", "Fermeture", "Dîner", "Pause", "Vacances" and
 // "Note du jour".
-QList<QPair<QString, DemoService::Handler>> demoAppointmentEndpoints(DemoSalon &salon, DemoSections &sections);
+QList<QPair<QString, DemoService::Handler>> demoAppointmentEndpoints(DemoSalon &salon, DemoSections &sections,
+                                                                   const QList<RaceInfo> &races);

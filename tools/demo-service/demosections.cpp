@@ -65,45 +65,12 @@ ClientInfo client(const QString &id, const QString &nom, const QString &prenom, 
     return c;
 }
 
-RaceInfo race(const QString &id, const QString &espece, const QString &nom, const QString &taille,
-              const QString &temps, const QString &tarif, const QString &actif)
-{
-    RaceInfo r;
-    r.idRace = id;
-    r.idEspece = espece;
-    r.nomEspece = espece == QLatin1String("1") ? QStringLiteral("Chien") : QStringLiteral("Chat");
-    r.nomRaceFr = nom;
-    r.nomRaceEn = nom;
-    r.codeTaille = taille;
-    r.nomTaille = taille;
-    r.tempsExtra = temps;
-    r.tarifExtra = tarif;
-    r.actif = actif;
-    r.soins = QString();
-    return r;
-}
-
-SoinsInfo soins(const QString &id, const QString &code, const QString &desc, const QString &espece,
-                const QString &temps, const QString &tarif, const QString &nonUtilise)
-{
-    SoinsInfo s;
-    s.idSoins = id;
-    s.codeSoins = code;
-    s.codeDisplay = code;
-    s.descSoins = desc;
-    s.descSoinsWeb = desc;
-    s.idEspece = espece;
-    s.nomEspece = espece == QLatin1String("1") ? QStringLiteral("Chien") : QStringLiteral("Chat");
-    s.soinsTempsExtra = temps;
-    s.tarifExtra = tarif;
-    s.nonUtilise = nonUtilise;
-    s.dispoWeb = QStringLiteral("1");
-    return s;
-}
-
 } // namespace
 
-DemoSections::DemoSections(const QDate &today, const QList<ToiletteurInfo> &groomers)
+DemoSections::DemoSections(const QDate &today, const QList<ToiletteurInfo> &groomers,
+                           QList<RaceInfo> &recordRaces, QList<SoinsInfo> &recordSoins)
+    : races(recordRaces)
+    , soins(recordSoins)
 {
     clients = {
         client(QStringLiteral("101"), QStringLiteral("Tremblay"), QStringLiteral("Julie"), QStringLiteral("5145551234"),
@@ -122,28 +89,6 @@ DemoSections::DemoSections(const QDate &today, const QList<ToiletteurInfo> &groo
         // The same person entered twice: the one to merge into the first.
         client(QStringLiteral("105"), QStringLiteral("Tremblay"), QStringLiteral("Julie"), QStringLiteral("5145551234"),
                QString(), QString(), QString(), QStringLiteral("Pistache"), QStringLiteral("1")),
-    };
-
-    races = {
-        race(QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("Caniche nain"), QStringLiteral("P"),
-             QStringLiteral("0.5"), QStringLiteral("10"), QStringLiteral("1")),
-        race(QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("Berger allemand"), QStringLiteral("G"),
-             QStringLiteral("1.5"), QStringLiteral("25"), QStringLiteral("1")),
-        race(QStringLiteral("3"), QStringLiteral("2"), QStringLiteral("Persan"), QStringLiteral("M"),
-             QStringLiteral("0.25"), QStringLiteral("5"), QStringLiteral("1")),
-        race(QStringLiteral("4"), QStringLiteral("1"), QStringLiteral("Bichon maltais"), QStringLiteral("P"),
-             QStringLiteral("0.75"), QStringLiteral("12.5"), QStringLiteral("0")),
-    };
-
-    soins = {
-        ::soins(QStringLiteral("7"), QStringLiteral("BS"), QStringLiteral("Bain et séchage"), QStringLiteral("1"),
-                QStringLiteral("1"), QStringLiteral("45"), QStringLiteral("0")),
-        ::soins(QStringLiteral("3"), QStringLiteral("CC"), QStringLiteral("Coupe complète"), QStringLiteral("1"),
-                QStringLiteral("2"), QStringLiteral("75"), QStringLiteral("0")),
-        ::soins(QStringLiteral("9"), QStringLiteral("TC"), QStringLiteral("Toilettage chat"), QStringLiteral("2"),
-                QStringLiteral("1.5"), QStringLiteral("65"), QStringLiteral("0")),
-        ::soins(QStringLiteral("12"), QStringLiteral("GR"), QStringLiteral("Coupe de griffes"), QStringLiteral("1"),
-                QStringLiteral("0.25"), QStringLiteral("15"), QStringLiteral("1")),
     };
 
     const auto groomer = [&groomers](int i) {
@@ -273,6 +218,7 @@ QList<QPair<QString, DemoSections::Handler>> DemoSections::handlers()
     const auto search = [](const Fields &f) { return field(f, QStringLiteral("search")); };
     return {
         {QStringLiteral("searchClientV1.php"), [this](const Fields &f) { return searchClient(f); }},
+        // The service editor searches by the species' name.
         {QStringLiteral("searchRace.php"),
          [this, search](const Fields &f) {
              return searched<RaceInfo>(races, search(f), [](const RaceInfo &r) {

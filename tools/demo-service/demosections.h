@@ -19,21 +19,24 @@
 
 // The demo salon's section lists, kept in memory: the searches read them and
 // the deletions, the merge of two clients and the new order of the services
-// change them, so that the application shows what it did.
+// change them, so that the application shows what it did. The breeds and
+// services are the record pages' own, so a saved record shows in its list.
 class DemoSections
 {
 public:
     using Fields = QList<QPair<QString, QString>>;
     using Handler = std::function<HttpAnswer(const Fields &)>;
 
-    DemoSections(const QDate &today, const QList<ToiletteurInfo> &groomers);
+    // `recordRaces` and `recordSoins` are shared, not copied: they outlive this.
+    DemoSections(const QDate &today, const QList<ToiletteurInfo> &groomers, QList<RaceInfo> &recordRaces,
+                 QList<SoinsInfo> &recordSoins);
 
     // The endpoints served, each with its handler.
     QList<QPair<QString, Handler>> handlers();
 
     QList<ClientInfo> clients; // one inactive, two of them the same person
-    QList<RaceInfo> races;
-    QList<SoinsInfo> soins; // in the salon's order
+    QList<RaceInfo> &races;
+    QList<SoinsInfo> &soins; // in the salon's order
     QList<AttenteInfo> attentes;
     QList<ModeleHoraireInfo> modeles;
     QList<DepenseInfo> depenses;

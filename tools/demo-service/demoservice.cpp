@@ -63,7 +63,8 @@ HttpAnswer cellsBetween(const QList<CaseHoraire> &cells, const DemoService::Fiel
 DemoService::DemoService(DemoSalon salon, QObject *parent)
     : QObject(parent)
     , m_salon(std::move(salon))
-    , m_sections(m_salon.today, m_salon.groomers)
+    , m_records(m_salon.groomers)
+    , m_sections(m_salon.today, m_salon.groomers, m_records.races, m_records.soins)
 {
     add(QStringLiteral("validateLicenseKeyAndOptions.php"),
         [this](const Fields &f) { return validateLicenseKeyAndOptions(f); });
@@ -86,11 +87,14 @@ DemoService::DemoService(DemoSalon salon, QObject *parent)
             [this](const Fields &) { return HttpAnswer::text(m_salon.latestVersion); });
     }
 
+    // The record pages: animals, breeds, services; the editors' breeds too.
+    for (const auto &[endpoint, handler] : m_records.handlers())
+        add(endpoint, handler);
     // The section lists, their actions and the waiting list's count; the
     // editors' waiting-list deletion covers the sections' entries too.
     for (const auto &[endpoint, handler] : m_sections.handlers())
         add(endpoint, handler);
-    for (const auto &[endpoint, handler] : demoAppointmentEndpoints(m_salon, m_sections))
+    for (const auto &[endpoint, handler] : demoAppointmentEndpoints(m_salon, m_sections, m_records.races))
         add(endpoint, handler);
     addBookingEndpoints([this](const QString &endpoint, Handler handler) { add(endpoint, std::move(handler)); },
                         m_salon);

@@ -1,6 +1,5 @@
 #include "mainframetest.h"
 
-#include "app/placeholderpage.h"
 #include "mainscreen/frame/mainappbar.h"
 #include "mainscreen/frame/mainbottombar.h"
 #include "mainscreen/frame/mainfabarea.h"
@@ -83,7 +82,12 @@ private slots:
         QVERIFY(fabArea.bottom() < main->bottomBar()->mapTo(main, QPoint()).y());
         if (plus) {
             fabs->plusButton()->click();
-            QVERIFY(qobject_cast<PlaceholderPage *>(top()));
+            // The breed and service editors are built; the other pages are still placeholders.
+            const QString opened = QString::fromLatin1(top()->metaObject()->className());
+            const QString expected = section == QLatin1String("2")   ? QStringLiteral("RacePage")
+                                     : section == QLatin1String("3") ? QStringLiteral("SoinsPage")
+                                                                     : QStringLiteral("PlaceholderPage");
+            QCOMPARE(opened, expected);
         }
     }
 

@@ -1,0 +1,205 @@
+#include "pages/common/recordpage.h"
+
+#include "pages/common/recordappbar.h"
+#include "util/busyoverlay.h"
+#include "util/dialogs.h"
+#include "util/formfieldwidget.h"
+#include "util/numbers.h"
+#include "util/theme.h"
+#include "util/toast.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+RecordPage::RecordPage(const QString &title, QWidget *parent)
+    : Page(parent)
+    , m_appBar(new RecordAppBar(title))
+    , m_body(new QWidget)
+{
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    setPalette(palette);
+
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(m_appBar);
+    m_body->setObjectName(QStringLiteral("recordBody"));
+    column->addWidget(m_body, 1);
+    // Over the form only: the app bar stays usable while a save runs.
+    m_overlay = new BusyOverlay(m_body);
+
+    connect(m_appBar, &RecordAppBar::savePressed, this, &RecordPage::save);
+    connect(m_appBar, &RecordAppBar::backPressed, this, &RecordPage::onLeavePage);
+}
+
+QString RecordPage::title() const
+{
+    return m_appBar->title();
+}
+
+void RecordPage::setBodyLayout(QVBoxLayout *layout)
+{
+    m_body->setLayout(layout);
+    m_overlay->raise();
+}
+
+void RecordPage::setScrollingForm(QLayout *form)
+{
+    form->setContentsMargins(16, 8, 16, 16);
+    form->setSpacing(8);
+    auto *content = new QWidget;
+    content->setLayout(form);
+    auto *scroll = new QScrollArea;
+    scroll->setWidget(content);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto *column = new QVBoxLayout;
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(scroll);
+    setBodyLayout(column);
+}
+
+QCheckBox *RecordPage::makeCheckBox(const QString &text)
+{
+    auto *box = new QCheckBox(text);
+    box->setAccessibleName(text);
+    box->setCursor(Qt::PointingHandCursor);
+    return box;
+}
+
+QToolButton *RecordPage::addFieldButton(FormFieldWidget *field, FrameIcon icon, const QString &toolTip)
+{
+    auto *button = new QToolButton;
+    button->setIcon(frameIcon(icon, QColor(0x75, 0x75, 0x75)));
+    button->setIconSize(QSize(20, 20));
+    button->setAutoRaise(true);
+    button->setFixedSize(28, 28);
+    button->setToolTip(toolTip);
+    button->setAccessibleName(toolTip);
+    button->setCursor(Qt::PointingHandCursor);
+    field->addTrailing(button);
+    return button;
+}
+
+void RecordPage::showAsComputed(FormFieldWidget *field)
+{
+    field->setReadOnly(true);
+    field->lineEdit()->setFocusPolicy(Qt::NoFocus);
+    field->setValueLook(QColor(0x75, 0x75, 0x75), true);
+}
+
+void RecordPage::formatMoneyWhenLeft(FormFieldWidget *field)
+{
+    connect(field, &FormFieldWidget::focusChanged, field, [field](bool focused) {
+        if (!focused)
+            field->setText(getMoneyFormat(field->text()));
+    });
+}
+
+void RecordPage::formatWholeWhenEntered(FormFieldWidget *field)
+{
+    connect(field, &FormFieldWidget::focusChanged, field, [field](bool focused) {
+        if (focused)
+            field->setText(getIntFormat(field->text()));
+    });
+}
+
+FormFieldWidget *RecordPage::formField(const QString &caption) const
+{
+    const auto fields = m_body->findChildren<FormFieldWidget *>();
+    for (FormFieldWidget *field : fields) {
+        if (field->label() == caption || (field->label().isEmpty() && field->hint() == caption))
+            return field;
+    }
+    return nullptr;
+}
+
+QCheckBox *RecordPage::formCheckBox(const QString &text) const
+{
+    const auto boxes = m_body->findChildren<QCheckBox *>();
+    for (QCheckBox *box : boxes) {
+        if (box->text() == text)
+            return box;
+    }
+    return nullptr;
+}
+
+void RecordPage::expectRecordLoad()
+{
+    m_recordLoadExpected = true;
+}
+
+void RecordPage::recordLoadAnswered(bool read)
+{
+    if (read)
+        m_recordLoadRead = true;
+}
+
+void RecordPage::save()
+{
+    // A second press while the first save runs would post the record twice.
+    if (m_saving || isClosed())
+        return;
+    if (!m_modified) {
+        closePage(QStringLiteral("cancel"));
+        return;
+    }
+    if (!isRecordLoaded()) {
+        textToast(this, recordNotLoadedToast());
+        return;
+    }
+    const std::optional<SaveRequest> request = prepareSave();
+    if (!request)
+        return;
+    setSaving(true);
+    post(request->endpoint, request->fields, [this](const WebReply &reply) { saveAnswered(reply); });
+    savePosted();
+}
+
+void RecordPage::saveAnswered(const WebReply &reply)
+{
+    setSaving(false);
+    const SaveReplyReading reading = readSaveReply(reply, saveReplyRules());
+    if (reading.saved) {
+        closePage(QStringLiteral("saved"));
+        return;
+    }
+    textToast(this, reading.toast);
+}
+
+void RecordPage::setSaving(bool saving)
+{
+    m_saving = saving;
+    m_overlay->setBusy(saving);
+    emit savingChanged(saving);
+}
+
+void RecordPage::onLeavePage()
+{
+    // A press queued behind the save that closed the page asks nothing.
+    if (isClosed())
+        return;
+    if (!m_modified) {
+        closePage();
+        return;
+    }
+    const QPointer<RecordPage> self(this);
+    showDoubleActionDialog(
+        this, QStringLiteral("Voulez-vous enregistrer avant de quitter?"), QString(), Theme::primary(),
+        QString(), QStringLiteral("Ne pas enregistrer"),
+        [self] {
+            if (self && !self->isClosed())
+                self->closePage(QStringLiteral("cancel"));
+        },
+        QStringLiteral("ENREGISTRER"),
+        [self] {
+            if (self)
+                self->save();
+        });
+}

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "app/page.h"
+#include "net/formencoding.h"
+#include "pages/common/savereply.h"
+#include "util/frameicons.h"
+
+#include <QString>
+
+#include <optional>
+
+class BusyOverlay;
+class FormFieldWidget;
+class RecordAppBar;
+class QCheckBox;
+class QLayout;
+class QToolButton;
+class QVBoxLayout;
+
+// The frame every record page shares (animal, breed, service, client,
+// expense, waiting-list entry, schedule template, settings): the app bar
+// with the back arrow, the title, "enreg." and the save icon; the modified
+// flag; the busy overlay over the form while a save runs; the leave dialog;
+// and the save itself, whose request and reply rules the page gives.
+//
+// Results: "saved" after a save the service accepted, "cancel" after a
+// save with nothing changed or "Ne pas enregistrer", none when the back
+// arrow closes an unchanged page.
+class RecordPage : public Page
+{
+    Q_OBJECT
+public:
+    explicit RecordPage(const QString &title, QWidget *parent = nullptr);
+
+    QString title() const;
+    RecordAppBar *appBar() const { return m_appBar; }
+    // The form's place under the app bar; the busy overlay covers it.
+    QWidget *body() const { return m_body; }
+
+    // The form's field of this label (or hint, when it shows no label), its
+    // check box of this text.
+    FormFieldWidget *formField(const QString &caption) const;
+    QCheckBox *formCheckBox(const QString &text) const;
+
+    bool isModified() const { return m_modified; }
+    bool isSaving() const { return m_saving; }
+
+    // The two save buttons and the leave dialog's "ENREGISTRER".
+    void save();
+    // The back arrow.
+    virtual void onLeavePage();
+
+signals:
+    void savingChanged(bool saving);
+
+protected:
+    struct SaveRequest
+    {
+        QString endpoint;
+        FormFields fields;
+    };
+
+    // Checks the form and gathers what the save posts; nothing when the page
+    // refuses (it has shown why: field messages, a toast).
+    virtual std::optional<SaveRequest> prepareSave() = 0;
+    virtual SaveReplyRules saveReplyRules() const = 0;
+    // Right after the request left, before its reply.
+    virtual void savePosted() {}
+
+    void setModified(bool modified = true) { m_modified = modified; }
+    void setBodyLayout(QVBoxLayout *layout);
+    // The form, scrolling under the app bar.
+    void setScrollingForm(QLayout *form);
+    static QCheckBox *makeCheckBox(const QString &text);
+    // A button inside the field, at its end (a drop-down menu, a clear button).
+    static QToolButton *addFieldButton(FormFieldWidget *field, FrameIcon icon, const QString &toolTip);
+    // A figure the page computes: read-only, grey and italic, out of the tab chain.
+    static void showAsComputed(FormFieldWidget *field);
+    // Number fields rewritten as the focus moves: an amount to two decimals
+    // when left, minutes to a whole number when entered (typed minutes stay
+    // as typed until then).
+    static void formatMoneyWhenLeft(FormFieldWidget *field);
+    static void formatWholeWhenEntered(FormFieldWidget *field);
+
+    // An existing record is saved over only once its load has answered:
+    // until then the form may be empty, and posting it would blank the
+    // stored record. A page expects the load when it starts it and says how
+    // it ended; an empty list is an answer (there is no such record).
+    void expectRecordLoad();
+    void recordLoadAnswered(bool read);
+    bool isRecordLoaded() const { return !m_recordLoadExpected || m_recordLoadRead; }
+
+private:
+    void setSaving(bool saving);
+    void saveAnswered(const WebReply &reply);
+
+    RecordAppBar *m_appBar;
+    QWidget *m_body;
+    BusyOverlay *m_overlay;
+    bool m_modified = false;
+    bool m_saving = false;
+    bool m_recordLoadExpected = false;
+    bool m_recordLoadRead = false;
+};

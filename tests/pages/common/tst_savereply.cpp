@@ -1,0 +1,65 @@
+#include "support/testenv.h"
+
+#include "pages/common/savereply.h"
+
+#include <QtTest>
+
+Q_DECLARE_METATYPE(WebReply)
+Q_DECLARE_METATYPE(SaveReplyRules)
+
+class TestSaveReply : public QObject
+{
+    Q_OBJECT
+
+    static WebReply text(const QString &body, int status = 200) { return {true, status, body, QString()}; }
+    static SaveReplyRules telephone(bool blank)
+    {
+        return {{{QStringLiteral("doublon"), doublonTelephoneToast()}}, blank};
+    }
+
+private slots:
+    void reading_data()
+    {
+        QTest::addColumn<WebReply>("reply");
+        QTest::addColumn<SaveReplyRules>("rules");
+        QTest::addColumn<bool>("saved");
+        QTest::addColumn<QString>("toast");
+
+        QTest::newRow("succes") << text("succes") << telephone(false) << true << "";
+        QTest::newRow("succes with text around it") << text("  ok succes 42\n") << telephone(false) << true << "";
+        QTest::newRow("succes on another status: read whatever the status")
+            << text("succes", 500) << telephone(false) << true << "";
+        QTest::newRow("succes before doublon") << text("doublon succes") << telephone(false) << true << "";
+        QTest::newRow("doublon") << text("doublon") << telephone(false) << false << "doublon de téléphone";
+        QTest::newRow("error without blank")
+            << text("error x") << telephone(false) << false << "Erreur de sauvegardeerror x";
+        QTest::newRow("error with blank")
+            << text("error x") << SaveReplyRules{{}, true} << false << "Erreur de sauvegarde error x";
+        QTest::newRow("no duplicate case: doublon is an error")
+            << text("doublon") << SaveReplyRules{{}, true} << false << "Erreur de sauvegarde doublon";
+        QTest::newRow("empty body on 500") << text("", 500) << telephone(false) << false << "Erreur de sauvegarde";
+        QTest::newRow("duplicate tests in the page's order")
+            << text("doublon client, doublon attente")
+            << SaveReplyRules{{{"doublon attente", "Client déjà sur la liste d'attente"},
+                               {"doublon client", "doublon de téléphone"}},
+                              false}
+            << false << "Client déjà sur la liste d'attente";
+        QTest::newRow("no reply at all")
+            << WebReply{false, 0, QString(), QStringLiteral("Connection refused")} << telephone(false) << false
+            << "Erreur de sauvegarde : le service web n'a pas répondu";
+    }
+
+    void reading()
+    {
+        QFETCH(WebReply, reply);
+        QFETCH(SaveReplyRules, rules);
+        QFETCH(bool, saved);
+        QFETCH(QString, toast);
+        const SaveReplyReading reading = readSaveReply(reply, rules);
+        QCOMPARE(reading.saved, saved);
+        QCOMPARE(reading.toast, toast);
+    }
+};
+
+BRINDEL_TEST_MAIN(TestSaveReply)
+#include "tst_savereply.moc"

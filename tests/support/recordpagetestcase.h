@@ -1,0 +1,68 @@
+#pragma once
+
+#include "support/fakewebservice.h"
+#include "support/pagehost.h"
+#include "support/windowtestcase.h"
+
+#include "pages/common/recordappbar.h"
+#include "pages/common/recordpage.h"
+#include "util/formfieldwidget.h"
+#include "util/toast.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QTest>
+#include <QToolButton>
+
+// Types `text` over the field's text; the field keeps the focus.
+inline void replaceText(FormFieldWidget *field, const QString &text)
+{
+    field->lineEdit()->setFocus();
+    field->lineEdit()->selectAll();
+    QTest::keyClicks(field->lineEdit(), text);
+}
+
+// A click on the box itself, not on the empty space its row may give it.
+inline void clickBox(QCheckBox *box)
+{
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+}
+
+// The save icon, which takes no focus from the field being typed in.
+inline void pressSaveIcon(RecordPage *page)
+{
+    QTest::mouseClick(page->appBar()->saveIconButton(), Qt::LeftButton);
+}
+
+// A test of a record page: per test function, a shown window, a fresh fake
+// web service that webService() uses, and a host to open the page in as
+// its opener would. A test class that needs more declares its own init()
+// and cleanup() and calls these from them.
+class RecordPageTestCase : public WindowTestCase
+{
+    Q_OBJECT
+
+protected:
+    FakeWebService *fake = nullptr;
+    PageHost *host = nullptr;
+
+    // The toast on screen, "" when none.
+    static QString toast() { return ToastView::current() ? ToastView::current()->message() : QString(); }
+
+protected slots:
+    void init()
+    {
+        WindowTestCase::init();
+        fake = new FakeWebService;
+        host = new PageHost(page);
+    }
+
+    void cleanup()
+    {
+        delete host;
+        host = nullptr;
+        WindowTestCase::cleanup();
+        delete fake;
+        fake = nullptr;
+    }
+};
