@@ -38,6 +38,7 @@ PlaceholderPage::PlaceholderPage(const QString &title, QWidget *parent)
     back->setAutoRaise(true);
     back->setFixedSize(48, 48);
     back->setToolTip(QStringLiteral("Retour"));
+    back->setAccessibleName(QStringLiteral("Retour"));
     back->setCursor(Qt::PointingHandCursor);
     row->addWidget(back);
     auto *titleLabel = new QLabel(title);

@@ -1,7 +1,11 @@
 #pragma once
 
 #include "app/page.h"
+#include "mainscreen/calendar/bookingrules.h"
+#include "mainscreen/calendar/infobartexts.h"
+#include "mainscreen/calendar/listdialogrows.h"
 #include "mainscreen/calendarforms.h"
+#include "mainscreen/sections/sectionrequests.h"
 #include "mainscreen/sessionrequests.h"
 #include "model/animalClientInfo.h"
 #include "model/attenteInfo.h"
@@ -33,12 +37,15 @@
 #include <memory>
 #include <optional>
 
+class AnimalPictureLoader;
 class BusyOverlay;
 class CalendarLoader;
 class MainAppBar;
 class MainBottomBar;
 class MainDrawerArea;
 class MainFabArea;
+class MainSectionsArea;
+class SectionLoader;
 class CalendarCaseHoraireDataSource;
 class CalendarWidget;
 class PreferenceStore;
@@ -57,8 +64,9 @@ class QTimer;
 // maincalendar_session.cpp (account check, settings, groomers, preferences,
 // refresh and counts), maincalendar_calendar.cpp (the calendar forms and the
 // calendar's operations), maincalendar_frame.cpp (app bar, drawer, bottom
-// bar, floating buttons, sign-out) and maincalendar_options.cpp (the
-// drawer's display options).
+// bar, floating buttons, sign-out, the openers of the pages),
+// maincalendar_options.cpp (the drawer's display options) and
+// maincalendar_sections.cpp (the section lists and their actions).
 class MainCalendar : public Page
 {
     Q_OBJECT
@@ -110,11 +118,12 @@ public:
     std::function<void()> refreshListDialog;
     std::function<void()> refreshClientDialog;
     std::function<void()> refreshInfoBar;
-    // Rows of the list dialogs, of the booking bar's free-slot menu and of
-    // the client picker.
-    QList<QPointer<QWidget>> listTileDialog;
-    QList<QPointer<QWidget>> listTileDispo;
-    QList<QPointer<QWidget>> listTileClient;
+    // Rows of the list dialogs (also the booking bar's history menu), of
+    // the booking bar's free-slot menu (row i shows listDispo[i]) and of the
+    // client picker.
+    QList<ListTile> listTileDialog;
+    QList<DispoRowTexts> listTileDispo;
+    QList<AnimalClientInfo> listTileClient;
     // Entries of the single calendar, and one entry list per groomer in the
     // order of the groomer lists without "Tous". The calendars read these
     // lists in place: change them only in a redraw (change, then redraw()).
@@ -258,8 +267,10 @@ public:
     // Groomer filter of the waiting list.
     QString nomToiletteurAttente = QStringLiteral("Tous");
     QString idToiletteurAttente = QStringLiteral("1001");
-    // Service chosen in the booking bar, handed to the appointment editor.
+    // Service chosen in the booking bar, handed to the appointment editor,
+    // and the codes of the animal's services it offers.
     QString codeSoinsSelected;
+    QStringList listCodeSoins;
     // Past appointments of the client in hand; free slots the booking bar proposes.
     QList<CaseHorairePtr> listCaseHoraireAnimal;
     QList<CaseHorairePtr> listDispo;
@@ -318,6 +329,46 @@ public:
     // (or boarding row) that was pressed.
     void onTapCalendar(const CalendarTapDetails &details, const QString &idToiletteur);
     void onLongPressCalendar(const CalendarTapDetails &details, const QString &idToiletteur);
+    // The list dialog of the appointments behind `ids` (a group's, the day's
+    // cancellations, or the boarding cancellations with mode 734).
+    void fillListCaseHoraireDialog(const QString &ids, const QString &date, int mode);
+    void openListCaseHorairePage(const QString &title);
+    // A row of the list dialog: its appointment in the editor.
+    void onTapListTile(const ListTile &tile);
+    // The information bar of `record` with its animal's photos; closing it.
+    void showFlushbarInfoCh(const QString &image1Name, const QString &image2Name, const CaseHorairePtr &record,
+                            const InfoBarContent &content);
+    void loadAnimalImage(const QString &image1Name, const QString &image2Name);
+    void dismissFlushbarInfoCh();
+    // A photo slot's file, opened with the system's application.
+    void openAnimalPicture(const QString &path);
+    // iOS and Android phones (not tablets) lay the bars out for a narrow screen.
+    bool phoneLayout() const;
+
+    // ---- the client picker and the booking bar
+
+    // "" empties the picker's rows; any other text searches (on Enter).
+    void fillClientDialog(const QString &text);
+    double getDialogWidth() const;
+    // A picker row chosen: its client in hand and the booking bar.
+    void onTapClientRow(const AnimalClientInfo &client);
+    void showFlushbarAnimalClient(const AnimalClientInfo &client);
+    void dismissFlushbarAnimalClient();
+    void onSelectSoinsFlushbarAnimalClient(const QString &code);
+    // Row `index` of the free-slot menu.
+    void onSelectDispoFlushbar(int index);
+
+    // ---- openers of the pages the calendar opens
+
+    void openCaseHorairePage(const QString &idCaseHoraire, const QList<ClientInfo> &clients,
+                             const QStringList &listNom, const QStringList &listId, const QString &idToiletteur,
+                             const QString &idToiletteurDefaut, const QDateTime &dateDebut,
+                             const std::optional<ParamAppInfo> &settings, const QString &idAttente,
+                             const QString &idClient, const QString &nomAnimal, const QString &codeSoins);
+    void openCaseNaPage(const QString &idCaseHoraire, const QString &idToiletteur, const QDateTime &dateDebut);
+    void openAnimalPage(const QString &idAnimal, const QString &idClient, const QStringList &listNom,
+                        const std::optional<ParamAppInfo> &settings);
+
     // The end of an entry resize in the single calendar: changes nothing.
     void onResizeEnd(const CalendarResizeEndDetails &details);
     // Draws one entry of any calendar (rect in the calendar's coordinates).
@@ -400,15 +451,64 @@ public:
     void resetPensionCellWidth();
     void setMapApp(const QString &mapApp);
 
-    // Openers of the pages the frame opens.
-    void openClientPage(const QString &idClient);
+    // ---- the openers of the pages. Each builds its page through
+    // pageFactory() with the account key and the groomer lists of the
+    // session, opens it, and on "saved" shows "sauvegardé" and refreshes what
+    // its result asks for within one redraw (which posts the showing list
+    // again). Callers do not wait.
+
+    using Settings = std::optional<ParamAppInfo>;
+    void openClientPage(const QString &idClient, const Settings &settings);
     void openRacePage(const QString &idRace);
+    // Refreshes the services list whatever the page returned.
     void openSoinsPage(const QString &idSoins, const QString &codeSoins, const QString &nomEspece);
-    void openAttentePage(const QString &idAttente);
-    void openModeleHorairePage(const QString &idModeleHoraire);
-    void openDepensePage(const QString &idDepense);
+    void openAttentePage(const QString &idAttente, const QList<ClientInfo> &clients,
+                         const QStringList &listNom, const QStringList &listId,
+                         const QString &idToiletteurSelected, const QString &idToiletteurSession,
+                         const Settings &settings, const QString &idCaseHoraire);
+    void openModeleHorairePage(const QString &idModeleHoraire, const QStringList &listNom,
+                               const QStringList &listId, const QString &nomToiletteur);
+    void openDepensePage(const QString &idDepense, const Settings &settings);
     void openParamAppPage(const QString &license);
-    void openExportPage();
+    // The schedule page for the groomer of the pressed cell (idToiletteurCellule);
+    // in the boarding section, among the boarding groomers.
+    void openHorairePage(const QDateTime &dateDebut, const Settings &settings);
+    // Nothing is done with its result.
+    void openExportPage(const Settings &settings, const QString &license, const QStringList &listNom,
+                        const QStringList &listId);
+
+    // ---- the section lists and their actions
+
+    // The loads of the lists; the rows show its newest replies.
+    SectionLoader *sectionLoader() const { return m_sectionLoader; }
+    MainSectionsArea *sectionsArea() const { return m_sectionsArea; }
+    // Posts the request of the list shown (every redraw of a list section
+    // does, once per turn of the event loop).
+    void loadSectionList();
+    // The box "Afficher clients inactifs".
+    void setAfficherInactifs(bool afficher);
+    // The waiting list's groomer filter, by first name.
+    void onSelectAttenteToiletteurFilter(const QString &nom);
+    // The menus of the client and waiting-list rows (values of sectionmenus.h).
+    void onClickMenuClient(const ClientInfo &client, const QString &value);
+    void onClickMenuAttente(const AttenteInfo &attente, const QString &value);
+    void deleteDepenseConfirm(const QString &idDepense);
+    void deleteDepense(const QString &idDepense);
+    void onClickDeleteModeleHoraire(const QString &idModeleHoraire);
+    void deleteModeleHoraire(const QString &idModeleHoraire);
+    void deleteAttenteConfirm(const QString &idAttente, const QString &licenseKey);
+    // Shows the reply ("Supprimé" on success), redraws and counts the waiting list again.
+    void deleteAttente(const QString &idAttente, const QString &licenseKey);
+    // "Fusionner" on a client row: holds the client, or, with one held,
+    // asks to merge the row's client into it.
+    void onClickMenuMerge(const ClientInfo &client);
+    void showFlushbarMergeClient(const ClientInfo &client);
+    void dismissFlushbarMergeClient();
+    void mergeClient(const QString &idClientToKeep, const QString &idClientToDelete);
+    // A service row dropped: positions before the move, from 0.
+    void updateSoinsOrdre(int oldIdx, int newIdx);
+    // The receipt row's mail button.
+    void envoyerRecu(const CaseHoraire &caseHoraire);
 
     MainAppBar *appBar() const { return m_appBar; }
     MainDrawerArea *drawer() const { return m_drawer; }
@@ -443,9 +543,20 @@ private:
     // Runs `action` as the account type allows (admin password, refusal).
     void withAccess(const std::function<void()> &action);
     void openPlaceholderPage(const QString &title);
+    // Opens `page`; on "saved" shows the toast, runs `refresh` and redraws.
+    void openForSaved(Page *page, const std::function<void()> &refresh);
+    void buildSections();
+    // The list sections' part of the redraw: a section entered anew shows
+    // its busy indicator, and the showing list is posted again.
+    void redrawSections();
     void buildCalendars();
     void redrawCalendars();
     void wireLoader();
+    // A bar shown above the bottom bar.
+    void placeBar(QWidget *bar);
+    // What the booking bar's requests found, in turn.
+    void bookingHistoryArrived(int run, const AnimalClientInfo &client);
+    void bookingServicesArrived(int run, const AnimalClientInfo &client, const QList<SoinsInfo> &services);
     void onRefreshTick();
     PreferenceStore &preferences();
 
@@ -466,8 +577,21 @@ private:
     QWidget *m_shiftScheduler = nullptr;
     CalendarWidget *m_pensionCalendar = nullptr;
     MainAppBar *m_appBar = nullptr;
-    QLabel *m_sectionBody = nullptr;
+    MainSectionsArea *m_sectionsArea = nullptr;
+    SectionLoader *m_sectionLoader = nullptr;
+    QTimer *m_sectionFetch = nullptr;
+    // The list of the last redraw, to tell when a section is entered anew.
+    std::optional<SectionList> m_sectionListShown;
     MainBottomBar *m_bottomBar = nullptr;
     MainFabArea *m_fabs = nullptr;
     MainDrawerArea *m_drawer = nullptr;
+    AnimalPictureLoader *m_pictures = nullptr;
+    // The info bar's loading, the picker's search, the booking bar's build
+    // and the list dialog's fill under way: a reply of an earlier one is dropped.
+    int m_infoBarRun = 0;
+    int m_searchRun = 0;
+    int m_bookingRun = 0;
+    int m_listRun = 0;
+    // A booking bar is being built: its veil is the build's to clear.
+    bool m_bookingBusy = false;
 };

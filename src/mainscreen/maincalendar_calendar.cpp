@@ -382,12 +382,6 @@ void MainCalendar::onPensionDateChanged(const CalendarViewChangedDetails &detail
     reloadPension();
 }
 
-void MainCalendar::onTapCalendar(const CalendarTapDetails &details, const QString &)
-{
-    if (details.dateTime.isValid())
-        dateSelected = details.dateTime;
-}
-
 void MainCalendar::onLongPressCalendar(const CalendarTapDetails &, const QString &)
 {
 }

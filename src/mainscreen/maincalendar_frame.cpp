@@ -3,6 +3,7 @@
 
 #include "mainscreen/maincalendar.h"
 
+#include "app/pagefactory.h"
 #include "app/placeholderpage.h"
 #include "app/session.h"
 #include "app/welcomepage.h"
@@ -14,6 +15,8 @@
 #include "mainscreen/frame/maindrawerarea.h"
 #include "mainscreen/frame/mainfabarea.h"
 #include "mainscreen/load/calendarload.h"
+#include "mainscreen/openerrules.h"
+#include "mainscreen/sections/mainsectionsarea.h"
 #include "platform/calendar/calendarwidget.h"
 #include "platform/devicehandoffs.h"
 #include "platform/installsettings.h"
@@ -28,37 +31,13 @@
 
 #include <QEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
 
-// The lists of these sections come later; until then the body says so.
-QString sectionNotYetText(int bottomIndex, int moreIndex)
-{
-    switch (bottomIndex) {
-    case 1:
-        return QStringLiteral("La liste des clients n'est pas encore disponible.");
-    case 2:
-        return QStringLiteral("La liste des races n'est pas encore disponible.");
-    case 3:
-        return QStringLiteral("La liste des soins n'est pas encore disponible.");
-    default:
-        break;
-    }
-    switch (moreIndex) {
-    case 6:
-        return QStringLiteral("La liste d'attente n'est pas encore disponible.");
-    case 7:
-        return QStringLiteral("La liste des modèles horaires n'est pas encore disponible.");
-    case 8:
-        return QStringLiteral("La liste des dépenses n'est pas encore disponible.");
-    case 9:
-        return QStringLiteral("La liste des reçus n'est pas encore disponible.");
-    default:
-        return QString();
-    }
-}
+const QString kSavedToast = QStringLiteral("sauvegardé");
 
 // Keeps the floating buttons at the bottom right of the body.
 class FabPlacer : public QObject
@@ -120,21 +99,15 @@ void MainCalendar::buildChrome()
     m_appBar = new MainAppBar(*this);
     column->insertWidget(0, m_appBar);
 
-    m_sectionBody = new QLabel;
-    m_sectionBody->setObjectName(QStringLiteral("sectionBody"));
-    m_sectionBody->setAlignment(Qt::AlignCenter);
-    m_sectionBody->setWordWrap(true);
-    m_sectionBody->setAutoFillBackground(true);
-    m_sectionBody->setStyleSheet(QStringLiteral("QLabel { background: white; color: #616161; font-size: 17px;"
-                                                " padding: 24px; }"));
-    m_sectionBody->hide();
-    column->addWidget(m_sectionBody, 1);
+    buildSections();
+    m_sectionsArea->hide();
+    column->addWidget(m_sectionsArea, 1);
 
     m_bottomBar = new MainBottomBar(*this);
     column->addWidget(m_bottomBar);
 
     m_fabs = new MainFabArea(*this, this);
-    new FabPlacer(m_fabs, m_calendarArea, m_sectionBody);
+    new FabPlacer(m_fabs, m_calendarArea, m_sectionsArea);
 
     m_drawer = new MainDrawerArea(*this, this);
     scaffoldKey = m_drawer;
@@ -149,12 +122,11 @@ void MainCalendar::redrawFrame()
     m_appBar->refresh();
     const bool area = showsCalendarArea(bottomIndex, moreIndex);
     m_calendarArea->setVisible(area);
-    m_sectionBody->setVisible(!area);
-    if (!area)
-        m_sectionBody->setText(sectionNotYetText(bottomIndex, moreIndex));
+    m_sectionsArea->setVisible(!area);
+    redrawSections();
     m_bottomBar->refresh();
     m_fabs->refresh();
-    m_fabs->place((area ? static_cast<QWidget *>(m_calendarArea) : m_sectionBody)->geometry());
+    m_fabs->place((area ? m_calendarArea : static_cast<QWidget *>(m_sectionsArea))->geometry());
     m_drawer->refresh();
 }
 
@@ -237,23 +209,26 @@ QString MainCalendar::getFabTooltip() const
 
 void MainCalendar::onPressFab()
 {
+    const QString nouveau = QStringLiteral("0");
     switch (bottomIndex) {
     case 1:
-        openClientPage(QStringLiteral("0"));
+        openClientPage(nouveau, paramApp);
         break;
     case 2:
-        openRacePage(QStringLiteral("0"));
+        openRacePage(nouveau);
         break;
     case 3:
-        openSoinsPage(QStringLiteral("0"), QString(), QString());
+        openSoinsPage(nouveau, QString(), QString());
         break;
     case 5:
-        if (moreIndex == 6)
-            openAttentePage(QStringLiteral("0"));
-        else if (moreIndex == 7)
-            openModeleHorairePage(QStringLiteral("0"));
-        else if (moreIndex == 8)
-            openDepensePage(QStringLiteral("0"));
+        if (moreIndex == 6) {
+            openAttentePage(nouveau, listClient, listNomToiletteur, listIdToiletteur, idToiletteurSelected,
+                            idToiletteurSession, paramApp, nouveau);
+        } else if (moreIndex == 7) {
+            openModeleHorairePage(nouveau, listNomToiletteur, listIdToiletteur, nomToiletteurSelected);
+        } else if (moreIndex == 8) {
+            openDepensePage(nouveau, paramApp);
+        }
         break;
     default:
         break;
@@ -333,19 +308,6 @@ void MainCalendar::_showMultiSelectToiletteur()
                                    self->onSelectToiletteuse(Langue::tous());
                                }
                            });
-}
-
-void MainCalendar::openListClientPage()
-{
-    openPlaceholderPage(QStringLiteral("Sélectionner un client"));
-}
-
-void MainCalendar::onPressAnnulationPension()
-{
-    // The next tap on an entry counts as a first tap.
-    calendarCaseHorairePrecedent = CalendarCaseHoraire::empty();
-    openPlaceholderPage(QStringLiteral("Annulation"));
-    redraw();
 }
 
 void MainCalendar::showPickerJumpToDate()
@@ -434,7 +396,7 @@ void MainCalendar::onTapExport()
     const QPointer<MainCalendar> self(this);
     withAccess([self] {
         if (self)
-            self->openExportPage();
+            self->openExportPage(self->paramApp, self->license, self->listNomToiletteur, self->listIdToiletteur);
     });
 }
 
@@ -499,49 +461,116 @@ void MainCalendar::logout()
     replaceWith(new WelcomePage);
 }
 
-// ---- openers of pages still to come
+// ---- openers of the pages
 
 void MainCalendar::openPlaceholderPage(const QString &title)
 {
     openPage(new PlaceholderPage(title));
 }
 
-void MainCalendar::openClientPage(const QString &)
+void MainCalendar::openForSaved(Page *page, const std::function<void()> &refresh)
 {
-    openPlaceholderPage(QStringLiteral("Client"));
+    openPage(page, [self = QPointer<MainCalendar>(this), refresh](const std::optional<QString> &result) {
+        if (!self || self->isClosed() || pageOutcome(result) != PageOutcome::Saved)
+            return;
+        textToast(self, kSavedToast);
+        if (refresh)
+            refresh();
+        self->redraw();
+    });
 }
 
-void MainCalendar::openRacePage(const QString &)
+void MainCalendar::openClientPage(const QString &idClient, const Settings &settings)
 {
-    openPlaceholderPage(QStringLiteral("Race"));
+    const Session &s = session();
+    openForSaved(pageFactory().clientPage(idClient, s.licenseGlobale, typeCompte, s.listIdToiletteurGlobale(),
+                                          s.listNomToiletteurGlobale(), s.listNomToiletteurPensionGlobale(),
+                                          s.listIdToiletteurPensionGlobale(), settings),
+                 [this] {
+                     searchClient = controllerSearchClient->text();
+                     if (bottomIndex == 0)
+                         reloadCalendar();
+                 });
 }
 
-void MainCalendar::openSoinsPage(const QString &, const QString &, const QString &)
+void MainCalendar::openRacePage(const QString &idRace)
 {
-    openPlaceholderPage(QStringLiteral("Soins"));
+    openForSaved(pageFactory().racePage(idRace, session().licenseGlobale),
+                 [this] { searchRace = controllerSearchRace->text(); });
 }
 
-void MainCalendar::openAttentePage(const QString &)
+void MainCalendar::openSoinsPage(const QString &idSoins, const QString &codeSoins, const QString &nomEspece)
 {
-    openPlaceholderPage(QStringLiteral("Liste d'attente"));
+    openPage(pageFactory().soinsPage(idSoins, session().licenseGlobale, codeSoins, nomEspece),
+             [self = QPointer<MainCalendar>(this)](const std::optional<QString> &result) {
+                 if (!self || self->isClosed())
+                     return;
+                 self->searchSoins = self->controllerSearchSoins->text();
+                 if (pageOutcome(result) == PageOutcome::Saved)
+                     textToast(self, kSavedToast);
+                 self->redraw();
+             });
 }
 
-void MainCalendar::openModeleHorairePage(const QString &)
+void MainCalendar::openAttentePage(const QString &idAttente, const QList<ClientInfo> &clients,
+                                   const QStringList &listNom, const QStringList &listId,
+                                   const QString &idToiletteurSelected, const QString &idToiletteurSession,
+                                   const Settings &settings, const QString &idCaseHoraire)
 {
-    openPlaceholderPage(QStringLiteral("Modèle horaire"));
+    openForSaved(pageFactory().attentePage(idAttente, clients, listNom, listId, idToiletteurSelected,
+                                           idToiletteurSession, session().licenseGlobale, settings,
+                                           idCaseHoraire),
+                 [this] { getNbListeAttente(); });
 }
 
-void MainCalendar::openDepensePage(const QString &)
+void MainCalendar::openModeleHorairePage(const QString &idModeleHoraire, const QStringList &listNom,
+                                         const QStringList &listId, const QString &nomToiletteur)
 {
-    openPlaceholderPage(QStringLiteral("Dépense"));
+    openForSaved(pageFactory().modeleHorairePage(session().licenseGlobale, listId, listNom, nomToiletteur,
+                                                 idModeleHoraire, paramApp),
+                 {});
 }
 
-void MainCalendar::openParamAppPage(const QString &)
+void MainCalendar::openDepensePage(const QString &idDepense, const Settings &settings)
 {
-    openPlaceholderPage(QStringLiteral("Paramètres"));
+    openForSaved(pageFactory().depensePage(idDepense, session().licenseGlobale, settings), {});
 }
 
-void MainCalendar::openExportPage()
+void MainCalendar::openParamAppPage(const QString &license)
 {
-    openPlaceholderPage(QStringLiteral("Export CSV (Excel)"));
+    openForSaved(pageFactory().paramAppPage(license), [this] { getParamApp(); });
 }
+
+void MainCalendar::openHorairePage(const QDateTime &dateDebut, const Settings &settings)
+{
+    const Session &s = session();
+    // Decided as the page opens: the boarding groomers get their own "Tous",
+    // on copies, the screen's lists keeping their length.
+    const bool boarding = bottomIndex == 4;
+    Page *page = nullptr;
+    if (boarding) {
+        page = pageFactory().horairePage(
+            s.licenseGlobale, withBoardingTousId(listIdToiletteurPension),
+            withBoardingTousName(listNomToiletteurPension),
+            groomerNameOf(listIdToiletteurPension, listNomToiletteurPension, idToiletteurCellule), dateDebut,
+            settings);
+    } else {
+        page = pageFactory().horairePage(s.licenseGlobale, s.listIdToiletteurGlobale(),
+                                         s.listNomToiletteurGlobale(),
+                                         groomerNameOf(listIdToiletteur, listNomToiletteur, idToiletteurCellule),
+                                         dateDebut, settings);
+    }
+    openForSaved(page, [this, boarding] {
+        if (boarding)
+            reloadPension();
+        else
+            reloadCalendar();
+    });
+}
+
+void MainCalendar::openExportPage(const Settings &settings, const QString &license, const QStringList &listNom,
+                                  const QStringList &listId)
+{
+    openPage(pageFactory().exportPage(license, listId, listNom, settings));
+}
+

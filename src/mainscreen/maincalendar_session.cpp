@@ -10,6 +10,7 @@
 #include "mainscreen/displaypreferences.h"
 #include "mainscreen/groomerlists.h"
 #include "mainscreen/load/calendarloader.h"
+#include "mainscreen/sections/sectionloader.h"
 #include "net/replyreaders.h"
 #include "net/webservice.h"
 #include "platform/osinfo.h"
@@ -38,6 +39,8 @@ void MainCalendar::pageClosed()
     if (m_refreshTimer)
         m_refreshTimer->stop();
     calendarLoader()->stop();
+    m_sectionFetch->stop();
+    m_sectionLoader->stop();
 }
 
 void MainCalendar::getData_validateLicenseKey()

@@ -32,17 +32,32 @@ void BusyOverlay::setBusy(bool busy)
         return;
     m_busy = busy;
     if (busy) {
-        m_focusBefore = QApplication::focusWidget();
         if (parentWidget())
             setGeometry(parentWidget()->rect());
         show();
         raise();
-        setFocus(Qt::OtherFocusReason);
+        if (m_takesFocus) {
+            m_focusBefore = QApplication::focusWidget();
+            setFocus(Qt::OtherFocusReason);
+        }
     } else {
         hide();
         if (m_focusBefore)
             m_focusBefore->setFocus(Qt::OtherFocusReason);
+        m_focusBefore = nullptr;
     }
+}
+
+void BusyOverlay::setTakesFocus(bool takesFocus)
+{
+    m_takesFocus = takesFocus;
+    setFocusPolicy(takesFocus ? Qt::StrongFocus : Qt::NoFocus);
+}
+
+void BusyOverlay::setIndicatorColor(const QColor &color)
+{
+    m_indicator = color;
+    update();
 }
 
 void BusyOverlay::paintEvent(QPaintEvent *)
@@ -53,7 +68,7 @@ void BusyOverlay::paintEvent(QPaintEvent *)
     const int side = 36;
     const QRectF circle(width() / 2.0 - side / 2.0 + m_offset.x(),
                         height() / 2.0 - side / 2.0 + m_offset.y(), side, side);
-    QPen pen(Theme::accent(), 4);
+    QPen pen(m_indicator.isValid() ? m_indicator : Theme::accent(), 4);
     pen.setCapStyle(Qt::RoundCap);
     painter.setPen(pen);
     painter.drawArc(circle, -m_angle * 16, 270 * 16);

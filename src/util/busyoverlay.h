@@ -19,6 +19,11 @@ public:
     // The colour laid over the page (half-opaque white unless set).
     void setVeilColor(const QColor &color) { m_veil = color; }
     bool isBusy() const { return m_busy; }
+    // The circle's colour (the accent unless set).
+    void setIndicatorColor(const QColor &color);
+    // Over a part of a page whose fields stay in use (a list under its
+    // search field), presses are held but the keyboard focus stays put.
+    void setTakesFocus(bool takesFocus);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -36,4 +41,6 @@ private:
     QPoint m_offset;
     QColor m_veil = QColor(255, 255, 255, 128);
     QPointer<QWidget> m_focusBefore;
+    QColor m_indicator;
+    bool m_takesFocus = true;
 };

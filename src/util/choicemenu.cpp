@@ -49,7 +49,8 @@ ChoiceMenu::ChoiceMenu(QWidget *anchor, const QList<ChoiceMenuEntry> &entries, c
     card->setStyleSheet(QStringLiteral("#choiceMenuCard { background: white; border-radius: 4px; }"
                                        "QPushButton { text-align: left; padding: 0 16px; border: none;"
                                        " background: transparent; color: #212121; font-size: 15px; }"
-                                       "QPushButton:hover, QPushButton:focus { background: #EEEEEE; }"));
+                                       "QPushButton:hover, QPushButton:focus { background: #EEEEEE; }"
+                                       "QPushButton:disabled { color: #9E9E9E; }"));
     auto *shadow = new QGraphicsDropShadowEffect(card);
     shadow->setBlurRadius(16);
     shadow->setOffset(0, 3);
@@ -63,6 +64,7 @@ ChoiceMenu::ChoiceMenu(QWidget *anchor, const QList<ChoiceMenuEntry> &entries, c
         button->setFixedHeight(48);
         button->setMinimumWidth(112);
         button->setCursor(Qt::PointingHandCursor);
+        button->setEnabled(entry.enabled);
         if (!entry.icon.isNull()) {
             button->setIcon(entry.icon);
             button->setIconSize(entry.icon.availableSizes().value(0, QSize(24, 24)));
@@ -114,6 +116,8 @@ bool ChoiceMenu::choose(const QString &label)
     const QString shown = shownLabel(label);
     for (QPushButton *button : std::as_const(m_buttons)) {
         if (button->text() == shown) {
+            if (!button->isEnabled())
+                return false;
             button->click();
             return true;
         }

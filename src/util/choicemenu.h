@@ -17,8 +17,10 @@ struct ChoiceMenuEntry
     QString label;
     // A red count after the label when above 0.
     int badge = 0;
-    // Before the label when set (a colour swatch).
+    // Before the label when set (a colour swatch, a picture).
     QIcon icon = QIcon();
+    // Shown greyed out, and not chosen, when false.
+    bool enabled = true;
 };
 
 // A list of choices opened under (or, without room, above) the control that
@@ -38,7 +40,8 @@ public:
     static ChoiceMenu *open(QWidget *anchor, const QStringList &labels, const Chosen &chosen);
 
     QList<QPushButton *> entries() const { return m_buttons; }
-    // Chooses the entry with this label, as a click on it would.
+    // Chooses the entry with this label, as a click on it would; false when
+    // there is none or it is greyed out.
     bool choose(const QString &label);
 
 protected:

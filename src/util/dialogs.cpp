@@ -65,6 +65,7 @@ void showDialogPassword(QWidget *context, const std::optional<QString> &expected
     auto *label = new QLabel(QStringLiteral("Mot de passe"));
     auto *field = new QLineEdit;
     field->setObjectName(QStringLiteral("passwordField"));
+    field->setAccessibleName(QStringLiteral("Mot de passe"));
     field->setEchoMode(QLineEdit::Password);
     field->setInputMethodHints(Qt::ImhHiddenText | Qt::ImhSensitiveData | Qt::ImhNoPredictiveText);
     field->setMinimumWidth(240);

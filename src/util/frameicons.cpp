@@ -319,6 +319,77 @@ void draw(QPainter &p, FrameIcon icon, const QColor &color)
         p.drawLine(QPointF(20, 1.5), QPointF(20, 7.5));
         p.drawLine(QPointF(17, 4.5), QPointF(23, 4.5));
         break;
+    case FrameIcon::Delete:
+        filled();
+        p.drawRect(QRectF(5, 5, 14, 2));
+        p.drawRect(QRectF(9.5, 3, 5, 2));
+        p.drawRoundedRect(QRectF(6.5, 8, 11, 13), 1.2, 1.2);
+        break;
+    case FrameIcon::AttachFile: {
+        p.setPen(QPen(color, 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        QPainterPath clip;
+        clip.moveTo(16.5, 7);
+        clip.lineTo(16.5, 17.5);
+        clip.cubicTo(16.5, 22, 8.5, 22, 8.5, 17.5);
+        clip.lineTo(8.5, 5.5);
+        clip.cubicTo(8.5, 2.2, 14, 2.2, 14, 5.5);
+        clip.lineTo(14, 16.5);
+        clip.cubicTo(14, 18.5, 11, 18.5, 11, 16.5);
+        clip.lineTo(11, 7);
+        p.drawPath(clip);
+        break;
+    }
+    case FrameIcon::Merge:
+        p.drawLine(QPointF(12, 21), QPointF(12, 13));
+        p.drawPolyline(QPolygonF({QPointF(6, 3.5), QPointF(6, 7.5), QPointF(12, 13), QPointF(18, 7.5),
+                                  QPointF(18, 3.5)}));
+        p.drawPolyline(QPolygonF({QPointF(3.5, 6), QPointF(6, 3.5), QPointF(8.5, 6)}));
+        p.drawPolyline(QPolygonF({QPointF(15.5, 6), QPointF(18, 3.5), QPointF(20.5, 6)}));
+        break;
+    case FrameIcon::Dog: {
+        filled();
+        p.drawEllipse(QPointF(12, 13), 6, 6.5);
+        QPainterPath ears;
+        ears.addEllipse(QRectF(3, 6, 5, 9));
+        ears.addEllipse(QRectF(16, 6, 5, 9));
+        p.drawPath(ears);
+        p.setCompositionMode(QPainter::CompositionMode_Clear);
+        p.drawEllipse(QPointF(9.8, 12), 1.1, 1.1);
+        p.drawEllipse(QPointF(14.2, 12), 1.1, 1.1);
+        p.drawEllipse(QPointF(12, 16.3), 1.6, 1.2);
+        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        break;
+    }
+    case FrameIcon::Sms: {
+        QPainterPath bubble;
+        bubble.addRoundedRect(QRectF(3, 4, 18, 12.5), 2, 2);
+        p.drawPath(bubble);
+        p.drawPolyline(QPolygonF({QPointF(7, 16.5), QPointF(5, 20.5), QPointF(11, 16.5)}));
+        filled();
+        for (double x : {8.0, 12.0, 16.0})
+            p.drawEllipse(QPointF(x, 10.3), 1.2, 1.2);
+        break;
+    }
+    case FrameIcon::Directions:
+        p.drawPolygon(QPolygonF({QPointF(12, 2.5), QPointF(21.5, 12), QPointF(12, 21.5), QPointF(2.5, 12)}));
+        p.setPen(QPen(color, 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawPolyline(QPolygonF({QPointF(9, 15), QPointF(9, 11), QPointF(15, 11)}));
+        p.drawPolyline(QPolygonF({QPointF(13, 8.8), QPointF(15.2, 11), QPointF(13, 13.2)}));
+        break;
+    case FrameIcon::DropDown:
+        filled();
+        p.drawPolygon(QPolygonF({QPointF(7, 10), QPointF(17, 10), QPointF(12, 15)}));
+        break;
+    case FrameIcon::DragHandle:
+        for (double y : {9.0, 15.0})
+            p.drawLine(QPointF(4, y), QPointF(20, y));
+        break;
+    case FrameIcon::History:
+        p.drawArc(QRectF(4, 3.5, 17, 17), -200 * 16, 330 * 16);
+        p.drawPolyline(QPolygonF({QPointF(2.5, 10), QPointF(4.6, 13.2), QPointF(7.6, 10.8)}));
+        p.drawLine(QPointF(12.5, 7.5), QPointF(12.5, 12));
+        p.drawLine(QPointF(12.5, 12), QPointF(16, 14));
+        break;
     }
 }
 

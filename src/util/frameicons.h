@@ -48,6 +48,15 @@ enum class FrameIcon {
     Timer,
     Cat,
     CameraAdd,
+    Delete,
+    AttachFile,
+    Merge,
+    Dog,
+    Sms,
+    Directions,
+    DropDown,
+    DragHandle,
+    History,
 };
 
 // The icon in `color`, `size` logical pixels square, drawn at twice the

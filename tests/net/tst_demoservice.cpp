@@ -63,8 +63,10 @@ private slots:
         QTest::addColumn<QString>("endpoint");
         QTest::newRow("update") << "updateFicheRDV_V8.php";
         QTest::newRow("insert") << "insertClient.php";
-        QTest::newRow("delete") << "deleteDepense.php";
-        QTest::newRow("merge") << "mergeClient.php";
+        // The section lists' deletions and merge have handlers of their own
+        // (tst_demosections); these are served by the rule for writes.
+        QTest::newRow("delete") << "deleteAnimal.php";
+        QTest::newRow("merge") << "mergeAnimal.php";
     }
 
     void savesSucceed()

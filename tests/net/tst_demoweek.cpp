@@ -1,4 +1,4 @@
-#include "demoservice.h"
+#include "demoscreenfixture.h"
 #include "support/entrylists.h"
 #include "support/mainscreenfixture.h"
 #include "support/testenv.h"
@@ -6,35 +6,25 @@
 #include "app/appwindow.h"
 #include "mainscreen/maincalendar.h"
 #include "model/calendarCaseHoraireDataSource.h"
-#include "net/webservice.h"
 #include "platform/calendar/calendarwidget.h"
-#include "platform/installsettings.h"
 #include "platform/preferencestore.h"
 
-#include <QDir>
 #include <QScrollBar>
-#include <QSettings>
 #include <QtTest>
 
 // The main screen on the demo service, as scripts/run shows it: the week of
 // today for each groomer and under "Tous", and a week ahead and back.
 // With BRINDEL_SHOTS set to a folder, each screen is saved there as PNG, and
 // the calendar is scrolled to the afternoon for a second picture.
-class TestDemoWeek : public QObject, public MainScreenFixture
+class TestDemoWeek : public QObject, public DemoScreenFixture
 {
     Q_OBJECT
 
 private:
-    DemoService *demo = nullptr;
-
     void shot(const QString &name)
     {
-        const QString folder = qEnvironmentVariable("BRINDEL_SHOTS");
-        if (folder.isEmpty())
+        if (!saveShot(name))
             return;
-        QDir().mkpath(folder);
-        QTest::qWait(100);
-        window->grab().save(folder + u'/' + name + QStringLiteral(".png"));
         QList<QScrollBar *> bars;
         for (QScrollBar *bar : main->findChildren<QScrollBar *>())
             if (bar->isVisible() && bar->orientation() == Qt::Vertical)
@@ -43,8 +33,7 @@ private:
             return;
         for (QScrollBar *bar : bars)
             bar->setValue(bar->maximum());
-        QTest::qWait(100);
-        window->grab().save(folder + u'/' + name + QStringLiteral("-pm.png"));
+        saveShot(name + QStringLiteral("-pm"));
         for (QScrollBar *bar : bars)
             bar->setValue(bar->minimum());
     }
@@ -63,26 +52,14 @@ private:
 private slots:
     void init()
     {
-        QSettings(QStringLiteral("Brindel"), QStringLiteral("Brindel")).clear();
-        // Appointments that start together make one entry (off by default).
-        PreferenceStore().setFlag(QStringLiteral("groupRdvWeek"), true);
-        demo = new DemoService(DemoSalon::sample(QDate::currentDate()));
-        QVERIFY(demo->listen());
-        webService().setBaseUrl(demo->baseUrl());
-        InstallSettings settings = installSettings();
-        settings.serviceBaseUrl = demo->baseUrl();
-        setInstallSettings(settings);
         windowSize = QSize(1280, 800);
-        openScreen(demo->salon().licenseKey);
-        QTRY_COMPARE(main->idToiletteurSelected, demo->salon().ownGroomerId);
-        waitUntilReady();
+        // Appointments that start together make one entry (off by default).
+        openOnDemo([] { PreferenceStore().setFlag(QStringLiteral("groupRdvWeek"), true); });
     }
 
     void cleanup()
     {
-        closeScreen();
-        delete demo;
-        demo = nullptr;
+        closeDemo();
     }
 
     void eachGroomerSeesTheWeek()

@@ -40,7 +40,8 @@ QString CannedSalon::settingsReply() const
                                           {"hreFermeture", closing},
                                           {"password", password},
                                           {"idkey", idkey},
-                                          {"token", token}}});
+                                          {"token", token},
+                                          {"idSalon", idSalon}}});
 }
 
 QString CannedSalon::statusesReply() const

@@ -59,6 +59,8 @@ public:
     QString password = QStringLiteral("Secret 1");
     QString idkey = QStringLiteral(" FACT+1 ");
     QString token = QStringLiteral("jeton&x\n");
+    // Its pictures are under "brindel/salon-7/" in the storage.
+    QString idSalon = QStringLiteral("salon-7");
 
     // Status 3's colour is written without "#", as some salons have it.
     QList<Status> statuses{

@@ -106,7 +106,59 @@ CaseHoraire block(int id, const QString &typeCase, const QDate &day, double debu
     return c;
 }
 
+// The second animal of the clients who bring two at once, by groomer.
+const char *const kSecondAnimals[][3] = {{"408", "Praline", "Caniche toy"},
+                                         {"409", "Pixel", "Chihuahua"},
+                                         {"410", "Réglisse", "Teckel"}};
+
+const Client &groupOwner(qsizetype g)
+{
+    return kClients[(2 + 2 * g) % std::size(kClients)];
+}
+
+Client secondAnimalOf(qsizetype g)
+{
+    Client second = groupOwner(g);
+    second.idAnimal = kSecondAnimals[g % 3][0];
+    second.animal = kSecondAnimals[g % 3][1];
+    second.race = kSecondAnimals[g % 3][2];
+    second.code = "T";
+    return second;
+}
+
+AnimalClientInfo animalClient(const Client &c)
+{
+    AnimalClientInfo a = emptyRecord<AnimalClientInfo>();
+    a.idClient = QString::fromUtf8(c.idClient);
+    a.prenomClient = QString::fromUtf8(c.prenom);
+    a.nomClient = QString::fromUtf8(c.nom);
+    a.tel = QString::fromUtf8(c.tel);
+    a.telCell = QString::fromUtf8(c.tel);
+    a.actif = u"1"_s;
+    a.idAnimal = QString::fromUtf8(c.idAnimal);
+    a.nomAnimal = QString::fromUtf8(c.animal);
+    a.nomRace = QString::fromUtf8(c.race);
+    a.nomEspece = u"Chien"_s;
+    a.tempsEstime = u"1.5"_s;
+    return a;
+}
+
 } // namespace
+
+QList<AnimalClientInfo> demoAnimalClients()
+{
+    QList<AnimalClientInfo> list;
+    for (const Client &c : kClients)
+        list << animalClient(c);
+    for (qsizetype g = 0; g < 3; ++g)
+        list << animalClient(secondAnimalOf(g));
+    list[0].noteClient = u"Préfère les rendez-vous du matin"_s;
+    list[0].toiletteurPref = u"Émilie"_s;
+    list[0].courriel = u"julie.roy@exemple.ca"_s;
+    list[0].adresseDep = u"4321, rue Fabre, Montréal"_s;
+    list[2].noteAnimal = u"Nerveuse au séchoir"_s;
+    return list;
+}
 
 QList<CaseHoraire> demoCalendarCells(const QDate &today, const QList<ToiletteurInfo> &groomers)
 {
@@ -151,16 +203,9 @@ QList<CaseHoraire> demoCalendarCells(const QDate &today, const QList<ToiletteurI
             }
         }
     }
-    const char *secondAnimals[][3] = {{"408", "Praline", "Caniche toy"},
-                                      {"409", "Pixel", "Chihuahua"},
-                                      {"410", "Réglisse", "Teckel"}};
     for (qsizetype g = 0; g < groomers.size(); ++g) {
-        const Client &owner = kClients[(2 + 2 * g) % std::size(kClients)];
-        Client second = owner;
-        second.idAnimal = secondAnimals[g % 3][0];
-        second.animal = secondAnimals[g % 3][1];
-        second.race = secondAnimals[g % 3][2];
-        second.code = "T";
+        const Client &owner = groupOwner(g);
+        const Client second = secondAnimalOf(g);
         cells << appointment(id++, workDay, 13.5, 15, groomers[g], owner, kInscrit, 55);
         cells << appointment(id++, workDay, 13.5, 14.5, groomers[g], second, kConfirme, 40);
         CaseHoraire annule = appointment(id++, workDay, 10.5, 11.5, groomers[g],

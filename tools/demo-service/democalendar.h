@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/animalClientInfo.h"
 #include "model/casehoraire.h"
 #include "model/toiletteurInfo.h"
 
@@ -13,6 +14,10 @@
 // cancellation (today, or the nearest weekday of the week on a weekend); and
 // one day note today.
 QList<CaseHoraire> demoCalendarCells(const QDate &today, const QList<ToiletteurInfo> &groomers);
+
+// The demo's clients, one row per client and animal, as the client search
+// finds them (the three clients who bring two animals have two rows).
+QList<AnimalClientInfo> demoAnimalClients();
 
 // Reminders of the coming days.
 QList<CaseHoraire> demoRappels(const QDate &today);

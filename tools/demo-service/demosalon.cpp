@@ -1,5 +1,6 @@
 #include "demosalon.h"
 
+#include "demobooking.h"
 #include "democalendar.h"
 
 namespace {
@@ -109,6 +110,8 @@ DemoSalon DemoSalon::sample(const QDate &today)
                 QStringLiteral("4505550113"), QStringLiteral("chloe@exemple.ca")),
     };
     salon.cells = demoCalendarCells(today, salon.groomers);
+    salon.clients = demoAnimalClients();
+    salon.services = demoServices();
     salon.rappels = demoRappels(today);
     salon.pensionGroomers = demoPensionGroomers();
     salon.pension = demoPensionCells(today);
@@ -131,7 +134,6 @@ DemoSalon DemoSalon::sample(const QDate &today)
         statut(QStringLiteral("99"), QStringLiteral("Annulé"), QStringLiteral("#9E9E9E"),
                QStringLiteral("Gris"), QStringLiteral("8")),
     };
-    salon.waitingListCount = 3;
     // An unpaid invoice and a newer version, so that the badges show.
     salon.unpaidInvoiceCount = 2;
     salon.latestVersion = QStringLiteral("3.2.31");

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "model/animalClientInfo.h"
 #include "model/casehoraire.h"
 #include "model/paramAppInfo.h"
+#include "model/soinsInfo.h"
 #include "model/statutInfo.h"
 #include "model/toiletteurInfo.h"
 
@@ -20,12 +22,13 @@ struct DemoSalon
     QString ownGroomerId; // the signed-in user's own groomer
     QList<ToiletteurInfo> groomers;
     QList<CaseHoraire> cells;   // the calendar's three weeks around today
+    QList<AnimalClientInfo> clients; // one per client and animal
+    QList<SoinsInfo> services;  // the grooming services, with their extra time
     QList<CaseHoraire> rappels; // reminders
     QList<ToiletteurInfo> pensionGroomers;
     QList<CaseHoraire> pension; // boarding stays
     ParamAppInfo settings;      // opening hours, taxes, messages
     QList<StatutInfo> statuses; // appointment statuses with their colours
-    int waitingListCount = 0;
     int unpaidInvoiceCount = 0;
     QString latestVersion; // what the version check answers
 

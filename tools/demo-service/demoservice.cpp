@@ -1,6 +1,8 @@
 #include "demoservice.h"
 
 #include "demoappointment.h"
+#include "demobooking.h"
+#include "demoreplies.h"
 
 #include <QDate>
 #include <QJsonArray>
@@ -19,15 +21,6 @@ bool isWrite(const QString &endpoint)
             return true;
     }
     return false;
-}
-
-QString field(const DemoService::Fields &fields, const QString &name)
-{
-    for (const auto &f : fields) {
-        if (f.first == name)
-            return f.second;
-    }
-    return {};
 }
 
 HttpAnswer jsonReply(const QList<CaseHoraire> &cells)
@@ -63,20 +56,12 @@ HttpAnswer cellsBetween(const QList<CaseHoraire> &cells, const DemoService::Fiel
     return jsonReply(found);
 }
 
-template <typename Record>
-HttpAnswer jsonList(const QList<Record> &records)
-{
-    QJsonArray array;
-    for (const Record &r : records)
-        array.append(r.toJson());
-    return HttpAnswer::bytes(QJsonDocument(array).toJson(QJsonDocument::Compact),
-                             "application/json; charset=utf-8");
-}
 } // namespace
 
 DemoService::DemoService(DemoSalon salon, QObject *parent)
     : QObject(parent)
     , m_salon(std::move(salon))
+    , m_sections(m_salon.today, m_salon.groomers)
 {
     add(QStringLiteral("validateLicenseKeyAndOptions.php"),
         [this](const Fields &f) { return validateLicenseKeyAndOptions(f); });
@@ -93,9 +78,6 @@ DemoService::DemoService(DemoSalon salon, QObject *parent)
         [this](const Fields &) { return jsonList(m_salon.groomers); });
     add(QStringLiteral("getToiletteurPension.php"),
         [this](const Fields &) { return jsonList(m_salon.pensionGroomers); });
-    add(QStringLiteral("getNbAttente_V1.php"), [this](const Fields &) {
-        return HttpAnswer::text(QString::number(m_salon.waitingListCount));
-    });
     add(QStringLiteral("getFactureNonPaye.php"), [this](const Fields &f) { return getFactureNonPaye(f); });
     for (const char *system : {"Windows", "Macos", "Android", "Ios"}) {
         add(QStringLiteral("getLatestVersion%1.php").arg(QLatin1String(system)),
@@ -104,6 +86,11 @@ DemoService::DemoService(DemoSalon salon, QObject *parent)
 
     for (const auto &[endpoint, handler] : demoAppointmentEndpoints(m_salon))
         add(endpoint, handler);
+    // The section lists, their actions and the waiting list's count.
+    for (const auto &[endpoint, handler] : m_sections.handlers())
+        add(endpoint, handler);
+    addBookingEndpoints([this](const QString &endpoint, Handler handler) { add(endpoint, std::move(handler)); },
+                        m_salon);
 
     m_server.setHandler([this](const HttpRequest &request) { return route(request); });
 }

@@ -326,8 +326,10 @@ void MainAppBar::refresh()
         QLineEdit *shown = searchField();
         for (QLineEdit *field : std::as_const(m_searchFields)) {
             field->setVisible(field == shown);
-            if (field == shown)
+            if (field == shown) {
                 field->setPlaceholderText(searchHint(m_main.bottomIndex, m_main.moreIndex));
+                field->setAccessibleName(field->placeholderText());
+            }
         }
         m_clearButton->setVisible(shown && !shown->text().isEmpty());
         m_expenseDates->setVisible(shown == m_main.controllerSearchDepense);

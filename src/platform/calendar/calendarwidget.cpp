@@ -1,7 +1,9 @@
 #include "platform/calendar/calendarwidget.h"
 
+#include "platform/calendar/calendaraccessible.h"
 #include "platform/calendar/calendardates.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QMouseEvent>
@@ -27,6 +29,7 @@ CalendarWidget::CalendarWidget(QWidget *parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
+    installCalendarAccessibility();
     m_ownController = new CalendarController(this);
     m_ownController->setView(CalendarView::Week);
     m_controller = m_ownController;
@@ -225,6 +228,11 @@ void CalendarWidget::invalidate()
 {
     m_layoutDirty = true;
     update();
+    // Screen readers ask for the items again.
+    if (QAccessible::isActive()) {
+        QAccessibleEvent event(this, QAccessible::ObjectReorder);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void CalendarWidget::invalidateData()
@@ -466,6 +474,17 @@ void CalendarWidget::deliver(const QPointF &pos, bool longPress)
         Q_EMIT longPressed(details);
     else
         Q_EMIT tapped(details);
+}
+
+QList<CalendarAccessibleItem> CalendarWidget::accessibleItems()
+{
+    ensureLayout();
+    return calendarAccessibleItems(m_layoutView, m_day, m_month, m_timeline, scroll(), m_source);
+}
+
+void CalendarWidget::tapAt(const QPointF &pos)
+{
+    deliver(pos, false);
 }
 
 void CalendarWidget::onLongPressTimeout()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/calendar/calendaraccessibleitems.h"
 #include "platform/calendar/calendarcontroller.h"
 #include "platform/calendar/calendardaylayout.h"
 #include "platform/calendar/calendardetails.h"
@@ -73,6 +74,11 @@ public:
     QRectF entryRect(qsizetype sourceIndex);
     // What a press at this point would report.
     CalendarTapDetails detailsAt(const QPointF &pos);
+
+    // What the calendar shows, item by item, for accessibility (see
+    // calendaraccessibleitems.h), and a tap at a point as a press would make it.
+    QList<CalendarAccessibleItem> accessibleItems();
+    void tapAt(const QPointF &pos);
 
     // How long a press is held to count as a long press.
     static constexpr int longPressMs = 500;

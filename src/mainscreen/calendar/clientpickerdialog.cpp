@@ -1,0 +1,206 @@
+#include "mainscreen/calendar/clientpickerdialog.h"
+
+#include "mainscreen/calendar/bookingrules.h"
+#include "mainscreen/calendar/listtileview.h"
+#include "mainscreen/maincalendar.h"
+#include "platform/urlhandoff.h"
+#include "util/frameicons.h"
+#include "util/theme.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+ClientPickerDialog::ClientPickerDialog(MainCalendar &main)
+    : ModalOverlay(&main)
+    , m_main(main)
+    , m_mainAlive(&main)
+    , m_field(main.controllerClientDialog)
+    , m_list(new QVBoxLayout)
+{
+    setObjectName(QStringLiteral("clientPickerDialog"));
+    const int width = int(main.getDialogWidth());
+    auto *card = new QFrame;
+    card->setObjectName(QStringLiteral("pickerCard"));
+    card->setStyleSheet(QStringLiteral("#pickerCard { background: white; border-radius: 4px; }"
+                                       "QLabel { background: transparent; }"));
+    card->setFixedWidth(width + 48);
+    auto *column = new QVBoxLayout(card);
+    column->setContentsMargins(24, 12, 24, 16);
+    column->setSpacing(8);
+
+    auto *head = new QHBoxLayout;
+    auto *title = new QLabel(QStringLiteral("Sélectionner un client"));
+    title->setAlignment(Qt::AlignCenter);
+    QFont font = title->font();
+    font.setPixelSize(20);
+    font.setBold(true);
+    title->setFont(font);
+    auto *close = new QToolButton;
+    close->setObjectName(QStringLiteral("pickerClose"));
+    close->setIcon(frameIcon(FrameIcon::Cancel, QColor(0x9E, 0x9E, 0x9E)));
+    close->setToolTip(QStringLiteral("Fermer"));
+    close->setAccessibleName(QStringLiteral("Fermer"));
+    close->setAutoRaise(true);
+    connect(close, &QToolButton::clicked, this, &ModalOverlay::dismiss);
+    head->addSpacing(32);
+    head->addWidget(title, 1);
+    head->addWidget(close, 0, Qt::AlignTop);
+    column->addLayout(head);
+
+    auto *fieldRow = new QHBoxLayout;
+    fieldRow->setSpacing(4);
+    auto *searchIcon = new QLabel;
+    searchIcon->setPixmap(frameIconPixmap(FrameIcon::Search, Theme::accent()));
+    fieldRow->addWidget(searchIcon);
+    if (m_field) {
+        m_field->setParent(card);
+        m_field->setPlaceholderText(QStringLiteral("Recherche client"));
+        m_field->setAccessibleName(QStringLiteral("Recherche client"));
+        m_field->setFrame(false);
+        m_field->setStyleSheet(QStringLiteral("QLineEdit { color: black; background: white; font-size: 16px; }"));
+        m_field->show();
+        fieldRow->addWidget(m_field, 1);
+        main.focusClientDialog = m_field.data();
+        connect(m_field, &QLineEdit::returnPressed, this, [this] { m_main.fillClientDialog(m_field->text()); });
+        connect(m_field, &QLineEdit::textChanged, this, [this] { m_clear->setVisible(!m_field->text().isEmpty()); });
+    }
+    m_clear = new QToolButton;
+    m_clear->setObjectName(QStringLiteral("pickerClear"));
+    m_clear->setIcon(frameIcon(FrameIcon::Cancel, Theme::accent()));
+    m_clear->setToolTip(QStringLiteral("Effacer"));
+    m_clear->setAccessibleName(QStringLiteral("Effacer"));
+    m_clear->setAutoRaise(true);
+    m_clear->setVisible(m_field && !m_field->text().isEmpty());
+    connect(m_clear, &QToolButton::clicked, this, [this] {
+        m_main.fillClientDialog(QString());
+        if (m_field)
+            m_field->clear();
+    });
+    fieldRow->addWidget(m_clear);
+    column->addLayout(fieldRow);
+
+    column->addWidget(tileListScrollArea(m_list, 300), 1);
+    m_progress = new QProgressBar;
+    m_progress->setRange(0, 0);
+    m_progress->setTextVisible(false);
+    m_progress->setMaximumHeight(6);
+    column->addWidget(m_progress);
+
+    m_fermer = new QPushButton(QStringLiteral("fermer"));
+    m_fermer->setObjectName(QStringLiteral("pickerFermer"));
+    m_fermer->setStyleSheet(Theme::raisedButtonStyle()
+                            + QStringLiteral("QPushButton { font-size: 20px; border-radius: 8px; }"));
+    m_fermer->setFixedSize(width, 40);
+    connect(m_fermer, &QPushButton::clicked, this, [this] {
+        MainCalendar *main = &m_main;
+        closeThen([main] {
+            main->isLoadingList = false;
+            main->redraw();
+        });
+    });
+    column->addWidget(m_fermer, 0, Qt::AlignHCenter);
+    setContent(card);
+    closeWith(&main);
+
+    const QPointer<ClientPickerDialog> self(this);
+    main.refreshClientDialog = [self] {
+        if (self)
+            self->refresh();
+    };
+    refresh();
+}
+
+ClientPickerDialog::~ClientPickerDialog()
+{
+    // The field is the main screen's: it outlives the picker, unless the
+    // screen went first.
+    if (m_field && m_mainAlive) {
+        m_field->hide();
+        m_field->setParent(m_mainAlive);
+    }
+}
+
+void ClientPickerDialog::refresh()
+{
+    for (ListTileView *row : std::as_const(m_rows))
+        delete row;
+    m_rows.clear();
+    while (QLayoutItem *item = m_list->takeAt(0))
+        delete item;
+    m_progress->setVisible(m_main.isLoadingList);
+    if (!m_main.isLoadingList) {
+        for (int i = 0; i < m_main.listTileClient.size(); ++i) {
+            ListTileView *row = rowFor(i);
+            m_list->addWidget(row);
+            m_rows << row;
+        }
+    }
+    m_list->addStretch(1);
+    placeContent();
+}
+
+ListTileView *ClientPickerDialog::rowFor(int index)
+{
+    const AnimalClientInfo client = m_main.listTileClient.at(index);
+    const ClientRowTexts texts = clientRowTexts(client, m_main.getDialogWidth());
+    auto *row = new ListTileView;
+    for (int i = 0; i < texts.title.size(); ++i)
+        row->addTitleLine(texts.title.at(i), i == 0);
+    for (int i = 0; i + 1 < texts.notes.size(); i += 2)
+        row->addLabelledLine(texts.notes.at(i), texts.notes.at(i + 1));
+
+    auto *menuButton = new QToolButton;
+    menuButton->setIcon(frameIcon(FrameIcon::MoreVert, Qt::black));
+    menuButton->setToolTip(QStringLiteral("Afficher menu"));
+    menuButton->setAccessibleName(QStringLiteral("Afficher menu"));
+    menuButton->setAutoRaise(true);
+    menuButton->setPopupMode(QToolButton::InstantPopup);
+    menuButton->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; }"));
+    auto *menu = new QMenu(menuButton);
+    const QColor purple(0x80, 0x00, 0x80);
+    const auto item = [&](FrameIcon icon, const QString &label, const QString &value, bool enabled,
+                          std::function<void()> action) {
+        QAction *a = menu->addAction(frameIcon(icon, purple), label);
+        a->setData(value);
+        a->setEnabled(enabled);
+        connect(a, &QAction::triggered, this, std::move(action));
+    };
+    const QString prenom = orEmpty(client.prenomClient);
+    item(FrameIcon::Phone, QStringLiteral("Appeler"), QStringLiteral("appeler"), true,
+         [client] { callIntent(orEmpty(client.telCell)); });
+    item(FrameIcon::Sms, QStringLiteral("SMS"), QStringLiteral("sms"), texts.canSms,
+         [client, prenom] { smsIntent(orEmpty(client.telCell), bonjour(prenom)); });
+    item(FrameIcon::Mail, QStringLiteral("courriel"), QStringLiteral("courriel"), texts.canMail,
+         [client, prenom] { mailtoMultiPlatform(bonjour(prenom), orEmpty(client.courriel)); });
+    MainCalendar *main = &m_main;
+    item(FrameIcon::Directions, QStringLiteral("Itinéraire"), QStringLiteral("itineraire"), texts.canDirect,
+         [client, main] { showDirection(orEmpty(client.adresseDep), main->mapApp); });
+    item(FrameIcon::Person, QStringLiteral("Client"), QStringLiteral("ficheClient"), true, [this, client, main] {
+        closeThen([main, client] { main->openClientPage(orEmpty(client.idClient), main->paramApp); });
+    });
+    item(FrameIcon::Paw, QStringLiteral("Fiche animal"), QStringLiteral("ficheAnimal"), true, [this, client, main] {
+        closeThen([main, client] {
+            main->openAnimalPage(orEmpty(client.idAnimal), orEmpty(client.idClient), main->listNomToiletteur,
+                                 main->paramApp);
+        });
+    });
+    menuButton->setMenu(menu);
+    row->setTrailing(menuButton);
+
+    connect(row, &ListTileView::tapped, this, [this, client] {
+        MainCalendar *main = &m_main;
+        main->isLoadingList = false;
+        main->redraw();
+        closeThen([main, client] { main->onTapClientRow(client); });
+    });
+    return row;
+}

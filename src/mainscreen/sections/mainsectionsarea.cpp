@@ -1,0 +1,285 @@
+#include "mainscreen/sections/mainsectionsarea.h"
+
+#include "mainscreen/maincalendar.h"
+#include "mainscreen/sections/sectionlistview.h"
+#include "mainscreen/sections/sectionloader.h"
+#include "mainscreen/sections/sectionmenus.h"
+#include "platform/urlhandoff.h"
+#include "util/busyoverlay.h"
+#include "util/choicemenu.h"
+#include "util/dialogs.h"
+#include "util/frameicons.h"
+#include "util/theme.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QColor kAttentePurple(0x99, 0x32, 0x99);
+
+// The client rows' menu has labels only; the waiting list's has an icon
+// per entry, purple but for the black bin.
+QList<ChoiceMenuEntry> choiceEntries(const QList<RowMenuEntry> &entries, bool icons)
+{
+    QList<ChoiceMenuEntry> choices;
+    for (const RowMenuEntry &entry : entries) {
+        ChoiceMenuEntry choice;
+        choice.value = entry.value;
+        choice.label = entry.label;
+        choice.enabled = entry.enabled;
+        if (icons) {
+            const QColor color = entry.icon == RowIcon::Delete ? QColor(Qt::black) : Theme::primary();
+            choice.icon = frameIcon(frameIconOf(entry.icon), color, 22);
+        }
+        choices.append(choice);
+    }
+    return choices;
+}
+
+template <typename Record>
+const Record *recordAt(const MainCalendar &main, SectionList list, int row)
+{
+    const QList<Record> *records = main.sectionLoader()->shownAs<Record>(list);
+    return records && row >= 0 && row < records->size() ? &records->at(row) : nullptr;
+}
+
+} // namespace
+
+MainSectionsArea::MainSectionsArea(MainCalendar &main, QWidget *parent)
+    : QWidget(parent)
+    , m_main(main)
+{
+    setObjectName(QStringLiteral("sectionBody"));
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    setPalette(palette);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    m_clientHeader = new QWidget;
+    auto *clientRow = new QHBoxLayout(m_clientHeader);
+    clientRow->setContentsMargins(16, 4, 16, 4);
+    clientRow->addStretch(1);
+    m_inactifs = new QCheckBox(QStringLiteral("Afficher clients inactifs"));
+    m_inactifs->setObjectName(QStringLiteral("afficherInactifs"));
+    connect(m_inactifs, &QCheckBox::toggled, this, [this](bool on) { m_main.setAfficherInactifs(on); });
+    clientRow->addWidget(m_inactifs);
+    column->addWidget(m_clientHeader);
+
+    m_attenteHeader = new QWidget;
+    auto *attenteRow = new QHBoxLayout(m_attenteHeader);
+    attenteRow->setContentsMargins(16, 4, 16, 4);
+    attenteRow->setSpacing(4);
+    m_attenteName = new QLabel;
+    m_attenteName->setObjectName(QStringLiteral("nomToiletteurAttente"));
+    m_attenteName->setTextFormat(Qt::PlainText);
+    m_attenteName->setStyleSheet(QStringLiteral("color: #993299; font-size: 20px; font-weight: bold;"));
+    attenteRow->addWidget(m_attenteName);
+    m_attenteFilter = new QToolButton;
+    m_attenteFilter->setObjectName(QStringLiteral("attenteFilter"));
+    m_attenteFilter->setIcon(frameIcon(FrameIcon::DropDown, kAttentePurple, 28));
+    m_attenteFilter->setIconSize(QSize(28, 28));
+    m_attenteFilter->setAutoRaise(true);
+    m_attenteFilter->setToolTip(QStringLiteral("Toiletteur"));
+    m_attenteFilter->setAccessibleName(QStringLiteral("Toiletteur"));
+    m_attenteFilter->setCursor(Qt::PointingHandCursor);
+    connect(m_attenteFilter, &QToolButton::clicked, this, [this] {
+        ChoiceMenu::open(m_attenteFilter, m_main.listNomToiletteur,
+                         [this](const QString &nom) { m_main.onSelectAttenteToiletteurFilter(nom); });
+    });
+    attenteRow->addWidget(m_attenteFilter);
+    attenteRow->addStretch(1);
+    column->addWidget(m_attenteHeader);
+
+    auto *place = new QWidget;
+    auto *placeLayout = new QVBoxLayout(place);
+    placeLayout->setContentsMargins(0, 0, 0, 0);
+    m_stack = new QStackedWidget;
+    placeLayout->addWidget(m_stack);
+    m_empty = new QWidget;
+    m_stack->addWidget(m_empty);
+    static const char *const names[] = {"clientList", "raceList", "soinsList", "attenteList",
+                                        "modeleHoraireList", "depenseList", "recuList"};
+    const QStringList captions = {QStringLiteral("Liste des clients"), QStringLiteral("Liste des races"),
+                                  QStringLiteral("Liste des soins"), QStringLiteral("Liste d'attente"),
+                                  QStringLiteral("Liste des modèles horaires"), QStringLiteral("Liste des dépenses"),
+                                  QStringLiteral("Liste des reçus")};
+    for (int i = 0; i < kSectionListCount; ++i) {
+        const auto list = SectionList(i);
+        auto *view = new SectionListView(new SectionListModel(list));
+        view->setObjectName(QLatin1String(names[i]));
+        view->setAccessibleName(captions.at(i));
+        if (list != SectionList::Soins)
+            view->setBottomPadding(kBottomPadding);
+        connect(view, &SectionListView::rowTapped, this, [this, list](int row) { onRowTapped(list, row); });
+        connect(view, &SectionListView::buttonClicked, this,
+                [this, list](int row, int button) { onButtonClicked(list, row, button); });
+        if (list == SectionList::Soins) {
+            connect(view->sectionModel(), &SectionListModel::moveRequested, this,
+                    [this](int oldIdx, int newIdx) { m_main.updateSoinsOrdre(oldIdx, newIdx); });
+        }
+        m_views[std::size_t(i)] = view;
+        m_stack->addWidget(view);
+    }
+    m_menuAnchor = new QWidget(this);
+    m_menuAnchor->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_menuAnchor->hide();
+
+    // Over the list only: the search field above keeps its focus while the
+    // user types and a newer request runs.
+    m_busy = new BusyOverlay(place);
+    m_busy->setObjectName(QStringLiteral("sectionBusy"));
+    m_busy->setVeilColor(Qt::transparent);
+    m_busy->setTakesFocus(false);
+    column->addWidget(place, 1);
+
+    connect(m_main.sectionLoader(), &SectionLoader::changed, this, [this](SectionList list) {
+        if (m_shown == list)
+            showList(list);
+    });
+}
+
+void MainSectionsArea::refresh()
+{
+    m_shown = sectionListOf(m_main.bottomIndex, m_main.moreIndex);
+    m_clientHeader->setVisible(m_shown == SectionList::Clients);
+    m_attenteHeader->setVisible(m_shown == SectionList::Attente);
+    {
+        const QSignalBlocker block(m_inactifs);
+        m_inactifs->setChecked(m_main.afficherInactifs);
+    }
+    m_attenteName->setText(m_main.nomToiletteurAttente);
+    if (m_shown)
+        showList(*m_shown);
+}
+
+void MainSectionsArea::showList(SectionList list)
+{
+    SectionListView *view = m_views[std::size_t(list)];
+    SectionListModel *model = view->sectionModel();
+    const SectionLoader *loader = m_main.sectionLoader();
+    const std::optional<SectionRecords> &records = loader->shown(list);
+    if (list == SectionList::Soins) {
+        // Positions dropped while searching would not be those of the whole list.
+        model->setDraggable(m_main.searchSoins.isEmpty());
+        view->updateDragging();
+    }
+    // Only a newer reply resets the rows: the scroll position stays meanwhile.
+    quint64 &version = m_versions[std::size_t(list)];
+    if (version != loader->shownVersion(list)) {
+        version = loader->shownVersion(list);
+        model->setRecords(records);
+    }
+    m_stack->setCurrentWidget(records ? static_cast<QWidget *>(view) : m_empty);
+    m_busy->setIndicatorColor(records ? Theme::primary() : Theme::accent());
+    m_busy->setBusy(!records || loader->isLoading(list));
+}
+
+void MainSectionsArea::onRowTapped(SectionList list, int row)
+{
+    switch (list) {
+    case SectionList::Clients:
+        if (const auto *c = recordAt<ClientInfo>(m_main, list, row))
+            m_main.openClientPage(orEmpty(c->idClient), m_main.paramApp);
+        break;
+    case SectionList::Races:
+        if (const auto *r = recordAt<RaceInfo>(m_main, list, row))
+            m_main.openRacePage(orEmpty(r->idRace));
+        break;
+    case SectionList::Soins:
+        if (const auto *s = recordAt<SoinsInfo>(m_main, list, row))
+            m_main.openSoinsPage(orEmpty(s->idSoins), orEmpty(s->codeSoins), orEmpty(s->nomEspece));
+        break;
+    case SectionList::Attente:
+        if (const auto *a = recordAt<AttenteInfo>(m_main, list, row)) {
+            m_main.openAttentePage(orEmpty(a->idAttente), m_main.listClient, m_main.listNomToiletteur,
+                                   m_main.listIdToiletteur, m_main.idToiletteurSelected,
+                                   m_main.idToiletteurSession, m_main.paramApp, orEmpty(a->idCase));
+        }
+        break;
+    case SectionList::ModeleHoraire:
+        if (const auto *m = recordAt<ModeleHoraireInfo>(m_main, list, row)) {
+            m_main.openModeleHorairePage(orEmpty(m->idModeleHoraire), m_main.listNomToiletteur,
+                                         m_main.listIdToiletteur, m_main.nomToiletteurSelected);
+        }
+        break;
+    case SectionList::Depense:
+        if (const auto *d = recordAt<DepenseInfo>(m_main, list, row))
+            m_main.openDepensePage(orEmpty(d->idDepense), m_main.paramApp);
+        break;
+    case SectionList::Recu:
+        if (const auto *r = recordAt<CaseHoraire>(m_main, list, row)) {
+            m_main.openCaseHorairePage(orEmpty(r->idCaseHoraire), m_main.listClient, m_main.listNomToiletteur,
+                                       m_main.listIdToiletteur, m_main.idToiletteurSelected,
+                                       m_main.idToiletteurSession, m_main.dateSelected, m_main.paramApp,
+                                       QStringLiteral("0"), orEmpty(m_main.animalClientSelected.idClient),
+                                       orEmpty(m_main.animalClientSelected.nomAnimal), m_main.codeSoinsSelected);
+        }
+        break;
+    }
+}
+
+void MainSectionsArea::onButtonClicked(SectionList list, int row, int button)
+{
+    switch (list) {
+    case SectionList::Clients:
+        if (button == 0) {
+            if (const auto *c = recordAt<ClientInfo>(m_main, list, row)) {
+                const QString phone = clientPhoneToDial(*c);
+                if (!phone.isEmpty())
+                    callIntent(phone);
+            }
+        } else {
+            openRowMenu(list, row, button);
+        }
+        break;
+    case SectionList::Attente:
+        openRowMenu(list, row, button);
+        break;
+    case SectionList::ModeleHoraire:
+        if (const auto *m = recordAt<ModeleHoraireInfo>(m_main, list, row))
+            m_main.onClickDeleteModeleHoraire(orEmpty(m->idModeleHoraire));
+        break;
+    case SectionList::Depense:
+        if (const auto *d = recordAt<DepenseInfo>(m_main, list, row))
+            m_main.deleteDepenseConfirm(orEmpty(d->idDepense));
+        break;
+    case SectionList::Recu:
+        if (const auto *r = recordAt<CaseHoraire>(m_main, list, row))
+            m_main.envoyerRecu(*r);
+        break;
+    case SectionList::Races:
+    case SectionList::Soins:
+        break;
+    }
+}
+
+void MainSectionsArea::openRowMenu(SectionList list, int row, int button)
+{
+    SectionListView *view = m_views[std::size_t(list)];
+    const QRect at = view->buttonRect(row, button);
+    m_menuAnchor->setGeometry(QRect(view->viewport()->mapTo(this, at.topLeft()), at.size()));
+    m_menuAnchor->show();
+    if (list == SectionList::Clients) {
+        const auto *c = recordAt<ClientInfo>(m_main, list, row);
+        if (!c)
+            return;
+        const ClientInfo client = *c;
+        ChoiceMenu::open(m_menuAnchor, choiceEntries(clientMenuEntries(client), false),
+                         [this, client](const QString &value) { m_main.onClickMenuClient(client, value); });
+    } else if (list == SectionList::Attente) {
+        const auto *a = recordAt<AttenteInfo>(m_main, list, row);
+        if (!a)
+            return;
+        const AttenteInfo attente = *a;
+        ChoiceMenu::open(m_menuAnchor, choiceEntries(attenteMenuEntries(attente), true),
+                         [this, attente](const QString &value) { m_main.onClickMenuAttente(attente, value); });
+    }
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "mainscreen/sections/sectionrequests.h"
+
+#include <QWidget>
+
+#include <array>
+#include <optional>
+
+class BusyOverlay;
+class MainCalendar;
+class QCheckBox;
+class QLabel;
+class QStackedWidget;
+class QToolButton;
+class SectionListView;
+
+// The body of the main screen in the list sections: the row above the
+// client list ("Afficher clients inactifs"), the waiting list's groomer
+// filter, and the seven lists, one view and model each. It holds no state of
+// its own: refresh() shows the main screen's fields and what its section
+// loader has, and each row, button and menu entry calls the main screen.
+class MainSectionsArea : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // The space left under the last row, clear of the floating buttons.
+    static constexpr int kBottomPadding = 91;
+
+    explicit MainSectionsArea(MainCalendar &main, QWidget *parent = nullptr);
+
+    void refresh();
+
+    // The list shown; none outside the list sections.
+    std::optional<SectionList> shownList() const { return m_shown; }
+    SectionListView *view(SectionList list) const { return m_views[std::size_t(list)]; }
+    QCheckBox *inactifsBox() const { return m_inactifs; }
+    QLabel *attenteName() const { return m_attenteName; }
+    QToolButton *attenteFilterButton() const { return m_attenteFilter; }
+    // The busy indicator alone (no rows yet, or the last request failed), or
+    // over the rows while a newer request runs.
+    BusyOverlay *busyIndicator() const { return m_busy; }
+
+private:
+    void showList(SectionList list);
+    void onRowTapped(SectionList list, int row);
+    void onButtonClicked(SectionList list, int row, int button);
+    void openRowMenu(SectionList list, int row, int button);
+
+    MainCalendar &m_main;
+    std::optional<SectionList> m_shown;
+    QWidget *m_clientHeader = nullptr;
+    QCheckBox *m_inactifs = nullptr;
+    QWidget *m_attenteHeader = nullptr;
+    QLabel *m_attenteName = nullptr;
+    QToolButton *m_attenteFilter = nullptr;
+    QStackedWidget *m_stack = nullptr;
+    QWidget *m_empty = nullptr;
+    std::array<SectionListView *, kSectionListCount> m_views{};
+    // The loader's version each model shows.
+    std::array<quint64, kSectionListCount> m_versions{};
+    BusyOverlay *m_busy = nullptr;
+    // Where a row's menu opens: moved over the button pressed.
+    QWidget *m_menuAnchor = nullptr;
+};

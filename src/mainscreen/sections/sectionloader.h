@@ -1,0 +1,108 @@
+#pragma once
+
+#include "mainscreen/sections/sectionrequests.h"
+#include "model/attenteInfo.h"
+#include "model/casehoraire.h"
+#include "model/clientInfo.h"
+#include "model/depenseInfo.h"
+#include "model/modeleHoraireInfo.h"
+#include "model/raceInfo.h"
+#include "model/soinsInfo.h"
+#include "net/webreply.h"
+
+#include <QList>
+#include <QObject>
+#include <QThreadPool>
+
+#include <array>
+#include <optional>
+#include <variant>
+
+// The records of one list, in reply order; the alternative's position is
+// the SectionList's.
+using SectionRecords = std::variant<QList<ClientInfo>, QList<RaceInfo>, QList<SoinsInfo>, QList<AttenteInfo>,
+                                    QList<ModeleHoraireInfo>, QList<DepenseInfo>, QList<CaseHoraire>>;
+
+// Lets go of `value` on a worker thread: the last copy of a list of
+// thousands of records takes milliseconds to free, not the UI thread's.
+template <typename T>
+void releaseOffThread(T &&value)
+{
+    QThreadPool::globalInstance()->start([held = std::move(value)]() mutable { T gone = std::move(held); });
+}
+
+// The section lists' loads. Each redraw of a list section posts its request
+// and the requests of a list may overlap: only the reply to the newest one is
+// shown, while every reply to an empty search keeps the list's cache (the
+// clients, services and waiting list the pages are handed), in the order the
+// replies arrive. Replies decode on a thread of their own and come back to
+// the UI thread; the owner's caches are written in place there.
+class SectionLoader : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct Caches
+    {
+        QList<ClientInfo> &listClient;
+        QList<SoinsInfo> &listSoins;
+        QList<AttenteInfo> &listAttente;
+        int &nbListeAttente;
+        // Set by a reorder: the next service load answers from listSoins.
+        bool &skipFetchSoins;
+    };
+
+    explicit SectionLoader(Caches caches, QObject *parent = nullptr);
+    ~SectionLoader() override;
+
+    // Posts the list's request, or answers the services from their cache
+    // once after a reorder.
+    void load(const SectionQuery &query);
+
+    // The rows of the newest reply; none before the first reply, after the
+    // newest request failed, and after forget().
+    const std::optional<SectionRecords> &shown(SectionList list) const;
+    template <typename Record>
+    const QList<Record> *shownAs(SectionList list) const
+    {
+        const std::optional<SectionRecords> &records = shown(list);
+        return records ? std::get_if<QList<Record>>(&*records) : nullptr;
+    }
+    // Changes each time what shown() holds is replaced.
+    quint64 shownVersion(SectionList list) const { return state(list).version; }
+    // A request newer than what is shown is under way.
+    bool isLoading(SectionList list) const;
+    // The list's section is entered anew: it shows nothing until its next reply.
+    void forget(SectionList list);
+    // The screen closed: replies are dropped and nothing more is posted.
+    void stop();
+
+    // Replies to a request that was not the newest one by then.
+    int supersededReplies() const { return m_superseded; }
+
+signals:
+    // What the list shows, or whether it is loading, changed.
+    void changed(SectionList list);
+    // A reply reached the loader, before anything was decoded (for timing).
+    void replyArrived(SectionList list);
+
+private:
+    struct ListState
+    {
+        quint64 posted = 0;   // number of the newest request
+        quint64 answered = 0; // number of the request whose outcome is shown
+        std::optional<SectionRecords> shown;
+        quint64 version = 0;
+    };
+
+    void onReply(const SectionQuery &query, quint64 number, const WebReply &reply);
+    void onDecoded(const SectionQuery &query, quint64 number, std::optional<SectionRecords> records);
+    ListState &state(SectionList list) { return m_lists[std::size_t(list)]; }
+    const ListState &state(SectionList list) const { return m_lists[std::size_t(list)]; }
+
+    Caches m_caches;
+    std::array<ListState, kSectionListCount> m_lists;
+    bool m_stopped = false;
+    int m_superseded = 0;
+    QThreadPool m_decoding;
+};

@@ -1,0 +1,148 @@
+#include "platform/calendar/calendaraccessibleitems.h"
+
+#include "platform/calendar/calendardates.h"
+
+namespace {
+
+QString dayName(const QDate &date)
+{
+    return CalendarDates::format(date, QStringLiteral("EEEE d MMMM"));
+}
+
+QString timeOf(const QDateTime &t)
+{
+    return t.toString(QStringLiteral("HH:mm"));
+}
+
+class Collector
+{
+public:
+    Collector(const CalendarDataSource *source)
+        : m_source(source)
+    {
+    }
+
+    template <typename HitTest>
+    void add(const QString &key, const QString &name, const QRectF &rect, CalendarTarget target,
+             qsizetype index, HitTest hitTest)
+    {
+        if (rect.width() < 1 || rect.height() < 1)
+            return;
+        const CalendarHit hit = hitTest(rect.center());
+        if (hit.target != target)
+            return;
+        if (target == CalendarTarget::Entry && (hit.indices.isEmpty() || hit.indices.first() != index))
+            return;
+        items.append({key, name, rect, target});
+    }
+
+    QString subject(qsizetype index) const
+    {
+        return m_source && index < m_source->count() ? m_source->subject(index) : QString();
+    }
+
+    QList<CalendarAccessibleItem> items;
+
+private:
+    const CalendarDataSource *m_source;
+};
+
+QString entryKey(qsizetype index, const QDate &date)
+{
+    return QStringLiteral("e:%1:%2").arg(index).arg(date.toString(Qt::ISODate));
+}
+
+void dayItems(Collector &c, const CalendarDayLayout &day, const CalendarScroll &s)
+{
+    const auto hit = [&day, &s](const QPointF &p) { return day.hitTest(p, s); };
+    for (const CalendarEntryBox &box : day.allDayBoxes)
+        c.add(entryKey(box.index, box.date), c.subject(box.index), box.rect.intersected(day.allDay),
+              CalendarTarget::Entry, box.index, hit);
+    for (const CalendarEntryBox &box : day.timed) {
+        const QRectF r = box.rect.translated(day.body.left(), day.body.top() - s.y).intersected(day.body);
+        c.add(entryKey(box.index, box.date), c.subject(box.index), r, CalendarTarget::Entry, box.index, hit);
+    }
+    for (int col = 0; col < day.dates.size(); ++col) {
+        const QDate date = day.dates.at(col);
+        const double x = day.body.left() + col * day.columnWidth;
+        c.add(QStringLiteral("h:") + date.toString(Qt::ISODate), dayName(date),
+              QRectF(x, day.viewHeader.top(), day.columnWidth, day.viewHeader.height()), CalendarTarget::DayHeader,
+              -1, hit);
+        for (int slot = 0; slot < day.axis.slotCount(); ++slot) {
+            const double y = slot * day.axis.slotExtent();
+            const QRectF r = QRectF(x, day.body.top() - s.y + y, day.columnWidth, day.axis.slotExtent())
+                                 .intersected(day.body);
+            if (r.isEmpty())
+                continue;
+            const QDateTime at = day.dateTimeAt(col, y + day.axis.slotExtent() / 2);
+            c.add(QStringLiteral("c:") + at.toString(Qt::ISODate), dayName(date) + QLatin1Char(' ') + timeOf(at), r,
+                  CalendarTarget::TimeCell, -1, hit);
+        }
+    }
+}
+
+void monthItems(Collector &c, const CalendarMonthLayout &month, const CalendarScroll &s)
+{
+    const auto hit = [&month, &s](const QPointF &p) { return month.hitTest(p, s); };
+    for (const CalendarMonthLayout::Cell &cell : month.cells) {
+        if (cell.shown)
+            c.add(QStringLiteral("m:") + cell.date.toString(Qt::ISODate), dayName(cell.date), cell.rect,
+                  CalendarTarget::MonthCell, -1, hit);
+    }
+    for (const CalendarEntryBox &box : month.agendaBoxes) {
+        const QRectF r = box.rect.translated(month.agendaRows.left(), month.agendaRows.top() - s.agenda)
+                             .intersected(month.agendaRows);
+        c.add(entryKey(box.index, box.date), c.subject(box.index), r, CalendarTarget::Entry, box.index, hit);
+    }
+}
+
+void timelineItems(Collector &c, const CalendarTimelineLayout &t, const CalendarScroll &s)
+{
+    const auto hit = [&t, &s](const QPointF &p) { return t.hitTest(p, s); };
+    for (const CalendarEntryBox &box : t.boxes) {
+        const QRectF r = box.rect.translated(t.body.left() - s.x, t.body.top() - s.y).intersected(t.body);
+        c.add(entryKey(box.index, box.date) + QStringLiteral(":%1").arg(box.resourceRow), c.subject(box.index), r,
+              CalendarTarget::Entry, box.index, hit);
+    }
+    for (int d = 0; d < t.dates.size(); ++d) {
+        const QDate date = t.dates.at(d);
+        const double x = d * t.dayWidth;
+        c.add(QStringLiteral("h:") + date.toString(Qt::ISODate), dayName(date),
+              QRectF(t.viewHeader.left() + x - s.x, t.viewHeader.top(), t.dayWidth, t.viewHeader.height())
+                  .intersected(t.viewHeader),
+              CalendarTarget::DayHeader, -1, hit);
+        for (int row = 0; row < t.resources.size(); ++row) {
+            for (int slot = 0; slot < t.axis.slotCount(); ++slot) {
+                const double sx = x + slot * t.axis.slotExtent();
+                const QRectF r = QRectF(t.body.left() + sx - s.x, t.body.top() + row * t.rowHeight - s.y,
+                                        t.axis.slotExtent(), t.rowHeight)
+                                     .intersected(t.body);
+                if (r.isEmpty())
+                    continue;
+                const QDateTime at = t.dateTimeAt(sx + t.axis.slotExtent() / 2);
+                c.add(QStringLiteral("c:%1:%2").arg(at.toString(Qt::ISODate)).arg(row),
+                      t.resources.at(row).displayName + QStringLiteral(", ") + dayName(date) + QLatin1Char(' ')
+                          + timeOf(at),
+                      r, CalendarTarget::TimeCell, -1, hit);
+            }
+        }
+    }
+}
+
+} // namespace
+
+QList<CalendarAccessibleItem> calendarAccessibleItems(CalendarView view, const CalendarDayLayout &day,
+                                                      const CalendarMonthLayout &month,
+                                                      const CalendarTimelineLayout &timeline,
+                                                      const CalendarScroll &scroll,
+                                                      const CalendarDataSource *source)
+{
+    Collector c(source);
+    if (view == CalendarView::Month)
+        monthItems(c, month, scroll);
+    else if (view == CalendarView::TimelineDay)
+        timelineItems(c, timeline, scroll);
+    else
+        dayItems(c, day, scroll);
+    return c.items;
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/calendar/calendardaylayout.h"
+#include "platform/calendar/calendarmonthlayout.h"
+#include "platform/calendar/calendartimelinelayout.h"
+
+#include <QList>
+#include <QRectF>
+#include <QString>
+
+// What the calendar offers to screen readers and to tests from outside the
+// program: each visible entry (named by its subject), day header and cell,
+// where it is drawn. A press at the centre of an item's rectangle reaches
+// that very item: items whose centre something else covers are left out.
+struct CalendarAccessibleItem
+{
+    QString key;  // stable while the item is shown: "e:", "h:", "c:" or "m:" and its place
+    QString name; // the subject, or the day (and time, and row) in French
+    QRectF rect;  // the visible part, in widget coordinates
+    CalendarTarget target = CalendarTarget::None;
+};
+
+QList<CalendarAccessibleItem> calendarAccessibleItems(CalendarView view, const CalendarDayLayout &day,
+                                                      const CalendarMonthLayout &month,
+                                                      const CalendarTimelineLayout &timeline,
+                                                      const CalendarScroll &scroll,
+                                                      const CalendarDataSource *source);

@@ -1,0 +1,347 @@
+#include "calendartapstest.h"
+
+#include "mainscreen/calendar/bookingbar.h"
+#include "mainscreen/calendar/clientpickerdialog.h"
+#include "mainscreen/calendar/listtileview.h"
+#include "util/choicemenu.h"
+#include "util/utils.h"
+
+#include <QLineEdit>
+#include <QMenu>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QToolButton>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kSearch = u"searchAnimalClient.php"_s;
+const QString kHistory = u"getCaseHoraireByClientV4.php"_s;
+const QString kSoins = u"getSoinsByAnimal.php"_s;
+const QString kDispo = u"getDispoV3.php"_s;
+
+QString json(const QList<QJsonObject> &objects)
+{
+    QJsonArray array;
+    for (const QJsonObject &o : objects)
+        array.append(o);
+    return QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact));
+}
+
+QJsonObject client(const QString &idClient, const QString &prenom, const QString &animal)
+{
+    return QJsonObject{{"idClient", idClient},   {"prenomClient", prenom}, {"nomClient", "Pelletier"},
+                       {"tel", "5145553456"},    {"telCell", ""},          {"courriel", ""},
+                       {"adresseDep", ""},       {"idAnimal", "4" + idClient}, {"nomAnimal", animal},
+                       {"nomRace", "Shih Tzu"},  {"toiletteurPref", ""},   {"noteClient", ""},
+                       {"noteAnimal", ""},       {"tempsEstime", "1.5"}};
+}
+
+QJsonObject soins(const QString &code, const QString &temps)
+{
+    return QJsonObject{{"codeSoins", code}, {"soinsTempsExtra", temps}};
+}
+
+} // namespace
+
+class TestBookingBar : public CalendarTapsTest
+{
+    Q_OBJECT
+
+private:
+    ClientPickerDialog *picker() const
+    {
+        const auto open = openLayers<ClientPickerDialog>(window);
+        return open.isEmpty() ? nullptr : open.first();
+    }
+    BookingBar *bar() const { return qobject_cast<BookingBar *>(main->flushbarAnimalClient.data()); }
+
+    void search(const QString &text)
+    {
+        QLineEdit *field = picker()->field();
+        field->clear();
+        field->insert(text);
+        QTest::keyClick(field, Qt::Key_Return);
+    }
+
+    // A free slot of that groomer on day `day` of the visible week.
+    QJsonObject slot(const QString &id, const QString &prenom, const QString &idToiletteur, const QDate &day)
+    {
+        QJsonObject o = cell(id, u"-100"_s, 9.5, 10);
+        o.insert("prenomToiletteur", prenom);
+        o.insert("idToiletteur", idToiletteur);
+        o.insert("dateJour", day.toString(Qt::ISODate));
+        o.insert("couleur", "#39C9BB");
+        return o;
+    }
+
+    QDate visibleDay(int i) const { return main->visibleDates->visibleDates.value(i).date(); }
+
+    // Picks Noémie in the picker: the booking bar's three requests follow.
+    void takeNoemie()
+    {
+        main->openListClientPage();
+        QTRY_VERIFY(picker());
+        fake->reply(kSearch, json({client(u"03"_s, u"Noémie"_s, u"Câline"_s)}));
+        search(u"Noémie"_s);
+        QTRY_COMPARE(picker()->rows().size(), 1);
+        picker()->rows().first()->click();
+    }
+
+    void answerBooking(const QList<QJsonObject> &freeSlots)
+    {
+        QJsonObject past = rdv(u"450"_s, 9, 10.5, u"Noémie"_s, u"Câline"_s);
+        past.insert("dateJour", "2024-02-02");
+        past.insert("descSoins", "Toilettage complet");
+        past.insert("descSoinsExtras", "");
+        fake->reply(kHistory, json({past}));
+        fake->reply(kSoins, json({soins(u"B"_s, u"1.5"_s), soins(u"T"_s, u"0.75"_s)}));
+        fake->reply(kDispo, json(freeSlots));
+    }
+
+private slots:
+    void onlyEnterSearches()
+    {
+        openOnMathieu();
+        main->openListClientPage();
+        QTRY_VERIFY(picker());
+        QCOMPARE(picker()->field()->accessibleName(), u"Recherche client"_s);
+        picker()->field()->insert(u"Noémie Côté"_s);
+        QTest::qWait(50);
+        QCOMPARE(fake->count(kSearch), 0);
+        QVERIFY(picker()->clearButton()->isVisible());
+
+        fake->reply(kSearch, json({client(u"03"_s, u"Noémie"_s, u"Câline"_s), client(u"04"_s, u"Noémie"_s, u"Pixel"_s)}));
+        QTest::keyClick(picker()->field(), Qt::Key_Return);
+        QTRY_COMPARE(picker()->rows().size(), 2);
+        const FakeRequest posted = fake->last(kSearch);
+        QCOMPARE(posted.fieldNames(), QStringList({u"license"_s, u"search"_s}));
+        QCOMPARE(posted.field(u"license"_s), u"CLE-ITEM5"_s);
+        QCOMPARE(posted.field(u"search"_s), u"Noemie Cote"_s);
+        QCOMPARE(picker()->rows().first()->texts().mid(0, 3),
+                 QStringList({u"Noémie Pelletier"_s, u"Câline (Shih Tzu) 01:30"_s, u"514-555-3456"_s}));
+        QVERIFY(!main->isLoadingList);
+
+        // "Effacer" empties the rows and asks for nothing.
+        picker()->clearButton()->click();
+        QCOMPARE(picker()->rows().size(), 0);
+        QCOMPARE(picker()->field()->text(), QString());
+        QCOMPARE(fake->count(kSearch), 1);
+
+        // Opened again: an empty field and no rows.
+        search(u"Noémie"_s);
+        QTRY_COMPARE(picker()->rows().size(), 2);
+        picker()->fermerButton()->click();
+        QTRY_VERIFY(!picker());
+        main->openListClientPage();
+        QTRY_VERIFY(picker());
+        QCOMPARE(picker()->field()->text(), QString());
+        QCOMPARE(picker()->rows().size(), 0);
+    }
+
+    void aLateReplyOfAnEarlierSearchIsDropped()
+    {
+        openOnMathieu();
+        main->openListClientPage();
+        QTRY_VERIFY(picker());
+        fake->replyOnce(kSearch, FakeAnswer::text(json({client(u"01"_s, u"Ancien"_s, u"Rex"_s)})).late(600));
+        fake->replyOnce(kSearch, FakeAnswer::text(json({client(u"02"_s, u"Récent"_s, u"Moka"_s)})));
+        search(u"Anc"_s);
+        QTRY_COMPARE(fake->count(kSearch), 1);
+        search(u"Réc"_s);
+        QTRY_COMPARE(picker()->rows().size(), 1);
+        QTRY_COMPARE(fake->count(kSearch), 2);
+        QTest::qWait(900);
+        QCOMPARE(picker()->rows().size(), 1);
+        QCOMPARE(picker()->rows().first()->texts().first(), u"Récent Pelletier"_s);
+    }
+
+    void aFailedSearchEndsTheProgressAndKeepsTheRows()
+    {
+        openOnMathieu();
+        main->openListClientPage();
+        QTRY_VERIFY(picker());
+        fake->replyOnce(kSearch, FakeAnswer::text(json({client(u"03"_s, u"Noémie"_s, u"Câline"_s)})));
+        fake->reply(kSearch, 500, u"erreur"_s);
+        search(u"Noémie"_s);
+        QTRY_COMPARE(picker()->rows().size(), 1);
+        search(u"Noé"_s);
+        QTRY_COMPARE(fake->count(kSearch), 2);
+        QTRY_VERIFY(!main->isLoadingList);
+        QVERIFY(!picker()->progress()->isVisible());
+        QCOMPARE(picker()->rows().size(), 1);
+    }
+
+    void contactMenuOfARow()
+    {
+        openOnMathieu();
+        main->openListClientPage();
+        QTRY_VERIFY(picker());
+        fake->reply(kSearch, json({client(u"03"_s, u"Noémie"_s, u"Câline"_s)}));
+        search(u"Noémie"_s);
+        QTRY_COMPARE(picker()->rows().size(), 1);
+        auto *menuButton = picker()->rows().first()->findChild<QToolButton *>();
+        QCOMPARE(menuButton->toolTip(), u"Afficher menu"_s);
+        QStringList labels;
+        QStringList enabled;
+        for (QAction *a : menuButton->menu()->actions()) {
+            labels << a->text();
+            if (a->isEnabled())
+                enabled << a->data().toString();
+        }
+        QCOMPARE(labels, QStringList({u"Appeler"_s, u"SMS"_s, u"courriel"_s, u"Itinéraire"_s, u"Client"_s,
+                                      u"Fiche animal"_s}));
+        QCOMPARE(enabled, QStringList({u"appeler"_s, u"ficheClient"_s, u"ficheAnimal"_s}));
+        menuButton->menu()->actions().last()->trigger();
+        QTRY_COMPARE(pages->count(u"AnimalPage"_s), 1);
+        QCOMPARE(args(u"AnimalPage"_s), QStringList({u"403"_s, u"03"_s, u"CLE-OUVERTE"_s, u"Salon Poil Doux"_s,
+                                                     u"Émilie,Mathieu,Chloé,Tous"_s}));
+        QTRY_VERIFY(!picker());
+    }
+
+    void aClientInHandGetsItsBookingBar()
+    {
+        openOnMathieu();
+        answerBooking({slot(u"d1"_s, u"Mathieu"_s, u"12"_s, visibleDay(2)), slot(u"d2"_s, u"Chloé"_s, u"13"_s, visibleDay(3))});
+        const QString dateDeb = getDatePart(main->dateDebutCharge);
+        const QString dateFin = getDatePart(main->dateDebutCharge.addDays(90));
+        const int loads = fake->count(CannedSalon::kCalendar);
+        takeNoemie();
+        QTRY_VERIFY(bar());
+        QVERIFY(!picker());
+        QCOMPARE(orEmpty(main->animalClientSelected.idClient), u"03"_s);
+
+        QCOMPARE(fake->last(kHistory).fields,
+                 FormFields({{u"license"_s, u"CLE-ITEM5"_s}, {u"idAnimal"_s, u"403"_s}, {u"idClient"_s, u"03"_s}}));
+        QCOMPARE(fake->last(kSoins).fields, FormFields({{u"license"_s, u"CLE-ITEM5"_s}, {u"idAnimal"_s, u"403"_s}}));
+        QCOMPARE(fake->last(kDispo).fields,
+                 FormFields({{u"license"_s, u"CLE-ITEM5"_s},
+                             {u"idToiletteur"_s, u"1001"_s},
+                             {u"dateDeb"_s, dateDeb},
+                             {u"dateFin"_s, dateFin},
+                             {u"tempsEstime"_s, u"1.5"_s}}));
+        const QStringList order = fake->endpointsCalled();
+        QVERIFY(order.indexOf(kHistory) < order.indexOf(kSoins));
+        QVERIFY(order.indexOf(kSoins) < order.indexOf(kDispo));
+
+        QCOMPARE(bar()->codeText(), u"[B]"_s);
+        QCOMPARE(bar()->clientText(), u"Noémie Pelletier"_s);
+        QCOMPARE(main->codeSoinsSelected, u"B"_s);
+        QCOMPARE(main->listDispo.size(), 2);
+        QTRY_VERIFY(!main->isLoadingList);
+        // Mathieu's free slot is drawn on his calendar.
+        QTRY_VERIFY(fake->count(CannedSalon::kCalendar) > loads);
+        QTRY_VERIFY(entryIndex(u"d1"_s) >= 0);
+        QCOMPARE(entryIndex(u"d2"_s), -1);
+
+        // The history menu shows the client's past appointments.
+        TileMenuView *history = bar()->openHistoryMenu();
+        QCOMPARE(history->rows().size(), 1);
+        QCOMPARE(history->rows().first()->texts(),
+                 QStringList({u"Toilettage complet \nPar Mathieu"_s, u"2024-02-02 09:00 (01h30)\n"_s, u"60.00"_s}));
+        history->dismiss();
+
+        // A new appointment in Mathieu's free slot carries the client and the code.
+        tapEntry(u"d1"_s);
+        tapEntry(u"d1"_s);
+        QTRY_COMPARE(pages->count(u"CaseHorairePage"_s), 1);
+        const QStringList a = args(u"CaseHorairePage"_s);
+        QCOMPARE(a.first(), u"0"_s);
+        QCOMPARE(a.mid(10), QStringList({u"03"_s, u"Câline"_s, u"B"_s}));
+
+        // Saved while slots are proposed: the client is released.
+        closeLast(u"CaseHorairePage"_s, u"saved~succes~0~1~2~3~no"_s);
+        QTRY_VERIFY(!bar());
+        QCOMPARE(orEmpty(main->animalClientSelected.idClient), QString());
+        QVERIFY(main->listDispo.isEmpty());
+        QCOMPARE(main->codeSoinsSelected, u"B"_s);
+    }
+
+    void aSlotInsideTheWeekSwitchesTheGroomer()
+    {
+        openOnMathieu();
+        answerBooking({slot(u"d1"_s, u"Mathieu"_s, u"12"_s, visibleDay(2)), slot(u"d2"_s, u"Chloé"_s, u"13"_s, visibleDay(3))});
+        takeNoemie();
+        QTRY_VERIFY(bar());
+        waitForRest();
+        TileMenuView *menu = bar()->openDispoMenu();
+        QCOMPARE(menu->rows().size(), 2);
+        menu->rows().at(1)->click();
+        QTRY_COMPARE(main->nomToiletteurSelected, u"Chloé"_s);
+        QCOMPARE(main->idToiletteurSelected, u"13"_s);
+        QCOMPARE(main->dateSelected, QDateTime(visibleDay(3), QTime(9, 30)));
+        QTRY_COMPARE(fake->last(CannedSalon::kCalendar).field(u"idToiletteur"_s), u"13"_s);
+    }
+
+    void onlyTheLatestBuildShowsItsBar()
+    {
+        openOnMathieu();
+        answerBooking({});
+        fake->replyOnce(kDispo, FakeAnswer::text(json({slot(u"ancien"_s, u"Mathieu"_s, u"12"_s, visibleDay(2))})).late(700));
+        fake->replyOnce(kDispo, FakeAnswer::text(json({slot(u"nouveau"_s, u"Mathieu"_s, u"12"_s, visibleDay(3))})));
+        takeNoemie();
+        QTRY_COMPARE(fake->count(kDispo), 1);
+        main->onSelectSoinsFlushbarAnimalClient(u"T"_s);
+        QTRY_VERIFY(bar());
+        QCOMPARE(fake->last(kDispo).field(u"tempsEstime"_s), u"0.75"_s);
+        QTest::qWait(1000);
+        int shown = 0;
+        for (BookingBar *b : main->findChildren<BookingBar *>())
+            shown += b->isVisible() ? 1 : 0;
+        QCOMPARE(shown, 1);
+        QCOMPARE(bar()->codeText(), u"[T]"_s);
+        QCOMPARE(main->listDispo.size(), 1);
+        QCOMPARE(orEmpty(main->listDispo.first()->idCaseHoraire), u"nouveau"_s);
+        // The history was not asked again.
+        QCOMPARE(fake->count(kHistory), 1);
+    }
+
+    void releasedWhileBuildingShowsNoBar()
+    {
+        openOnMathieu();
+        answerBooking({});
+        fake->reply(kDispo, FakeAnswer::text(json({slot(u"d1"_s, u"Mathieu"_s, u"12"_s, visibleDay(2))})).late(500));
+        takeNoemie();
+        QTRY_COMPARE(fake->count(kDispo), 1);
+        QVERIFY(main->isLoadingList);
+        main->dismissFlushbarAnimalClient();
+        QVERIFY(!main->isLoadingList);
+        QTest::qWait(800);
+        QVERIFY(!bar());
+        QVERIFY(main->listDispo.isEmpty());
+        QCOMPARE(orEmpty(main->animalClientSelected.idClient), QString());
+    }
+
+    void aCodeTheAnimalLacksFitsNoTime()
+    {
+        openOnMathieu();
+        answerBooking({});
+        main->codeSoinsSelected = u"X"_s;
+        takeNoemie();
+        QTRY_VERIFY(bar());
+        QCOMPARE(fake->last(kDispo).field(u"tempsEstime"_s), u"0.00"_s);
+        QCOMPARE(bar()->codeText(), u"[X]"_s);
+    }
+
+    void effacerReleasesTheClient()
+    {
+        openOnMathieu();
+        answerBooking({slot(u"d1"_s, u"Mathieu"_s, u"12"_s, visibleDay(2))});
+        takeNoemie();
+        QTRY_VERIFY(bar());
+        QTRY_VERIFY(entryIndex(u"d1"_s) >= 0);
+        waitForRest();
+        QVERIFY(bar()->effacerButton());
+        QCOMPARE(bar()->effacerButton()->accessibleName(), u"Effacer"_s);
+        bar()->effacerButton()->click();
+        QTRY_VERIFY(!bar());
+        QCOMPARE(main->codeSoinsSelected, QString());
+        QVERIFY(main->listDispo.isEmpty());
+        QVERIFY(main->listTileDialog.isEmpty());
+        QTRY_COMPARE(entryIndex(u"d1"_s), -1);
+    }
+};
+
+BRINDEL_TEST_MAIN(TestBookingBar)
+#include "tst_bookingbar.moc"

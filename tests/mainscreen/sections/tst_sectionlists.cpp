@@ -1,0 +1,612 @@
+#include "support/fakewebservice.h"
+#include "support/mainscreenfixture.h"
+#include "support/recordingpagefactory.h"
+#include "support/recordingurlhandoff.h"
+#include "support/testenv.h"
+#include "support/widgettest.h"
+
+#include "app/appwindow.h"
+#include "app/pagestack.h"
+#include "mainscreen/frame/mainfabarea.h"
+#include "mainscreen/maincalendar.h"
+#include "mainscreen/sections/mainsectionsarea.h"
+#include "mainscreen/sections/mergeclientbar.h"
+#include "mainscreen/sections/sectionlistview.h"
+#include "mainscreen/sections/sectionloader.h"
+#include "platform/osinfo.h"
+#include "util/alertdialog.h"
+#include "util/busyoverlay.h"
+#include "util/choicemenu.h"
+#include "util/toast.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QToolButton>
+#include <QtTest>
+
+namespace {
+
+const QString kClients = QStringLiteral(
+    R"([{"idClient":"101","prenomClient":"Julie","nomClient":"Tremblay","telCell":"5145551234",)"
+    R"("telMaison":"","courriel":"julie@exemple.ca","adresseDep":"","animaux":"Pistache","actif":"1"},)"
+    R"({"idClient":"102","prenomClient":"Marc","nomClient":"Gagnon","telCell":"","telMaison":"4505550202",)"
+    R"("courriel":"","adresseDep":"","animaux":"Moka","actif":"0"},)"
+    R"({"idClient":"105","prenomClient":"Julie","nomClient":"Tremblay","telCell":"5145551234",)"
+    R"("telMaison":"","courriel":"","adresseDep":"","animaux":"Pistache","actif":"1"}])");
+
+const QString kSoins = QStringLiteral(
+    R"([{"idSoins":"7","codeSoins":"BS","descSoins":"Bain","idEspece":"1","nonUtilise":"0","nomEspece":"Chien"},)"
+    R"({"idSoins":"3","codeSoins":"CC","descSoins":"Coupe","idEspece":"1","nonUtilise":"0","nomEspece":"Chien"},)"
+    R"({"idSoins":"9","codeSoins":"TC","descSoins":"Chat","idEspece":"2","nonUtilise":"0","nomEspece":"Chat"},)"
+    R"({"idSoins":"12","codeSoins":"GR","descSoins":"Griffes","idEspece":"1","nonUtilise":"1","nomEspece":"Chien"}])");
+
+const QString kAttente = QStringLiteral(
+    R"([{"idAttente":"31","idClient":"101","idAnimal":"201","codeDisplay":"CC","tempsEstime":"2",)"
+    R"("prenomToiletteur":"Émilie","nomRace":"Caniche","nomAnimal":"Pistache","prenomClient":"Julie",)"
+    R"("nomClient":"Tremblay","tel":"5145551234","telCell":"","courriel":"","adresse":"  ",)"
+    R"("dateInscription":"2024-03-15 10:00:00","idCase":"5012","dateJourCase":"2024-04-02","hreDebutCase":"10.5",)"
+    R"("noteDispo":""}])");
+
+QString rows(const QString &key, int count)
+{
+    QStringList objects;
+    for (int i = 0; i < count; ++i)
+        objects << QStringLiteral(R"({"%1":"%2"})").arg(key).arg(50 + i);
+    return QLatin1Char('[') + objects.join(QLatin1Char(',')) + QLatin1Char(']');
+}
+
+} // namespace
+
+class TestSectionLists : public QObject, public MainScreenFixture
+{
+    Q_OBJECT
+
+private:
+    void openSalon()
+    {
+        salon.answer(*fake);
+        fake->reply("searchClientV1.php", kClients);
+        fake->reply("searchRace.php", R"([{"idRace":"1","nomRaceFr":"Caniche","codeTaille":"P","actif":"1"}])");
+        fake->reply("searchSoinsV1.php", kSoins);
+        fake->reply("searchAttenteV2.php", kAttente);
+        fake->reply("searchModeleHoraire.php", rows("idModeleHoraire", 2));
+        fake->reply("searchDepense_V1.php", rows("idDepense", 3));
+        fake->reply("getCaseHoraireRecuV1.php", R"([{"idCaseHoraire":"6001","idRecu":"1001"}])");
+        fake->reply("getCaseHoraireByToiletteurV14.php", "[]");
+        openScreen();
+        waitUntilReady();
+    }
+
+    void show(const QString &section)
+    {
+        static const QStringList bottom = {"calendar", "client", "race", "soins", "pension"};
+        const int index = int(bottom.indexOf(section));
+        if (index >= 0)
+            main->_onItemTapped(index);
+        else
+            main->onSelectMore(section);
+    }
+
+    MainSectionsArea *area() { return main->sectionsArea(); }
+    SectionListView *view(SectionList list) { return area()->view(list); }
+
+    void waitForRows(SectionList list, int count)
+    {
+        QTRY_VERIFY(main->sectionLoader()->shown(list).has_value() && !main->sectionLoader()->isLoading(list));
+        QTRY_COMPARE(view(list)->model()->rowCount(), count);
+        QTRY_VERIFY(view(list)->isVisible() && !area()->busyIndicator()->isBusy());
+    }
+
+    void clickButton(SectionList list, int row, int button)
+    {
+        const QRect rect = view(list)->buttonRect(row, button);
+        QVERIFY(!rect.isEmpty());
+        QTest::mouseClick(view(list)->viewport(), Qt::LeftButton, {}, rect.center());
+    }
+
+    void clickRow(SectionList list, int row)
+    {
+        const QRect rect = view(list)->rowRect(row);
+        QTest::mouseClick(view(list)->viewport(), Qt::LeftButton, {}, QPoint(rect.left() + 100, rect.center().y()));
+    }
+
+    ChoiceMenu *menu()
+    {
+        const auto menus = openLayers<ChoiceMenu>(window);
+        return menus.size() == 1 ? menus.first() : nullptr;
+    }
+
+    void pressInDialog(const QString &label)
+    {
+        QTRY_VERIFY(findButton(window, label));
+        findButton(window, label)->click();
+    }
+
+    QString toast() { return ToastView::current() ? ToastView::current()->message() : QString(); }
+
+private slots:
+    void init()
+    {
+        startFakeService();
+    }
+
+    void cleanup()
+    {
+        closeScreen();
+        ToastView::dismiss();
+        resetOsKindForTesting();
+    }
+
+    // ---- requests
+
+    void typingPostsAtEachLetter()
+    {
+        openSalon();
+        show(QStringLiteral("client"));
+        QTRY_COMPARE(fake->count("searchClientV1.php"), 1);
+        main->controllerSearchClient->setFocus();
+        QTest::keyClicks(main->controllerSearchClient, QStringLiteral("C"));
+        QTRY_COMPARE(fake->count("searchClientV1.php"), 2);
+        // As an accented key types it.
+        main->controllerSearchClient->insert(QStringLiteral("ô"));
+        QTRY_COMPARE(fake->count("searchClientV1.php"), 3);
+        const QList<FakeRequest> sent = fake->requests("searchClientV1.php");
+        QCOMPARE(sent.at(0).fields, (FormFields{{"license", salon.key}, {"search", ""}, {"actif", "1"}}));
+        QCOMPARE(sent.at(1).field("search"), QStringLiteral("C"));
+        QCOMPARE(sent.at(2).field("search"), QStringLiteral("Co"));
+        // The search field keeps the keyboard while the list loads.
+        QVERIFY(main->controllerSearchClient->hasFocus());
+
+        // Accents go unchanged in the other lists.
+        show(QStringLiteral("race"));
+        main->controllerSearchRace->insert(QStringLiteral("é"));
+        QTRY_COMPARE(fake->last("searchRace.php").field("search"), QStringLiteral("é"));
+    }
+
+    void refreshAndRedrawsPostTheListAgain()
+    {
+        openSalon();
+        show(QStringLiteral("depense"));
+        QTRY_COMPARE(fake->count("searchDepense_V1.php"), 1);
+        const FakeRequest first = fake->last("searchDepense_V1.php");
+        QCOMPARE(first.fieldNames(), (QStringList{"license", "search", "dateDebut", "dateFin"}));
+        QCOMPARE(first.field("dateDebut"), QDate::currentDate().addDays(-365).toString(Qt::ISODate));
+        QCOMPARE(first.field("dateFin"), QDate::currentDate().addDays(10).toString(Qt::ISODate));
+        // Several redraws in one turn post once.
+        main->redraw();
+        main->redraw();
+        QTRY_COMPARE(fake->count("searchDepense_V1.php"), 2);
+        main->fabs()->refreshButton()->click();
+        QTRY_COMPARE(fake->count("searchDepense_V1.php"), 3);
+        QTest::qWait(50);
+        QCOMPARE(fake->count("searchDepense_V1.php"), 3);
+        // The calendar posts no list.
+        show(QStringLiteral("calendar"));
+        main->redraw();
+        QTest::qWait(50);
+        QCOMPARE(fake->count("searchDepense_V1.php"), 3);
+    }
+
+    void newestReplyShownWithTheOverlayMeanwhile()
+    {
+        openSalon();
+        show(QStringLiteral("client"));
+        waitForRows(SectionList::Clients, 3);
+        fake->replyWith("searchClientV1.php", [](const FakeRequest &r) {
+            const QString one =
+                QStringLiteral(R"([{"idClient":"1","nomClient":"%1","actif":"1"}])").arg(r.field("search"));
+            // "a" answers after "ab".
+            return FakeAnswer::text(one).late(r.field("search") == QLatin1String("a") ? 600 : 200);
+        });
+        main->controllerSearchClient->setText(QStringLiteral("a"));
+        // The rows stay, under the purple indicator that holds the presses.
+        QTRY_VERIFY(area()->busyIndicator()->isBusy());
+        QVERIFY(view(SectionList::Clients)->isVisible());
+        QCOMPARE(view(SectionList::Clients)->model()->rowCount(), 3);
+        main->controllerSearchClient->setText(QStringLiteral("ab"));
+        QTRY_COMPARE(view(SectionList::Clients)->sectionModel()->row(0).title.first().text, QStringLiteral("ab, "));
+        QVERIFY(!area()->busyIndicator()->isBusy());
+        QTRY_COMPARE(main->sectionLoader()->supersededReplies(), 1);
+        QCOMPARE(view(SectionList::Clients)->sectionModel()->row(0).title.first().text, QStringLiteral("ab, "));
+    }
+
+    void lateReplyToASearchLeavesTheClients()
+    {
+        openSalon();
+        show(QStringLiteral("client"));
+        waitForRows(SectionList::Clients, 3);
+        QCOMPARE(main->listClient.size(), 3);
+        fake->replyOnce("searchClientV1.php",
+                        FakeAnswer::text(R"([{"idClient":"9","nomClient":"ab","actif":"1"}])").late(500));
+        main->controllerSearchClient->setText(QStringLiteral("ab"));
+        QTRY_COMPARE(fake->count("searchClientV1.php"), 2);
+        main->controllerSearchClient->clear();
+        waitForRows(SectionList::Clients, 3);
+        QTRY_COMPARE(main->sectionLoader()->supersededReplies(), 1);
+        // Still every client, for the pages the screen opens.
+        QCOMPARE(main->listClient.size(), 3);
+        QCOMPARE(orEmpty(main->listClient.first().idClient), QStringLiteral("101"));
+    }
+
+    void busyIndicatorAloneUntilARepliesAndAfterAFailure()
+    {
+        openSalon();
+        fake->reply("searchRace.php", FakeAnswer::text("[]").late(300));
+        show(QStringLiteral("race"));
+        QVERIFY(area()->busyIndicator()->isBusy());
+        QVERIFY(!view(SectionList::Races)->isVisible());
+        // An empty list is a list: no text, no indicator.
+        waitForRows(SectionList::Races, 0);
+        fake->reply("searchRace.php", FakeAnswer::text("[]", 500));
+        main->redraw();
+        QTRY_VERIFY(!main->sectionLoader()->shown(SectionList::Races).has_value());
+        QVERIFY(!main->sectionLoader()->isLoading(SectionList::Races));
+        QVERIFY(area()->busyIndicator()->isBusy());
+        QVERIFY(!view(SectionList::Races)->isVisible());
+
+        // Entering a section again starts from the indicator.
+        fake->reply("searchRace.php", R"([{"idRace":"1","nomRaceFr":"Caniche"}])");
+        main->redraw();
+        waitForRows(SectionList::Races, 1);
+        fake->reply("searchRace.php", FakeAnswer::text("[]").late(300));
+        show(QStringLiteral("soins"));
+        show(QStringLiteral("race"));
+        QVERIFY(area()->busyIndicator()->isBusy());
+        QVERIFY(!view(SectionList::Races)->isVisible());
+        waitForRows(SectionList::Races, 0);
+    }
+
+    void inactiveClientsBox()
+    {
+        openSalon();
+        show(QStringLiteral("client"));
+        waitForRows(SectionList::Clients, 3);
+        QCheckBox *box = area()->inactifsBox();
+        QVERIFY(box->isVisible());
+        QCOMPARE(box->text(), QStringLiteral("Afficher clients inactifs"));
+        fake->reply("searchClientV1.php", rows("idClient", 4));
+        box->click();
+        QVERIFY(main->afficherInactifs);
+        QTRY_COMPARE(fake->last("searchClientV1.php").field("actif"), QStringLiteral("0"));
+        waitForRows(SectionList::Clients, 4);
+        QCOMPARE(main->listClient.size(), 4);
+    }
+
+    void bottomPaddingClearOfTheButtons()
+    {
+        windowSize = QSize(800, 500);
+        openSalon();
+        fake->reply("searchDepense_V1.php", rows("idDepense", 30));
+        show(QStringLiteral("depense"));
+        waitForRows(SectionList::Depense, 30);
+        SectionListView *list = view(SectionList::Depense);
+        list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
+        QTRY_COMPARE(list->viewport()->height() - list->rowRect(29).bottom() - 1, MainSectionsArea::kBottomPadding);
+        QCOMPARE(view(SectionList::Soins)->bottomPadding(), 0);
+    }
+
+    // ---- rows
+
+    void rowsOpenTheirPages()
+    {
+        RecordingPageFactory pages;
+        openSalon();
+        // The arguments of the page a row's tap opened, once closed again.
+        const auto opened = [&](const QString &section, SectionList list, int count, int row, const QString &page) {
+            show(section);
+            waitForRows(list, count);
+            clickRow(list, row);
+            if (!QTest::qWaitFor([&] { return pages.last(page) != nullptr; }))
+                return QVariantList();
+            const QVariantList args = pages.last(page)->args;
+            pages.opened.last().instance->closePage();
+            pages.opened.clear();
+            return args;
+        };
+        QCOMPARE(opened("client", SectionList::Clients, 3, 1, "ClientPage").value(0).toString(), QStringLiteral("102"));
+        QCOMPARE(opened("soins", SectionList::Soins, 4, 2, "SoinsPage"),
+                 (QVariantList{"9", "CLE-OUVERTE", "TC", "Chat"}));
+        const QVariantList attente = opened("listeAttente", SectionList::Attente, 1, 0, "AttentePage");
+        QCOMPARE(attente.value(0).toString(), QStringLiteral("31"));
+        // Every client, and the appointment the entry moves.
+        QCOMPARE(attente.value(1).toStringList(), (QStringList{"101", "102", "105"}));
+        QCOMPARE(attente.value(8).toString(), QStringLiteral("5012"));
+        const QVariantList recu = opened("recu", SectionList::Recu, 1, 0, "CaseHorairePage");
+        QCOMPARE(recu.value(0).toString(), QStringLiteral("6001"));
+        QCOMPARE(recu.value(9).toString(), QStringLiteral("0"));
+        // The mail button of a receipt says what it cannot do yet.
+        clickButton(SectionList::Recu, 0, 0);
+        QCOMPARE(toast(), QStringLiteral("L'envoi du reçu n'est pas encore disponible."));
+    }
+
+    void clientPhoneAndMenu()
+    {
+        RecordingUrlHandoff handoff;
+        setOsKindForTesting(OsKind::MacOS);
+        openSalon();
+        show(QStringLiteral("client"));
+        waitForRows(SectionList::Clients, 3);
+        // No mobile: the home number.
+        clickButton(SectionList::Clients, 1, 0);
+        QCOMPARE(handoff.launchedTexts(), QStringList{"tel:4505550202"});
+
+        clickButton(SectionList::Clients, 1, 1);
+        QTRY_VERIFY(menu());
+        QStringList entries;
+        for (QPushButton *b : menu()->entries())
+            entries << b->text() + (b->isEnabled() ? QString() : QStringLiteral(" (grisé)"));
+        QCOMPARE(entries,
+                 (QStringList{"Appeler", "SMS (grisé)", "courriel (grisé)", "Itinéraire (grisé)", "Fusionner"}));
+        QVERIFY(menu()->choose(QStringLiteral("Appeler")));
+        QTRY_COMPARE(handoff.launched.size(), 2);
+
+        clickButton(SectionList::Clients, 0, 1);
+        QTRY_VERIFY(menu());
+        QVERIFY(menu()->choose(QStringLiteral("courriel")));
+        QTRY_COMPARE(handoff.launched.size(), 3);
+        QCOMPARE(handoff.launched.last().scheme(), QStringLiteral("mailto"));
+    }
+
+    void waitingListMenuAndHeader()
+    {
+        RecordingPageFactory pages;
+        openSalon();
+        show(QStringLiteral("listeAttente"));
+        waitForRows(SectionList::Attente, 1);
+        QCOMPARE(area()->attenteName()->text(), QStringLiteral("Tous"));
+        QCOMPARE(area()->attenteFilterButton()->toolTip(), QStringLiteral("Toiletteur"));
+        const SectionRow row = view(SectionList::Attente)->sectionModel()->row(0);
+        QCOMPARE(row.subtitle.size(), 2); // the address holds only blanks
+        QCOMPARE(row.subtitle[1].text, QStringLiteral("Déplacement RDV du 2024-04-02 10:30"));
+
+        clickButton(SectionList::Attente, 0, 0);
+        QTRY_VERIFY(menu());
+        QVERIFY(menu()->entries().at(3)->isEnabled()); // "Itinéraire", untrimmed
+        QVERIFY(menu()->choose(QStringLiteral("Fiche animal")));
+        QTRY_VERIFY(pages.last("AnimalPage"));
+        QCOMPARE(pages.last("AnimalPage")->args.at(0).toString(), QStringLiteral("201"));
+        QCOMPARE(pages.last("AnimalPage")->args.at(1).toString(), QStringLiteral("101"));
+        QCOMPARE(pages.last("AnimalPage")->args.at(4).toStringList(),
+                 (QStringList{"Émilie", "Mathieu", "Chloé", "Tous"}));
+        pages.opened.last().instance->closePage();
+
+        // The groomer filter: name above the list, id in the request.
+        area()->attenteFilterButton()->click();
+        QTRY_VERIFY(menu());
+        QVERIFY(menu()->choose(QStringLiteral("Chloé")));
+        QTRY_COMPARE(fake->last("searchAttenteV2.php").field("idToiletteur"), QStringLiteral("13"));
+        QCOMPARE(main->nomToiletteurAttente, QStringLiteral("Chloé"));
+        QCOMPARE(area()->attenteName()->text(), QStringLiteral("Chloé"));
+        main->onSelectAttenteToiletteurFilter(QStringLiteral("Tous"));
+        QTRY_COMPARE(fake->last("searchAttenteV2.php").field("idToiletteur"), QStringLiteral("1001"));
+    }
+
+    void sameGroomerNameTakesTheFirstId()
+    {
+        openSalon();
+        main->listNomToiletteur = {"Émilie", "Émilie", "Tous"};
+        main->listIdToiletteur = {"11", "14", "1001"};
+        main->onSelectAttenteToiletteurFilter(QStringLiteral("Émilie"));
+        QCOMPARE(main->idToiletteurAttente, QStringLiteral("11"));
+    }
+
+    // ---- deletions
+
+    void deletionReplies_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<QString>("reply");
+        QTest::addColumn<QString>("toast");
+        QTest::newRow("expense, succes") << "depense" << "succes" << "Supprimé";
+        QTest::newRow("expense, erreur") << "depense" << "erreur : introuvable" << "erreur : introuvable";
+        QTest::newRow("expense, error") << "depense" << "error in query" << "error in query";
+        QTest::newRow("waiting list, ok") << "listeAttente" << "ok" << "Supprimé";
+        QTest::newRow("waiting list, erreur") << "listeAttente" << "erreur" << "erreur";
+        QTest::newRow("waiting list, error") << "listeAttente" << "Fatal error" << "Fatal error";
+        QTest::newRow("template, succes says nothing") << "modeleHoraire" << "succes" << "";
+        QTest::newRow("template, error") << "modeleHoraire" << "error : lié" << "error : lié";
+        QTest::newRow("template, erreur") << "modeleHoraire" << "erreur : lié" << "erreur : lié";
+    }
+
+    void deletionReplies()
+    {
+        QFETCH(QString, what);
+        QFETCH(QString, reply);
+        QFETCH(QString, toast);
+        struct Deletion
+        {
+            SectionList list;
+            QString endpoint;
+            QString field;
+            QString title;
+            QString cancel;
+            QString listEndpoint;
+        };
+        static const QHash<QString, Deletion> deletions = {
+            {"depense",
+             {SectionList::Depense, "deleteDepense.php", "idDepense", "Supprimer cette dépense?", "annuler",
+              "searchDepense_V1.php"}},
+            {"listeAttente",
+             {SectionList::Attente, "deleteAttente.php", "idAttente", "Supprimer ce client de la liste d'attente",
+              "annuler", "searchAttenteV2.php"}},
+            {"modeleHoraire",
+             {SectionList::ModeleHoraire, "deleteModeleHoraire.php", "idModeleHoraire", "SUPPRIMER", "non",
+              "searchModeleHoraire.php"}},
+        };
+        const Deletion d = deletions.value(what);
+        openSalon();
+        show(what);
+        fake->reply(d.endpoint, reply);
+        QTRY_VERIFY(main->sectionLoader()->shown(d.list).has_value());
+        waitForRows(d.list, view(d.list)->model()->rowCount());
+        // The bin button, or the entry "SUPPRIMER" of a waiting-list row's menu.
+        const auto askToDelete = [&] {
+            clickButton(d.list, 0, 0);
+            if (d.list == SectionList::Attente) {
+                QTRY_VERIFY(menu());
+                QVERIFY(menu()->choose(QStringLiteral("SUPPRIMER")));
+            }
+            QTRY_VERIFY(visibleLabelTexts(window).contains(d.title));
+        };
+        askToDelete();
+        pressInDialog(d.cancel);
+        QTest::qWait(50);
+        QCOMPARE(fake->count(d.endpoint), 0);
+
+        askToDelete();
+        const int listed = fake->count(d.listEndpoint);
+        const int counted = fake->count("getNbAttente_V1.php");
+        ToastView::dismiss();
+        pressInDialog(QStringLiteral("SUPPRIMER"));
+        QTRY_COMPARE(fake->count(d.endpoint), 1);
+        const QString id = what == QLatin1String("listeAttente") ? QStringLiteral("31") : QStringLiteral("50");
+        QCOMPARE(fake->last(d.endpoint).fields, (FormFields{{"license", salon.key}, {d.field, id}}));
+        // The list is asked for again, whatever the reply (the waiting
+        // list once more when its count comes back).
+        QTRY_VERIFY(fake->count(d.listEndpoint) > listed);
+        QCOMPARE(this->toast(), toast);
+        if (d.list == SectionList::Attente)
+            QTRY_COMPARE(fake->count("getNbAttente_V1.php"), counted + 1);
+    }
+
+    void deletionWithoutReplyChangesNothing()
+    {
+        openSalon();
+        show(QStringLiteral("depense"));
+        waitForRows(SectionList::Depense, 3);
+        fake->dropConnection("deleteDepense.php");
+        const int listed = fake->count("searchDepense_V1.php");
+        main->deleteDepense(QStringLiteral("50"));
+        QTRY_COMPARE(fake->count("deleteDepense.php"), 1);
+        QTest::qWait(100);
+        QCOMPARE(toast(), QString());
+        QCOMPARE(fake->count("searchDepense_V1.php"), listed);
+    }
+
+    // ---- merge
+
+    void mergeOfTwoClients()
+    {
+        openSalon();
+        show(QStringLiteral("client"));
+        waitForRows(SectionList::Clients, 3);
+        const auto fusionner = [this](int row) {
+            clickButton(SectionList::Clients, row, 1);
+            QTRY_VERIFY(menu());
+            QVERIFY(menu()->choose(QStringLiteral("Fusionner")));
+        };
+        fusionner(0);
+        QTRY_VERIFY(main->flushbarMergeClient);
+        auto *bar = qobject_cast<MergeClientBar *>(main->flushbarMergeClient.data());
+        QVERIFY(bar);
+        QCOMPARE(bar->text(),
+                 QStringLiteral("Fusionner \nTremblay, Julie \nC:514.555.1234 \nM: \n(Pistache) \nAvec..."));
+        QCOMPARE(orEmpty(main->clientMerge.idClient), QStringLiteral("101"));
+
+        // The same client again: nothing is posted, the banner stays.
+        fusionner(0);
+        QTRY_VERIFY(visibleLabelTexts(window).contains("Êtes-vous sûr de vouloir fusionner ces 2 clients ?"));
+        pressInDialog(QStringLiteral("Fusionner"));
+        QTRY_COMPARE(toast(), QStringLiteral("Fusion impossilble"));
+        QCOMPARE(fake->count("mergeClient.php"), 0);
+        QVERIFY(main->flushbarMergeClient);
+
+        // An "error" reply keeps the client held.
+        fake->reply("mergeClient.php", "error : client introuvable");
+        fusionner(2);
+        pressInDialog(QStringLiteral("Fusionner"));
+        QTRY_COMPARE(toast(), QStringLiteral("error : client introuvable"));
+        QCOMPARE(fake->last("mergeClient.php").fields,
+                 (FormFields{{"license", salon.key}, {"idClientToKeep", "101"}, {"idClientToDelete", "105"}}));
+        QVERIFY(main->flushbarMergeClient);
+        QCOMPARE(orEmpty(main->clientMerge.idClient), QStringLiteral("101"));
+
+        fake->reply("mergeClient.php", "succes");
+        const int listed = fake->count("searchClientV1.php");
+        fusionner(2);
+        pressInDialog(QStringLiteral("Fusionner"));
+        QTRY_COMPARE(toast(), QStringLiteral("Fusion réussie"));
+        QTRY_VERIFY(!main->flushbarMergeClient);
+        QCOMPARE(orEmpty(main->clientMerge.idClient), QString());
+        QTRY_COMPARE(fake->count("searchClientV1.php"), listed + 1);
+    }
+
+    void mergeBannerEnds()
+    {
+        openSalon();
+        show(QStringLiteral("client"));
+        waitForRows(SectionList::Clients, 3);
+        main->onClickMenuMerge(main->sectionLoader()->shownAs<ClientInfo>(SectionList::Clients)->at(1));
+        QVERIFY(main->flushbarMergeClient);
+        // The banner outlives a change of section.
+        show(QStringLiteral("race"));
+        QVERIFY(main->flushbarMergeClient);
+        auto *bar = qobject_cast<MergeClientBar *>(main->flushbarMergeClient.data());
+        QCOMPARE(bar->endButton()->toolTip(), QStringLiteral("Terminer"));
+        // Names from the service are shown as they are, never read as markup.
+        QCOMPARE(bar->findChild<QLabel *>(QStringLiteral("mergeClientText"))->textFormat(), Qt::PlainText);
+        QCOMPARE(area()->attenteName()->textFormat(), Qt::PlainText);
+        bar->endButton()->click();
+        QTRY_VERIFY(!main->flushbarMergeClient);
+        QCOMPARE(orEmpty(main->clientMerge.idClient), QString());
+    }
+
+    // ---- order of the services
+
+    void reorderPostsTheNewOrder()
+    {
+        openSalon();
+        show(QStringLiteral("soins"));
+        waitForRows(SectionList::Soins, 4);
+        QVERIFY(view(SectionList::Soins)->dragEnabled());
+        const int listed = fake->count("searchSoinsV1.php");
+        // As the list reports a drop: the first row below the third.
+        QVERIFY(view(SectionList::Soins)->model()->moveRow(QModelIndex(), 0, QModelIndex(), 3));
+        QTRY_COMPARE(fake->count("updateSoinsOrdre.php"), 1);
+        QCOMPARE(fake->last("updateSoinsOrdre.php").fields,
+                 (FormFields{{"license", salon.key}, {"idSoinsOrdre", "3;9;7;12;"}, {"oldIdx", "0"}, {"newIdx", "2"}}));
+        // Shown at once, from the list held, without a request.
+        QTRY_COMPARE(view(SectionList::Soins)->sectionModel()->row(2).title.first().text, QStringLiteral("Bain  [BS]"));
+        QTest::qWait(50);
+        QCOMPARE(fake->count("searchSoinsV1.php"), listed);
+        QVERIFY(!main->skipFetchSoins);
+        // The next redraw asks the service.
+        main->redraw();
+        QTRY_COMPARE(fake->count("searchSoinsV1.php"), listed + 1);
+
+        waitForRows(SectionList::Soins, 4);
+        fake->reply("updateSoinsOrdre.php", "erreur : ordre refusé");
+        main->updateSoinsOrdre(3, 0);
+        QTRY_COMPARE(fake->count("updateSoinsOrdre.php"), 2);
+        QCOMPARE(fake->last("updateSoinsOrdre.php").field("idSoinsOrdre"), QStringLiteral("12;7;3;9;"));
+        QTRY_COMPARE(toast(), QStringLiteral("erreur : ordre refusé"));
+        // The local order stays as moved.
+        QCOMPARE(orEmpty(main->listSoins.first().idSoins), QStringLiteral("12"));
+    }
+
+    void noReorderWhileSearching()
+    {
+        openSalon();
+        show(QStringLiteral("soins"));
+        waitForRows(SectionList::Soins, 4);
+        fake->reply("searchSoinsV1.php", R"([{"idSoins":"3","descSoins":"Coupe","idEspece":"1"}])");
+        main->controllerSearchSoins->setText(QStringLiteral("coupe"));
+        waitForRows(SectionList::Soins, 1);
+        QVERIFY(!view(SectionList::Soins)->dragEnabled());
+        QVERIFY(view(SectionList::Soins)->sectionModel()->row(0).buttons.isEmpty());
+        QVERIFY(!view(SectionList::Soins)->model()->moveRow(QModelIndex(), 0, QModelIndex(), 1));
+        main->updateSoinsOrdre(0, 2);
+        // A position out of the list posts nothing either.
+        main->controllerSearchSoins->clear();
+        waitForRows(SectionList::Soins, 1);
+        main->updateSoinsOrdre(5, 0);
+        QTest::qWait(50);
+        QCOMPARE(fake->count("updateSoinsOrdre.php"), 0);
+        QVERIFY(!main->skipFetchSoins);
+    }
+};
+
+BRINDEL_TEST_MAIN(TestSectionLists)
+#include "tst_sectionlists.moc"

@@ -1,0 +1,168 @@
+#include "demoservice.h"
+#include "support/mainscreenfixture.h"
+#include "support/testenv.h"
+#include "support/widgettest.h"
+
+#include "app/appwindow.h"
+#include "app/pagestack.h"
+#include "app/session.h"
+#include "mainscreen/calendar/appointmentinfobar.h"
+#include "mainscreen/calendar/bookingbar.h"
+#include "mainscreen/calendar/clientpickerdialog.h"
+#include "mainscreen/calendar/listcasehorairedialog.h"
+#include "mainscreen/calendar/listtileview.h"
+#include "mainscreen/maincalendar.h"
+#include "net/webservice.h"
+#include "platform/calendar/calendarwidget.h"
+#include "platform/installsettings.h"
+#include "platform/localpath.h"
+#include "platform/preferencestore.h"
+#include "util/toast.h"
+
+#include <QAccessible>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QSettings>
+#include <QtTest>
+
+using namespace Qt::StringLiterals;
+
+// The taps of scripts/run on the demo service, pressed through the calendar's
+// accessibility as a screen reader would: the information bar with the
+// animal's picture, the appointment editor, the lists, and the client picker with its
+// free slots. BRINDEL_SHOTS saves what they show.
+class TestDemoTaps : public QObject, public MainScreenFixture
+{
+    Q_OBJECT
+
+private:
+    DemoService *demo = nullptr;
+
+    void shot(const QString &name)
+    {
+        const QString folder = qEnvironmentVariable("BRINDEL_SHOTS");
+        if (folder.isEmpty())
+            return;
+        QDir().mkpath(folder);
+        QTest::qWait(100);
+        window->grab().save(folder + u'/' + name + u".png"_s);
+    }
+
+    // Presses the visible item whose name passes `wanted`; false when none.
+    bool press(const std::function<bool(const QString &)> &wanted)
+    {
+        QAccessibleInterface *calendar = QAccessible::queryAccessibleInterface(main->singleCalendar());
+        for (int i = 0; i < calendar->childCount(); ++i) {
+            QAccessibleInterface *child = calendar->child(i);
+            if (child && child->actionInterface() && wanted(child->text(QAccessible::Name))) {
+                child->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // The subject of the first visible appointment.
+    QString firstAppointment() const
+    {
+        const QList<CalendarAccessibleItem> items = main->singleCalendar()->accessibleItems();
+        for (const CalendarAccessibleItem &item : items) {
+            for (const CalendarCaseHorairePtr &e : main->listCalendarCaseHoraire) {
+                if (item.target == CalendarTarget::Entry && e->typeCase == u"1"_s && e->subject == item.name
+                    && !orEmpty(e->caseHoraire->image1).isEmpty())
+                    return item.name;
+            }
+        }
+        return QString();
+    }
+
+private slots:
+    void init()
+    {
+        QSettings(u"Brindel"_s, u"Brindel"_s).clear();
+        PreferenceStore().setFlag(u"groupRdvWeek"_s, true);
+        demo = new DemoService(DemoSalon::sample(QDate::currentDate()));
+        QVERIFY(demo->listen());
+        webService().setBaseUrl(demo->baseUrl());
+        InstallSettings settings = installSettings();
+        settings.serviceBaseUrl = demo->baseUrl();
+        settings.storageDownloadUrl = demo->baseUrl().toString() + u"v0/b/"_s + DemoPictureStore::bucket();
+        setInstallSettings(settings);
+        windowSize = QSize(1280, 800);
+        openScreen(demo->salon().licenseKey);
+        QTRY_COMPARE(main->idToiletteurSelected, demo->salon().ownGroomerId);
+        waitUntilReady();
+    }
+
+    void cleanup()
+    {
+        ToastView::dismiss();
+        closeScreen();
+        delete demo;
+        demo = nullptr;
+    }
+
+    void anAppointmentShowsItsBarThenOpens()
+    {
+        QTRY_VERIFY(!firstAppointment().isEmpty());
+        const QString subject = firstAppointment();
+        const auto isIt = [&subject](const QString &name) { return name == subject; };
+        QVERIFY(press(isIt));
+        QTRY_VERIFY(main->flushbarInfoCh);
+        QTRY_VERIFY(!main->pathImage1.isEmpty());
+        QVERIFY(main->pathImage1.startsWith(localPath()));
+        QVERIFY(QFile::exists(main->pathImage1));
+        shot(u"demo-infobar"_s);
+
+        QVERIFY(press(isIt));
+        Page *opened = window->pageStack()->top();
+        QVERIFY(opened != main);
+        QCOMPARE(opened->metaObject()->className(), "CaseHorairePage");
+        opened->closePage(u"cancel"_s);
+        QTRY_VERIFY(!main->flushbarInfoCh);
+    }
+
+    void theGroupAndTheCancellationsList()
+    {
+        // The afternoon: the client with two animals at 13:30.
+        for (QScrollBar *bar : main->singleCalendar()->findChildren<QScrollBar *>())
+            bar->setValue(bar->maximum());
+        QVERIFY(press([this](const QString &name) {
+            for (const CalendarCaseHorairePtr &e : main->listCalendarCaseHoraire)
+                if (e->typeCase == u"-2001"_s && e->subject == name)
+                    return true;
+            return false;
+        }));
+        QTRY_COMPARE(openLayers<ListCaseHoraireDialog>(window).size(), 1);
+        QCOMPARE(openLayers<ListCaseHoraireDialog>(window).first()->rows().size(), 2);
+        shot(u"demo-groupe"_s);
+        openLayers<ListCaseHoraireDialog>(window).first()->dismiss();
+        QTRY_COMPARE(openLayers<ListCaseHoraireDialog>(window).size(), 0);
+
+        main->onPressAnnulationPension();
+        QTRY_COMPARE(openLayers<ListCaseHoraireDialog>(window).size(), 1);
+        QVERIFY(openLayers<ListCaseHoraireDialog>(window).first()->title().startsWith(u"Annulation\n"_s));
+    }
+
+    void aClientFoundGetsItsFreeSlots()
+    {
+        main->openListClientPage();
+        QTRY_COMPARE(openLayers<ClientPickerDialog>(window).size(), 1);
+        ClientPickerDialog *picker = openLayers<ClientPickerDialog>(window).first();
+        picker->field()->insert(u"Noémie"_s);
+        QTest::keyClick(picker->field(), Qt::Key_Return);
+        QTRY_COMPARE(picker->rows().size(), 2);
+        shot(u"demo-picker"_s);
+        picker->rows().first()->click();
+        QTRY_VERIFY(qobject_cast<BookingBar *>(main->flushbarAnimalClient.data()));
+        QVERIFY(!main->listDispo.isEmpty());
+        QTRY_VERIFY(std::any_of(main->listCalendarCaseHoraire.cbegin(), main->listCalendarCaseHoraire.cend(),
+                                [](const CalendarCaseHorairePtr &e) { return e->typeCase == u"-100"_s; }));
+        shot(u"demo-booking"_s);
+    }
+};
+
+BRINDEL_TEST_MAIN(TestDemoTaps)
+#include "tst_demotaps.moc"

@@ -1,0 +1,141 @@
+#include "calendartestsource.h"
+#include "platform/calendar/calendarwidget.h"
+#include "support/testenv.h"
+
+#include <QAccessible>
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace Qt::StringLiterals;
+
+Q_DECLARE_METATYPE(CalendarView)
+
+namespace {
+
+struct Calendar
+{
+    QList<CalendarEntryPtr> entries;
+    QList<CalendarResource> resources{{u"21"_s, u"Chenil"_s, Qt::darkGreen}};
+    TestSource source{&entries, &resources};
+    CalendarWidget widget;
+
+    explicit Calendar(CalendarView view)
+    {
+        widget.setSettings(testSettings(-1));
+        widget.setView(view);
+        widget.setDisplayDate(at(2024, 3, 13, 10));
+        widget.setDataSource(&source);
+        widget.resize(750, 580);
+        entries << CalendarEntryPtr(new TestEntry(u"Julie Roy\nRex"_s, at(2024, 3, 13, 9), at(2024, 3, 13, 10),
+                                                  Qt::blue, false, {u"21"_s}));
+        entries << CalendarEntryPtr(new TestEntry(u"Note du jour"_s, at(2024, 3, 12), at(2024, 3, 12, 23, 59),
+                                                  Qt::yellow, true));
+        source.notifyChanged();
+        widget.show();
+        if (!QTest::qWaitForWindowExposed(&widget))
+            qWarning("calendar not exposed");
+    }
+
+    QAccessibleInterface *iface() { return QAccessible::queryAccessibleInterface(&widget); }
+
+    QAccessibleInterface *childNamed(const QString &name)
+    {
+        QAccessibleInterface *parent = iface();
+        for (int i = 0; i < parent->childCount(); ++i) {
+            QAccessibleInterface *child = parent->child(i);
+            if (child && child->text(QAccessible::Name) == name)
+                return child;
+        }
+        return nullptr;
+    }
+};
+
+} // namespace
+
+// The calendar seen from outside: each visible entry, day header and cell
+// is a named child whose press is a tap on it.
+class TestCalendarAccessible : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void entriesAreNamedAndPressed_data()
+    {
+        QTest::addColumn<CalendarView>("view");
+        QTest::newRow("week") << CalendarView::Week;
+        QTest::newRow("day") << CalendarView::Day;
+        QTest::newRow("timeline") << CalendarView::TimelineDay;
+    }
+
+    void entriesAreNamedAndPressed()
+    {
+        QFETCH(CalendarView, view);
+        Calendar c(view);
+        QAccessibleInterface *entry = c.childNamed(u"Julie Roy\nRex"_s);
+        QVERIFY(entry);
+        QCOMPARE(entry->role(), QAccessible::Button);
+        QVERIFY(entry->rect().isValid());
+        QVERIFY(entry->actionInterface());
+        QCOMPARE(entry->actionInterface()->actionNames(), QStringList({QAccessibleActionInterface::pressAction()}));
+        QCOMPARE(entry->parent(), c.iface());
+        QCOMPARE(c.iface()->indexOfChild(entry) >= 0, true);
+
+        QSignalSpy taps(&c.widget, &CalendarWidget::tapped);
+        entry->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(taps.size(), 1);
+        const auto details = taps.first().first().value<CalendarTapDetails>();
+        QVERIFY(details.isEntry());
+        QCOMPARE(details.firstEntry(), c.entries.first());
+    }
+
+    void headersAndCells()
+    {
+        Calendar c(CalendarView::Week);
+        QVERIFY(c.childNamed(u"note du jour"_s) == nullptr);
+        QVERIFY(c.childNamed(u"Note du jour"_s));
+        QAccessibleInterface *header = c.childNamed(u"vendredi 15 mars"_s);
+        QVERIFY(header);
+        QCOMPARE(header->role(), QAccessible::ColumnHeader);
+        QAccessibleInterface *cell = c.childNamed(u"vendredi 15 mars 14:30"_s);
+        QVERIFY(cell);
+        QCOMPARE(cell->role(), QAccessible::Cell);
+        // The entry's own slot is not offered as a cell: a press there is the entry's.
+        QVERIFY(!c.childNamed(u"mercredi 13 mars 09:00"_s));
+
+        QSignalSpy taps(&c.widget, &CalendarWidget::tapped);
+        cell->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        header->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(taps.size(), 2);
+        QCOMPARE(taps.at(0).first().value<CalendarTapDetails>().dateTime, at(2024, 3, 15, 14, 30));
+        QCOMPARE(taps.at(0).first().value<CalendarTapDetails>().target, CalendarTarget::TimeCell);
+        QCOMPARE(taps.at(1).first().value<CalendarTapDetails>().target, CalendarTarget::DayHeader);
+        QCOMPARE(taps.at(1).first().value<CalendarTapDetails>().dateTime, at(2024, 3, 15));
+    }
+
+    void monthCells()
+    {
+        Calendar c(CalendarView::Month);
+        QAccessibleInterface *cell = c.childNamed(u"vendredi 15 mars"_s);
+        QVERIFY(cell);
+        QSignalSpy taps(&c.widget, &CalendarWidget::tapped);
+        cell->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(taps.size(), 1);
+        QCOMPARE(taps.first().first().value<CalendarTapDetails>().target, CalendarTarget::MonthCell);
+    }
+
+    void aHiddenEntryIsNoLongerOffered()
+    {
+        Calendar c(CalendarView::Week);
+        QAccessibleInterface *entry = c.childNamed(u"Julie Roy\nRex"_s);
+        QVERIFY(entry && entry->isValid());
+        c.widget.forward();
+        QVERIFY(!c.childNamed(u"Julie Roy\nRex"_s));
+        QVERIFY(!entry->isValid());
+        QSignalSpy taps(&c.widget, &CalendarWidget::tapped);
+        entry->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(taps.size(), 0);
+    }
+};
+
+BRINDEL_TEST_MAIN(TestCalendarAccessible)
+#include "tst_calendaraccessible.moc"
