@@ -95,7 +95,7 @@ void CalendarLoader::postCalendarPass(const std::shared_ptr<LoadRun> &run,
                                       const QString &idToiletteurSelected, bool freeSlots)
 {
     const LoadPass &pass = passes[index];
-    webService().post(
+    webService().postUndecoded(
         pass.request.endpoint, pass.request.fields, this,
         [this, run, passes, index, listDispo, idToiletteurSelected,
          freeSlots](const WebReply &reply) {
@@ -125,9 +125,10 @@ void CalendarLoader::postCalendarPass(const std::shared_ptr<LoadRun> &run,
         });
 }
 
-CalendarPassBuilt buildCalendarPass(const WebReply &reply, const QList<CaseHorairePtr> &freeSlots,
+CalendarPassBuilt buildCalendarPass(WebReply reply, const QList<CaseHorairePtr> &freeSlots,
                                     const EntryBuildSettings &settings)
 {
+    reply.decodeText();
     CalendarPassBuilt built;
     built.read = readCalendarReply(reply);
     if (built.read.rows)
@@ -166,7 +167,7 @@ bool CalendarLoader::boardingLoad(const QString &license, const QDateTime &first
     if (!request)
         return false;
     const std::shared_ptr<LoadRun> run = start(LoadKind::Boarding);
-    webService().post(request->endpoint, request->fields, this,
+    webService().postUndecoded(request->endpoint, request->fields, this,
                       [this, run](const WebReply &reply) {
                           if (!run->isCurrent()) {
                               ++m_dropped;
@@ -186,8 +187,9 @@ bool CalendarLoader::boardingLoad(const QString &license, const QDateTime &first
     return true;
 }
 
-BoardingPassBuilt buildBoardingPass(const WebReply &reply, const BoardingSettings &settings)
+BoardingPassBuilt buildBoardingPass(WebReply reply, const BoardingSettings &settings)
 {
+    reply.decodeText();
     BoardingPassBuilt built;
     built.read = readCalendarReply(reply);
     if (built.read.rows)
