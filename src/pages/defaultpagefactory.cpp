@@ -3,6 +3,7 @@
 #include "app/placeholderpage.h"
 #include "mainscreen/maincalendar.h"
 #include "pages/appointment/casehorairepage.h"
+#include "pages/export/exportpage.h"
 
 Page *DefaultPageFactory::mainCalendar(const QString &license)
 {
@@ -80,10 +81,10 @@ Page *DefaultPageFactory::paramAppPage(const QString &)
     return new PlaceholderPage(QStringLiteral("Paramètres"));
 }
 
-Page *DefaultPageFactory::exportPage(const QString &, const QStringList &, const QStringList &,
-                                     const Settings &)
+Page *DefaultPageFactory::exportPage(const QString &license, const QStringList &listIdToiletteur,
+                                     const QStringList &listNomToiletteur, const Settings &paramApp)
 {
-    return new PlaceholderPage(QStringLiteral("Export CSV (Excel)"));
+    return new ExportPage(license, listIdToiletteur, listNomToiletteur, paramApp);
 }
 
 PageFactory &defaultPageFactory()

@@ -7,3 +7,7 @@
 // trailing separator. On Windows a "brindel" folder inside the documents
 // folder, created on first use; elsewhere the documents folder itself.
 QString localPath();
+
+// The documents folder the system gives the user, itself (created when
+// missing), without a trailing separator: the exports are written there.
+QString documentsPath();

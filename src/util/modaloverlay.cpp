@@ -88,7 +88,7 @@ void ModalOverlay::vanish()
 
 void ModalOverlay::mousePressEvent(QMouseEvent *event)
 {
-    if (!m_content || !m_content->geometry().contains(event->position().toPoint()))
+    if (m_dismissible && (!m_content || !m_content->geometry().contains(event->position().toPoint())))
         dismiss();
     event->accept();
 }
@@ -96,7 +96,8 @@ void ModalOverlay::mousePressEvent(QMouseEvent *event)
 void ModalOverlay::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Escape) {
-        dismiss();
+        if (m_dismissible)
+            dismiss();
         return;
     }
     QWidget::keyPressEvent(event);

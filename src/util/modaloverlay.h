@@ -29,6 +29,9 @@ public:
 
     // Closes without action.
     void dismiss();
+    // When false, a press outside the content and Escape leave the layer
+    // open: only its own buttons close it.
+    void setDismissible(bool dismissible) { m_dismissible = dismissible; }
     // Closes, then runs `then` once the layer is gone from the screen.
     void closeThen(const std::function<void()> &then);
 
@@ -61,4 +64,5 @@ private:
     QWidget *m_content = nullptr;
     QColor m_barrier;
     bool m_open = false;
+    bool m_dismissible = true;
 };

@@ -37,6 +37,22 @@ bool FakeRequest::hasField(const QString &name) const
     return false;
 }
 
+QString FakeRequest::queryItem(const QString &name) const
+{
+    const qsizetype mark = target.indexOf('?');
+    if (mark < 0)
+        return {};
+    for (const QByteArray &item : target.mid(mark + 1).split('&')) {
+        const qsizetype equals = item.indexOf('=');
+        const QByteArray key = item.left(equals);
+        if (QString::fromUtf8(QByteArray::fromPercentEncoding(QByteArray(key).replace('+', ' '))) == name) {
+            const QByteArray value = equals < 0 ? QByteArray() : item.mid(equals + 1);
+            return QString::fromUtf8(QByteArray::fromPercentEncoding(QByteArray(value).replace('+', ' ')));
+        }
+    }
+    return {};
+}
+
 QStringList FakeRequest::fieldNames() const
 {
     QStringList names;
@@ -179,6 +195,7 @@ HttpAnswer FakeWebService::answer(const HttpRequest &http)
 {
     FakeRequest request;
     request.path = http.path();
+    request.target = http.target;
     request.endpoint = request.path.startsWith(servicePrefix) ? request.path.mid(servicePrefix.size()) : request.path;
     request.method = http.method;
     request.body = http.body;

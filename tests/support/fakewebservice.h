@@ -20,6 +20,7 @@ struct FakeRequest
 {
     QString endpoint;   // "getStatut.php", or the whole path for other addresses
     QString path;       // "/webService/brindelApp/getStatut.php"
+    QByteArray target;  // path and query as sent
     QByteArray method;  // "POST"
     FormFields fields;  // decoded, in the order sent
     QByteArray body;    // as sent
@@ -31,6 +32,8 @@ struct FakeRequest
     // Value of the first field of that name ("" when absent).
     QString field(const QString &name) const;
     bool hasField(const QString &name) const;
+    // Value of the first query item of that name, decoded ("+" is a blank).
+    QString queryItem(const QString &name) const;
     QStringList fieldNames() const;
 };
 

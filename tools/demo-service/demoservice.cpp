@@ -2,6 +2,7 @@
 
 #include "demoappointment.h"
 #include "demobooking.h"
+#include "demoexport.h"
 #include "demoreplies.h"
 
 #include <QDate>
@@ -91,6 +92,10 @@ DemoService::DemoService(DemoSalon salon, QObject *parent)
         add(endpoint, handler);
     addBookingEndpoints([this](const QString &endpoint, Handler handler) { add(endpoint, std::move(handler)); },
                         m_salon);
+    // The export page's files and saved queries, over the appointments the
+    // editor's endpoints completed with their addresses.
+    for (const auto &[endpoint, handler] : demoExportEndpoints(m_salon, m_sections))
+        add(endpoint, handler);
 
     m_server.setHandler([this](const HttpRequest &request) { return route(request); });
 }
@@ -109,9 +114,10 @@ HttpAnswer DemoService::route(const HttpRequest &request)
 {
     const QString path = request.path();
     const QString endpoint = path.startsWith(servicePrefix) ? path.mid(servicePrefix.size()) : path;
-    const HttpAnswer reply = m_pictures.handles(request) ? m_pictures.answer(request)
-                             : request.method == "POST"  ? answer(endpoint, request.formFields())
-                                                         : HttpAnswer::text(QString(), 405);
+    const HttpAnswer reply = m_pictures.handles(request)     ? m_pictures.answer(request)
+                             : isDemoDistanceRequest(request) ? demoDistanceAnswer(request)
+                             : request.method == "POST"       ? answer(endpoint, request.formFields())
+                                                              : HttpAnswer::text(QString(), 405);
     if (m_verbose)
         QTextStream(stderr) << request.method << ' ' << endpoint << " -> " << reply.status << Qt::endl;
     return reply;

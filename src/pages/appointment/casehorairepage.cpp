@@ -4,6 +4,7 @@
 #include "pages/appointment/picturetilebutton.h"
 #include "pages/appointment/soinsextratagswidget.h"
 #include "platform/osinfo.h"
+#include "util/appbar.h"
 #include "util/busyoverlay.h"
 #include "util/choicemenu.h"
 #include "util/colors.h"
@@ -52,23 +53,6 @@ void CaseHorairePage::pageClosed()
         m_extraDialog->dismiss();
 }
 
-namespace {
-
-QToolButton *appBarButton(FrameIcon icon, const QString &tooltip)
-{
-    auto *button = new QToolButton;
-    button->setIcon(frameIcon(icon, Qt::white));
-    button->setIconSize(QSize(24, 24));
-    button->setAutoRaise(true);
-    button->setFixedSize(48, 48);
-    button->setToolTip(tooltip);
-    button->setAccessibleName(tooltip);
-    button->setCursor(Qt::PointingHandCursor);
-    return button;
-}
-
-} // namespace
-
 void CaseHorairePage::buildFrame()
 {
     auto *column = new QVBoxLayout(this);
@@ -103,16 +87,7 @@ void CaseHorairePage::buildFrame()
 
 QWidget *CaseHorairePage::buildAppBar()
 {
-    auto *bar = new QWidget;
-    bar->setObjectName(QStringLiteral("caseHoraireAppBar"));
-    bar->setAutoFillBackground(true);
-    QPalette palette = bar->palette();
-    palette.setColor(QPalette::Window, Theme::primary());
-    // Buttons lit on the bar's colour, white captions.
-    palette.setColor(QPalette::Button, Theme::primary().lighter(130));
-    palette.setColor(QPalette::ButtonText, Qt::white);
-    palette.setColor(QPalette::WindowText, Qt::white);
-    bar->setPalette(palette);
+    QWidget *bar = appBarWidget(QStringLiteral("caseHoraireAppBar"));
     auto *column = new QVBoxLayout(bar);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
@@ -120,37 +95,26 @@ QWidget *CaseHorairePage::buildAppBar()
     auto *row = new QHBoxLayout;
     row->setContentsMargins(4, 4, 4, 4);
     row->setSpacing(0);
-    auto *back = appBarButton(FrameIcon::ArrowBack, QStringLiteral("Retour"));
+    auto *back = appBarIconButton(FrameIcon::ArrowBack, QStringLiteral("Retour"));
     back->setObjectName(QStringLiteral("backButton"));
     connect(back, &QToolButton::clicked, this, &CaseHorairePage::onLeavePage);
     row->addWidget(back);
 
-    auto *groomers = appBarButton(FrameIcon::Account, Langue::listeDesEmployes());
+    auto *groomers = appBarIconButton(FrameIcon::Account, Langue::listeDesEmployes());
     groomers->setObjectName(QStringLiteral("groomerMenuButton"));
     connect(groomers, &QToolButton::clicked, this, [this, groomers] {
         ChoiceMenu::open(groomers, listNomToiletteur,
                          [this](const QString &nom) { onSelectToiletteuse(nom); });
     });
     row->addWidget(groomers);
-    m_title = new QLabel;
-    m_title->setObjectName(QStringLiteral("pageTitle"));
-    m_title->setTextFormat(Qt::PlainText);
-    QFont titleFont = m_title->font();
-    titleFont.setPixelSize(20);
-    titleFont.setWeight(QFont::Medium);
-    m_title->setFont(titleFont);
+    m_title = appBarTitle();
     row->addWidget(m_title, 1);
 
-    auto *enreg = new QPushButton(Langue::saveBtn());
+    QPushButton *enreg = appBarTextButton(Langue::saveBtn());
     enreg->setObjectName(QStringLiteral("saveTextButton"));
-    enreg->setFlat(true);
-    enreg->setCursor(Qt::PointingHandCursor);
-    QFont enregFont = enreg->font();
-    enregFont.setPixelSize(12);
-    enreg->setFont(enregFont);
     connect(enreg, &QPushButton::clicked, this, &CaseHorairePage::saveFiche);
     row->addWidget(enreg);
-    auto *save = appBarButton(FrameIcon::Save, QStringLiteral("ENREGISTRER"));
+    auto *save = appBarIconButton(FrameIcon::Save, QStringLiteral("ENREGISTRER"));
     save->setObjectName(QStringLiteral("saveIconButton"));
     connect(save, &QToolButton::clicked, this, &CaseHorairePage::saveFiche);
     row->addWidget(save);

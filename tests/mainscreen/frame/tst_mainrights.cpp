@@ -3,6 +3,7 @@
 #include "support/recordingurlhandoff.h"
 #include "app/placeholderpage.h"
 #include "mainscreen/frame/mainbottombar.h"
+#include "pages/export/exportpage.h"
 #include "util/alertdialog.h"
 
 #include <QLabel>
@@ -59,6 +60,7 @@ private slots:
         if (!boarding)
             salon.boardingGroomers.clear();
         open();
+        fake->reply(QStringLiteral("getRequete.php"), QStringLiteral("[]"));
         // "Pensions" opens with a boarding groomer only.
         QCOMPARE(main->listToiletteurPension.isEmpty(), !boarding);
         QCOMPARE(main->typeCompte, type);
@@ -79,6 +81,8 @@ private slots:
                 return main->bottomIndex == section;
             if (target == QLatin1String("Factures"))
                 return handoff.launched.size() == 1;
+            if (target == QLatin1String("Export CSV (Excel)"))
+                return qobject_cast<ExportPage *>(top()) != nullptr;
             auto *page = qobject_cast<PlaceholderPage *>(top());
             return page && page->title() == target;
         };

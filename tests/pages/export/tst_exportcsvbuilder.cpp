@@ -1,0 +1,242 @@
+#include "pages/export/exportcsvbuilder.h"
+#include "pages/export/windows1252encoder.h"
+#include "support/testenv.h"
+
+#include <QtTest>
+
+namespace {
+
+const QString downloadUrl = QStringLiteral("https://storage.example.com/v0/b/demo-bucket");
+
+QByteArray golden(const QString &name)
+{
+    QFile file(QFINDTESTDATA("data/" + name));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("test data missing");
+    return file.readAll();
+}
+
+// The records of a JSON file of data/.
+template <typename Record>
+QList<Record> records(const QString &name)
+{
+    const std::optional<QList<Record>> list = recordsFromJsonUtf8<Record>(golden(name));
+    if (!list)
+        qFatal("canned records do not decode");
+    return *list;
+}
+
+const QString revenueHeader = QStringLiteral("# Reçu;TOILETTEUR;DATE;CLIENT;ANIMAL;SERVICE;PRIX;TVQ;TPS;MONTANT\n");
+
+// The amounts of the only row of a one-appointment revenue file.
+QString revenueAmounts(const QString &prixFinal, const QString &prixAvTx, const QString &tps, const QString &tvq)
+{
+    CaseHoraire rdv = emptyRecord<CaseHoraire>();
+    rdv.prixFinal = prixFinal;
+    rdv.prixAvTx = prixAvTx;
+    rdv.tauxTPS = tps;
+    rdv.tauxTVQ = tvq;
+    const QString csv = revenueCsv({rdv}).value_or(QString());
+    const QString row = csv.mid(revenueHeader.size()).section(u'\n', 0, 0);
+    return row.section(u';', 6);
+}
+
+} // namespace
+
+class TestExportCsvBuilder : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void revenueFile()
+    {
+        const auto appointments = records<CaseHoraire>("revenu-service.json");
+        const std::optional<QString> csv = revenueCsv(appointments);
+        QVERIFY(csv);
+        QCOMPARE(csv->toUtf8(), golden("revenu-service.csv"));
+    }
+
+    void revenueAmounts_data()
+    {
+        QTest::addColumn<QString>("prixFinal");
+        QTest::addColumn<QString>("prixAvTx");
+        QTest::addColumn<QString>("tps");
+        QTest::addColumn<QString>("tvq");
+        QTest::addColumn<QString>("amounts");
+        QTest::newRow("taxes added") << "50.00" << "57.49" << "0.05" << "0.09975" << "50.00;4.99;2.50;57.49";
+        QTest::newRow("taxes included, rates negative")
+            << "57.49" << "50.00" << "-0.05" << "-0.09975" << "50.00;4.99;2.50;57.49";
+        QTest::newRow("TPS rate 0 takes the price as it is")
+            << "40.00" << "43.99" << "0" << "0.09975" << "40.00;3.99;0.00;43.99";
+        QTest::newRow("only the TPS sign decides")
+            << "50.00" << "57.49" << "0.05" << "-0.09975" << "50.00;-4.99;2.50;57.49";
+        QTest::newRow("comma decimals") << "10,40" << "12,07" << "0,05" << "0,09975" << "10.40;1.04;0.52;12.07";
+    }
+
+    void revenueAmounts()
+    {
+        QFETCH(QString, prixFinal);
+        QFETCH(QString, prixAvTx);
+        QFETCH(QString, tps);
+        QFETCH(QString, tvq);
+        QFETCH(QString, amounts);
+        QCOMPARE(::revenueAmounts(prixFinal, prixAvTx, tps, tvq), amounts);
+    }
+
+    void revenueOfAnEmptyPeriod()
+    {
+        QCOMPARE(revenueCsv({}), revenueHeader + ";;;;;TOTAL:;0.00;0.00;0.00;0.00");
+    }
+
+    // An appointment not billed yet has no idRecu: its cell stays empty.
+    void revenueWithoutReceipt()
+    {
+        CaseHoraire rdv = emptyRecord<CaseHoraire>();
+        rdv.idRecu.reset();
+        rdv.tauxTPS = "0.05";
+        rdv.tauxTVQ = "0.09975";
+        rdv.prixFinal = "10";
+        rdv.prixAvTx = "11.50";
+        const std::optional<QString> csv = revenueCsv({rdv});
+        QVERIFY(csv);
+        QVERIFY(csv->contains("\n; ;; ;;;10.00;1.00;0.50;11.50\n"));
+    }
+
+    void revenueStopsOnAnUnreadableNumber_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::newRow("TPS rate") << "tauxTPS";
+        QTest::newRow("TVQ rate") << "tauxTVQ";
+        QTest::newRow("price") << "prixFinal";
+        QTest::newRow("amount") << "prixAvTx";
+    }
+
+    void revenueStopsOnAnUnreadableNumber()
+    {
+        QFETCH(QString, field);
+        QJsonObject object{{"tauxTPS", "0.05"}, {"tauxTVQ", "0.09975"}, {"prixFinal", "10"}, {"prixAvTx", "11.50"}};
+        for (const QString &text : {QString("abc"), QString()}) {
+            object[field] = text;
+            const auto rdv = CaseHoraire::fromJson(object);
+            QVERIFY(rdv);
+            QString error;
+            QCOMPARE(revenueCsv({*rdv, *rdv}, &error), std::nullopt);
+            QCOMPARE(error, "Export impossible : montant illisible");
+        }
+    }
+
+    void clientFile()
+    {
+        const auto clients = records<ClientInfo>("liste-clients.json");
+        QCOMPARE(clientsCsv(clients).toUtf8(), golden("liste-clients.csv"));
+    }
+
+    void expenseFile()
+    {
+        const auto depenses = records<DepenseInfo>("calcul-depenses.json");
+        QCOMPARE(depensesCsv(depenses, downloadUrl, "42").toUtf8(), golden("calcul-depenses.csv"));
+    }
+
+    void expensesOfAnEmptyPeriod()
+    {
+        QCOMPARE(depensesCsv({}, downloadUrl, "42"),
+                 "No Réf.;DATE;Description de la dépense;Départ;Destination;Retour à domicile;KM;PRIX;TVQ;TPS;"
+                 "MONTANT;Url Image 1;Url Image 2\n;;;;;TOTAL:;0.00;0.00;0.00;0.00;0.00");
+    }
+
+    void receiptAddress_data()
+    {
+        QTest::addColumn<QString>("base");
+        QTest::addColumn<QString>("idSalon");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("address");
+        QTest::newRow("stored") << downloadUrl + "/" << "42" << "a.jpg"
+                                << downloadUrl + "/o/brindel%2F42%2Fa.jpg?alt=media";
+        QTest::newRow("no picture") << downloadUrl << "42" << "" << "";
+        QTest::newRow("storage not set") << "" << "42" << "a.jpg" << "";
+        QTest::newRow("name cannot leave its object") << downloadUrl << "42" << "../x?y#z"
+                                                      << downloadUrl + "/o/brindel%2F42%2F..%2Fx%3Fy%23z?alt=media";
+    }
+
+    void receiptAddress()
+    {
+        QFETCH(QString, base);
+        QFETCH(QString, idSalon);
+        QFETCH(QString, name);
+        QFETCH(QString, address);
+        QCOMPARE(receiptDownloadUrl(base, idSalon, name), address);
+    }
+
+    // A cell a spreadsheet would run as a formula is defused; one that
+    // would split its row is quoted; everything else stays byte for byte.
+    void textCells_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("cell");
+        QTest::newRow("plain") << "Marie Dupont" << "Marie Dupont";
+        QTest::newRow("empty") << "" << "";
+        QTest::newRow("equals") << "=SUM(A1)" << "'=SUM(A1)";
+        QTest::newRow("plus") << "+1 514 555" << "'+1 514 555";
+        QTest::newRow("minus text") << "-rabais" << "'-rabais";
+        QTest::newRow("at") << "@achat" << "'@achat";
+        QTest::newRow("tab") << "\tx" << "'\tx";
+        QTest::newRow("carriage return") << "\rx" << "\"'\rx\"";
+        QTest::newRow("negative number") << "-12.50" << "-12.50";
+        QTest::newRow("signed comma number") << "+3,5" << "+3,5";
+        QTest::newRow("minus alone") << "-" << "'-";
+        QTest::newRow("semicolon") << "a;b" << "\"a;b\"";
+        QTest::newRow("quote") << "dit \"oui\"" << "\"dit \"\"oui\"\"\"";
+        QTest::newRow("line break") << "a\nb" << "\"a\nb\"";
+        QTest::newRow("formula and semicolon") << "=A1;B1" << "\"'=A1;B1\"";
+        QTest::newRow("apostrophe inside") << "l'ami" << "l'ami";
+    }
+
+    void textCells()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, cell);
+        QCOMPARE(csvTextCell(text), cell);
+    }
+
+    void windows1252_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("ascii") << "Reçu;1\n" << QByteArray("Re\xE7u;1\n");
+        QTest::newRow("e acute") << "é" << QByteArray("\xE9");
+        QTest::newRow("euro") << "€" << QByteArray("\x80");
+        QTest::newRow("oe") << "œ" << QByteArray("\x9C");
+        QTest::newRow("right quote") << "’" << QByteArray("\x92");
+        QTest::newRow("eng") << "ŋ" << QByteArray("?");
+        QTest::newRow("y diaeresis, Y diaeresis") << "ÿŸ" << QByteArray("\xFF\x9F");
+        QTest::newRow("C1 control the code page lacks") << QString(QChar(0x81)) << QByteArray("?");
+        QTest::newRow("one mark per character outside the BMP") << "a😀b" << QByteArray("a?b");
+        QTest::newRow("lone surrogate") << QString(QChar(0xD800)) << QByteArray("?");
+        QTest::newRow("nul kept") << QString(QChar(0)) << QByteArray(1, '\0');
+    }
+
+    void windows1252()
+    {
+        QFETCH(QString, text);
+        QFETCH(QByteArray, bytes);
+        QCOMPARE(toWindows1252(text), bytes);
+    }
+
+    // Every character the code page holds comes back from Qt's own decoder.
+    void windows1252RoundTrip()
+    {
+        for (int b = 0; b < 256; ++b) {
+            if (b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D)
+                continue;
+            const QByteArray byte(1, char(b));
+            QStringDecoder decoder("windows-1252");
+            if (!decoder.isValid())
+                QSKIP("no Windows-1252 decoder here");
+            const QString text = decoder(byte);
+            QCOMPARE(toWindows1252(text), byte);
+        }
+    }
+};
+
+BRINDEL_TEST_MAIN(TestExportCsvBuilder)
+#include "tst_exportcsvbuilder.moc"
