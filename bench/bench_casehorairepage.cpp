@@ -16,6 +16,8 @@
 #include "support/fakewebservice.h"
 #include "util/theme.h"
 
+#include "benchevents.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTimer>
@@ -63,22 +65,6 @@ QList<SoinsExtraInfo> extras()
         list << e;
     }
     return list;
-}
-
-// Runs the event loop until `done`; a timer keeps it turning.
-template <typename Done>
-bool waitFor(Done done)
-{
-    QTimer tick;
-    tick.start(5);
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > 20000)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-    }
-    return true;
 }
 
 // Delivers what is posted, and what that posts in turn: a layout pass posts

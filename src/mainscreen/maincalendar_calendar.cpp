@@ -21,18 +21,30 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 enum CalendarPage { SinglePage, GroomersPage, BoardingPage };
 
 // The list changed since `seen` was taken (seen shares its data, so any
 // change to the list detaches it); `seen` then follows.
-bool takeChange(const QList<CalendarCaseHorairePtr> &list, QList<CalendarCaseHorairePtr> &seen)
+// Tells `source` how `list` changed since `seen`, which it then becomes. A
+// list that only grew at its end (a pass appended) asks the view to read
+// the new entries alone.
+void takeChange(const QList<CalendarCaseHorairePtr> &list, QList<CalendarCaseHorairePtr> &seen,
+                CalendarDataSource *source)
 {
     if (list.constData() == seen.constData() && list.size() == seen.size())
-        return false;
+        return;
+    const bool grew = !seen.isEmpty() && list.size() > seen.size()
+        && std::equal(seen.cbegin(), seen.cend(), list.cbegin());
+    const qsizetype first = seen.size();
     seen = list;
-    return true;
+    if (grew)
+        source->notifyAppended(first);
+    else
+        source->notifyChanged();
 }
 
 } // namespace
@@ -224,8 +236,9 @@ void MainCalendar::redrawCalendars()
             c.calendar->setSettings(settings);
             // The source reads the column's list in place. A replaced outer
             // list moves the column lists: a new source then. A changed list
-            // is read again; an unchanged one is not (a re-read costs a pass
-            // over every entry, a repaint only the visible ones).
+            // is read again, one that grew at its end for its new entries
+            // alone, an unchanged one not at all (a re-read costs a pass over
+            // every entry, a repaint only the visible ones).
             const auto &columns = std::as_const(listCalendarCaseHoraireToiletteur);
             const QList<CalendarCaseHorairePtr> *list = i < columns.size() ? &columns[i] : nullptr;
             if (list != c.list) {
@@ -235,8 +248,8 @@ void MainCalendar::redrawCalendars()
                 c.source = source;
                 c.list = list;
                 c.seen = list ? *list : QList<CalendarCaseHorairePtr>();
-            } else if (list && takeChange(*list, c.seen)) {
-                c.source->notifyChanged();
+            } else if (list) {
+                takeChange(*list, c.seen, c.source);
             }
             c.column->setVisible(setToiletteurAffiche.contains(nom));
         }
@@ -244,8 +257,7 @@ void MainCalendar::redrawCalendars()
     } else {
         m_singleCalendar->setView(calendarView);
         m_singleCalendar->setSettings(singleCalendarSettings(params));
-        if (takeChange(listCalendarCaseHoraire, m_singleSeen))
-            m_singleSource->notifyChanged();
+        takeChange(listCalendarCaseHoraire, m_singleSeen, m_singleSource);
         m_calendarStack->setCurrentIndex(SinglePage);
     }
 }

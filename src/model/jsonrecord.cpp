@@ -1,5 +1,7 @@
 #include "model/jsonrecord.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <cstring>
 
@@ -205,7 +207,7 @@ private:
                     return false;
             } else if (*m_p == '"') {
                 QString text;
-                if (!parseString(text))
+                if (!parseText(text))
                     return false;
                 m_sink.setField(field, std::move(text));
                 m_bad.removeAll(field);
@@ -424,6 +426,28 @@ private:
         }
     }
 
+    // A reply repeats the same short texts (dates, hours, names, statuses,
+    // colours) record after record: each is decoded once and shared by the
+    // records that hold it, which saves a year's reply most of its memory.
+    // Found by its bytes in the reply, which outlives the parse.
+    bool parseText(QString &out)
+    {
+        const char *start = m_p + 1;
+        const qsizetype room = std::min<qsizetype>(m_end - start, kSharedTextLength + 1);
+        const char *close = static_cast<const char *>(std::memchr(start, '"', room));
+        if (!close || std::memchr(start, '\\', close - start))
+            return parseString(out);
+        const QByteArrayView bytes(start, close - start);
+        auto it = m_texts.constFind(bytes);
+        if (it == m_texts.cend())
+            it = m_texts.insert(bytes, QString::fromUtf8(bytes));
+        out = *it;
+        m_p = close + 1;
+        return true;
+    }
+    static constexpr qsizetype kSharedTextLength = 40;
+
+    QHash<QByteArrayView, QString> m_texts;
     const char *m_begin;
     const char *m_p;
     const char *m_end;

@@ -1,6 +1,15 @@
 #include "net/webreply.h"
 
+#include "net/replytext.h"
+
 using namespace Qt::StringLiterals;
+
+void WebReply::decodeText()
+{
+    text = decodeReplyText(body, contentType);
+    // Read once: the bytes would only double what the reply holds.
+    body.clear();
+}
 
 QString replyFailureReason(const WebReply &reply)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 // Why no usable reply came. Each ends the request as "no reply" (`received`
@@ -23,8 +24,15 @@ struct WebReply
     QString text;
     QString error;
     WebFailure failure = WebFailure::None;
+    // A reply asked for undecoded (WebService::postUndecoded): the bytes as
+    // they came and their Content-Type; `text` stays empty until
+    // decodeText(), which any thread may call on its own copy, and which
+    // lets the bytes go.
+    QByteArray body{};
+    QByteArray contentType{};
 
     bool isOk() const { return received && status == 200; }
+    void decodeText();
 };
 
 // Why the reply cannot be used, in French, to follow "Impossible de joindre

@@ -114,7 +114,7 @@ WebReply failed(WebFailure failure, const QString &error = QString())
     return result;
 }
 
-WebReply readReply(QNetworkReply *reply, WebFailure endedFor, qint64 maxBytes)
+WebReply readReply(QNetworkReply *reply, WebFailure endedFor, qint64 maxBytes, bool decode)
 {
     if (endedFor != WebFailure::None)
         return failed(endedFor);
@@ -135,7 +135,10 @@ WebReply readReply(QNetworkReply *reply, WebFailure endedFor, qint64 maxBytes)
     WebReply result;
     result.received = true;
     result.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    result.text = decodeReplyText(body, reply->rawHeader("Content-Type"));
+    result.body = body;
+    result.contentType = reply->rawHeader("Content-Type");
+    if (decode)
+        result.decodeText();
     return result;
 }
 
@@ -187,6 +190,18 @@ QUrl WebService::endpointUrl(const QString &endpoint) const
 
 void WebService::post(const QString &endpoint, const FormFields &fields, QObject *context,
                       std::function<void(const WebReply &)> done)
+{
+    post(endpoint, fields, context, true, std::move(done));
+}
+
+void WebService::postUndecoded(const QString &endpoint, const FormFields &fields, QObject *context,
+                               std::function<void(const WebReply &)> done)
+{
+    post(endpoint, fields, context, false, std::move(done));
+}
+
+void WebService::post(const QString &endpoint, const FormFields &fields, QObject *context,
+                      bool decode, std::function<void(const WebReply &)> done)
 {
     if (!context)
         context = this;
@@ -253,9 +268,9 @@ void WebService::post(const QString &endpoint, const FormFields &fields, QObject
     });
     // With `context` as receiver the handler is disconnected when it dies.
     connect(reply, &QNetworkReply::finished, context,
-            [reply, watch, maxBytes, done = std::move(done)] {
+            [reply, watch, maxBytes, decode, done = std::move(done)] {
                 if (done)
-                    done(readReply(reply, watch->endedFor, maxBytes));
+                    done(readReply(reply, watch->endedFor, maxBytes, decode));
             });
 }
 

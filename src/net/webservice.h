@@ -51,6 +51,10 @@ public:
     // service itself.
     void post(const QString &endpoint, const FormFields &fields, QObject *context,
               std::function<void(const WebReply &)> done);
+    // The same, but the reply's text is not decoded: it comes as `body`, for
+    // a large reply decoded off the UI thread (WebReply::decodeText).
+    void postUndecoded(const QString &endpoint, const FormFields &fields, QObject *context,
+                       std::function<void(const WebReply &)> done);
 
     QNetworkAccessManager *network() const { return m_network; }
 
@@ -60,6 +64,9 @@ signals:
     void requestPosted(const QString &endpoint, const FormFields &fields);
 
 private:
+    void post(const QString &endpoint, const FormFields &fields, QObject *context, bool decode,
+              std::function<void(const WebReply &)> done);
+
     QNetworkAccessManager *m_network;
     QUrl m_baseUrl;
     int m_timeoutMs = kDefaultTimeoutMs;

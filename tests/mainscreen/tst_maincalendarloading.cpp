@@ -1,3 +1,4 @@
+#include "support/backgroundgate.h"
 #include "support/entrylists.h"
 #include "support/fakewebservice.h"
 #include "support/mainscreenfixture.h"
@@ -7,6 +8,7 @@
 #include "mainscreen/load/calendarloader.h"
 #include "mainscreen/maincalendar.h"
 #include "model/calendarCaseHoraireDataSource.h"
+#include "model/jsonrecord.h"
 #include "platform/calendar/calendarwidget.h"
 #include "util/toast.h"
 
@@ -55,13 +57,23 @@ class TestMainCalendarLoading : public QObject, public MainScreenFixture
 
 private:
     // Every calendar request gets one appointment of Mathieu's on the second
-    // day asked, whose id names that day.
-    void answerWeeks()
+    // day asked (ByFirstDate: on the first), whose id names that day.
+    enum Naming { ByMonday, ByFirstDate };
+    void answerWeeks(Naming naming = ByMonday)
     {
-        fake->replyWith(kCalendar, [](const FakeRequest &r) {
-            const QString d = day(monday(r));
+        fake->replyWith(kCalendar, [naming](const FakeRequest &r) {
+            const QString d = naming == ByMonday ? day(monday(r)) : r.field(QStringLiteral("dateDebut"));
             return FakeAnswer::text(array({rdv(u"rdv-"_qs + d, d, u"9"_qs, u"10"_qs, u"Mathieu"_qs)}));
         });
+    }
+
+    // The screen open on a week holding one appointment, at rest.
+    void openOnAWeek(Naming naming = ByMonday)
+    {
+        answerWeeks(naming);
+        open();
+        QTRY_COMPARE(main->listCalendarCaseHoraire.size(), 1);
+        waitForRest();
     }
 
 private slots:
@@ -214,10 +226,9 @@ private slots:
 
     void anErrorStatusEmptiesTheCalendarAndMarksTheFailure()
     {
-        answerWeeks();
-        open();
-        QTRY_COMPARE(main->listCalendarCaseHoraire.size(), 1);
-        waitForRest();
+        openOnAWeek();
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(!main->loadFailed);
 
         fake->reply(kCalendar, 500, "[]");
@@ -236,10 +247,9 @@ private slots:
 
     void aDroppedConnectionClearsBothFlags()
     {
-        answerWeeks();
-        open();
-        QTRY_COMPARE(main->listCalendarCaseHoraire.size(), 1);
-        waitForRest();
+        openOnAWeek();
+        if (QTest::currentTestFailed())
+            return;
         const QStringList before = entryIds(main->listCalendarCaseHoraire);
         // The toast as it comes up: it goes after a second, sooner than a
         // loaded machine may take to get to the checks below.
@@ -285,13 +295,9 @@ private slots:
 
     void threePassesReplaceThenAppend()
     {
-        fake->replyWith(kCalendar, [](const FakeRequest &r) {
-            const QString d = r.field(QStringLiteral("dateDebut"));
-            return FakeAnswer::text(array({rdv(u"rdv-"_qs + d, d, u"9"_qs, u"10"_qs, u"Mathieu"_qs)}));
-        });
-        open();
-        QTRY_COMPARE(main->listCalendarCaseHoraire.size(), 1);
-        waitForRest();
+        openOnAWeek(ByFirstDate);
+        if (QTest::currentTestFailed())
+            return;
         fake->clearRequests();
 
         const QString back = day(main->calendarController->displayDate().date().addDays(-100));
@@ -310,6 +316,91 @@ private slots:
                                   u"rdv-"_qs + posted[1].field("dateDebut"), u"rdv-"_qs + back}));
         QCOMPARE(main->singleCalendar()->dataSource()->count(), 3);
         QVERIFY(!main->loadFailed);
+    }
+
+    // The year's reply is still being built off the UI thread when the user
+    // moves to the next week: it hands nothing over and the last pass never
+    // leaves.
+    void aThreePassLoadOvertakenByAWeekChangeChangesNothing()
+    {
+        openOnAWeek(ByFirstDate);
+        if (QTest::currentTestFailed())
+            return;
+        const QList<QDate> week = main->singleCalendar()->visibleDates();
+        CalendarLoader *loader = main->calendarLoader();
+        const int dropped = loader->droppedReplies();
+        fake->clearRequests();
+
+        // A busy worker holds the year's reply as soon as it is asked for.
+        std::unique_ptr<BackgroundGate> gate;
+        const QMetaObject::Connection holding =
+            connect(fake, &FakeWebService::requestReceived, this, [&gate](const FakeRequest &r) {
+                const QDate from = QDate::fromString(r.field(QStringLiteral("dateDebut")), Qt::ISODate);
+                const QDate to = QDate::fromString(r.field(QStringLiteral("dateFin")), Qt::ISODate);
+                if (!gate && from.daysTo(to) > 300)
+                    gate = std::make_unique<BackgroundGate>();
+            });
+        const QString back = day(week.first().addDays(-100));
+        main->getData_fillCaseHoraire(back, QStringLiteral("12"));
+        QTRY_COMPARE(fake->count(kCalendar), 2);
+        QTRY_COMPARE(loader->buildsRunning(), 1);
+        QVERIFY(main->isLoadingCalendar);
+        const QStringList firstPass{u"rdv-"_qs + fake->requests(kCalendar)[0].field("dateDebut")};
+        QCOMPARE(entryIds(main->listCalendarCaseHoraire), firstPass);
+
+        main->calendarController->forward();
+        QTRY_COMPARE(fake->count(kCalendar), 3);
+        QCOMPARE(fake->last(kCalendar).field("dateDebut"), day(week.first().addDays(7)));
+        QTRY_COMPARE(loader->buildsRunning(), 2);
+        // Both wait: the window still shows the first pass.
+        QCOMPARE(entryIds(main->listCalendarCaseHoraire), firstPass);
+        gate->open();
+        QTRY_COMPARE(loader->buildsRunning(), 0);
+        disconnect(holding);
+        gate.reset();
+
+        const QStringList nextWeek{u"rdv-"_qs + day(week.first().addDays(7))};
+        QTRY_COMPARE(entryIds(main->listCalendarCaseHoraire), nextWeek);
+        QCOMPARE(loader->droppedReplies(), dropped + 1);
+        waitForRest();
+        QCOMPARE(entryIds(main->listCalendarCaseHoraire), nextWeek);
+        QCOMPARE(main->singleCalendar()->dataSource()->count(), 1);
+        QCOMPARE(fake->count(kCalendar), 3); // the pass back to the date asked never left
+        QVERIFY(!main->loadFailed);
+    }
+
+    // Decoding fails on the worker: the load ends once, the entries shown
+    // stay, the failure is told and marked.
+    void aReplyThatDoesNotDecodeEndsTheLoadOnce()
+    {
+        openOnAWeek();
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(main->calendarLoader()->buildThread(), CalendarLoader::BuildThread::Background);
+        const QStringList before = entryIds(main->listCalendarCaseHoraire);
+        int ended = 0;
+        QStringList told;
+        connect(main->calendarLoader(), &CalendarLoader::loadEnded, this, [&ended] { ++ended; });
+        connect(main->calendarLoader(), &CalendarLoader::failureToast, this, [&told] {
+            if (ToastView::current())
+                told << ToastView::current()->message();
+        });
+
+        const QString unreadable = QStringLiteral(R"([{"typeCase":"1","idCaseHoraire":12}])");
+        QString error;
+        QVERIFY(!recordsFromJson<CaseHoraire>(unreadable, &error));
+        QVERIFY(!error.isEmpty());
+        fake->reply(kCalendar, unreadable);
+        main->reloadCalendar();
+        QVERIFY(main->isLoadingCalendar);
+        QTRY_COMPARE(ended, 1);
+        waitForRest();
+        QCOMPARE(main->calendarLoader()->buildsRunning(), 0);
+        QCOMPARE(ended, 1);
+        QVERIFY(main->loadFailed);
+        QCOMPARE(told, QStringList{before.first() + QLatin1Char(' ') + error});
+        QCOMPARE(entryIds(main->listCalendarCaseHoraire), before);
+        QCOMPARE(main->singleCalendar()->dataSource()->count(), 1);
     }
 
     void boardingFillsTheTimeline()

@@ -1,3 +1,4 @@
+#include "support/backgroundgate.h"
 #include "support/fakewebservice.h"
 #include "support/mainscreenfixture.h"
 #include "support/testenv.h"
@@ -8,6 +9,7 @@
 #include "app/pagestack.h"
 #include "app/session.h"
 #include "app/welcomepage.h"
+#include "mainscreen/load/calendarloader.h"
 #include "mainscreen/maincalendar.h"
 #include "net/webservice.h"
 #include "platform/calendar/calendarwidget.h"
@@ -234,6 +236,46 @@ private slots:
         window = nullptr;
         QVERIFY(!ToastView::isVisible());
         QVERIFY(!ToastView::current());
+    }
+
+    // The screen goes while a reply is still being decoded off the UI
+    // thread: the work ends on its own, nothing reaches the closed screen.
+    void closedWhileAReplyIsDecoded_data()
+    {
+        QTest::addColumn<bool>("windowGoes");
+        QTest::newRow("sign-out") << false;
+        QTest::newRow("window closed") << true;
+    }
+
+    void closedWhileAReplyIsDecoded()
+    {
+        QFETCH(bool, windowGoes);
+        open();
+        waitForRest();
+        auto gate = std::make_unique<BackgroundGate>();
+        QPointer<CalendarLoader> loader = main->calendarLoader();
+        main->onPressFabRefresh();
+        QTRY_COMPARE(loader->buildsRunning(), 1);
+        watchPosts();
+        if (windowGoes) {
+            delete window;
+            window = nullptr;
+            QVERIFY(main.isNull());
+            QVERIFY(loader.isNull());
+        } else {
+            main->logout();
+        }
+        // The closed screen is not deleted yet when the work comes back.
+        gate->open();
+        backgroundPool()->waitForDone();
+        runWithoutDeleting(100);
+        if (loader)
+            QCOMPARE(loader->buildsRunning(), 0);
+        gate.reset();
+        settle(100);
+        QVERIFY(main.isNull());
+        QCOMPARE(posted, QStringList());
+        QVERIFY(!ToastView::isVisible());
     }
 
     // The window goes with the screen on it, at every stage of its start-up.

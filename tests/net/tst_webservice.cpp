@@ -131,6 +131,22 @@ private slots:
         const WebReply reply = postAndWait("getClient.php", {{"license", "k"}});
         QVERIFY(reply.received);
         QCOMPARE(reply.text, text);
+
+        // Asked undecoded: the bytes as they came, read the same way later.
+        WebReply undecoded;
+        bool done = false;
+        QObject context;
+        webService().postUndecoded("getClient.php", {{"license", "k"}}, &context, [&](const WebReply &r) {
+            undecoded = r;
+            done = true;
+        });
+        QTRY_VERIFY(done);
+        QVERIFY(undecoded.received);
+        QVERIFY(undecoded.text.isEmpty());
+        QCOMPARE(undecoded.body, body);
+        undecoded.decodeText();
+        QCOMPARE(undecoded.text, text);
+        QVERIFY(undecoded.body.isEmpty());
     }
 
     void statusPassedWithText_data()

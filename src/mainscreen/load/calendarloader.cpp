@@ -1,6 +1,7 @@
 #include "mainscreen/load/calendarloader.h"
 
 #include "net/webservice.h"
+#include "util/backgroundwork.h"
 
 using namespace Qt::StringLiterals;
 
@@ -36,6 +37,21 @@ void CalendarLoader::stop()
     m_stopped = true;
     m_sequencer.supersedeAll();
     m_loadingList = false;
+}
+
+template <typename Work, typename Done>
+void CalendarLoader::build(Work work, Done done)
+{
+    if (m_buildThread == BuildThread::UiThread) {
+        done(work());
+        return;
+    }
+    ++m_buildsRunning;
+    // Dropped, not waited for, when the loader goes first (a closed screen).
+    runInBackground(this, std::move(work), [this, done = std::move(done)](auto built) mutable {
+        --m_buildsRunning;
+        done(built);
+    });
 }
 
 QString CalendarLoader::toastText(const QString &error) const
@@ -79,7 +95,7 @@ void CalendarLoader::postCalendarPass(const std::shared_ptr<LoadRun> &run,
                                       const QString &idToiletteurSelected, bool freeSlots)
 {
     const LoadPass &pass = passes[index];
-    webService().post(
+    webService().postUndecoded(
         pass.request.endpoint, pass.request.fields, this,
         [this, run, passes, index, listDispo, idToiletteurSelected,
          freeSlots](const WebReply &reply) {
@@ -87,23 +103,44 @@ void CalendarLoader::postCalendarPass(const std::shared_ptr<LoadRun> &run,
                 ++m_dropped;
                 return;
             }
+            // The worker only reads the free slots: the booking bar replaces
+            // its list, it never changes a slot in place.
             const QList<CaseHorairePtr> dispo =
                 freeSlots ? withFreeSlots({}, listDispo, idToiletteurSelected)
                           : QList<CaseHorairePtr>();
-            onCalendarReply(*run, reply, passes[index].replace, dispo);
-            // A failed pass does not stop the next one; a superseded load does.
-            if (index + 1 < passes.size() && run->isCurrent())
-                postCalendarPass(run, passes, index + 1, listDispo, idToiletteurSelected,
-                                 freeSlots);
+            const EntryBuildSettings settings = entrySettings ? entrySettings() : EntryBuildSettings();
+            build([reply, dispo, settings] { return buildCalendarPass(reply, dispo, settings); },
+                  [this, run, passes, index, listDispo, idToiletteurSelected,
+                   freeSlots](const CalendarPassBuilt &built) {
+                      if (!run->isCurrent()) {
+                          ++m_dropped;
+                          return;
+                      }
+                      onCalendarBuilt(*run, built, passes[index].replace);
+                      // A failed pass does not stop the next one; a superseded load does.
+                      if (index + 1 < passes.size() && run->isCurrent())
+                          postCalendarPass(run, passes, index + 1, listDispo,
+                                           idToiletteurSelected, freeSlots);
+                  });
         });
 }
 
-void CalendarLoader::onCalendarReply(LoadRun &run, const WebReply &reply, bool replace,
-                                     const QList<CaseHorairePtr> &freeSlots)
+CalendarPassBuilt buildCalendarPass(WebReply reply, const QList<CaseHorairePtr> &freeSlots,
+                                    const EntryBuildSettings &settings)
+{
+    reply.decodeText();
+    CalendarPassBuilt built;
+    built.read = readCalendarReply(reply);
+    if (built.read.rows)
+        built.entries = fillCalendarFromListCaseHoraire(*built.read.rows + freeSlots, settings);
+    return built;
+}
+
+void CalendarLoader::onCalendarBuilt(LoadRun &run, const CalendarPassBuilt &built, bool replace)
 {
     setLoadingList(false);
-    const CalendarReply read = readCalendarReply(reply);
-    if (!read.rows) {
+    const CalendarReply &read = built.read;
+    if (!built.entries) {
         run.fail(read.error);
         emit failureToast(toastText(read.error));
         return;
@@ -113,8 +150,7 @@ void CalendarLoader::onCalendarReply(LoadRun &run, const WebReply &reply, bool r
         run.fail(read.error);
         emit failureToast(toastText(read.error));
     }
-    const CalendarEntries entries = fillCalendarFromListCaseHoraire(
-        *read.rows + freeSlots, entrySettings ? entrySettings() : EntryBuildSettings());
+    const CalendarEntries &entries = *built.entries;
     if (!entries.lastIdCaseHoraire.isEmpty())
         m_lastIdCaseHoraire = entries.lastIdCaseHoraire;
     for (const CellFailure &failure : entries.failures)
@@ -131,22 +167,41 @@ bool CalendarLoader::boardingLoad(const QString &license, const QDateTime &first
     if (!request)
         return false;
     const std::shared_ptr<LoadRun> run = start(LoadKind::Boarding);
-    webService().post(request->endpoint, request->fields, this,
+    webService().postUndecoded(request->endpoint, request->fields, this,
                       [this, run](const WebReply &reply) {
                           if (!run->isCurrent()) {
                               ++m_dropped;
                               return;
                           }
-                          onBoardingReply(*run, reply);
+                          const BoardingSettings settings =
+                              boardingSettings ? boardingSettings() : BoardingSettings();
+                          build([reply, settings] { return buildBoardingPass(reply, settings); },
+                                [this, run](const BoardingPassBuilt &built) {
+                                    if (!run->isCurrent()) {
+                                        ++m_dropped;
+                                        return;
+                                    }
+                                    onBoardingBuilt(*run, built);
+                                });
                       });
     return true;
 }
 
-void CalendarLoader::onBoardingReply(LoadRun &run, const WebReply &reply)
+BoardingPassBuilt buildBoardingPass(WebReply reply, const BoardingSettings &settings)
+{
+    reply.decodeText();
+    BoardingPassBuilt built;
+    built.read = readCalendarReply(reply);
+    if (built.read.rows)
+        built.timeline = buildBoardingTimeline(*built.read.rows, settings);
+    return built;
+}
+
+void CalendarLoader::onBoardingBuilt(LoadRun &run, const BoardingPassBuilt &built)
 {
     setLoadingList(false);
-    const CalendarReply read = readCalendarReply(reply);
-    if (!read.rows) {
+    const CalendarReply &read = built.read;
+    if (!built.timeline) {
         // The timeline on screen stays; the toast has the error alone.
         run.fail(read.error);
         emit failureToast(read.error);
@@ -156,9 +211,7 @@ void CalendarLoader::onBoardingReply(LoadRun &run, const WebReply &reply)
         run.fail(read.error);
         emit failureToast(read.error);
     }
-    const BoardingTimeline timeline =
-        buildBoardingTimeline(*read.rows, boardingSettings ? boardingSettings() : BoardingSettings());
-    for (const CellFailure &failure : timeline.failures)
+    for (const CellFailure &failure : built.timeline->failures)
         run.fail(failure.idCaseHoraire + u": "_s + failure.reason);
-    emit timelineBuilt(timeline);
+    emit timelineBuilt(*built.timeline);
 }

@@ -8,6 +8,27 @@
 #include <QObject>
 
 #include <functional>
+#include <optional>
+
+// What one reply becomes off the UI thread: its rows read, and the entries
+// (or the timeline) built from them when there were rows.
+struct CalendarPassBuilt
+{
+    CalendarReply read;
+    std::optional<CalendarEntries> entries;
+};
+struct BoardingPassBuilt
+{
+    CalendarReply read;
+    std::optional<BoardingTimeline> timeline;
+};
+
+// Plain work on plain data, safe on any thread: the reply (posted
+// undecoded) decoded and read, the free slots appended after its rows, the
+// entries built with `settings`.
+CalendarPassBuilt buildCalendarPass(WebReply reply, const QList<CaseHorairePtr> &freeSlots,
+                                    const EntryBuildSettings &settings);
+BoardingPassBuilt buildBoardingPass(WebReply reply, const BoardingSettings &settings);
 
 // The calendar's loads, from the request to the entries: the quick load of
 // the visible dates (reloadCalendar), the three-pass load
@@ -16,6 +37,11 @@
 // a reply of a superseded load is dropped, and so are the later passes of a
 // superseded three-pass load. The main screen hands the entries over and
 // redraws on the signals below.
+//
+// A year of appointments takes a quarter of a second to decode and build:
+// that work runs off the UI thread, on the reply and a copy of the screen's
+// settings taken when the reply arrives, and its result comes back to the UI
+// thread, where a superseded load's result is dropped like a late reply.
 class CalendarLoader : public QObject
 {
     Q_OBJECT
@@ -23,6 +49,13 @@ class CalendarLoader : public QObject
 public:
     explicit CalendarLoader(QObject *parent = nullptr);
     ~CalendarLoader() override;
+
+    // Where replies are decoded and entries built: Background (always, in
+    // the application) or, for a benchmark's baseline, on the UI thread in
+    // the reply's own handler.
+    enum class BuildThread { Background, UiThread };
+    void setBuildThread(BuildThread where) { m_buildThread = where; }
+    BuildThread buildThread() const { return m_buildThread; }
 
     // The main screen as the builders see it when a reply arrives.
     std::function<EntryBuildSettings()> entrySettings;
@@ -61,8 +94,11 @@ public:
     // The idCaseHoraire of the last row the entry builder handled, in this or
     // an earlier load: the failure toast begins with it.
     QString lastIdCaseHoraire() const { return m_lastIdCaseHoraire; }
-    // Replies of superseded loads dropped so far.
+    // Replies of superseded loads dropped so far, on arrival or once built.
     int droppedReplies() const { return m_dropped; }
+    // Replies being decoded and built off the UI thread, not back yet
+    // (superseded ones included).
+    int buildsRunning() const { return m_buildsRunning; }
 
 signals:
     // One pass's entries, to hand over in one redraw (handOverEntries).
@@ -83,14 +119,17 @@ private:
     void postCalendarPass(const std::shared_ptr<LoadRun> &run, const QList<LoadPass> &passes,
                           int index, const QList<CaseHorairePtr> &listDispo,
                           const QString &idToiletteurSelected, bool freeSlots);
-    void onCalendarReply(LoadRun &run, const WebReply &reply, bool replace,
-                         const QList<CaseHorairePtr> &freeSlots);
-    void onBoardingReply(LoadRun &run, const WebReply &reply);
+    template <typename Work, typename Done>
+    void build(Work work, Done done);
+    void onCalendarBuilt(LoadRun &run, const CalendarPassBuilt &built, bool replace);
+    void onBoardingBuilt(LoadRun &run, const BoardingPassBuilt &built);
     QString toastText(const QString &error) const;
 
     LoadSequencer m_sequencer;
+    BuildThread m_buildThread = BuildThread::Background;
     bool m_loadingList = false;
     bool m_stopped = false;
     QString m_lastIdCaseHoraire;
     int m_dropped = 0;
+    int m_buildsRunning = 0;
 };

@@ -36,3 +36,8 @@ void CalendarDataSource::notifyChanged()
 {
     Q_EMIT dataChanged();
 }
+
+void CalendarDataSource::notifyAppended(qsizetype first)
+{
+    Q_EMIT appended(first);
+}

@@ -49,7 +49,11 @@ public:
 
     // The owner changed the list in place: the view re-reads it.
     void notifyChanged();
+    // The owner added entries at the end, from position `first` on, and
+    // changed none before it: the view reads only the new ones.
+    void notifyAppended(qsizetype first);
 
 Q_SIGNALS:
     void dataChanged();
+    void appended(qsizetype first);
 };

@@ -23,16 +23,23 @@ void CalendarEntryIndex::clear()
 {
     m_short.clear();
     m_long.clear();
+    m_read = 0;
 }
 
 void CalendarEntryIndex::rebuild(const CalendarDataSource *source, int minimumMinutes)
 {
     clear();
+    append(source, minimumMinutes);
+}
+
+void CalendarEntryIndex::append(const CalendarDataSource *source, int minimumMinutes)
+{
     if (!source)
         return;
     const qsizetype n = source->count();
-    m_short.reserve(n);
-    for (qsizetype i = 0; i < n; ++i) {
+    const qsizetype sorted = m_short.size();
+    m_short.reserve(sorted + std::max<qsizetype>(0, n - m_read));
+    for (qsizetype i = m_read; i < n; ++i) {
         const QDateTime start = source->startTime(i);
         if (!start.isValid())
             continue;
@@ -54,7 +61,9 @@ void CalendarEntryIndex::rebuild(const CalendarDataSource *source, int minimumMi
         else
             m_long.append(item);
     }
-    std::sort(m_short.begin(), m_short.end(), before);
+    m_read = std::max(m_read, n);
+    std::sort(m_short.begin() + sorted, m_short.end(), before);
+    std::inplace_merge(m_short.begin(), m_short.begin() + sorted, m_short.end(), before);
 }
 
 QList<CalendarEntryIndex::Item> CalendarEntryIndex::itemsBetween(QDate first, QDate last) const

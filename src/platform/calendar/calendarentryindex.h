@@ -22,8 +22,14 @@ public:
     };
 
     void rebuild(const CalendarDataSource *source, int minimumMinutes);
+    // Reads the entries the source added since the last read, at its end,
+    // and merges them in: a year appended to a week costs the year alone,
+    // a week appended to a year the week (and one pass to merge).
+    void append(const CalendarDataSource *source, int minimumMinutes);
     void clear();
     qsizetype size() const { return m_short.size() + m_long.size(); }
+    // Positions of the source read so far: entries from there on are new.
+    qsizetype readCount() const { return m_read; }
 
     // Entries that touch a day of [first, last], in the stable order: by
     // start, the longer first, then by position in the source.
@@ -34,4 +40,5 @@ public:
 private:
     QList<Item> m_short; // spanning at most a week, sorted by start day
     QList<Item> m_long;  // the rare longer ones, scanned whole
+    qsizetype m_read = 0;
 };

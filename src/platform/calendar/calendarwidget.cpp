@@ -150,6 +150,7 @@ void CalendarWidget::setDataSource(CalendarDataSource *source)
     m_source = source;
     if (m_source) {
         connect(m_source, &CalendarDataSource::dataChanged, this, &CalendarWidget::invalidateData);
+        connect(m_source, &CalendarDataSource::appended, this, &CalendarWidget::onAppended);
         connect(m_source, &QObject::destroyed, this, &CalendarWidget::invalidateData);
     }
     invalidateData();
@@ -241,6 +242,16 @@ void CalendarWidget::invalidateData()
     invalidate();
 }
 
+void CalendarWidget::onAppended(qsizetype first)
+{
+    // Entries the index already read were replaced: read them all again.
+    if (first < m_index.readCount())
+        m_dataDirty = true;
+    else
+        m_appendDirty = true;
+    invalidate();
+}
+
 void CalendarWidget::scheduleReport()
 {
     if (m_reportQueued)
@@ -277,6 +288,11 @@ void CalendarWidget::ensureLayout()
         m_index.rebuild(m_source, m_settings.timeSlot.minimumEntryMinutes);
         m_resources = m_source ? m_source->resources() : QList<CalendarResource>();
         m_dataDirty = false;
+        m_appendDirty = false;
+        m_layoutDirty = true;
+    } else if (m_appendDirty) {
+        m_index.append(m_source, m_settings.timeSlot.minimumEntryMinutes);
+        m_appendDirty = false;
         m_layoutDirty = true;
     }
     if (!m_layoutDirty)

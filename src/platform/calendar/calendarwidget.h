@@ -115,6 +115,7 @@ private:
     void pushNavigationContext();
     void invalidate();
     void invalidateData();
+    void onAppended(qsizetype first);
     void scheduleReport();
     void reportIfChanged();
     void ensureLayout();
@@ -140,6 +141,7 @@ private:
     CalendarEntryIndex m_index;
     QList<CalendarResource> m_resources;
     bool m_dataDirty = true;
+    bool m_appendDirty = false; // only new entries at the source's end to read
     bool m_layoutDirty = true;
     CalendarView m_layoutView = CalendarView::Week;
     CalendarDayLayout m_day;

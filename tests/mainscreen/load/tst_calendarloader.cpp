@@ -1,5 +1,6 @@
 #include "mainscreen/load/calendarloader.h"
 
+#include "support/backgroundgate.h"
 #include "support/fakewebservice.h"
 #include "support/testenv.h"
 
@@ -70,9 +71,13 @@ private slots:
     void quickLoad();
     void quickLoadWaitsForGroomers();
     void slowEarlierWeekIsDropped();
+    void threePasses_data();
     void threePasses();
     void supersededThreePassStops();
     void stoppedLoaderEndsItsLoadsSilently();
+    void aLoadSupersededWhileBuildingIsDropped();
+    void stoppedOrGoneWhileBuilding_data();
+    void stoppedOrGoneWhileBuilding();
     void failedPassesStillEndTheLoad();
     void threePassWaitsForRunningLoad();
     void boarding();
@@ -143,13 +148,22 @@ void TestCalendarLoader::slowEarlierWeekIsDropped()
     QVERIFY(!loader.isLoadingCalendar());
 }
 
+void TestCalendarLoader::threePasses_data()
+{
+    QTest::addColumn<CalendarLoader::BuildThread>("where");
+    QTest::newRow("built in the background") << CalendarLoader::BuildThread::Background;
+    QTest::newRow("built on the UI thread") << CalendarLoader::BuildThread::UiThread;
+}
+
 void TestCalendarLoader::threePasses()
 {
+    QFETCH(CalendarLoader::BuildThread, where);
     FakeWebService fake;
     fake.replyWith(kCalendar, [](const FakeRequest &request) {
         return FakeAnswer::text(rowsOf(request.field(u"dateDebut"_qs), u"2024-03-18"_qs));
     });
     CalendarLoader loader;
+    loader.setBuildThread(where);
     Screen screen;
     screen.watch(loader);
 
@@ -219,6 +233,76 @@ void TestCalendarLoader::stoppedLoaderEndsItsLoadsSilently()
     QCOMPARE(screen.ended, QStringList());
     QCOMPARE(screen.toasts, QStringList());
     QVERIFY(screen.timelines.isEmpty());
+}
+
+void TestCalendarLoader::aLoadSupersededWhileBuildingIsDropped()
+{
+    FakeWebService fake;
+    fake.replyWith(kCalendar, [](const FakeRequest &request) {
+        return FakeAnswer::text(rowsOf(request.field(u"dateDebut"_qs), u"2024-03-18"_qs));
+    });
+    CalendarLoader loader;
+    Screen screen;
+    screen.watch(loader);
+    BackgroundGate gate;
+
+    loader.quickLoad(u"KEY"_qs, 0, u"7"_qs, at("2024-03-17T00:00:00"), at("2024-03-23T00:00:00"), {});
+    QTRY_COMPARE(loader.buildsRunning(), 1);
+    QVERIFY(loader.isLoadingCalendar());
+    // The next week is asked while the first one is still being built.
+    loader.quickLoad(u"KEY"_qs, 0, u"7"_qs, at("2024-03-24T00:00:00"), at("2024-03-30T00:00:00"), {});
+    QTRY_COMPARE(loader.buildsRunning(), 2);
+    gate.open();
+    QTRY_COMPARE(loader.buildsRunning(), 0);
+    QCOMPARE(loader.droppedReplies(), 1);
+    QCOMPARE(screen.handed, QStringList{u"replace:2024-03-24"_qs});
+    QCOMPARE(screen.ended, QStringList{u"calendar:ok"_qs});
+    QVERIFY(!loader.isLoadingCalendar());
+}
+
+void TestCalendarLoader::stoppedOrGoneWhileBuilding_data()
+{
+    QTest::addColumn<bool>("deleted");
+    QTest::newRow("stopped") << false;
+    QTest::newRow("deleted") << true;
+}
+
+void TestCalendarLoader::stoppedOrGoneWhileBuilding()
+{
+    QFETCH(bool, deleted);
+    FakeWebService fake;
+    fake.reply(kCalendar, FakeAnswer::text(rowsOf(u"1"_qs, u"2024-03-18"_qs)));
+    fake.reply(kBoarding, FakeAnswer::text(rowsOf(u"2"_qs, u"2024-03-18"_qs)));
+    auto *loader = new CalendarLoader;
+    Screen screen;
+    screen.watch(*loader);
+    BackgroundGate gate;
+
+    QVERIFY(loader->threePassLoad(u"KEY"_qs, 0, u"2024-01-30"_qs, u"7"_qs, CalendarView::Day,
+                                  at("2024-03-15T00:00:00")));
+    QVERIFY(loader->boardingLoad(u"KEY"_qs, at("2024-03-17T00:00:00"), at("2024-03-23T00:00:00")));
+    QTRY_COMPARE(loader->buildsRunning(), 2);
+    if (deleted) {
+        // Nobody waits for the work under way: the loader goes at once.
+        delete loader;
+        loader = nullptr;
+    } else {
+        loader->stop();
+    }
+    gate.open();
+    backgroundPool()->waitForDone();
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (loader) {
+        QTRY_COMPARE(loader->buildsRunning(), 0);
+        QCOMPARE(loader->droppedReplies(), 2);
+    }
+    QCOMPARE(fake.count(), 2); // no later pass
+    QCOMPARE(screen.handed, QStringList());
+    QCOMPARE(screen.ended, QStringList());
+    QCOMPARE(screen.toasts, QStringList());
+    QVERIFY(screen.timelines.isEmpty());
+    delete loader;
 }
 
 void TestCalendarLoader::failedPassesStillEndTheLoad()

@@ -41,6 +41,46 @@ class TestCalendarLayout : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // Entries read in two goes, the second appended at the end, index as
+    // if read at once: same items, same order, long spans included.
+    void appendedEntriesIndexAsARebuild_data()
+    {
+        QTest::addColumn<int>("split");
+        for (int split : {0, 1, 7, 19, 20})
+            QTest::newRow(qPrintable(u"first %1 read"_qs.arg(split))) << split;
+    }
+
+    void appendedEntriesIndexAsARebuild()
+    {
+        QFETCH(int, split);
+        Fixture all;
+        for (int i = 0; i < 20; ++i) {
+            const QDateTime from = at(2024, 3, 10 + (i * 7) % 12, 8 + i % 5);
+            const int hours = i % 6 == 0 ? 24 * 9 : 1 + i % 3; // a few past a week
+            all.add(new TestEntry(QString::number(i), from, from.addSecs(hours * 3600), Qt::red, i % 9 == 0));
+        }
+        all.index.rebuild(&all.source, 15);
+
+        Fixture parts;
+        parts.entries = all.entries.mid(0, split);
+        parts.index.rebuild(&parts.source, 15);
+        parts.entries = all.entries;
+        parts.index.append(&parts.source, 15);
+        QCOMPARE(parts.index.readCount(), 20);
+        QCOMPARE(parts.index.size(), all.index.size());
+
+        const auto positions = [](const CalendarEntryIndex &index, QDate first, QDate last) {
+            QList<qsizetype> out;
+            for (const CalendarEntryIndex::Item &item : index.itemsBetween(first, last))
+                out << item.index;
+            return out;
+        };
+        for (int day = 8; day <= 24; day += 2) {
+            const QDate first(2024, 3, day);
+            QCOMPARE(positions(parts.index, first, first.addDays(2)), positions(all.index, first, first.addDays(2)));
+        }
+    }
+
     void axisPositions_data()
     {
         QTest::addColumn<double>("first");

@@ -510,6 +510,30 @@ private Q_SLOTS:
         c.source.notifyChanged();
         QVERIFY(!c.widget.entryRect(0).isNull());
     }
+
+    // Entries added at the end are read alone; a report of an append that
+    // overlaps what was read reads everything again.
+    void appendedEntriesAreShown()
+    {
+        Calendar c;
+        c.entries.append(CalendarEntryPtr(new TestEntry("first", at(2024, 3, 13, 9), at(2024, 3, 13, 10))));
+        c.source.notifyChanged();
+        c.show();
+        QVERIFY(!c.widget.entryRect(0).isNull());
+        const QRectF first = c.widget.entryRect(0);
+        // Same start, longer: it goes before the first one in the lanes.
+        c.entries.append(CalendarEntryPtr(new TestEntry("long", at(2024, 3, 13, 9), at(2024, 3, 13, 12))));
+        c.entries.append(CalendarEntryPtr(new TestEntry("next day", at(2024, 3, 14, 9), at(2024, 3, 14, 10))));
+        c.source.notifyAppended(1);
+        QVERIFY(!c.widget.entryRect(1).isNull());
+        QVERIFY(!c.widget.entryRect(2).isNull());
+        QVERIFY(c.widget.entryRect(0) != first); // now beside the longer one
+        QVERIFY(c.widget.entryRect(1).left() < c.widget.entryRect(0).left());
+
+        c.entries[0] = CalendarEntryPtr(new TestEntry("moved", at(2024, 3, 15, 9), at(2024, 3, 15, 10)));
+        c.source.notifyAppended(0);
+        QVERIFY(c.widget.entryRect(0).left() > c.widget.entryRect(2).left());
+    }
 };
 
 BRINDEL_TEST_MAIN(TestCalendarWidget)

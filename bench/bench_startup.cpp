@@ -1,0 +1,183 @@
+// Start-up: from the start of main to the first paint of a calendar holding
+// entries, against the demo service on this machine, beside a bare Qt
+// window's first paint, each in a fresh process (offscreen), median of
+// several runs. The application's process also reports its resident size
+// once its week is shown.
+#include "app/appwindow.h"
+#include "app/calendarapp.h"
+#include "app/welcomepage.h"
+#include "net/installation.h"
+#include "platform/calendar/calendarwidget.h"
+#include "platform/preferencestore.h"
+
+#include "benchevents.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+// Prints the time since `clock` started once the first paint that `accept`
+// takes is over, and quits.
+class FirstPaint : public QObject
+{
+public:
+    FirstPaint(const QElapsedTimer &clock, std::function<bool(QObject *)> accept)
+        : m_clock(clock), m_accept(std::move(accept))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (!m_seen && event->type() == QEvent::Paint && m_accept(watched)) {
+            m_seen = true;
+            QTimer::singleShot(0, this, [this] {
+                const double ms = m_clock.nsecsElapsed() / 1e6;
+                std::printf("%.2f %.1f\n", ms, residentMegabytes());
+                std::fflush(stdout);
+                QCoreApplication::exit(0);
+            });
+        }
+        return false;
+    }
+
+private:
+    const QElapsedTimer &m_clock;
+    std::function<bool(QObject *)> m_accept;
+    bool m_seen = false;
+};
+
+// The application's own main, up to its first calendar painted with entries.
+int runApplication(const QElapsedTimer &clock, int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("Brindel"));
+    QApplication::setApplicationName(QStringLiteral("Brindel"));
+    CalendarApp::prepare(app);
+    const QString problem = loadInstallation();
+    if (!problem.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(problem));
+        return 1;
+    }
+    FirstPaint watch(clock, [](QObject *o) {
+        auto *calendar = qobject_cast<CalendarWidget *>(o);
+        return calendar && calendar->dataSource() && calendar->dataSource()->count() > 0;
+    });
+    app.installEventFilter(&watch);
+    AppWindow *window = CalendarApp::build();
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+    return app.exec();
+}
+
+int runBare(const QElapsedTimer &clock, int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QWidget window;
+    FirstPaint watch(clock, [&window](QObject *o) { return o == &window; });
+    app.installEventFilter(&watch);
+    window.resize(1200, 800);
+    window.show();
+    return app.exec();
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// One child run: its first paint in ms and its resident size, or nothing.
+bool runChild(const QString &mode, double &ms, double &mb)
+{
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(), {mode});
+    if (!child.waitForFinished(60000) || child.exitCode() != 0) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(mode), child.readAllStandardError().constData());
+        return false;
+    }
+    const QList<QByteArray> parts = child.readAllStandardOutput().trimmed().split(' ');
+    ms = parts.value(0).toDouble();
+    mb = parts.value(1).toDouble();
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QElapsedTimer clock;
+    clock.start();
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QByteArray mode = argc > 1 ? QByteArray(argv[1]) : QByteArray();
+    if (mode == "--application")
+        return runApplication(clock, argc, argv);
+    if (mode == "--bare")
+        return runBare(clock, argc, argv);
+
+    int runs = 7;
+    if (argc > 1)
+        runs = std::max(1, QByteArray(argv[1]).toInt());
+    // A folder of this run's own: settings file, preferences, the demo's key
+    // saved as after a sign-in.
+    QTemporaryDir work;
+    const QByteArray root = QDir(work.path()).absolutePath().toUtf8();
+    qputenv("XDG_CONFIG_HOME", root + "/config");
+    qputenv("XDG_DATA_HOME", root + "/data");
+    qputenv("XDG_CACHE_HOME", root + "/cache");
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("Brindel"));
+    QCoreApplication::setApplicationName(QStringLiteral("Brindel"));
+
+    QProcess demo;
+    demo.start(QCoreApplication::applicationDirPath() + QStringLiteral("/brindel-demo-service"),
+               {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--quiet")});
+    if (!demo.waitForStarted() || !waitFor([&demo] { return demo.canReadLine(); }, 30000)) {
+        std::fprintf(stderr, "the demo service did not start\n");
+        return 1;
+    }
+    const QByteArray base = demo.readLine().trimmed();
+    QFile ini(work.filePath(QStringLiteral("brindel.ini")));
+    if (!ini.open(QIODevice::WriteOnly))
+        return 1;
+    ini.write("[service]\nbaseUrl=" + base + "\n[site]\nurl=https://www.example.com/\n"
+              "[smtp]\nhost=127.0.0.1\nport=465\nreceiptsSender=recus@example.com\n"
+              "appointmentsSender=rendez-vous@example.com\npassword=demo\n"
+              "[maps]\napiKey=demo\n[accountCheck]\nusername=demo\npassword=demo\n"
+              "[support]\nemail=soutien@example.com\nphone=5145550100\n[account]\nspecialKey=\n"
+              "[storage]\nbucket=demo-bucket\ndownloadUrl=" + base + "v0/b/demo-bucket\ntoken=demo\n");
+    ini.close();
+    qputenv("BRINDEL_SETTINGS", ini.fileName().toUtf8());
+    PreferenceStore().setText(kLicenseKeyPreference, QStringLiteral("DEMO-0001-BRINDEL"));
+
+    std::vector<double> appMs, bareMs, appMb;
+    for (int run = 0; run < runs; ++run) {
+        double ms = 0, mb = 0;
+        if (!runChild(QStringLiteral("--application"), ms, mb))
+            return 1;
+        appMs.push_back(ms);
+        appMb.push_back(mb);
+        if (!runChild(QStringLiteral("--bare"), ms, mb))
+            return 1;
+        bareMs.push_back(ms);
+    }
+    demo.kill();
+    demo.waitForFinished();
+
+    const double a = median(appMs), b = median(bareMs);
+    std::printf("start of main to first paint, offscreen, median of %d runs each\n", runs);
+    std::printf("Brindel, a calendar with entries (demo service)  %8.1f ms\n", a);
+    std::printf("a bare Qt window                                 %8.1f ms\n", b);
+    std::printf("ratio                                            %8.2f  (goal: at most 5)\n", a / b);
+    std::printf("Brindel's resident size then                     %8.1f MB\n", median(appMb));
+    std::printf("start-up: %.0f ms (bare window: %.0f ms, ratio %.1f)\n", a, b, a / b);
+    return a <= 5 * b ? 0 : 2;
+}

@@ -1,0 +1,134 @@
+#pragma once
+
+// The real main screen under "Tous" with the five groomers of benchyear.h,
+// against the tests' fake service in this process: the canned salon's
+// start-up answers, the calendar at 55 cells a day over the dates asked
+// (exactly 20,000 for a year's pass), no boarding stays, no reminders.
+#include "app/appwindow.h"
+#include "app/page.h"
+#include "app/pagestack.h"
+#include "mainscreen/load/calendarload.h"
+#include "mainscreen/load/calendarloader.h"
+#include "mainscreen/maincalendar.h"
+#include "platform/preferencestore.h"
+#include "support/cannedsalon.h"
+#include "support/fakewebservice.h"
+#include "support/testenv.h"
+#include "util/theme.h"
+
+#include "benchevents.h"
+#include "benchyear.h"
+
+#include <QApplication>
+#include <QHash>
+#include <QWindow>
+
+#include <algorithm>
+#include <memory>
+
+inline constexpr int kBenchYearRecords = 20000;
+
+// Before the application exists: offscreen unless told otherwise, and an
+// empty user configuration of the process's own.
+inline void prepareBenchEnvironment()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    isolateUserConfig();
+}
+
+// The application's names (its preferences' place) and theme.
+inline void prepareBenchApplication(QApplication &app)
+{
+    QApplication::setOrganizationName(QStringLiteral("Brindel"));
+    QApplication::setApplicationName(QStringLiteral("Brindel"));
+    Theme::apply(app);
+}
+
+// The fake service's side: in the benchmark's process, or in a process of
+// its own (Use::Standalone) when the benchmark's resident size is measured.
+class BenchSalonService
+{
+public:
+    explicit BenchSalonService(FakeWebService::Use use = FakeWebService::Use::AsAppService) : fake(use)
+    {
+        CannedSalon salon;
+        salon.groomers.clear();
+        for (int i = 0; i < kBenchToiletteurs.size(); ++i)
+            salon.groomers.append({QString::number(kBenchFirstIdToiletteur + i), kBenchToiletteurs[i],
+                                   QStringLiteral("Nom")});
+        salon.ownGroomer = QString::number(kBenchFirstIdToiletteur);
+        salon.statuses.clear();
+        for (int id = 1; id <= 7; ++id)
+            salon.statuses.append({QString::number(id), QStringLiteral("Statut"), QStringLiteral("#446688")});
+        salon.statuses.append({QStringLiteral("101"), QStringLiteral("Groupe"), QStringLiteral("#42069F")});
+        salon.statuses.append({QStringLiteral("102"), QStringLiteral("Groupe"), QStringLiteral("#9C27B0")});
+        salon.answer(fake);
+        fake.reply(CannedSalon::kReminders, QStringLiteral("[]"));
+        fake.reply(CannedSalon::kBoardingCalendar, QStringLiteral("[]"));
+        // Made once per range, so that the service's own work stays out of
+        // the figures after a first round.
+        fake.replyWith(CannedSalon::kCalendar, [this](const FakeRequest &request) {
+            const QString from = request.field(QStringLiteral("dateDebut"));
+            const QString to = request.field(QStringLiteral("dateFin"));
+            QByteArray &body = m_replies[from + u'/' + to];
+            if (body.isEmpty()) {
+                const QDate first = QDate::fromString(from, Qt::ISODate);
+                const qint64 days = first.daysTo(QDate::fromString(to, Qt::ISODate)) + 1;
+                const int records = days > 300 ? kBenchYearRecords : int(std::max<qint64>(days, 0) * kBenchCellsPerDay);
+                body = benchCaseHoraireReply(records, first, int(first.toJulianDay() % 100000) * 100);
+            }
+            return FakeAnswer::bytes(body, "application/json; charset=utf-8");
+        });
+    }
+
+    FakeWebService fake;
+
+private:
+    QHash<QString, QByteArray> m_replies;
+};
+
+class BenchMainScreen
+{
+public:
+    // Opens the screen with the saved groomer "Tous" and waits until its
+    // week is loaded and painted. False when it does not get there.
+    bool open()
+    {
+        PreferenceStore().setText(QStringLiteral("nomToiletteur"), QStringLiteral("Tous"));
+        window = std::make_unique<AppWindow>();
+        window->resize(1400, 900);
+        auto *base = new Page;
+        window->pageStack()->push(base);
+        main = new MainCalendar(QStringLiteral("CLE-OUVERTE"));
+        base->openPage(main);
+        window->show();
+        if (!waitFor([this] { return window->windowHandle() && window->windowHandle()->isExposed(); }))
+            return false;
+        if (!waitFor([this] {
+                return main->idToiletteurSelected == kIdTous && main->paramApp
+                    && main->listCalendarCaseHoraireToiletteur.size() == kBenchToiletteurs.size() && atRest();
+            }))
+            return false;
+        runEvents(200);
+        return atRest();
+    }
+
+    // No load runs and nothing is being built.
+    bool atRest() const
+    {
+        return !main->isLoadingCalendar && !main->isLoadingList && main->calendarLoader()->buildsRunning() == 0;
+    }
+
+    // Entries held by the screen, all calendars together.
+    qsizetype entries() const
+    {
+        qsizetype n = main->listCalendarCaseHoraire.size();
+        for (const auto &column : main->listCalendarCaseHoraireToiletteur)
+            n += column.size();
+        return n;
+    }
+
+    std::unique_ptr<AppWindow> window;
+    MainCalendar *main = nullptr;
+};

@@ -1,0 +1,16 @@
+#include "util/backgroundwork.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QThreadPool>
+
+QThreadPool *backgroundPool()
+{
+    static QPointer<QThreadPool> pool;
+    if (!pool) {
+        pool = new QThreadPool(QCoreApplication::instance());
+        pool->setMaxThreadCount(2);
+        pool->setObjectName(QStringLiteral("background work"));
+    }
+    return pool;
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QFutureWatcher>
+#include <QObject>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <type_traits>
+#include <utility>
+
+class QThreadPool;
+
+// The threads that decode and build off the UI thread. Not Qt's global pool:
+// the raster painter splits large fills over that one and waits for them on
+// the UI thread, so a long decoding there would stall a repaint. Two
+// threads: a superseded load still finishing does not hold up the next one.
+// Created on first use, owned by the application, which waits for it when it
+// goes.
+QThreadPool *backgroundPool();
+
+// Runs `work` on backgroundPool() and then `done(result)` on the thread of
+// `context`. When `context` is destroyed first, `done` never runs and the
+// result is dropped whenever the work ends: nobody waits for it. `work`
+// must hold its own copies of what it reads (or what nobody changes
+// meanwhile) and never touch a widget or the context.
+template <typename Work, typename Done>
+void runInBackground(QObject *context, Work work, Done done)
+{
+    using Result = std::invoke_result_t<Work &>;
+    // Not a child of `context`: `done` may close what owns the context while
+    // the watcher is still delivering its signal.
+    auto *watcher = new QFutureWatcher<Result>;
+    QObject::connect(context, &QObject::destroyed, watcher, &QObject::deleteLater);
+    QObject::connect(watcher, &QFutureWatcherBase::finished, context,
+                     [watcher, done = std::move(done)]() mutable {
+                         watcher->deleteLater();
+                         done(watcher->future().takeResult());
+                     });
+    watcher->setFuture(QtConcurrent::run(backgroundPool(), std::move(work)));
+}
