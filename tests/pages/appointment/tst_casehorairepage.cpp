@@ -9,11 +9,11 @@
 #include "net/webservice.h"
 #include "pages/appointment/casehorairepage.h"
 #include "pages/appointment/extradialog.h"
+#include "pages/appointment/picturetilebutton.h"
 #include "pages/appointment/soinsextratagswidget.h"
 #include "platform/installsettings.h"
+#include "platform/localpath.h"
 #include "platform/osinfo.h"
-#include "pages/appointment/picturetilebutton.h"
-#include "util/typeaheadpopup.h"
 #include "util/alertdialog.h"
 #include "util/busyoverlay.h"
 #include "util/choicemenu.h"
@@ -22,6 +22,7 @@
 #include "util/formfieldwidget.h"
 #include "util/tabrowbar.h"
 #include "util/toast.h"
+#include "util/typeaheadpopup.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -947,6 +948,31 @@ private slots:
         QTRY_VERIFY(result.has_value());
         QTRY_COMPARE(requestsOfMethod("DELETE").size(), 1);
         QVERIFY(requestsOfMethod("DELETE").first().path.endsWith(u"rex1.jpg"_s));
+        setInstallSettings(before);
+    }
+
+    // A picture that comes down after another animal was chosen fills no slot.
+    void aLateDownloadForAnotherAnimalChangesNoSlot()
+    {
+        const InstallSettings before = installSettings();
+        InstallSettings storage = before;
+        storage.storageDownloadUrl = fake->baseUrl().toString() + u"/v0/b/salon"_s;
+        storage.storageToken = u"jeton"_s;
+        setInstallSettings(storage);
+        const QString rexPicture = u"/v0/b/salon/o/brindel//rex1.jpg"_s;
+        fake->reply(rexPicture, FakeAnswer::text(u"jpeg"_s).late(300));
+        openSavable();
+        QTRY_COMPARE(fake->count(rexPicture), 1);
+        QCOMPARE(page->imageProvider1, CaseHorairePage::cameraAddImage());
+        page->animalMenu()->click();
+        ChoiceMenu *menu = openLayers<ChoiceMenu>(window).value(0);
+        QVERIFY(menu);
+        QVERIFY(menu->choose(u"Nouvel animal"_s));
+        // The late reply is written to its file, and the new animal's slot stays empty.
+        QTRY_VERIFY(QFileInfo::exists(localPath() + u"/rex1.jpg"_s));
+        QCoreApplication::processEvents();
+        QCOMPARE(page->imageProvider1, CaseHorairePage::cameraAddImage());
+        QVERIFY(page->pathImage1.isEmpty());
         setInstallSettings(before);
     }
 
