@@ -138,3 +138,45 @@ LoadRequest calculateDispoRequest(const QString &license, const QString &idToile
     return {u"calculateDispo.php"_s,
             {{u"license"_s, license}, {u"idToiletteur"_s, idToiletteur}, {u"dateJour"_s, dateJour}}};
 }
+
+namespace {
+
+ActionOutcome saveFailure(const QString &body)
+{
+    return {false, u"Erreur de sauvegarde"_s + body, false};
+}
+
+} // namespace
+
+ActionOutcome noteJourOutcome(const QString &body)
+{
+    if (body.contains(u"succes"_s))
+        return {true, QString(), false};
+    if (body.contains(u"doublon"_s))
+        return {false, u"doublon de téléphone"_s, false};
+    return saveFailure(body);
+}
+
+ActionOutcome saveBlockOutcome(const QString &body)
+{
+    if (body.contains(u"succes"_s))
+        return {true, QString(), false};
+    return saveFailure(body);
+}
+
+ActionOutcome calculateDispoOutcome(const QString &body)
+{
+    if (body.contains(u"error"_s))
+        return {false, body, false};
+    return {true, QString(), false};
+}
+
+ActionOutcome pasteOutcome(const QString &body, int sentMode, const QString &sentIds, int currentMode,
+                           const QString &currentIds)
+{
+    if (!body.contains(u"succes"_s))
+        return {false, body, false};
+    const bool sameCut = sentMode == kModePressePapierCoupe && currentMode == kModePressePapierCoupe
+                         && currentIds == sentIds;
+    return {true, QString(), sameCut};
+}

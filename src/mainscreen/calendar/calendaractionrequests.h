@@ -47,3 +47,26 @@ LoadRequest calculateDispoRequest(const QString &license, const QString &idToile
 // "14.7500"); of a time in the shortest text ("12:00" gives "12.0").
 QString pasteHours(const QString &heure);
 QString shortestHours(const QTime &time);
+
+// What a reply to one of these requests leads to: a reload of the section
+// shown, or a toast; a successful cut also empties the clipboard.
+struct ActionOutcome
+{
+    bool reload = false;
+    QString toast;
+    bool clearClipboard = false;
+
+    bool operator==(const ActionOutcome &) const = default;
+};
+
+// The day note: "doublon" is a duplicate, anything but "succes" a failure.
+ActionOutcome noteJourOutcome(const QString &body);
+// Breaks, lunches, vacations, days off and opening blocks. A break or lunch
+// reply is read too, so a refused one no longer passes for saved.
+ActionOutcome saveBlockOutcome(const QString &body);
+// The recalculation fails only on "error".
+ActionOutcome calculateDispoOutcome(const QString &body);
+// A paste sent in `sentMode` with `sentIds`: the clipboard empties only when
+// it still holds that very cut, so a newer copy or cut survives the reply.
+ActionOutcome pasteOutcome(const QString &body, int sentMode, const QString &sentIds, int currentMode,
+                           const QString &currentIds);

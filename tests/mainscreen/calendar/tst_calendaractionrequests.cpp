@@ -188,6 +188,71 @@ private slots:
         QCOMPARE(r.endpoint, u"calculateDispo.php"_s);
         QCOMPARE(keys(r), (QStringList{u"license"_s, u"idToiletteur"_s, u"dateJour"_s}));
     }
+    void outcomes_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<bool>("reload");
+        QTest::addColumn<QString>("toast");
+
+        QTest::newRow("note saved") << u"note"_s << u"succes"_s << true << u""_s;
+        QTest::newRow("note duplicate") << u"note"_s << u"doublon"_s << false << u"doublon de téléphone"_s;
+        QTest::newRow("note refused") << u"note"_s << u"refus"_s << false << u"Erreur de sauvegarderefus"_s;
+        QTest::newRow("block saved") << u"block"_s << u"ok succes"_s << true << u""_s;
+        QTest::newRow("break refused") << u"block"_s << u"erreur sql"_s << false << u"Erreur de sauvegardeerreur sql"_s;
+        QTest::newRow("block no reply") << u"block"_s << u""_s << false << u"Erreur de sauvegarde"_s;
+        QTest::newRow("recalculated") << u"dispo"_s << u"fait"_s << true << u""_s;
+        QTest::newRow("recalculation error") << u"dispo"_s << u"error: day"_s << false << u"error: day"_s;
+    }
+
+    void outcomes()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, body);
+        QFETCH(bool, reload);
+        QFETCH(QString, toast);
+
+        const ActionOutcome outcome = kind == u"note"_s    ? noteJourOutcome(body)
+                                      : kind == u"block"_s ? saveBlockOutcome(body)
+                                                           : calculateDispoOutcome(body);
+        QCOMPARE(outcome.reload, reload);
+        QCOMPARE(outcome.toast, toast);
+        QVERIFY(!outcome.clearClipboard);
+    }
+
+    void pasteOutcomes_data()
+    {
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<int>("sentMode");
+        QTest::addColumn<int>("currentMode");
+        QTest::addColumn<QString>("currentIds");
+        QTest::addColumn<bool>("reload");
+        QTest::addColumn<bool>("cleared");
+
+        const int cut = kModePressePapierCoupe;
+        const int copy = kModePressePapierCopie;
+        QTest::newRow("cut pasted") << u"succes"_s << cut << cut << u"412"_s << true << true;
+        QTest::newRow("copy stays") << u"succes"_s << copy << copy << u"412"_s << true << false;
+        QTest::newRow("cut then a newer copy") << u"succes"_s << cut << copy << u"412"_s << true << false;
+        QTest::newRow("cut then a newer cut") << u"succes"_s << cut << cut << u"9"_s << true << false;
+        QTest::newRow("cut refused") << u"error"_s << cut << cut << u"412"_s << false << false;
+        QTest::newRow("cut, no reply") << u""_s << cut << cut << u"412"_s << false << false;
+    }
+
+    void pasteOutcomes()
+    {
+        QFETCH(QString, body);
+        QFETCH(int, sentMode);
+        QFETCH(int, currentMode);
+        QFETCH(QString, currentIds);
+        QFETCH(bool, reload);
+        QFETCH(bool, cleared);
+
+        const ActionOutcome outcome = pasteOutcome(body, sentMode, u"412"_s, currentMode, currentIds);
+        QCOMPARE(outcome.reload, reload);
+        QCOMPARE(outcome.clearClipboard, cleared);
+        QCOMPARE(outcome.toast, reload ? QString() : body);
+    }
 };
 
 BRINDEL_TEST_MAIN(TestCalendarActionRequests)
