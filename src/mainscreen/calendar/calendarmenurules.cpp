@@ -11,50 +11,50 @@ constexpr char16_t kGlyphFicheAnimal = 0xE800;
 constexpr char16_t kGlyphCouper = 0xE801;
 constexpr char16_t kGlyphClientArrive = 0xF11E;
 
-MenuEntrySpec item(const QString &label, const QString &icon, MenuAction action, const QString &statut = {})
+MenuItemLayout item(const QString &label, const QString &icon, MenuAction action, const QString &statut = {})
 {
-    return MenuEntrySpec{label, icon, 0, action, statut};
+    return MenuItemLayout{label, icon, 0, action, statut};
 }
 
-MenuEntrySpec glyph(const QString &label, char16_t code, MenuAction action, const QString &statut = {})
+MenuItemLayout glyph(const QString &label, char16_t code, MenuAction action, const QString &statut = {})
 {
-    return MenuEntrySpec{label, QString(), code, action, statut};
+    return MenuItemLayout{label, QString(), code, action, statut};
 }
 
-MenuEntrySpec filler()
+MenuItemLayout filler()
 {
-    return MenuEntrySpec{};
+    return MenuItemLayout{};
 }
 
 // Entries several menus share, written once so their labels cannot drift.
-MenuEntrySpec nouveauRdv(const QString &icon) { return item(u"Nouveau\n    RDV"_s, icon, MenuAction::NouveauRdv); }
-MenuEntrySpec annuler() { return item(u"Annuler"_s, u"delete_forever"_s, MenuAction::Annuler); }
-MenuEntrySpec confirmer() { return item(u"Confirmer"_s, u"check"_s, MenuAction::Statut, u"3"_s); }
-MenuEntrySpec smsConf() { return item(u"Sms conf."_s, u"sms_failed"_s, MenuAction::SmsConfirmation); }
-MenuEntrySpec clientArrive() { return glyph(u"Client\narrivé"_s, kGlyphClientArrive, MenuAction::Statut, u"7"_s); }
-MenuEntrySpec noShow() { return item(u"No show"_s, u"clear"_s, MenuAction::Statut, u"4"_s); }
-MenuEntrySpec inscrit() { return item(u"Inscrit"_s, u"book"_s, MenuAction::Statut, u"1"_s); }
-MenuEntrySpec msgLaisse() { return item(u"Msg laissé"_s, u"voicemail"_s, MenuAction::Statut, u"5"_s); }
-MenuEntrySpec soinsTermines() { return item(u"  Soins\nterminés"_s, u"message"_s, MenuAction::SoinsTermines); }
-MenuEntrySpec appeler() { return item(u"Appeler"_s, u"phone_android"_s, MenuAction::Appeler); }
-MenuEntrySpec sms() { return item(u"SMS"_s, u"sms"_s, MenuAction::SmsMenu); }
-MenuEntrySpec itineraire() { return item(u"Itinéraire"_s, u"navigation"_s, MenuAction::Itineraire); }
-MenuEntrySpec ficheClient() { return item(u"Fiche client"_s, u"contacts"_s, MenuAction::FicheClient); }
-MenuEntrySpec ficheAnimal() { return glyph(u"Fiche animal"_s, kGlyphFicheAnimal, MenuAction::FicheAnimal); }
-MenuEntrySpec listeAttente() { return item(u"  Liste\nattente"_s, u"list"_s, MenuAction::ListeAttenteMenu); }
-MenuEntrySpec copier() { return item(u"Copier"_s, u"content_copy"_s, MenuAction::Copier); }
-MenuEntrySpec couper() { return glyph(u"Couper"_s, kGlyphCouper, MenuAction::Couper); }
-MenuEntrySpec coller() { return item(u"Coller"_s, u"content_paste"_s, MenuAction::Coller); }
+MenuItemLayout nouveauRdv(const QString &icon) { return item(u"Nouveau\n    RDV"_s, icon, MenuAction::NouveauRdv); }
+MenuItemLayout annuler() { return item(u"Annuler"_s, u"delete_forever"_s, MenuAction::Annuler); }
+MenuItemLayout confirmer() { return item(u"Confirmer"_s, u"check"_s, MenuAction::Statut, u"3"_s); }
+MenuItemLayout smsConf() { return item(u"Sms conf."_s, u"sms_failed"_s, MenuAction::SmsConfirmation); }
+MenuItemLayout clientArrive() { return glyph(u"Client\narrivé"_s, kGlyphClientArrive, MenuAction::Statut, u"7"_s); }
+MenuItemLayout noShow() { return item(u"No show"_s, u"clear"_s, MenuAction::Statut, u"4"_s); }
+MenuItemLayout inscrit() { return item(u"Inscrit"_s, u"book"_s, MenuAction::Statut, u"1"_s); }
+MenuItemLayout msgLaisse() { return item(u"Msg laissé"_s, u"voicemail"_s, MenuAction::Statut, u"5"_s); }
+MenuItemLayout soinsTermines() { return item(u"  Soins\nterminés"_s, u"message"_s, MenuAction::SoinsTermines); }
+MenuItemLayout appeler() { return item(u"Appeler"_s, u"phone_android"_s, MenuAction::Appeler); }
+MenuItemLayout sms() { return item(u"SMS"_s, u"sms"_s, MenuAction::SmsMenu); }
+MenuItemLayout itineraire() { return item(u"Itinéraire"_s, u"navigation"_s, MenuAction::Itineraire); }
+MenuItemLayout ficheClient() { return item(u"Fiche client"_s, u"contacts"_s, MenuAction::FicheClient); }
+MenuItemLayout ficheAnimal() { return glyph(u"Fiche animal"_s, kGlyphFicheAnimal, MenuAction::FicheAnimal); }
+MenuItemLayout listeAttente() { return item(u"  Liste\nattente"_s, u"list"_s, MenuAction::ListeAttenteMenu); }
+MenuItemLayout copier() { return item(u"Copier"_s, u"content_copy"_s, MenuAction::Copier); }
+MenuItemLayout couper() { return glyph(u"Couper"_s, kGlyphCouper, MenuAction::Couper); }
+MenuItemLayout coller() { return item(u"Coller"_s, u"content_paste"_s, MenuAction::Coller); }
 
 const QString kMenuColor = u"#94004A"_s;
 
 } // namespace
 
-MenuSpec menuSpec(CalendarMenu menu)
+MenuLayout menuLayout(CalendarMenu menu)
 {
     switch (menu) {
     case CalendarMenu::Cellule: {
-        MenuEntrySpec liste = listeAttente();
+        MenuItemLayout liste = listeAttente();
         liste.action = MenuAction::VoirListeAttente;
         return {kMenuColor, 3,
                 {nouveauRdv(u"calendar_today"_s),
@@ -120,14 +120,14 @@ MenuSpec menuSpec(CalendarMenu menu)
     return {};
 }
 
-MenuEntrySpec menuEntryFor(CalendarMenu menu, const QString &label)
+MenuItemLayout menuEntryFor(CalendarMenu menu, const QString &label)
 {
-    const MenuSpec spec = menuSpec(menu);
-    for (const MenuEntrySpec &entry : spec.items) {
+    const MenuLayout layout = menuLayout(menu);
+    for (const MenuItemLayout &entry : layout.items) {
         if (!entry.label.isEmpty() && entry.label == label)
             return entry;
     }
-    MenuEntrySpec none;
+    MenuItemLayout none;
     none.label = label;
     return none;
 }

@@ -6,7 +6,7 @@
 #include <QStringList>
 
 // What each calendar long-press menu shows and what each of its labels does.
-// The main screen builds its popup menus from menuSpec() and dispatches a
+// The main screen builds its popup menus from menuLayout() and dispatches a
 // click through menuEntryFor(): labels match character for character, blanks
 // and line breaks included, and a label that matches nothing does nothing.
 
@@ -38,7 +38,7 @@ enum class MenuAction {
     AjoutListeAttente,
 };
 
-struct MenuEntrySpec
+struct MenuItemLayout
 {
     QString label;
     // A Material icon name, or empty when `glyph` names one of our own font's.
@@ -49,18 +49,18 @@ struct MenuEntrySpec
     QString statut;
 };
 
-struct MenuSpec
+struct MenuLayout
 {
     QString color; // opaque, "#RRGGBB"
     int maxColumn = 3;
-    QList<MenuEntrySpec> items;
+    QList<MenuItemLayout> items;
 };
 
-MenuSpec menuSpec(CalendarMenu menu);
+MenuLayout menuLayout(CalendarMenu menu);
 
 // The entry of `menu` whose label is exactly `label`; an entry with
 // MenuAction::None when nothing matches (a blank filler among them).
-MenuEntrySpec menuEntryFor(CalendarMenu menu, const QString &label);
+MenuItemLayout menuEntryFor(CalendarMenu menu, const QString &label);
 
 // Whether an action runs in section `bottomIndex`: the new appointment,
 // "  Jour\nCongé" and the free slot's "Modifier" only in the calendar (0)

@@ -103,13 +103,13 @@ private slots:
         QFETCH(MenuAction, action);
         QFETCH(QString, statut);
 
-        const MenuEntrySpec entry = menuEntryFor(menu, label);
+        const MenuItemLayout entry = menuEntryFor(menu, label);
         QCOMPARE(entry.action, action);
         QCOMPARE(entry.statut, statut);
         // Every label the table names is one the menu shows.
-        const MenuSpec spec = menuSpec(menu);
-        QVERIFY(std::any_of(spec.items.cbegin(), spec.items.cend(),
-                            [&](const MenuEntrySpec &e) { return e.label == label; }));
+        const MenuLayout layout = menuLayout(menu);
+        QVERIFY(std::any_of(layout.items.cbegin(), layout.items.cend(),
+                            [&](const MenuItemLayout &e) { return e.label == label; }));
 
         // One blank less, anywhere, is another label: it does nothing.
         const int blank = label.indexOf(u' ');
@@ -147,13 +147,13 @@ private slots:
         QFETCH(QString, first);
         QFETCH(QString, last);
 
-        const MenuSpec spec = menuSpec(menu);
-        QCOMPARE(spec.color, color);
-        QCOMPARE(spec.maxColumn, maxColumn);
-        QCOMPARE(spec.items.size(), count);
-        QCOMPARE(spec.items.first().label, first);
-        QCOMPARE(spec.items.last().label, last);
-        for (const MenuEntrySpec &e : spec.items) {
+        const MenuLayout layout = menuLayout(menu);
+        QCOMPARE(layout.color, color);
+        QCOMPARE(layout.maxColumn, maxColumn);
+        QCOMPARE(layout.items.size(), count);
+        QCOMPARE(layout.items.first().label, first);
+        QCOMPARE(layout.items.last().label, last);
+        for (const MenuItemLayout &e : layout.items) {
             // A filler has neither icon nor glyph; every other item has one.
             QCOMPARE(e.label.isEmpty(), e.icon.isEmpty() && e.glyph == 0);
         }
