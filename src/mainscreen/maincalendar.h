@@ -335,6 +335,9 @@ public:
     // The list dialog of the appointments behind `ids` (a group's, the day's
     // cancellations, or the boarding cancellations with mode 734).
     void fillListCaseHoraireDialog(const QString &ids, const QString &date, int mode);
+    // The pressed groomer's waiting list over the calendar; a chosen entry is
+    // booked at `dateHeure`.
+    void fillListAttenteDialog(const QDateTime &dateHeure);
     void openListCaseHorairePage(const QString &title);
     // A row of the list dialog: its appointment in the editor.
     void onTapListTile(const ListTile &tile);
