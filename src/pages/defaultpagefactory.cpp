@@ -6,6 +6,7 @@
 #include "pages/appointment/casehorairepage.h"
 #include "pages/appointment/casenapage.h"
 #include "pages/breed/racepage.h"
+#include "pages/expense/depensepage.h"
 #include "pages/export/exportpage.h"
 #include "pages/service/soinspage.h"
 
@@ -76,9 +77,9 @@ Page *DefaultPageFactory::horairePage(const QString &, const QStringList &, cons
     return new PlaceholderPage(QStringLiteral("Horaire"));
 }
 
-Page *DefaultPageFactory::depensePage(const QString &, const QString &, const Settings &)
+Page *DefaultPageFactory::depensePage(const QString &idDepense, const QString &license, const Settings &paramApp)
 {
-    return new PlaceholderPage(QStringLiteral("Dépense"));
+    return new DepensePage(idDepense, license, paramApp);
 }
 
 Page *DefaultPageFactory::paramAppPage(const QString &)

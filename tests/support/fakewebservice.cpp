@@ -191,6 +191,22 @@ QStringList FakeWebService::endpointsCalled() const
     return names;
 }
 
+QList<FakeRequest> FakeWebService::requestsOfMethod(const QByteArray &method) const
+{
+    QList<FakeRequest> found;
+    for (const FakeRequest &r : m_requests) {
+        if (r.method == method)
+            found.append(r);
+    }
+    return found;
+}
+
+FakeWebService &FakeWebService::replyToOthers(std::function<FakeAnswer(const FakeRequest &)> handler)
+{
+    m_others = std::move(handler);
+    return *this;
+}
+
 HttpAnswer FakeWebService::answer(const HttpRequest &http)
 {
     FakeRequest request;
@@ -212,6 +228,8 @@ HttpAnswer FakeWebService::answer(const HttpRequest &http)
         canned = once->dequeue();
     } else if (const auto it = m_standing.constFind(request.endpoint); it != m_standing.constEnd()) {
         canned = (*it)(request);
+    } else if (m_others) {
+        canned = m_others(request);
     } else {
         qWarning().noquote() << "FakeWebService: no answer set for" << request.endpoint;
         canned = FakeAnswer::text(QString(), 404);

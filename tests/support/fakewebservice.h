@@ -77,6 +77,9 @@ public:
     FakeWebService &reply(const QString &endpoint, const FakeAnswer &answer);
     // The answer computed from the request.
     FakeWebService &replyWith(const QString &endpoint, std::function<FakeAnswer(const FakeRequest &)> handler);
+    // The answer to every request whose endpoint has none of its own (the
+    // picture storage's objects, named afresh by each run).
+    FakeWebService &replyToOthers(std::function<FakeAnswer(const FakeRequest &)> handler);
     // Answers used once each, in turn, before the standing answer.
     FakeWebService &replyOnce(const QString &endpoint, const FakeAnswer &answer);
     FakeWebService &replyLate(const QString &endpoint, int delayMs, const QString &text);
@@ -94,6 +97,8 @@ public:
 
     QList<FakeRequest> requests() const { return m_requests; }
     QList<FakeRequest> requests(const QString &endpoint) const;
+    // The requests of one method ("PUT", "DELETE"), in order.
+    QList<FakeRequest> requestsOfMethod(const QByteArray &method) const;
     int count() const { return int(m_requests.size()); }
     int count(const QString &endpoint) const;
     // The latest request (of that endpoint); empty when none.
@@ -113,6 +118,7 @@ private:
     QList<FakeRequest> m_requests;
     QHash<QString, std::function<FakeAnswer(const FakeRequest &)>> m_standing;
     QHash<QString, QQueue<FakeAnswer>> m_once;
+    std::function<FakeAnswer(const FakeRequest &)> m_others;
     std::optional<int> m_savedTimeout;
     std::optional<qint64> m_savedMaxReplySize;
 };

@@ -184,8 +184,19 @@ DemoSections::DemoSections(const QDate &today, const QList<ToiletteurInfo> &groo
                         QStringLiteral("24")),
                 depense(QStringLiteral("53"), QStringLiteral("Ciseaux de finition"), 40, QStringLiteral("149.47"),
                         QStringLiteral("0"))};
-    // The receipt's photo.
-    depenses[0].image1 = QStringLiteral("demo/depense-51-1.jpg");
+    const auto amounts = [](DepenseInfo &d, const char *montant, const char *tps, const char *tvq) {
+        d.montantDepense = QString::fromLatin1(montant);
+        d.montantTps = QString::fromLatin1(tps);
+        d.montantTvq = QString::fromLatin1(tvq);
+    };
+    amounts(depenses[0], "75.00", "3.75", "7.48");
+    amounts(depenses[2], "130.00", "6.50", "12.97");
+    depenses[1].adresseDep = QStringLiteral("1234, rue Saint-Denis, Montréal, QC H2X 3K8");
+    depenses[1].adresseDest = QStringLiteral("1800, boulevard Le Corbusier, Laval, QC");
+    depenses[1].retourDomicile = QStringLiteral("1");
+    // The receipt's photo, in the picture store.
+    depenses[0].image1 = QStringLiteral("00000000-0000-4000-8000-000000000551.png");
+    depenses[0].refNum = QStringLiteral("F-2291");
 
     const auto recu = [&](const QString &idCase, const QString &idRecu, const ClientInfo &c, const QString &animal,
                           int daysAgo, const QString &prix) {

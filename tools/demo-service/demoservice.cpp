@@ -2,6 +2,7 @@
 
 #include "demoappointment.h"
 #include "demobooking.h"
+#include "demoexpense.h"
 #include "demoexport.h"
 #include "demomessaging.h"
 #include "demoreplies.h"
@@ -103,6 +104,8 @@ DemoService::DemoService(DemoSalon salon, QObject *parent)
     // The export page's files and saved queries, over the appointments the
     // editor's endpoints completed with their addresses.
     for (const auto &[endpoint, handler] : demoExportEndpoints(m_salon, m_sections))
+        add(endpoint, handler);
+    for (const auto &[endpoint, handler] : demoExpenseEndpoints(m_sections))
         add(endpoint, handler);
 
     m_server.setHandler([this](const HttpRequest &request) { return route(request); });

@@ -2,6 +2,8 @@
 
 #include "pages/animal/animalrequests.h"
 #include "pages/common/formrules.h"
+#include "pages/common/pictureslotrules.h"
+#include "pages/common/pictureslotsarea.h"
 #include "pages/common/suggestionlistwidget.h"
 #include "util/alertdialog.h"
 #include "util/choicemenu.h"
@@ -10,8 +12,8 @@
 #include "util/langue.h"
 #include "util/numbers.h"
 #include "util/theme.h"
+#include "util/toast.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -61,8 +63,6 @@ AnimalPage::AnimalPage(const QString &idAnimal, const QString &idClient, const Q
     buildForm();
     if (m_idAnimal == QLatin1String("0"))
         fill(newAnimalForm(QDate::currentDate()));
-    else
-        expectRecordLoad();
 }
 
 void AnimalPage::pageOpened()
@@ -118,6 +118,10 @@ void AnimalPage::buildForm()
     rappelRow->addWidget(rappelText, 1);
     rappelRow->addWidget(m_rappelAutorise);
     column->addWidget(rappelBar);
+    PictureSlotsOptions pictureOptions;
+    pictureOptions.qualityOffsets[0] = pictureOptions.qualityOffsets[1] = kAnimalPictureOffset;
+    m_pictures = new PictureSlotsArea(pictureOptions, m_paramApp ? orEmpty(m_paramApp->idSalon) : QString());
+    column->addWidget(m_pictures);
     column->addWidget(m_rappelAEnvoyer, 0, Qt::AlignLeft);
     column->addWidget(m_dateRappel);
     column->addStretch(1);
@@ -126,6 +130,7 @@ void AnimalPage::buildForm()
     m_raceSuggestions = new SuggestionListWidget(m_race, body());
 
     const auto modifies = [this] { setModified(); };
+    connect(m_pictures, &PictureSlotsArea::modified, this, modifies);
     connect(m_inactif, &QCheckBox::clicked, this, modifies);
     connect(m_rappelAutorise, &QCheckBox::clicked, this, [this] {
         setModified();
@@ -206,22 +211,13 @@ void AnimalPage::getData_fillListRace()
 
 void AnimalPage::fillInfoAnimal()
 {
-    post(kGetAnimalByIdEndpoint, getAnimalByIdFields(m_license, m_idAnimal), [this](const WebReply &reply) {
-        const auto animals = readAnimalReply(reply);
-        recordLoadAnswered(animals.has_value());
-        if (!animals)
-            return;
-        if (animals->isEmpty()) {
-            // No such animal: the save creates one.
-            m_idAnimal = QStringLiteral("0");
-            return;
-        }
-        m_animal = animals->first();
-        if (QWidget *focused = QApplication::focusWidget(); focused && isAncestorOf(focused))
-            focused->clearFocus();
-        fill(animalFormFromRecord(*m_animal, QDate::currentDate()));
-        setModified(false);
-    });
+    loadRecord<AnimalInfo>(kGetAnimalByIdEndpoint, getAnimalByIdFields(m_license, m_idAnimal), &m_idAnimal,
+                           readAnimalReply, [this](const AnimalInfo &animal) {
+                               m_animal = animal;
+                               fill(animalFormFromRecord(animal, QDate::currentDate()));
+                               m_pictures->showStored(orEmpty(animal.image1), orEmpty(animal.image2));
+                               setModified(false);
+                           });
 }
 
 void AnimalPage::calculPrix()
@@ -351,8 +347,11 @@ std::optional<RecordPage::SaveRequest> AnimalPage::prepareSave()
         if (!f->errorText().isEmpty())
             return std::nullopt;
     }
-    const AnimalPictures pictures{m_animal ? orEmpty(m_animal->image1) : QString(),
-                                  m_animal ? orEmpty(m_animal->image2) : QString()};
+    if (m_pictures->isBusy()) {
+        textToast(this, pictureStillCompressingToast());
+        return std::nullopt;
+    }
+    const AnimalPictures pictures{m_pictures->fileName(1), m_pictures->fileName(2)};
     return SaveRequest{kUpdateAnimalEndpoint,
                        updateAnimalFields(m_license, m_idAnimal, m_idClient, form(), m_listRace, pictures)};
 }
@@ -360,4 +359,15 @@ std::optional<RecordPage::SaveRequest> AnimalPage::prepareSave()
 SaveReplyRules AnimalPage::saveReplyRules() const
 {
     return {{{QStringLiteral("doublon"), doublonTelephoneToast()}}, false};
+}
+
+void AnimalPage::savePosted()
+{
+    m_pictures->uploadSlots();
+}
+
+void AnimalPage::saveSucceeded()
+{
+    m_pictures->saveSucceeded(m_animal ? orEmpty(m_animal->image1) : QString(),
+                              m_animal ? orEmpty(m_animal->image2) : QString());
 }

@@ -11,14 +11,15 @@
 #include <optional>
 
 class FormFieldWidget;
+class PictureSlotsArea;
 class QCheckBox;
 class QToolButton;
 class SuggestionListWidget;
 
 // Creates or edits one animal of a client: name, breed (a type-ahead over
 // the breed list) and the totals it gives, extras, birthday, preferred
-// groomer, note, activity and the reminder of its next appointment. Loads
-// the animal and the breeds, saves with "updateAnimal_V4.php".
+// groomer, note, activity, the reminder of its next appointment and its two
+// pictures. Loads the animal and the breeds, saves with "updateAnimal_V4.php".
 class AnimalPage : public RecordPage
 {
     Q_OBJECT
@@ -34,6 +35,7 @@ public:
     AnimalForm form() const;
 
     SuggestionListWidget *raceSuggestions() const { return m_raceSuggestions; }
+    PictureSlotsArea *pictures() const { return m_pictures; }
 
     // The form's actions, as the widgets run them.
     void chooseRace(const QString &nomRaceFr);
@@ -47,6 +49,8 @@ protected:
     void pageOpened() override;
     std::optional<SaveRequest> prepareSave() override;
     SaveReplyRules saveReplyRules() const override;
+    void savePosted() override;
+    void saveSucceeded() override;
 
 private:
     void buildForm();
@@ -84,4 +88,5 @@ private:
     FormFieldWidget *m_dateRappel;
     QToolButton *m_dateRappelIcon;
     SuggestionListWidget *m_raceSuggestions;
+    PictureSlotsArea *m_pictures;
 };

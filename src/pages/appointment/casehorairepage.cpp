@@ -1,7 +1,7 @@
 #include "pages/appointment/casehorairepage.h"
 
 #include "pages/appointment/extradialog.h"
-#include "pages/appointment/picturetilebutton.h"
+#include "pages/common/picturetilebutton.h"
 #include "pages/appointment/soinsextratagswidget.h"
 #include "platform/osinfo.h"
 #include "util/appbar.h"

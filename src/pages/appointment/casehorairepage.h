@@ -159,6 +159,9 @@ public:
     // Counts the animal choices, so that a picture arriving for an earlier
     // animal changes no slot.
     int animalChoice = 0;
+    // Local copies removed from the slots: they go once a save succeeded,
+    // since until then the record still names them.
+    QStringList removedPictureFiles;
     // The address suggestions of the last answered text, and that text.
     QStringList listAdresseSuggeree;
     QString adresseRepondue;

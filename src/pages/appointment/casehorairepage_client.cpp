@@ -5,7 +5,7 @@
 #include "pages/appointment/casehorairepage.h"
 
 #include "pages/appointment/casehorairerequests.h"
-#include "pages/appointment/picturetilebutton.h"
+#include "pages/common/picturetilebutton.h"
 #include "platform/placesautocomplete.h"
 #include "util/choicemenu.h"
 #include "util/dialogs.h"

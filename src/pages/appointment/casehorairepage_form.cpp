@@ -3,7 +3,7 @@
 #include "pages/appointment/casehorairepage.h"
 
 #include "pages/appointment/editorwidgets.h"
-#include "pages/appointment/picturetilebutton.h"
+#include "pages/common/picturetilebutton.h"
 #include "pages/appointment/soinsextratagswidget.h"
 #include "util/choicemenu.h"
 #include "util/colors.h"

@@ -3,50 +3,27 @@
 // removing a picture.
 #include "pages/appointment/casehorairepage.h"
 
-#include "pages/appointment/animalpicturerules.h"
+#include "pages/common/picturefiles.h"
+#include "pages/common/pictureslotrules.h"
 #include "platform/localpath.h"
 #include "platform/osinfo.h"
 #include "platform/picturestorage.h"
 #include "platform/urlhandoff.h"
+#include "util/backgroundwork.h"
 #include "util/dialogs.h"
 #include "util/formfieldwidget.h"
 #include "util/toast.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QImage>
-#include <QImageReader>
-#include <QImageWriter>
 #include <QPointer>
-#include <QThreadPool>
 
 namespace {
 
 QString loadingImage()
 {
     return QStringLiteral("assets/images/loading.gif");
-}
-
-// The picture re-encoded as JPEG at `quality`, no side past 1920 pixels;
-// "" when it cannot be read or written.
-QString compressPicture(const QString &source, const QString &target, int quality)
-{
-    QImageReader reader(source);
-    reader.setAutoTransform(true);
-    QImage image = reader.read();
-    if (image.isNull())
-        return QString();
-    if (std::max(image.width(), image.height()) > 1920)
-        image = image.scaled(1920, 1920, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    QImageWriter writer(target, "jpeg");
-    writer.setQuality(quality);
-    if (!writer.write(image)) {
-        QFile::remove(target);
-        return QString();
-    }
-    return target;
 }
 
 } // namespace
@@ -99,32 +76,27 @@ void CaseHorairePage::onTapImage(int slot)
 void CaseHorairePage::selectFileImage(int slot, const QString &pickedFile)
 {
     const QString folder = localPath();
-    if (!QImageReader(pickedFile).canRead()) {
+    if (!canCompressPicture(pickedFile)) {
         textToast(this, QStringLiteral("fichier invalide"));
         setImageSlot(slot, QString(), cameraAddImage());
         redraw();
         return;
     }
     setImageSlot(slot, slot == 1 ? pathImage1 : pathImage2, loadingImage());
-    const int quality = animalPictureQuality(QFileInfo(pickedFile).size());
-    const QString target = folder + QLatin1Char('/') + newPictureName(QStringLiteral(".jpg"));
+    const int quality = pictureQuality(QFileInfo(pickedFile).size(), kAnimalPictureOffset);
     isModified = true;
     redraw();
-    QPointer<CaseHorairePage> page(this);
-    QThreadPool::globalInstance()->start([page, pickedFile, target, quality, slot] {
-        const QString written = compressPicture(pickedFile, target, quality);
-        QMetaObject::invokeMethod(qApp, [page, written, slot] {
-            if (!page)
-                return;
+    runInBackground(
+        this, [pickedFile, folder, quality] { return compressPictureInto(pickedFile, folder, quality); },
+        [this, slot](const QString &written) {
             if (written.isEmpty()) {
-                textToast(page, QStringLiteral("fichier invalide"));
-                page->setImageSlot(slot, QString(), cameraAddImage());
+                textToast(this, QStringLiteral("fichier invalide"));
+                setImageSlot(slot, QString(), cameraAddImage());
             } else {
-                page->setImageSlot(slot, written, written);
+                setImageSlot(slot, written, written);
             }
-            page->redraw();
+            redraw();
         });
-    });
 }
 
 void CaseHorairePage::askRemoveImage(int slot)
@@ -140,8 +112,8 @@ void CaseHorairePage::askRemoveImage(int slot)
 void CaseHorairePage::removeImage(int slot)
 {
     const QString path = slot == 1 ? pathImage1 : pathImage2;
-    if (!path.isEmpty())
-        QFile::remove(path);
+    if (!path.isEmpty() && !removedPictureFiles.contains(path))
+        removedPictureFiles.append(path);
     setImageSlot(slot, QString(), cameraAddImage());
     isModified = true;
     redraw();
@@ -154,6 +126,8 @@ void CaseHorairePage::loadAnimalImage()
     const std::optional<AnimalInfo> animal =
         at >= 0 && at < listAnimal.size() ? std::optional<AnimalInfo>(listAnimal.at(at)) : std::nullopt;
     pathImage2.clear();
+    // Another animal: the removals of the one before are not this save's.
+    removedPictureFiles.clear();
     for (int slot : {1, 2}) {
         const QString name = animal ? orEmpty(slot == 1 ? animal->image1 : animal->image2) : QString();
         // A name from the service names a local file only once checked.

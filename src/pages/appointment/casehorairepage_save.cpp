@@ -10,6 +10,7 @@
 #include "util/formfieldwidget.h"
 #include "util/toast.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 
@@ -130,6 +131,11 @@ void CaseHorairePage::updateFiche(const FormFields &fields, const QStringList &r
             if (isSafePictureName(name))
                 firebaseDeleteFile(pictureObjectPath(idSalon, name), window());
         }
+        for (const QString &removed : std::as_const(removedPictureFiles)) {
+            if (removed != pathImage1 && removed != pathImage2)
+                QFile::remove(removed);
+        }
+        removedPictureFiles.clear();
         if (read.idAttente == QLatin1String("0")) {
             closePage(QStringLiteral("saved~") + text + QStringLiteral("~no"));
             return;

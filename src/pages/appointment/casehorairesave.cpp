@@ -13,12 +13,6 @@ double hoursOf(const QDateTime &start)
 
 } // namespace
 
-QString bareFileName(const QString &path)
-{
-    const qsizetype slash = std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
-    return path.mid(slash + 1);
-}
-
 CaseHoraireSave caseHoraireSave(const CaseHoraireSaveInput &in)
 {
     CaseHoraireSave save;
@@ -100,16 +94,9 @@ CaseHoraireSave caseHoraireSave(const CaseHoraireSaveInput &in)
 QStringList replacedPictureNames(const std::optional<AnimalInfo> &animal, const QString &pathImage1,
                                  const QString &pathImage2)
 {
-    QStringList names;
     if (!animal)
-        return names;
-    const QList<QPair<QString, QString>> pictures{{orEmpty(animal->image1), bareFileName(pathImage1)},
-                                               {orEmpty(animal->image2), bareFileName(pathImage2)}};
-    for (const auto &[stored, now] : pictures) {
-        if (!stored.isEmpty() && stored != now)
-            names.append(stored);
-    }
-    return names;
+        return {};
+    return ::replacedPictureNames(orEmpty(animal->image1), orEmpty(animal->image2), pathImage1, pathImage2);
 }
 
 SaveReply readSaveReply(const QString &reply)

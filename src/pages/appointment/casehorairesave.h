@@ -5,6 +5,7 @@
 #include "model/raceInfo.h"
 #include "model/soinsInfo.h"
 #include "net/formencoding.h"
+#include "pages/common/pictureslotrules.h"
 
 #include <QList>
 #include <QString>
@@ -71,9 +72,6 @@ struct CaseHoraireSave
 };
 
 CaseHoraireSave caseHoraireSave(const CaseHoraireSaveInput &input);
-
-// The last element of a path ("" stays "").
-QString bareFileName(const QString &path);
 
 // The stored pictures a save replaces: the animal's old names that differ
 // from what the slots now hold, slot 1 first.

@@ -8,6 +8,7 @@
 #include "util/theme.h"
 #include "util/toast.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPointer>
@@ -130,6 +131,12 @@ QCheckBox *RecordPage::formCheckBox(const QString &text) const
     return nullptr;
 }
 
+void RecordPage::leaveForm()
+{
+    if (QWidget *focused = QApplication::focusWidget(); focused && isAncestorOf(focused))
+        focused->clearFocus();
+}
+
 void RecordPage::expectRecordLoad()
 {
     m_recordLoadExpected = true;
@@ -167,10 +174,16 @@ void RecordPage::saveAnswered(const WebReply &reply)
     setSaving(false);
     const SaveReplyReading reading = readSaveReply(reply, saveReplyRules());
     if (reading.saved) {
+        saveSucceeded();
         closePage(QStringLiteral("saved"));
         return;
     }
     textToast(this, reading.toast);
+}
+
+void RecordPage::setFormBusy(bool busy)
+{
+    m_overlay->setBusy(busy || m_saving);
 }
 
 void RecordPage::setSaving(bool saving)

@@ -5,7 +5,10 @@
 #include "pages/common/savereply.h"
 #include "util/frameicons.h"
 
+#include <QList>
 #include <QString>
+
+#include <functional>
 
 #include <optional>
 
@@ -66,8 +69,13 @@ protected:
     virtual SaveReplyRules saveReplyRules() const = 0;
     // Right after the request left, before its reply.
     virtual void savePosted() {}
+    // The service accepted the save; the page closes right after.
+    virtual void saveSucceeded() {}
 
     void setModified(bool modified = true) { m_modified = modified; }
+    // The busy overlay over the form for other work than the save (a
+    // distance being asked).
+    void setFormBusy(bool busy);
     void setBodyLayout(QVBoxLayout *layout);
     // The form, scrolling under the app bar.
     void setScrollingForm(QLayout *form);
@@ -90,7 +98,32 @@ protected:
     void recordLoadAnswered(bool read);
     bool isRecordLoaded() const { return !m_recordLoadExpected || m_recordLoadRead; }
 
+    // Posts the load of an existing record, `read` reading the reply. No
+    // such record (an empty list) turns `*id` into "0", so that the save
+    // creates one; else the keyboard leaves the form and `fill` gets the
+    // first record. Either way the load has answered.
+    template <typename Record>
+    void loadRecord(const QString &endpoint, const FormFields &fields, QString *id,
+                    std::optional<QList<Record>> (*read)(const WebReply &), std::function<void(const Record &)> fill)
+    {
+        expectRecordLoad();
+        post(endpoint, fields, [this, id, read, fill = std::move(fill)](const WebReply &reply) {
+            const std::optional<QList<Record>> records = read(reply);
+            recordLoadAnswered(records.has_value());
+            if (!records)
+                return;
+            if (records->isEmpty()) {
+                *id = QStringLiteral("0");
+                return;
+            }
+            leaveForm();
+            fill(records->first());
+        });
+    }
+
 private:
+    // Takes the keyboard focus from the form, as a loaded record fills it.
+    void leaveForm();
     void setSaving(bool saving);
     void saveAnswered(const WebReply &reply);
 

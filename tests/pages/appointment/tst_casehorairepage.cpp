@@ -9,7 +9,7 @@
 #include "net/webservice.h"
 #include "pages/appointment/casehorairepage.h"
 #include "pages/appointment/extradialog.h"
-#include "pages/appointment/picturetilebutton.h"
+#include "pages/common/picturetilebutton.h"
 #include "pages/appointment/soinsextratagswidget.h"
 #include "platform/installsettings.h"
 #include "platform/localpath.h"
@@ -279,15 +279,7 @@ class TestCaseHorairePage : public QObject
 
     void pressSave() { page->findChild<QToolButton *>(u"saveIconButton"_s)->click(); }
 
-    QList<FakeRequest> requestsOfMethod(const QByteArray &method) const
-    {
-        QList<FakeRequest> found;
-        for (const FakeRequest &r : fake->requests()) {
-            if (r.method == method)
-                found.append(r);
-        }
-        return found;
-    }
+    QList<FakeRequest> requestsOfMethod(const QByteArray &method) const { return fake->requestsOfMethod(method); }
 
 private slots:
     void init()
@@ -936,11 +928,18 @@ private slots:
         setInstallSettings(storage);
         openSavable();
         QCOMPARE(QFileInfo(page->pathImage1).fileName(), u"rex1.jpg"_s);
+        const QString localCopy = page->pathImage1;
+        QFile copy(localCopy);
+        QVERIFY(copy.open(QIODevice::WriteOnly));
+        copy.close();
         page->removeImage(1);
         QVERIFY(page->pathImage1.isEmpty());
+        // The record still names it until a save succeeds.
+        QVERIFY(QFileInfo::exists(localCopy));
         fake->reply(u"updateFicheRDV_V8.php"_s, u"doublon"_s);
         pressSave();
         QTRY_COMPARE(toast(), u"doublon de téléphone"_s);
+        QVERIFY(QFileInfo::exists(localCopy));
         fake->reply(u"updateFicheRDV_V8.php"_s, u"succes~0~a~b~c"_s);
         QVERIFY(requestsOfMethod("DELETE").isEmpty());
         QCOMPARE(fake->last(u"updateFicheRDV_V8.php"_s).field(u"image1"_s), u""_s);
@@ -948,6 +947,7 @@ private slots:
         QTRY_VERIFY(result.has_value());
         QTRY_COMPARE(requestsOfMethod("DELETE").size(), 1);
         QVERIFY(requestsOfMethod("DELETE").first().path.endsWith(u"rex1.jpg"_s));
+        QVERIFY(!QFileInfo::exists(localCopy));
         setInstallSettings(before);
     }
 
@@ -1135,8 +1135,8 @@ private slots:
         QTemporaryDir dir;
         QImage picture(200, 120, QImage::Format_RGB32);
         picture.fill(Qt::darkCyan);
-        const QString source = dir.filePath(u"photo.png"_s);
-        QVERIFY(picture.save(source));
+        const QString source = dir.filePath(u"photo.JPEG"_s);
+        QVERIFY(picture.save(source, "jpeg"));
         auto &picker = CaseHorairePage::imagePicker();
         const auto saved = picker;
         picker = [source](QWidget *) { return source; };

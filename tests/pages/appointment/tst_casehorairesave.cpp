@@ -1,4 +1,4 @@
-#include "pages/appointment/animalpicturerules.h"
+#include "pages/common/pictureslotrules.h"
 #include "pages/appointment/casehoraireclientrules.h"
 #include "pages/appointment/casehorairesave.h"
 
@@ -311,7 +311,7 @@ private slots:
     {
         QFETCH(qint64, bytes);
         QFETCH(int, quality);
-        QCOMPARE(animalPictureQuality(bytes), quality);
+        QCOMPARE(::pictureQuality(bytes, kAnimalPictureOffset), quality);
     }
 
     void pictureNamesAreGuids()

@@ -1,0 +1,79 @@
+#include "pages/common/picturetilebutton.h"
+
+#include "util/frameicons.h"
+
+#include <QMovie>
+#include <QPainter>
+#include <QPainterPath>
+
+static void loadProgramImages()
+{
+    // The images are a resource of the widgets' static library.
+    Q_INIT_RESOURCE(brindel);
+}
+
+namespace {
+bool isProgramImage(const QString &source)
+{
+    return source.startsWith(QLatin1String("assets/images/"));
+}
+} // namespace
+
+PictureTileButton::PictureTileButton(const QString &accessibleName, QWidget *parent)
+    : QAbstractButton(parent)
+{
+    static const bool loaded = (loadProgramImages(), true);
+    Q_UNUSED(loaded);
+    setFixedSize(60, 60);
+    setAccessibleName(accessibleName);
+    setToolTip(accessibleName);
+    setCursor(Qt::PointingHandCursor);
+}
+
+void PictureTileButton::setSource(const QString &source, const QString &emptySource)
+{
+    if (source == m_source)
+        return;
+    m_source = source;
+    delete m_movie;
+    m_movie = nullptr;
+    m_picture = QPixmap();
+    const QString file = isProgramImage(source) ? QStringLiteral(":/") + source : source;
+    if (source.endsWith(QLatin1String(".gif")) && isProgramImage(source)) {
+        m_movie = new QMovie(file, QByteArray(), this);
+        connect(m_movie, &QMovie::frameChanged, this, [this] { update(); });
+        m_movie->start();
+    } else if (source != emptySource) {
+        // A file that cannot be read shows the empty slot.
+        m_picture = QPixmap(file);
+    }
+    update();
+}
+
+void PictureTileButton::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    QPainterPath tile;
+    tile.addRoundedRect(QRectF(rect()), 15, 15);
+    painter.setClipPath(tile);
+    const QPixmap shown = m_movie && m_movie->isValid() ? m_movie->currentPixmap() : m_picture;
+    if (shown.isNull()) {
+        static const QPixmap cameraAdd(QStringLiteral(":/assets/images/cameraAdd.png"));
+        painter.fillRect(rect(), QColor(0xEE, 0xEE, 0xEE));
+        const QPixmap camera = cameraAdd.isNull() ? frameIconPixmap(FrameIcon::CameraAdd, QColor(0x80, 0x00, 0x80), 32)
+                                                  : cameraAdd.scaled(40, 40, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        painter.drawPixmap(QPoint((width() - camera.width()) / 2, (height() - camera.height()) / 2), camera);
+    } else {
+        // Cropped to fill: the shorter side spans the tile.
+        const QSize scaled = shown.size().scaled(size(), Qt::KeepAspectRatioByExpanding);
+        const QRect target(QPoint((width() - scaled.width()) / 2, (height() - scaled.height()) / 2), scaled);
+        painter.drawPixmap(target, shown);
+    }
+    if (hasFocus()) {
+        painter.setClipping(false);
+        painter.setPen(QPen(QColor(0x80, 0x00, 0x80), 2));
+        painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 15, 15);
+    }
+}
