@@ -16,11 +16,11 @@ private slots:
     // Pages still to be written open as an honest placeholder under their title.
     void pagesToComeArePlaceholders()
     {
-        const std::unique_ptr<Page> depense(
-            pageFactory().depensePage(QStringLiteral("0"), QStringLiteral("CLE"), std::nullopt));
-        auto *placeholder = qobject_cast<PlaceholderPage *>(depense.get());
+        const std::unique_ptr<Page> horaire(pageFactory().horairePage(
+            QStringLiteral("CLE"), {}, {}, QString(), QDateTime(), std::nullopt));
+        auto *placeholder = qobject_cast<PlaceholderPage *>(horaire.get());
         QVERIFY(placeholder);
-        QCOMPARE(placeholder->title(), QStringLiteral("Dépense"));
+        QCOMPARE(placeholder->title(), QStringLiteral("Horaire"));
     }
 
     void anInstalledFactoryRecordsUntilItGoes()
