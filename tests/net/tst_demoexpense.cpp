@@ -1,4 +1,3 @@
-#include "demoservice.h"
 #include "net/webservice.h"
 #include "pages/common/pictureslotsarea.h"
 #include "pages/common/picturetilebutton.h"
@@ -11,6 +10,7 @@
 #include "support/testenv.h"
 #include "support/widgettest.h"
 #include "util/formfieldwidget.h"
+#include "demoservice.h"
 
 #include <QCheckBox>
 #include <QImage>

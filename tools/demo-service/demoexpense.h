@@ -1,8 +1,8 @@
 #pragma once
 
+#include "model/catDepenseInfo.h"
 #include "demosections.h"
 #include "demoservice.h"
-#include "model/catDepenseInfo.h"
 
 #include <QList>
 #include <QPair>

@@ -1,8 +1,8 @@
 #include "pages/appointment/casehorairepage.h"
 
 #include "pages/appointment/extradialog.h"
-#include "pages/common/picturetilebutton.h"
 #include "pages/appointment/soinsextratagswidget.h"
+#include "pages/common/picturetilebutton.h"
 #include "platform/osinfo.h"
 #include "util/appbar.h"
 #include "util/busyoverlay.h"

@@ -1,5 +1,6 @@
 #include "pages/expense/depensepage.h"
 
+#include "pages/common/addressfieldwidget.h"
 #include "pages/common/formrules.h"
 #include "pages/common/pictureslotrules.h"
 #include "pages/common/pictureslotsarea.h"
@@ -68,9 +69,9 @@ void DepensePage::pageOpened()
 
 FormFieldWidget *DepensePage::addressField(const QString &caption)
 {
-    auto *field = new FormFieldWidget(caption);
-    // Typing alone changes nothing; a submitted address does.
-    connect(field->lineEdit(), &QLineEdit::returnPressed, this, [this] { setModified(); });
+    auto *field = new AddressFieldWidget(caption);
+    // Typing alone changes nothing; a chosen or submitted address does.
+    connect(field, &AddressFieldWidget::changed, this, [this] { setModified(); });
     return field;
 }
 

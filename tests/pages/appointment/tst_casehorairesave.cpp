@@ -1,6 +1,6 @@
-#include "pages/common/pictureslotrules.h"
 #include "pages/appointment/casehoraireclientrules.h"
 #include "pages/appointment/casehorairesave.h"
+#include "pages/common/pictureslotrules.h"
 
 #include "support/testenv.h"
 

@@ -4,6 +4,7 @@
 #include "support/testenv.h"
 #include "support/widgettest.h"
 
+#include "pages/common/addressfieldwidget.h"
 #include "pages/common/pictureslotsarea.h"
 #include "pages/common/picturetilebutton.h"
 #include "pages/expense/depensepage.h"
@@ -293,6 +294,20 @@ private slots:
         depense->distanceButton()->click();
         QTRY_COMPARE(field("Distance KM")->text(), u"17.53"_s);
         QVERIFY(toast().isEmpty());
+    }
+
+    // Typing an address changes nothing; a suggestion chosen does.
+    void aChosenAddressIsAChange()
+    {
+        open(u"52"_s);
+        auto *destination = qobject_cast<AddressFieldWidget *>(field("Destination"));
+        QVERIFY(destination);
+        replaceText(destination, u"18"_s);
+        QVERIFY(!depense->isModified());
+        destination->showSuggestions(u"18"_s, {u"1800, boulevard Le Corbusier, Laval, QC"_s});
+        QTest::keyClick(destination->lineEdit(), Qt::Key_Return);
+        QCOMPARE(destination->text(), u"1800, boulevard Le Corbusier, Laval, QC"_s);
+        QVERIFY(depense->isModified());
     }
 
     void addressesNotPlaced_data()
