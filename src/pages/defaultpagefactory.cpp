@@ -7,6 +7,8 @@
 #include "pages/appointment/casenapage.h"
 #include "pages/breed/racepage.h"
 #include "pages/export/exportpage.h"
+#include "pages/schedule/horairepage.h"
+#include "pages/schedule/modelehorairepage.h"
 #include "pages/service/soinspage.h"
 
 Page *DefaultPageFactory::mainCalendar(const QString &license)
@@ -64,16 +66,19 @@ Page *DefaultPageFactory::attentePage(const QString &, const QList<ClientInfo> &
     return new PlaceholderPage(QStringLiteral("Liste d'attente"));
 }
 
-Page *DefaultPageFactory::modeleHorairePage(const QString &, const QStringList &, const QStringList &,
-                                            const QString &, const QString &, const Settings &)
+Page *DefaultPageFactory::modeleHorairePage(const QString &license, const QStringList &listIdToiletteur,
+                                            const QStringList &listNomToiletteur, const QString &nomToiletteur,
+                                            const QString &idModeleHoraire, const Settings &paramApp)
 {
-    return new PlaceholderPage(QStringLiteral("Modèle horaire"));
+    return new ModeleHorairePage(license, listIdToiletteur, listNomToiletteur, nomToiletteur, idModeleHoraire,
+                                 paramApp);
 }
 
-Page *DefaultPageFactory::horairePage(const QString &, const QStringList &, const QStringList &,
-                                      const QString &, const QDateTime &, const Settings &)
+Page *DefaultPageFactory::horairePage(const QString &license, const QStringList &listIdToiletteur,
+                                      const QStringList &listNomToiletteur, const QString &nomToiletteur,
+                                      const QDateTime &dateDebut, const Settings &paramApp)
 {
-    return new PlaceholderPage(QStringLiteral("Horaire"));
+    return new HorairePage(license, listIdToiletteur, listNomToiletteur, nomToiletteur, dateDebut, paramApp);
 }
 
 Page *DefaultPageFactory::depensePage(const QString &, const QString &, const Settings &)

@@ -3,6 +3,7 @@
 #include "demoappointment.h"
 #include "demobooking.h"
 #include "demoexport.h"
+#include "demoschedule.h"
 #include "demomessaging.h"
 #include "demoreplies.h"
 
@@ -103,6 +104,9 @@ DemoService::DemoService(DemoSalon salon, QObject *parent)
     // The export page's files and saved queries, over the appointments the
     // editor's endpoints completed with their addresses.
     for (const auto &[endpoint, handler] : demoExportEndpoints(m_salon, m_sections))
+        add(endpoint, handler);
+    // The schedule templates' rows and saves, and their application to the calendar.
+    for (const auto &[endpoint, handler] : demoScheduleEndpoints(m_salon, m_sections))
         add(endpoint, handler);
 
     m_server.setHandler([this](const HttpRequest &request) { return route(request); });
