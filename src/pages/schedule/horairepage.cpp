@@ -7,12 +7,14 @@
 #include "pages/schedule/horairerequests.h"
 #include "pages/schedule/horairerules.h"
 #include "pages/schedule/modelehorairerequests.h"
+#include "util/appbar.h"
 #include "util/busyoverlay.h"
 #include "util/choicemenu.h"
 #include "util/datepickerdialog.h"
 #include "util/dialogs.h"
 #include "util/formfieldwidget.h"
 #include "util/frameicons.h"
+#include "util/langue.h"
 #include "util/theme.h"
 #include "util/toast.h"
 
@@ -20,24 +22,6 @@
 #include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
-
-namespace {
-
-QToolButton *menuButton(FormFieldWidget *field, const QString &toolTip)
-{
-    auto *button = new QToolButton;
-    button->setIcon(frameIcon(FrameIcon::ExpandMore, QColor(0x75, 0x75, 0x75)));
-    button->setIconSize(QSize(20, 20));
-    button->setAutoRaise(true);
-    button->setFixedSize(28, 28);
-    button->setToolTip(toolTip);
-    button->setAccessibleName(toolTip);
-    button->setCursor(Qt::PointingHandCursor);
-    field->addTrailing(button);
-    return button;
-}
-
-} // namespace
 
 HorairePage::HorairePage(const QString &license, const QStringList &listIdToiletteur,
                          const QStringList &listNomToiletteur, const QString &nomToiletteur,
@@ -64,8 +48,11 @@ HorairePage::HorairePage(const QString &license, const QStringList &listIdToilet
     m_toiletteur->setCheck([](const QString &text) { return text.isEmpty() ? enterTermValueMessage() : QString(); });
     for (FormFieldWidget *field : {m_modele, m_toiletteur, m_dateDebut, m_dateFin})
         field->setReadOnly(true);
-    m_modeleMenu = menuButton(m_modele, QStringLiteral("Modele Horaire"));
-    m_toiletteurMenu = menuButton(m_toiletteur, QStringLiteral("Liste des employés"));
+    const QColor grey(0x61, 0x61, 0x61);
+    m_modeleMenu = appBarIconButton(FrameIcon::ExpandMore, QStringLiteral("Modele Horaire"), grey);
+    m_modele->addTrailing(m_modeleMenu);
+    m_toiletteurMenu = appBarIconButton(FrameIcon::ExpandMore, Langue::listeDesEmployes(), grey);
+    m_toiletteur->addTrailing(m_toiletteurMenu);
     m_toiletteur->setText(nomToiletteur);
 
     auto *form = new QVBoxLayout;
@@ -94,13 +81,17 @@ HorairePage::HorairePage(const QString &license, const QStringList &listIdToilet
     connect(m_appBar, &RecordAppBar::savePressed, this, &HorairePage::save);
     // The menus read their entries as they open: templates that arrive
     // later are offered without a redraw.
-    connect(m_modeleMenu, &QToolButton::clicked, this, [this] {
+    const auto openModeles = [this] {
         ChoiceMenu::open(m_modeleMenu, listNomModele, [this](const QString &nom) { onSelectModele(nom); });
-    });
-    connect(m_toiletteurMenu, &QToolButton::clicked, this, [this] {
+    };
+    connect(m_modeleMenu, &QToolButton::clicked, this, openModeles);
+    connect(m_modele, &FormFieldWidget::activated, this, openModeles);
+    const auto openGroomers = [this] {
         ChoiceMenu::open(m_toiletteurMenu, this->listNomToiletteur,
                          [this](const QString &nom) { onSelectToiletteur(nom); });
-    });
+    };
+    connect(m_toiletteurMenu, &QToolButton::clicked, this, openGroomers);
+    connect(m_toiletteur, &FormFieldWidget::activated, this, openGroomers);
     connect(m_dateDebut, &FormFieldWidget::activated, this, &HorairePage::showPickerDateDeb);
     connect(m_dateFin, &FormFieldWidget::activated, this, &HorairePage::showPickerDateFin);
     redraw();

@@ -3,10 +3,11 @@
 #include "pages/schedule/blocdialog.h"
 #include "pages/schedule/bloctagswidget.h"
 #include "pages/schedule/modelehorairerequests.h"
-#include "pages/schedule/timesheetdialog.h"
 #include "util/choicemenu.h"
+#include "util/datetimesheetdialog.h"
 #include "util/dialogs.h"
 #include "util/formfieldwidget.h"
+#include "util/langue.h"
 #include "util/theme.h"
 #include "util/toast.h"
 
@@ -46,11 +47,12 @@ void ModeleHorairePage::buildForm()
     m_nomModele = new FormFieldWidget(QStringLiteral("Descriptif de l'horaire"));
     m_toiletteur = new FormFieldWidget(QStringLiteral("Toiletteur"));
     m_toiletteur->setReadOnly(true);
-    m_toiletteurMenu = addFieldButton(m_toiletteur, FrameIcon::ExpandMore, QStringLiteral("Liste des employés"));
-    connect(m_toiletteurMenu, &QToolButton::clicked, this, [this] {
-        ChoiceMenu::open(m_toiletteurMenu, listNomToiletteur,
-                         [this](const QString &nom) { onSelectToiletteur(nom); });
-    });
+    m_toiletteurMenu = addFieldButton(m_toiletteur, FrameIcon::ExpandMore, Langue::listeDesEmployes());
+    const auto openGroomers = [this] {
+        ChoiceMenu::open(m_toiletteurMenu, listNomToiletteur, [this](const QString &nom) { onSelectToiletteur(nom); });
+    };
+    connect(m_toiletteurMenu, &QToolButton::clicked, this, openGroomers);
+    connect(m_toiletteur, &FormFieldWidget::activated, this, openGroomers);
 
     auto *column = new QVBoxLayout;
     column->addWidget(m_nomModele);
@@ -128,11 +130,14 @@ void ModeleHorairePage::getData_fillListTypeCase()
 
 void ModeleHorairePage::fillModeleHoraireInfo()
 {
+    m_templateLoading = true;
     post(kGetModeleHoraireByIdEndpoint, idModeleHoraireFields(license, idModeleHoraire),
          [this](const WebReply &reply) {
              const auto headers = readModeleHoraireByIdReply(reply);
-             if (!headers || headers->isEmpty())
+             if (!headers || headers->isEmpty()) {
+                 m_templateLoading = false;
                  return;
+             }
              const ModeleHoraireInfo &header = headers->first();
              m_nomModele->setText(orEmpty(header.nomModele));
              m_toiletteur->setText(orEmpty(header.prenomToiletteur));
@@ -143,6 +148,7 @@ void ModeleHorairePage::fillModeleHoraireInfo()
 void ModeleHorairePage::getModeleHoraireItem(const QString &id)
 {
     post(kGetModeleHoraireItemEndpoint, idModeleHoraireFields(license, id), [this](const WebReply &reply) {
+        m_templateLoading = false;
         const auto rows = readModeleHoraireItemReply(reply);
         if (!rows)
             return;
@@ -177,14 +183,19 @@ void ModeleHorairePage::onSelectToiletteur(const QString &nom)
 void ModeleHorairePage::showTimePicker(int jour, bool ouverture)
 {
     const QString current = (ouverture ? week.hreOuvertureJour : week.hreFermetureJour).at(jour);
+    // A time of one fixed day: only the hour and the minute are chosen.
+    const QDate day(2020, 1, 1);
     const QPointer<ModeleHorairePage> self(this);
-    auto *sheet = TimeSheetDialog::ask(this, timeOfField(current), [self, jour, ouverture](const QTime &time) {
-        if (!self)
-            return;
-        (ouverture ? self->week.hreOuvertureJour : self->week.hreFermetureJour)[jour] =
-            time.toString(QStringLiteral("HH:mm"));
-        self->redrawDay(jour);
-    });
+    auto *sheet = DateTimeSheetDialog::ask(
+        this, QDateTime(day, timeOfField(current)), QDateTime(day, QTime(0, 0)), QDateTime(day, QTime(23, 59)),
+        [self, jour, ouverture](const QDateTime &picked) {
+            if (!self)
+                return;
+            (ouverture ? self->week.hreOuvertureJour : self->week.hreFermetureJour)[jour] =
+                picked.time().toString(QStringLiteral("HH:mm"));
+            self->redrawDay(jour);
+        });
+    sheet->showTimeOnly();
     sheet->closeWith(this);
 }
 
@@ -276,6 +287,12 @@ void ModeleHorairePage::onLeavePage()
 
 std::optional<RecordPage::SaveRequest> ModeleHorairePage::prepareSave()
 {
+    // Saved before its rows arrived, a stored template would lose its hours,
+    // days off and blocks. A load that failed does not hold the save back.
+    if (m_templateLoading) {
+        textToast(this, stillLoadingToast());
+        return std::nullopt;
+    }
     ModeleHoraireForm form;
     form.idModeleHoraire = idModeleHoraire;
     form.prenomToiletteur = prenomToiletteur();

@@ -91,4 +91,6 @@ private:
     QList<QCheckBox *> m_conge;
     QList<QPushButton *> m_add;
     QList<BlocTagsWidget *> m_tags;
+    // The header or the rows of a stored template are on their way.
+    bool m_templateLoading = false;
 };

@@ -1,6 +1,8 @@
 #include "support/recordpagetestcase.h"
 #include "support/recordsjson.h"
 #include "support/testenv.h"
+
+#include "schedulefixtures.h"
 #include "support/widgettest.h"
 
 #include "pages/common/recordappbar.h"
@@ -23,14 +25,6 @@ namespace {
 
 const QStringList kIds{QStringLiteral("7"), QStringLiteral("8"), QStringLiteral("1001")};
 const QStringList kNoms{QStringLiteral("Julie"), QStringLiteral("Marc"), QStringLiteral("Tous")};
-
-ModeleHoraireInfo modele(const QString &id, const QString &nom)
-{
-    ModeleHoraireInfo m;
-    m.idModeleHoraire = id;
-    m.nomModele = nom;
-    return m;
-}
 
 } // namespace
 
@@ -84,8 +78,8 @@ private slots:
     {
         RecordPageTestCase::init();
         fake->reply(QStringLiteral("getModeleHoraire.php"),
-                    jsonArrayOf(QList<ModeleHoraireInfo>{modele("41", "Semaine"), modele("42", "Été"),
-                                                         modele("43", "Semaine")}));
+                    jsonArrayOf(QList<ModeleHoraireInfo>{modeleOf("41", "Semaine"), modeleOf("42", "Été"),
+                                                         modeleOf("43", "Semaine")}));
         fake->reply(QStringLiteral("insertCaseNaFromModele_V3.php"), QStringLiteral("succes"));
         fake->reply(QStringLiteral("deleteCaseNaByDates_V3.php"), QStringLiteral("succes"));
     }
@@ -217,7 +211,7 @@ private slots:
     void aTemplateNamedLikeTheDeletionDeletes()
     {
         fake->reply(QStringLiteral("getModeleHoraire.php"),
-                    jsonArrayOf(QList<ModeleHoraireInfo>{modele("44", "Supression cases grises")}));
+                    jsonArrayOf(QList<ModeleHoraireInfo>{modeleOf("44", "Supression cases grises")}));
         open();
         QTRY_COMPARE(horaire->listNomModele.size(), 2);
         choose(horaire->modeleMenuButton(), QStringLiteral("Supression cases grises"));

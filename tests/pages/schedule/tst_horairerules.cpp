@@ -1,22 +1,12 @@
 #include "support/testenv.h"
 
+#include "schedulefixtures.h"
+
 #include "pages/common/savereply.h"
 #include "pages/schedule/horairerequests.h"
 #include "pages/schedule/horairerules.h"
 
 #include <QtTest>
-
-namespace {
-
-ModeleHoraireInfo modele(const QString &id, const QString &nom)
-{
-    ModeleHoraireInfo m;
-    m.idModeleHoraire = id;
-    m.nomModele = nom;
-    return m;
-}
-
-} // namespace
 
 class TestHoraireRules : public QObject
 {
@@ -50,7 +40,7 @@ private slots:
 
     void theMenuEndsWithTheDeletion()
     {
-        const QList<ModeleHoraireInfo> modeles{modele("41", "Semaine"), modele("42", "Été"), modele("43", "Semaine")};
+        const QList<ModeleHoraireInfo> modeles{modeleOf("41", "Semaine"), modeleOf("42", "Été"), modeleOf("43", "Semaine")};
         QCOMPARE(modeleMenuEntries(modeles), (QStringList{"Semaine", "Été", "Semaine", "Supression cases grises"}));
         QCOMPARE(modeleMenuEntries({}), QStringList{"Supression cases grises"});
         QCOMPARE(idModeleForName(modeles, QStringLiteral("Semaine")), QStringLiteral("41"));

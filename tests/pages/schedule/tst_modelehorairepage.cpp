@@ -1,15 +1,17 @@
 #include "support/recordpagetestcase.h"
 #include "support/recordsjson.h"
 #include "support/testenv.h"
+
+#include "schedulefixtures.h"
 #include "support/widgettest.h"
 
 #include "model/modeleHoraireInfo.h"
 #include "pages/schedule/blocdialog.h"
 #include "pages/schedule/bloctagswidget.h"
 #include "pages/schedule/modelehorairepage.h"
-#include "pages/schedule/timesheetdialog.h"
 #include "util/alertdialog.h"
 #include "util/choicemenu.h"
+#include "util/datetimesheetdialog.h"
 #include "util/formfieldwidget.h"
 
 #include <QCheckBox>
@@ -30,28 +32,6 @@ ParamAppInfo salon()
     p.hreOuverture = QStringLiteral("09:00");
     p.hreFermeture = QStringLiteral("17:00");
     return p;
-}
-
-TypeCaseInfo kind(const QString &id, const QString &name)
-{
-    TypeCaseInfo k;
-    k.idTypeCase = id;
-    k.typeCase = name;
-    return k;
-}
-
-ModeleHoraireItemInfo row(const QString &type, const QString &debut, const QString &fin, const QString &jour,
-                          const QString &descFr)
-{
-    ModeleHoraireItemInfo r;
-    r.idModeleHoraireItem = QStringLiteral("1");
-    r.idModeleHoraire = QStringLiteral("41");
-    r.typeCase = type;
-    r.hreDebut = debut;
-    r.hreFin = fin;
-    r.jourSemaine = jour;
-    r.descFr = descFr;
-    return r;
 }
 
 ModeleHoraireInfo header()
@@ -81,8 +61,8 @@ class TestModeleHorairePage : public RecordPageTestCase
         fake->reply(QStringLiteral("getModeleHoraireById.php"), jsonArrayOf(QList<ModeleHoraireInfo>{header()}));
         fake->reply(QStringLiteral("getModeleHoraireItemV1.php"),
                     jsonArrayOf(QList<ModeleHoraireItemInfo>{
-                        row("-1", "0", "8.5", "1", "Avant"), row("-2", "17.75", "24", "1", "Après"),
-                        row("4", "12", "13", "1", "Dîner"), row("-5", "9", "17", "0", "Congé")}));
+                        itemRow("-1", "0", "8.5", "1", "Avant"), itemRow("-2", "17.75", "24", "1", "Après"),
+                        itemRow("4", "12", "13", "1", "Dîner"), itemRow("-5", "9", "17", "0", "Congé")}));
         open(QStringLiteral("41"));
         QTRY_COMPARE(modele->tagLine(1)->labels(), QStringList{QStringLiteral("Dîner 12:00-13:00")});
     }
@@ -105,7 +85,7 @@ private slots:
     {
         RecordPageTestCase::init();
         fake->reply(QStringLiteral("getTypeCaseNA.php"),
-                    jsonArrayOf(QList<TypeCaseInfo>{kind("3", "Pause"), kind("4", "Dîner"), kind("5", "Pause")}));
+                    jsonArrayOf(QList<TypeCaseInfo>{kindOf("3", "Pause"), kindOf("4", "Dîner"), kindOf("5", "Pause")}));
         fake->reply(QStringLiteral("updateModeleHoraireSemaineV1.php"), QStringLiteral("succes"));
     }
 
@@ -187,24 +167,42 @@ private slots:
         QCOMPARE(saved().field(QStringLiteral("idModeleHoraire")), QStringLiteral("41"));
     }
 
+    void aSaveWaitsForTheStoredRows()
+    {
+        fake->reply(QStringLiteral("getModeleHoraireById.php"), jsonArrayOf(QList<ModeleHoraireInfo>{header()}));
+        fake->reply(QStringLiteral("getModeleHoraireItemV1.php"),
+                    FakeAnswer::text(jsonArrayOf(QList<ModeleHoraireItemInfo>{itemRow("4", "12", "13", "1", "Dîner")}))
+                        .late(1500));
+        open(QStringLiteral("41"));
+        QTRY_COMPARE(field("Toiletteur")->text(), QStringLiteral("Marc"));
+        pressSave();
+        QTRY_COMPARE(toast(), QStringLiteral("Chargement en cours, réessayez"));
+        QCOMPARE(fake->count(QStringLiteral("updateModeleHoraireSemaineV1.php")), 0);
+        QTRY_COMPARE(modele->tagLine(1)->labels().size(), 1);
+        pressSave();
+        QTRY_VERIFY(host->closed());
+        QCOMPARE(saved().field(QStringLiteral("blocs")), QStringLiteral("12.0;13.0;4;1|"));
+    }
+
     void timePickers()
     {
         open(QStringLiteral("0"));
         QTest::mouseClick(modele->ouvertureField(2)->lineEdit(), Qt::LeftButton);
-        auto sheets = openLayers<TimeSheetDialog>(page);
+        auto sheets = openLayers<DateTimeSheetDialog>(page);
         QCOMPARE(sheets.size(), 1);
-        QCOMPARE(sheets.first()->value(), QTime(9, 0));
-        sheets.first()->setValue(QTime(8, 15));
+        QCOMPARE(sheets.first()->value().time(), QTime(9, 0));
+        sheets.first()->setValue(QDateTime(QDate(2020, 1, 1), QTime(8, 15)));
+        QCOMPARE(sheets.first()->summary(), QStringLiteral("08:15"));
         sheets.first()->accept();
         QTRY_COMPARE(modele->ouvertureField(2)->text(), QStringLiteral("08:15"));
         // Dismissed: nothing changes.
-        QTRY_VERIFY(openLayers<TimeSheetDialog>(page).isEmpty());
+        QTRY_VERIFY(openLayers<DateTimeSheetDialog>(page).isEmpty());
         modele->showTimePicker(2, false);
-        sheets = openLayers<TimeSheetDialog>(page);
+        sheets = openLayers<DateTimeSheetDialog>(page);
         QCOMPARE(sheets.size(), 1);
-        sheets.first()->setValue(QTime(20, 0));
+        sheets.first()->setValue(QDateTime(QDate(2020, 1, 1), QTime(20, 0)));
         sheets.first()->dismiss();
-        QTRY_VERIFY(openLayers<TimeSheetDialog>(page).isEmpty());
+        QTRY_VERIFY(openLayers<DateTimeSheetDialog>(page).isEmpty());
         QCOMPARE(modele->fermetureField(2)->text(), QStringLiteral("17:00"));
         clickBox(modele->congeBox(6));
         pressSave();
@@ -343,9 +341,9 @@ private slots:
         QVERIFY(!host->closed());
         // The time picker of such a field opens at noon.
         modele->showTimePicker(0, true);
-        const auto sheets = openLayers<TimeSheetDialog>(page);
+        const auto sheets = openLayers<DateTimeSheetDialog>(page);
         QCOMPARE(sheets.size(), 1);
-        QCOMPARE(sheets.first()->value(), ouverture == "9h" ? QTime(12, 0) : QTime(9, 0));
+        QCOMPARE(sheets.first()->value().time(), ouverture == "9h" ? QTime(12, 0) : QTime(9, 0));
     }
 
     void theGroomerMenu()

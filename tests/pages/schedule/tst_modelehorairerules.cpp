@@ -1,32 +1,12 @@
 #include "support/testenv.h"
 
+#include "schedulefixtures.h"
+
 #include "pages/schedule/modelehorairerules.h"
 
 #include <QtTest>
 
 namespace {
-
-ModeleHoraireItemInfo row(const QString &type, const QString &debut, const QString &fin, const QString &jour,
-                          const QString &descFr = QStringLiteral("Pause"))
-{
-    ModeleHoraireItemInfo r;
-    r.idModeleHoraireItem = QStringLiteral("9");
-    r.idModeleHoraire = QStringLiteral("41");
-    r.typeCase = type;
-    r.hreDebut = debut;
-    r.hreFin = fin;
-    r.jourSemaine = jour;
-    r.descFr = descFr;
-    return r;
-}
-
-TypeCaseInfo kind(const QString &id, const QString &name)
-{
-    TypeCaseInfo k;
-    k.idTypeCase = id;
-    k.typeCase = name;
-    return k;
-}
 
 ModeleHoraireWeek salonWeek()
 {
@@ -63,33 +43,33 @@ private slots:
 
         const QString lundi = QStringLiteral("1");
         QTest::newRow("-1 gives the opening from its end, -2 the closing from its start")
-            << QList{row("-1", "0", "8.5", lundi), row("-2", "17.75", "24", lundi)} << "08:30" << "17:45" << false
+            << QList{itemRow("-1", "0", "8.5", lundi), itemRow("-2", "17.75", "24", lundi)} << "08:30" << "17:45" << false
             << QStringList();
         QTest::newRow("-5 across the whole opening is a day off, no tag")
-            << QList{row("-1", "0", "8.5", lundi), row("-2", "17.75", "24", lundi), row("-5", "8.5", "17.75", lundi)}
+            << QList{itemRow("-1", "0", "8.5", lundi), itemRow("-2", "17.75", "24", lundi), itemRow("-5", "8.5", "17.75", lundi)}
             << "08:30" << "17:45" << true << QStringList();
         QTest::newRow("-5 within the day is a block")
-            << QList{row("-1", "0", "8.5", lundi), row("-2", "17.75", "24", lundi),
-                     row("-5", "12", "13", lundi, QStringLiteral("Dîner"))}
+            << QList{itemRow("-1", "0", "8.5", lundi), itemRow("-2", "17.75", "24", lundi),
+                     itemRow("-5", "12", "13", lundi, QStringLiteral("Dîner"))}
             << "08:30" << "17:45" << false << QStringList{QStringLiteral("Dîner 12:00-13:00")};
         QTest::newRow("-5 over the salon's hours on a day without -1 and -2")
-            << QList{row("-5", "9", "17", lundi)} << "09:00" << "17:00" << true << QStringList();
+            << QList{itemRow("-5", "9", "17", lundi)} << "09:00" << "17:00" << true << QStringList();
         QTest::newRow("a later row of the same kind wins")
-            << QList{row("-1", "0", "8", lundi), row("-1", "0", "10.25", lundi)} << "10:15" << "17:00" << false
+            << QList{itemRow("-1", "0", "8", lundi), itemRow("-1", "0", "10.25", lundi)} << "10:15" << "17:00" << false
             << QStringList();
         QTest::newRow("the -5 row is compared after every hour row, whatever the order")
-            << QList{row("-5", "10", "16", lundi), row("-1", "0", "10", lundi), row("-2", "16", "24", lundi)}
+            << QList{itemRow("-5", "10", "16", lundi), itemRow("-1", "0", "10", lundi), itemRow("-2", "16", "24", lundi)}
             << "10:00" << "16:00" << true << QStringList();
         QTest::newRow("other kinds are blocks in reply order")
-            << QList{row("7", "14", "14.5", lundi, QStringLiteral("Appel")), row("3", "10", "10.25", lundi, QStringLiteral("Café"))}
+            << QList{itemRow("7", "14", "14.5", lundi, QStringLiteral("Appel")), itemRow("3", "10", "10.25", lundi, QStringLiteral("Café"))}
             << "09:00" << "17:00" << false
             << QStringList{QStringLiteral("Appel 14:00-14:30"), QStringLiteral("Café 10:00-10:15")};
         QTest::newRow("weekday 7 or empty is left out")
-            << QList{row("-1", "0", "6", "7"), row("-2", "12", "24", ""), row("3", "10", "11", "7"),
-                     row("-5", "9", "17", "")}
+            << QList{itemRow("-1", "0", "6", "7"), itemRow("-2", "12", "24", ""), itemRow("3", "10", "11", "7"),
+                     itemRow("-5", "9", "17", "")}
             << "09:00" << "17:00" << false << QStringList();
         QTest::newRow("an hour that is not a number shows 00:00")
-            << QList{row("3", "midi", "13", lundi, QStringLiteral("Pause"))} << "09:00" << "17:00" << false
+            << QList{itemRow("3", "midi", "13", lundi, QStringLiteral("Pause"))} << "09:00" << "17:00" << false
             << QStringList{QStringLiteral("Pause 00:00-13:00")};
     }
 
@@ -121,7 +101,7 @@ private slots:
     {
         ModeleHoraireWeek week = salonWeek();
         week.addBlock(3);
-        decodeModeleHoraireItems(week, {row("4", "12.5", "13", "3", QStringLiteral("Dîner"))});
+        decodeModeleHoraireItems(week, {itemRow("4", "12.5", "13", "3", QStringLiteral("Dîner"))});
         QCOMPARE(week.listTagHoraireItem.at(3), (QStringList{QStringLiteral("éditer"), QStringLiteral("Dîner 12:30-13:00")}));
         const ModeleHoraireItemInfo &bloc = week.listHoraireItem.at(3).at(1);
         QCOMPARE(orEmpty(bloc.typeCase), QStringLiteral("4"));
@@ -137,9 +117,9 @@ private slots:
     void removingKeepsTheOthersInOrder()
     {
         ModeleHoraireWeek week = salonWeek();
-        decodeModeleHoraireItems(week, {row("3", "10", "11", "2", QStringLiteral("A")),
-                                        row("3", "12", "13", "2", QStringLiteral("B")),
-                                        row("3", "14", "15", "2", QStringLiteral("C"))});
+        decodeModeleHoraireItems(week, {itemRow("3", "10", "11", "2", QStringLiteral("A")),
+                                        itemRow("3", "12", "13", "2", QStringLiteral("B")),
+                                        itemRow("3", "14", "15", "2", QStringLiteral("C"))});
         week.removeBlock(2, 1);
         QCOMPARE(week.listTagHoraireItem.at(2), (QStringList{QStringLiteral("A 10:00-11:00"), QStringLiteral("C 14:00-15:00")}));
         QCOMPARE(orEmpty(week.listHoraireItem.at(2).at(1).descFr), QStringLiteral("C"));
@@ -191,7 +171,7 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(QString, id);
-        const QList<TypeCaseInfo> kinds{kind("3", "Pause"), kind("4", "Dîner"), kind("5", "Pause")};
+        const QList<TypeCaseInfo> kinds{kindOf("3", "Pause"), kindOf("4", "Dîner"), kindOf("5", "Pause")};
         const auto bloc = confirmedBloc(kinds, name, QStringLiteral("12:00"), QStringLiteral("13:00"));
         if (id.isEmpty()) {
             QVERIFY(!bloc);
