@@ -5,6 +5,7 @@
 #include "demoexport.h"
 #include "demomessaging.h"
 #include "demoreplies.h"
+#include "demowaitinglist.h"
 
 #include <QDate>
 #include <QJsonArray>
@@ -104,6 +105,10 @@ DemoService::DemoService(DemoSalon salon, QObject *parent)
     // editor's endpoints completed with their addresses.
     for (const auto &[endpoint, handler] : demoExportEndpoints(m_salon, m_sections))
         add(endpoint, handler);
+    // The waiting-list entry page, over the editor's clients and entry and the sections' list.
+    addWaitingListEndpoints([this](const QString &endpoint, Handler handler) { add(endpoint, std::move(handler)); },
+                            [this](const QString &endpoint) { return m_endpoints.value(endpoint); }, m_salon,
+                            m_sections);
 
     m_server.setHandler([this](const HttpRequest &request) { return route(request); });
 }
