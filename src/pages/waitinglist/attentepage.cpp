@@ -22,54 +22,12 @@
 
 namespace {
 
-const QColor kHeaderColor(0x99, 0x32, 0x99);
-
 QString saveErrorToast()
 {
     return QStringLiteral("save error");
 }
 
 } // namespace
-
-// White text straight on a header band.
-void AttentePage::whiteOnBand(QWidget *widget, int pixels)
-{
-    QPalette palette = widget->palette();
-    for (QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText})
-        palette.setColor(role, Qt::white);
-    palette.setColor(QPalette::Base, Qt::transparent);
-    palette.setColor(QPalette::PlaceholderText, QColor(255, 255, 255, 170));
-    widget->setPalette(palette);
-    QFont font = widget->font();
-    font.setPixelSize(pixels);
-    widget->setFont(font);
-}
-
-QWidget *AttentePage::band(const QList<QWidget *> &content)
-{
-    auto *band = new QWidget;
-    band->setAutoFillBackground(true);
-    QPalette palette = band->palette();
-    palette.setColor(QPalette::Window, kHeaderColor);
-    band->setPalette(palette);
-    band->setMinimumHeight(content.isEmpty() ? 24 : 40);
-    auto *row = new QHBoxLayout(band);
-    row->setContentsMargins(8, 2, 8, 2);
-    for (QWidget *widget : content)
-        row->addWidget(widget, widget->inherits("QLineEdit") ? 1 : 0);
-    return band;
-}
-
-QLineEdit *AttentePage::bandText(const QString &objectName, const QString &text)
-{
-    auto *line = new QLineEdit(text);
-    line->setObjectName(objectName);
-    line->setReadOnly(true);
-    line->setFrame(false);
-    line->setFocusPolicy(Qt::NoFocus);
-    whiteOnBand(line, 14);
-    return line;
-}
 
 AttentePage::AttentePage(const QString &idAttente, const QList<ClientInfo> &listClient,
                          const QStringList &listNomToiletteur, const QStringList &listIdToiletteur,

@@ -104,10 +104,6 @@ private:
     // The address row; see attentepage_client.cpp.
     FormFieldWidget *buildAdresseField();
     FormFieldWidget *markingField(const QString &caption, bool multiLine = false);
-    // The purple bands across the form, and their read-only texts.
-    static QWidget *band(const QList<QWidget *> &content);
-    static QLineEdit *bandText(const QString &objectName, const QString &text);
-    static void whiteOnBand(QWidget *widget, int pixels);
 
     // The opening's loads.
     void fetchDataClientInfo();

@@ -5,6 +5,7 @@
 
 #include "pages/appointment/casehorairerequests.h"
 #include "pages/client/clientrequests.h"
+#include "pages/common/clientpartwidget.h"
 #include "platform/placesautocomplete.h"
 #include "util/choicemenu.h"
 #include "util/dialogs.h"
@@ -26,34 +27,11 @@ namespace {
 const QColor kLightBlue(0xBB, 0xDE, 0xFB);
 const QColor kGreyIcon(0x61, 0x61, 0x61);
 
-QList<Suggestion> clientTiles(const QList<ClientInfo> &clients)
+QLineEdit *bandText(const QString &objectName, const QString &text)
 {
-    QList<Suggestion> tiles;
-    tiles.reserve(clients.size());
-    for (const ClientInfo &c : clients) {
-        tiles.append({orEmpty(c.prenomClient) + QLatin1Char(' ') + orEmpty(c.nomClient),
-                      QStringLiteral("M:") + orEmpty(c.telMaison) + QStringLiteral("  C:") + orEmpty(c.telCell)});
-    }
-    return tiles;
-}
-
-QToolButton *iconButton(FrameIcon icon, const QColor &color, const QString &tooltip)
-{
-    auto *button = new QToolButton;
-    button->setIcon(frameIcon(icon, color, 20));
-    button->setIconSize(QSize(20, 20));
-    button->setAutoRaise(true);
-    button->setToolTip(tooltip);
-    button->setAccessibleName(tooltip);
-    button->setCursor(Qt::PointingHandCursor);
-    return button;
-}
-
-QLabel *iconLabel(FrameIcon icon)
-{
-    auto *label = new QLabel;
-    label->setProperty("frameIcon", int(icon));
-    return label;
+    QLineEdit *line = formBandText(objectName);
+    line->setText(text);
+    return line;
 }
 
 QWidget *rowOf(const QList<QWidget *> &widgets)
@@ -91,10 +69,10 @@ QWidget *AttentePage::buildClientPart()
     m_recherche->setAccessibleName(Langue::rechercheClient());
     m_recherche->setFrame(false);
     m_recherche->setAlignment(Qt::AlignRight);
-    whiteOnBand(m_recherche, 13);
+    whiteOnFormBand(m_recherche, 13);
     m_recherche->addAction(frameIcon(FrameIcon::Search, Qt::white, 20), QLineEdit::TrailingPosition);
     m_recherche->setMinimumWidth(180);
-    outer->addWidget(band({m_titreClient, m_recherche}));
+    outer->addWidget(formBand({m_titreClient, m_recherche}));
 
     auto *fields = new QWidget;
     QVBoxLayout *column = paddedColumn(fields);
@@ -106,11 +84,11 @@ QWidget *AttentePage::buildClientPart()
         const bool maison = phone == m_telMaison;
         const FrameIcon icon = maison ? FrameIcon::Phone : FrameIcon::Smartphone;
         phone->lineEdit()->setInputMethodHints(Qt::ImhDialableCharactersOnly);
-        QToolButton *swap = iconButton(icon, Theme::primary(), Langue::inverserTel());
-        QLabel *look = iconLabel(icon);
+        QToolButton *swap = fieldIconButton(icon, Theme::primary(), Langue::inverserTel());
+        QLabel *look = fieldIconLabel(icon, m_clientColor);
         look->setProperty("phoneIcon", true);
         m_clientIcons.append(look);
-        QToolButton *clear = iconButton(FrameIcon::Close, kGreyIcon, QStringLiteral("Effacer le client"));
+        QToolButton *clear = fieldIconButton(FrameIcon::Close, kGreyIcon, QStringLiteral("Effacer le client"));
         phone->addLeading(swap);
         phone->addLeading(look);
         phone->addTrailing(clear);
@@ -124,7 +102,7 @@ QWidget *AttentePage::buildClientPart()
     m_nom = markingField(Langue::nom());
     m_nom->setObjectName(QStringLiteral("nomClient"));
     for (FormFieldWidget *name : {m_prenom, m_nom}) {
-        QLabel *person = iconLabel(FrameIcon::Person);
+        QLabel *person = fieldIconLabel(FrameIcon::Person, m_clientColor);
         m_clientIcons.append(person);
         name->addLeading(person);
     }
@@ -141,7 +119,7 @@ QWidget *AttentePage::buildClientPart()
     m_courriel = markingField(Langue::courriel());
     m_courriel->setObjectName(QStringLiteral("courriel"));
     m_courriel->lineEdit()->setInputMethodHints(Qt::ImhEmailCharactersOnly | Qt::ImhNoAutoUppercase);
-    QLabel *mail = iconLabel(FrameIcon::Mail);
+    QLabel *mail = fieldIconLabel(FrameIcon::Mail, m_clientColor);
     m_clientIcons.append(mail);
     m_courriel->addLeading(mail);
     column->addWidget(m_courriel);
@@ -155,13 +133,13 @@ QWidget *AttentePage::buildAnimalPart()
     auto *outer = new QVBoxLayout(part);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(4);
-    outer->addWidget(band({bandText(QStringLiteral("titreAnimal"), QStringLiteral(" INFO ANIMAL"))}));
+    outer->addWidget(formBand({bandText(QStringLiteral("titreAnimal"), QStringLiteral(" INFO ANIMAL"))}));
 
     auto *animal = new QWidget;
     QVBoxLayout *column = paddedColumn(animal);
     m_nomAnimal = markingField(Langue::nomAnimal());
     m_nomAnimal->setObjectName(QStringLiteral("nomAnimal"));
-    m_animalMenu = iconButton(FrameIcon::ExpandMore, kGreyIcon, QStringLiteral("pour"));
+    m_animalMenu = fieldIconButton(FrameIcon::ExpandMore, kGreyIcon, QStringLiteral("pour"));
     m_nomAnimal->addTrailing(m_animalMenu);
     m_tarifExtra = markingField(QStringLiteral("prix sup"));
     m_tarifExtra->setObjectName(QStringLiteral("tarifExtra"));
@@ -190,20 +168,20 @@ QWidget *AttentePage::buildAnimalPart()
     column->addWidget(m_noteAnimal);
     outer->addWidget(animal);
 
-    outer->addWidget(band({bandText(QStringLiteral("titreRdv"), QStringLiteral(" INFO RDV"))}));
+    outer->addWidget(formBand({bandText(QStringLiteral("titreRdv"), QStringLiteral(" INFO RDV"))}));
     auto *rdv = new QWidget;
     QVBoxLayout *rdvColumn = paddedColumn(rdv);
     m_soins = new FormFieldWidget(Langue::soins());
     m_soins->setObjectName(QStringLiteral("soins"));
     m_soins->setReadOnly(true);
-    m_soinsMenu = iconButton(FrameIcon::ExpandMore, kGreyIcon, Langue::listeSoins());
+    m_soinsMenu = fieldIconButton(FrameIcon::ExpandMore, kGreyIcon, Langue::listeSoins());
     m_soins->addTrailing(m_soinsMenu);
     rdvColumn->addWidget(m_soins);
     m_noteDispo = markingField(QStringLiteral("Note sur disponibilité"), true);
     m_noteDispo->setObjectName(QStringLiteral("noteDispo"));
     rdvColumn->addWidget(m_noteDispo);
     outer->addWidget(rdv);
-    outer->addWidget(band({}));
+    outer->addWidget(formBand({}));
     return part;
 }
 
@@ -211,7 +189,7 @@ QWidget *AttentePage::buildAnimalPart()
 FormFieldWidget *AttentePage::buildAdresseField()
 {
     auto *field = new FormFieldWidget(Langue::adresse());
-    QLabel *home = iconLabel(FrameIcon::Home);
+    QLabel *home = fieldIconLabel(FrameIcon::Home, m_clientColor);
     m_clientIcons.append(home);
     field->addLeading(home);
     m_adresseBox = new TypeAheadPopup(field->lineEdit(), [this](const QString &) {
@@ -254,13 +232,7 @@ void AttentePage::onSubmitAdresse()
 
 void AttentePage::connectClientPart()
 {
-    m_clientBox = new TypeAheadPopup(m_recherche, [this](const QString &text) {
-        return clientTiles(clientSuggestions(text, false));
-    });
-    m_clientBox->setMinimumChars(1);
-    m_clientBox->setHideWhenEmpty(false);
-    m_clientBox->setNoResultText(QStringLiteral("Aucun résultat"));
-    m_clientBox->setColors(Theme::primary(), Qt::white);
+    m_clientBox = clientSearchPopup(m_recherche, [this](const QString &text) { return clientSuggestions(text, false); });
     connect(m_clientBox, &TypeAheadPopup::chosen, this, [this](int row) {
         const QList<ClientInfo> found = clientSuggestions(m_recherche->text(), false);
         if (row < found.size())
@@ -269,11 +241,8 @@ void AttentePage::connectClientPart()
     connect(m_recherche, &QLineEdit::returnPressed, this, [this] { onSubmitClientSearch(m_recherche->text(), false); });
 
     for (FormFieldWidget *phone : {m_telMaison, m_telCell}) {
-        auto *box = new TypeAheadPopup(phone->lineEdit(), [this](const QString &text) {
-            return clientTiles(clientSuggestions(text, true));
-        });
-        box->setMinimumChars(2);
-        box->setColors(kLightBlue, Qt::black);
+        TypeAheadPopup *box =
+            clientPhonePopup(phone->lineEdit(), [this](const QString &text) { return clientSuggestions(text, true); });
         connect(box, &TypeAheadPopup::chosen, this, [this, phone](int row) {
             const QList<ClientInfo> found = clientSuggestions(phone->text(), true);
             if (row < found.size())
