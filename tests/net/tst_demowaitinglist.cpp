@@ -97,6 +97,25 @@ private slots:
         QCOMPARE(demo->sections().attentes.size(), before + 1);
     }
 
+    void aNewClientWithAKnownPhone()
+    {
+        open(QStringLiteral("0"), QStringLiteral("0"));
+        QTRY_VERIFY(!attente->listClient().isEmpty());
+        attente->clearClientFields();
+        field("prénom")->setText(QStringLiteral("Luc"));
+        field("nom")->setText(QStringLiteral("Roy"));
+        field("cellulaire")->setText(QStringLiteral("5145551234"));
+        field("Nom animal")->setText(QStringLiteral("Rex"));
+        field("Race")->setText(QStringLiteral("Chat"));
+        field("Race")->lineEdit()->setFocus();
+        QTest::keyClick(field("Race")->lineEdit(), Qt::Key_Return);
+        QTRY_VERIFY(!attente->listCodeSoins().isEmpty());
+        attente->onSelectSoins(attente->listCodeSoins().first());
+        attente->save();
+        QTRY_COMPARE(toast(), QStringLiteral("doublon de téléphone"));
+        QVERIFY(!host->closed());
+    }
+
     void aRowOpensItsEntry()
     {
         open(QStringLiteral("31"), QStringLiteral("0"));

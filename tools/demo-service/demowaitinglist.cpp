@@ -136,7 +136,9 @@ HttpAnswer saveEntry(WaitingBook &book, const DemoService::Handler &searchClient
     const QString idAttente = field(f, QStringLiteral("idAttente"));
     QList<AttenteInfo> &entries = book.sections->attentes;
     if (idClient == QLatin1String("0") || idClient.isEmpty()) {
-        const QJsonArray clients = arrayOf(searchClient({{QStringLiteral("search"), QString()}}));
+        QJsonArray clients = arrayOf(searchClient({{QStringLiteral("search"), QString()}}));
+        for (const ClientInfo &client : std::as_const(book.sections->clients))
+            clients.append(client.toJson());
         if (phoneTaken(clients, field(f, QStringLiteral("telCell")))
             || phoneTaken(clients, field(f, QStringLiteral("telMaison"))))
             return HttpAnswer::text(QStringLiteral("doublon client"));

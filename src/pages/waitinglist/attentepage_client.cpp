@@ -376,7 +376,10 @@ void AttentePage::getData_fillListAnimal(const QString &idClient, const QString 
 {
     loadStarted();
     const int run = ++m_animalRun;
-    const auto done = [this, nomAnimal](const QList<AnimalInfo> &animals) {
+    // What the user typed before the client was filled still counts as a
+    // change: leaving without a question would lose it.
+    const bool typedBefore = isModified();
+    const auto done = [this, nomAnimal, typedBefore](const QList<AnimalInfo> &animals) {
         m_listAnimal = animals;
         m_animalChoisi.reset();
         m_listNomAnimal.clear();
@@ -384,14 +387,14 @@ void AttentePage::getData_fillListAnimal(const QString &idClient, const QString 
             m_listNomAnimal.append(orEmpty(animal.nomAnimal));
         if (const std::optional<qsizetype> chosen = animalToChoose(m_listNomAnimal, nomAnimal))
             onSelectAnimal(*chosen);
-        // The part counts as unchanged once the client's animals are in place.
-        setModified(false);
+        // Filling the client and choosing its animal is no change of the user's.
+        setModified(typedBefore);
     };
     if (idClient.isEmpty() || idClient == QLatin1String("0")) {
         m_animalChoisi.reset();
         m_listAnimal.clear();
         m_listNomAnimal.clear();
-        setModified(false);
+        setModified(typedBefore);
         loadEnded();
         return;
     }

@@ -287,7 +287,13 @@ private slots:
 
     void aFoundClientFillsTheFormAndItsAnimal()
     {
-        openWithClient(QStringLiteral("gene"));
+        openNew();
+        attente->searchField()->setFocus();
+        QTest::keyClicks(attente->searchField(), QStringLiteral("gene"));
+        QTRY_VERIFY(attente->clientSuggestionBox()->isShown());
+        attente->clientSuggestionBox()->choose(0);
+        QTRY_COMPARE(field("Nom animal")->text(), QStringLiteral("Biscuit"));
+        QTRY_VERIFY(!attente->isLoading());
         QCOMPARE(attente->clientHeader(), QStringLiteral(" CLIENT TROUVÉ"));
         QCOMPARE(attente->idClient(), QStringLiteral("301"));
         QCOMPARE(attente->clientColor(), QColor(0x39, 0xC9, 0xBB));
@@ -314,6 +320,20 @@ private slots:
         QTRY_COMPARE(attente->listCodeSoins(), (QStringList{"BS", "CC"}));
         // Filling is no change: leaving asks nothing.
         QVERIFY(!attente->isModified());
+    }
+
+    void whatWasTypedBeforeTheClientStillCounts()
+    {
+        openNew();
+        field("Note sur disponibilité")->textEdit()->setFocus();
+        QTest::keyClicks(field("Note sur disponibilité")->textEdit(), QStringLiteral("Lundi"));
+        attente->fillClientFieldsByClientInfo(kClients.first());
+        QTRY_COMPARE(field("Nom animal")->text(), QStringLiteral("Biscuit"));
+        QTRY_VERIFY(!attente->isLoading());
+        QVERIFY(attente->isModified());
+        QTest::mouseClick(attente->appBar()->backButton(), Qt::LeftButton);
+        QCOMPARE(openLayers<AlertDialog>(page).size(), 1);
+        QVERIFY(!host->closed());
     }
 
     void theLastAnimalOfTheNameIsChosen()
