@@ -3,9 +3,10 @@
 #include "pages/appointment/casehorairepage.h"
 
 #include "pages/appointment/editorwidgets.h"
-#include "pages/common/clientpartwidget.h"
 #include "pages/appointment/picturetilebutton.h"
 #include "pages/appointment/soinsextratagswidget.h"
+#include "pages/common/addressfieldwidget.h"
+#include "pages/common/clientpartwidget.h"
 #include "util/choicemenu.h"
 #include "util/colors.h"
 #include "util/formfieldwidget.h"
@@ -82,7 +83,7 @@ QWidget *CaseHorairePage::buildInfosTab()
     client->addWidget(noteClientController);
 
     // A type-ahead field: typing alone is no change of the appointment.
-    adresseDepController = new FormFieldWidget(Langue::adresse());
+    adresseDepController = new AddressFieldWidget(Langue::adresse());
     adresseDepController->setObjectName(QStringLiteral("adresseDep"));
     adresseDepController->setTextPixelSize(13);
     QLabel *home = fieldIconLabel(FrameIcon::Home, couleurClient);

@@ -20,7 +20,6 @@
 
 class BusyOverlay;
 class FormFieldWidget;
-class PlacesAutocomplete;
 class QLabel;
 class QLineEdit;
 class QToolButton;
@@ -101,7 +100,7 @@ private:
     QWidget *buildAnimalPart();
     void connectClientPart();
     void connectAnimalPart();
-    // The address row; see attentepage_client.cpp.
+    // The address row, a field of its own with its suggestions.
     FormFieldWidget *buildAdresseField();
     FormFieldWidget *markingField(const QString &caption, bool multiLine = false);
 
@@ -119,8 +118,6 @@ private:
     void loadEnded();
 
     void fill(const AttenteForm &form);
-    void autoCompleteSearch(const QString &text);
-    void onSubmitAdresse();
     void redraw();
 
     const QString m_license;
@@ -143,8 +140,6 @@ private:
     QList<RaceInfo> m_listRace;
     QList<SoinsInfo> m_listSoins;
     QStringList m_listCodeSoins;
-    QStringList m_listAdresse;
-    QString m_adresseRepondue;
     int m_loads = 0;
     bool m_isNewClient = true;
     bool m_isAnimalExisting = true;
@@ -187,6 +182,4 @@ private:
     TypeAheadPopup *m_maisonBox = nullptr;
     TypeAheadPopup *m_cellBox = nullptr;
     TypeAheadPopup *m_raceBox = nullptr;
-    TypeAheadPopup *m_adresseBox = nullptr;
-    PlacesAutocomplete *m_places = nullptr;
 };

@@ -5,8 +5,8 @@
 
 #include "pages/appointment/casehorairerequests.h"
 #include "pages/client/clientrequests.h"
+#include "pages/common/addressfieldwidget.h"
 #include "pages/common/clientpartwidget.h"
-#include "platform/placesautocomplete.h"
 #include "util/choicemenu.h"
 #include "util/dialogs.h"
 #include "util/formfieldwidget.h"
@@ -185,49 +185,15 @@ QWidget *AttentePage::buildAnimalPart()
     return part;
 }
 
-// The address row: a type-ahead over the maps platform's suggestions.
+// The address row: suggestions from the maps service; typing alone is no change.
 FormFieldWidget *AttentePage::buildAdresseField()
 {
-    auto *field = new FormFieldWidget(Langue::adresse());
+    auto *field = new AddressFieldWidget(Langue::adresse());
     QLabel *home = fieldIconLabel(FrameIcon::Home, m_clientColor);
     m_clientIcons.append(home);
     field->addLeading(home);
-    m_adresseBox = new TypeAheadPopup(field->lineEdit(), [this](const QString &) {
-        QList<Suggestion> tiles;
-        for (const QString &adresse : std::as_const(m_listAdresse))
-            tiles.append({adresse, QString()});
-        return tiles;
-    });
-    m_adresseBox->setMinimumChars(2);
-    m_adresseBox->setColors(kLightBlue, Qt::black);
-    connect(field->lineEdit(), &QLineEdit::textEdited, this, [this](const QString &text) { autoCompleteSearch(text); });
-    connect(m_adresseBox, &TypeAheadPopup::chosen, this, [this, field](int row) {
-        if (row >= m_listAdresse.size())
-            return;
-        setModified();
-        field->setText(m_listAdresse.at(row));
-    });
-    connect(field->lineEdit(), &QLineEdit::returnPressed, this, &AttentePage::onSubmitAdresse);
+    connect(field, &AddressFieldWidget::changed, this, [this] { setModified(); });
     return field;
-}
-
-void AttentePage::autoCompleteSearch(const QString &text)
-{
-    if (!m_places)
-        m_places = new PlacesAutocomplete(this);
-    m_places->search(text, [this](const QString &answered, const QStringList &descriptions) {
-        m_listAdresse = descriptions;
-        m_adresseRepondue = answered;
-        m_adresseBox->refresh();
-    });
-}
-
-void AttentePage::onSubmitAdresse()
-{
-    setModified();
-    // The first suggestion stands for the text only when it answers it.
-    if (!m_listAdresse.isEmpty() && m_adresseRepondue.trimmed() == m_adresse->text().trimmed())
-        m_adresse->setText(m_listAdresse.first());
 }
 
 void AttentePage::connectClientPart()

@@ -3,6 +3,7 @@
 #include "support/testenv.h"
 #include "support/widgettest.h"
 
+#include "pages/common/addressfieldwidget.h"
 #include "pages/common/recordappbar.h"
 #include "pages/waitinglist/attentepage.h"
 #include "util/alertdialog.h"
@@ -334,6 +335,19 @@ private slots:
         QTest::mouseClick(attente->appBar()->backButton(), Qt::LeftButton);
         QCOMPARE(openLayers<AlertDialog>(page).size(), 1);
         QVERIFY(!host->closed());
+    }
+
+    void anAddressChosenIsAChangeTypingIsNot()
+    {
+        openNew();
+        auto *adresse = qobject_cast<AddressFieldWidget *>(field("adresse"));
+        QVERIFY(adresse);
+        replaceText(adresse, QStringLiteral("12 rue"));
+        QVERIFY(!attente->isModified());
+        adresse->showSuggestions(QStringLiteral("12 rue"), {QStringLiteral("12, rue des Érables, Laval")});
+        adresse->suggestionBox()->choose(0);
+        QCOMPARE(adresse->text(), QStringLiteral("12, rue des Érables, Laval"));
+        QVERIFY(attente->isModified());
     }
 
     void theLastAnimalOfTheNameIsChosen()
