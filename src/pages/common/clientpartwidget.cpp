@@ -84,7 +84,8 @@ QList<Suggestion> clientSuggestionTiles(const QList<ClientInfo> &clients)
 
 TypeAheadPopup *clientSearchPopup(QLineEdit *field, const ClientLookUp &lookUp)
 {
-    auto *box = new TypeAheadPopup(field, [lookUp](const QString &text) { return clientSuggestionTiles(lookUp(text)); });
+    auto *box =
+        new TypeAheadPopup(field, [lookUp](const QString &text) { return clientSuggestionTiles(lookUp(text)); });
     box->setMinimumChars(1);
     box->setHideWhenEmpty(false);
     box->setNoResultText(QStringLiteral("Aucun résultat"));
@@ -94,7 +95,8 @@ TypeAheadPopup *clientSearchPopup(QLineEdit *field, const ClientLookUp &lookUp)
 
 TypeAheadPopup *clientPhonePopup(QLineEdit *field, const ClientLookUp &lookUp)
 {
-    auto *box = new TypeAheadPopup(field, [lookUp](const QString &text) { return clientSuggestionTiles(lookUp(text)); });
+    auto *box =
+        new TypeAheadPopup(field, [lookUp](const QString &text) { return clientSuggestionTiles(lookUp(text)); });
     box->setMinimumChars(2);
     box->setColors(kLightBlue, Qt::black);
     return box;

@@ -198,7 +198,8 @@ FormFieldWidget *AttentePage::buildAdresseField()
 
 void AttentePage::connectClientPart()
 {
-    m_clientBox = clientSearchPopup(m_recherche, [this](const QString &text) { return clientSuggestions(text, false); });
+    m_clientBox =
+        clientSearchPopup(m_recherche, [this](const QString &text) { return clientSuggestions(text, false); });
     connect(m_clientBox, &TypeAheadPopup::chosen, this, [this](int row) {
         const QList<ClientInfo> found = clientSuggestions(m_recherche->text(), false);
         if (row < found.size())

@@ -3,6 +3,8 @@
 #include "support/testenv.h"
 #include "support/widgettest.h"
 
+#include "attentefixtures.h"
+
 #include "pages/common/addressfieldwidget.h"
 #include "pages/common/recordappbar.h"
 #include "pages/waitinglist/attentepage.h"
@@ -48,38 +50,9 @@ const QList<ClientInfo> kClients{
     client("303", "Jean", "Côté", "8195554444", "", "Moka, Filou"),
 };
 
-AnimalInfo animal(const QString &id, const QString &nom, const QString &race, const QString &tarif,
-                  const QString &temps, const QString &note = QString())
-{
-    AnimalInfo a = emptyRecord<AnimalInfo>();
-    a.idAnimal = id;
-    a.nomAnimal = nom;
-    a.nomRace = race;
-    a.tarifExtra = tarif;
-    a.soinsTempsExtra = temps;
-    a.note = note;
-    return a;
-}
-
 AnimalInfo nouvelAnimal()
 {
-    return animal("0", "Nouvel animal", "", "0", "0");
-}
-
-RaceInfo race(const QString &id, const QString &nom)
-{
-    RaceInfo r;
-    r.idRace = id;
-    r.nomRaceFr = nom;
-    return r;
-}
-
-SoinsInfo soins(const QString &id, const QString &code)
-{
-    SoinsInfo s;
-    s.idSoins = id;
-    s.codeDisplay = code;
-    return s;
+    return attenteAnimal("0", "Nouvel animal", "", "0", "0");
 }
 
 CaseHoraire rdv()
@@ -116,12 +89,14 @@ QString animalsOf(const FakeRequest &request)
     const QString id = request.field("idClient");
     QList<AnimalInfo> animals;
     if (id == QLatin1String("301"))
-        animals = {animal("201", "Biscuit", "Caniche nain", "5", "0.25", "Craint le séchoir")};
+        animals = {attenteAnimal("201", "Biscuit", "Caniche nain", "5", "0.25", "Craint le séchoir")};
     else if (id == QLatin1String("302"))
-        animals = {animal("202", "Câline", "Chat", "0", "0"), animal("203", "Moustache", "Chat", "2", "0.5")};
+        animals = {attenteAnimal("202", "Câline", "Chat", "0", "0"),
+                   attenteAnimal("203", "Moustache", "Chat", "2", "0.5")};
     else if (id == QLatin1String("303"))
-        animals = {animal("204", "A", "Caniche nain", "1", "0", "premier"), animal("205", "B", "Chat", "0", "0"),
-                   animal("206", "A", "Caniche royal", "3", "0.3333", "second")};
+        animals = {attenteAnimal("204", "A", "Caniche nain", "1", "0", "premier"),
+                   attenteAnimal("205", "B", "Chat", "0", "0"),
+                   attenteAnimal("206", "A", "Caniche royal", "3", "0.3333", "second")};
     animals.append(nouvelAnimal());
     return jsonArrayOf(animals);
 }
@@ -195,14 +170,14 @@ private slots:
         RecordPageTestCase::init();
         fake->reply(QStringLiteral("searchClient.php"), jsonArrayOf(kClients));
         fake->reply(QStringLiteral("getRace.php"),
-                    jsonArrayOf(QList<RaceInfo>{race("1", "Caniche nain"), race("2", "Caniche royal"),
-                                                race("3", "Chat")}));
+                    jsonArrayOf(QList<RaceInfo>{attenteRace("1", "Caniche nain"), attenteRace("2", "Caniche royal"),
+                                                attenteRace("3", "Chat")}));
         fake->replyWith(QStringLiteral("getAnimalFromClientV1.php"),
                         [](const FakeRequest &r) { return FakeAnswer::text(animalsOf(r)); });
         fake->replyWith(QStringLiteral("getSoinsByRaceToiletteur.php"), [](const FakeRequest &r) {
             const QList<SoinsInfo> offered = r.field("idRace") == QLatin1String("3")
-                                                 ? QList<SoinsInfo>{soins("43", "TC")}
-                                                 : QList<SoinsInfo>{soins("41", "BS"), soins("42", "CC")};
+                                                 ? QList<SoinsInfo>{attenteSoins("43", "TC")}
+                                                 : QList<SoinsInfo>{attenteSoins("41", "BS"), attenteSoins("42", "CC")};
             return FakeAnswer::text(jsonArrayOf(offered));
         });
         fake->reply(QStringLiteral("getCaseHoraireByIdV1.php"), jsonArrayOf(QList<CaseHoraire>{rdv()}));
@@ -261,7 +236,8 @@ private slots:
         QTest::newRow("one digit: nothing") << "0" << "5" << QStringList{};
         QTest::newRow("two digits: every client holding them")
             << "0" << "51" << QStringList{"Geneviève Bélanger"};
-        QTest::newRow("in a home or a cell phone") << "0" << "55" << QStringList{"Geneviève Bélanger", "Marie Tremblay", "Jean Côté"};
+        QTest::newRow("in a home or a cell phone")
+            << "0" << "55" << QStringList{"Geneviève Bélanger", "Marie Tremblay", "Jean Côté"};
         QTest::newRow("an existing entry: nothing") << "31" << "55" << QStringList{};
     }
     void phoneLookUps()
@@ -520,7 +496,8 @@ private slots:
         QTest::addColumn<FakeAnswer>("answer");
         QTest::addColumn<QString>("toast");
         QTest::newRow("doublon client") << FakeAnswer::text("doublon client") << "doublon de téléphone";
-        QTest::newRow("doublon attente") << FakeAnswer::text("doublon attente") << "Client déjà sur la liste d'attente";
+        QTest::newRow("doublon attente")
+            << FakeAnswer::text("doublon attente") << "Client déjà sur la liste d'attente";
         QTest::newRow("anything else") << FakeAnswer::text("x") << "Erreur de sauvegarde x";
         QTest::newRow("no reply") << FakeAnswer::dropped()
                                   << "Erreur de sauvegarde : le service web n'a pas répondu";

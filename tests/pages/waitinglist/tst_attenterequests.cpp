@@ -1,5 +1,7 @@
 #include "support/testenv.h"
 
+#include "attentefixtures.h"
+
 #include "pages/waitinglist/attenterequests.h"
 
 #include <QtTest>
@@ -10,30 +12,6 @@ Q_DECLARE_METATYPE(std::optional<QString>)
 Q_DECLARE_METATYPE(WebReply)
 
 namespace {
-
-AnimalInfo animal(const QString &id, const QString &nom)
-{
-    AnimalInfo a;
-    a.idAnimal = id;
-    a.nomAnimal = nom;
-    return a;
-}
-
-SoinsInfo soins(const QString &id, const QString &code)
-{
-    SoinsInfo s;
-    s.idSoins = id;
-    s.codeDisplay = code;
-    return s;
-}
-
-RaceInfo race(const QString &id, const QString &nom)
-{
-    RaceInfo r;
-    r.idRace = id;
-    r.nomRaceFr = nom;
-    return r;
-}
 
 AttenteForm filledForm()
 {
@@ -63,10 +41,10 @@ AttenteSaveContext context(const QString &idAttente, const QString &idClient, co
     c.idClient = idClient;
     c.idToiletteur = "7";
     c.idCase = idCase;
-    c.listAnimal = {animal("201", "Biscuit"), animal("0", "Nouvel animal")};
+    c.listAnimal = {attenteAnimal("201", "Biscuit"), attenteAnimal("0", "Nouvel animal")};
     c.listNomAnimal = {"Biscuit", "Nouvel animal"};
-    c.listRace = {race("1", "Caniche nain")};
-    c.listSoins = {soins("41", "BS"), soins("42", "CC")};
+    c.listRace = {attenteRace("1", "Caniche nain")};
+    c.listSoins = {attenteSoins("41", "BS"), attenteSoins("42", "CC")};
     c.listCodeSoins = {"BS", "CC"};
     return c;
 }
@@ -176,7 +154,7 @@ private slots:
         QFETCH(int, chosen);
         QFETCH(QString, idAnimal);
         AttenteSaveContext c = context("0", "301", "0");
-        c.listAnimal = {animal("301", "Rex"), animal("302", "Rex"), animal("0", "Nouvel animal")};
+        c.listAnimal = {attenteAnimal("301", "Rex"), attenteAnimal("302", "Rex"), attenteAnimal("0", "Nouvel animal")};
         c.listNomAnimal = {"Rex", "Rex", "Nouvel animal"};
         if (chosen >= 0)
             c.chosenAnimal = c.listAnimal.at(chosen);

@@ -1,5 +1,7 @@
 #include "support/testenv.h"
 
+#include "attentefixtures.h"
+
 #include "pages/waitinglist/attenterules.h"
 
 #include <QtTest>
@@ -11,15 +13,8 @@ namespace {
 const QStringList kNoms{"Julie", "Marc", "Tous"};
 const QStringList kIds{"7", "8", "1001"};
 
-RaceInfo race(const QString &id, const QString &nom)
-{
-    RaceInfo r;
-    r.idRace = id;
-    r.nomRaceFr = nom;
-    return r;
-}
-
-const QList<RaceInfo> kRaces{race("1", "Caniche nain"), race("2", "Caniche royal"), race("3", "Chat")};
+const QList<RaceInfo> kRaces{attenteRace("1", "Caniche nain"), attenteRace("2", "Caniche royal"),
+                             attenteRace("3", "Chat")};
 
 AttenteForm validForm()
 {
