@@ -10,6 +10,7 @@
 #include "pages/schedule/horairepage.h"
 #include "pages/schedule/modelehorairepage.h"
 #include "pages/service/soinspage.h"
+#include "pages/waitinglist/attentepage.h"
 
 Page *DefaultPageFactory::mainCalendar(const QString &license)
 {
@@ -59,11 +60,14 @@ Page *DefaultPageFactory::soinsPage(const QString &idSoins, const QString &licen
     return new SoinsPage(idSoins, license, codeSoins, nomEspece);
 }
 
-Page *DefaultPageFactory::attentePage(const QString &, const QList<ClientInfo> &, const QStringList &,
-                                      const QStringList &, const QString &, const QString &,
-                                      const QString &, const Settings &, const QString &)
+// The openers pass the user's own groomer id too; the page does not read it.
+Page *DefaultPageFactory::attentePage(const QString &idAttente, const QList<ClientInfo> &listClient,
+                                      const QStringList &listNomToiletteur, const QStringList &listIdToiletteur,
+                                      const QString &idToiletteurSelected, const QString &, const QString &license,
+                                      const Settings &paramApp, const QString &idCaseHoraire)
 {
-    return new PlaceholderPage(QStringLiteral("Liste d'attente"));
+    return new AttentePage(idAttente, listClient, listNomToiletteur, listIdToiletteur, idToiletteurSelected, license,
+                           paramApp, idCaseHoraire);
 }
 
 Page *DefaultPageFactory::modeleHorairePage(const QString &license, const QStringList &listIdToiletteur,
