@@ -16,11 +16,10 @@ private slots:
     // Pages still to be written open as an honest placeholder under their title.
     void pagesToComeArePlaceholders()
     {
-        const std::unique_ptr<Page> horaire(pageFactory().horairePage(
-            QStringLiteral("CLE"), {}, {}, QString(), QDateTime(), std::nullopt));
-        auto *placeholder = qobject_cast<PlaceholderPage *>(horaire.get());
+        const std::unique_ptr<Page> settings(pageFactory().paramAppPage(QStringLiteral("CLE")));
+        auto *placeholder = qobject_cast<PlaceholderPage *>(settings.get());
         QVERIFY(placeholder);
-        QCOMPARE(placeholder->title(), QStringLiteral("Horaire"));
+        QCOMPARE(placeholder->title(), QStringLiteral("Paramètres"));
     }
 
     void anInstalledFactoryRecordsUntilItGoes()

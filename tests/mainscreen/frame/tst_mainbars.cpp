@@ -82,12 +82,15 @@ private slots:
         QVERIFY(fabArea.bottom() < main->bottomBar()->mapTo(main, QPoint()).y());
         if (plus) {
             fabs->plusButton()->click();
-            // The breed, service and expense editors are built; the other pages are still placeholders.
+            // The breed, service, template, waiting-list entry and expense editors are built; the other
+            // pages are still placeholders.
             const QString opened = QString::fromLatin1(top()->metaObject()->className());
-            const QString expected = section == QLatin1String("2")         ? QStringLiteral("RacePage")
-                                     : section == QLatin1String("3")       ? QStringLiteral("SoinsPage")
-                                     : section == QLatin1String("depense") ? QStringLiteral("DepensePage")
-                                                                           : QStringLiteral("PlaceholderPage");
+            const QString expected = section == QLatin1String("2")               ? QStringLiteral("RacePage")
+                                     : section == QLatin1String("3")             ? QStringLiteral("SoinsPage")
+                                     : section == QLatin1String("modeleHoraire") ? QStringLiteral("ModeleHorairePage")
+                                     : section == QLatin1String("listeAttente")  ? QStringLiteral("AttentePage")
+                                     : section == QLatin1String("depense")       ? QStringLiteral("DepensePage")
+                                                                                 : QStringLiteral("PlaceholderPage");
             QCOMPARE(opened, expected);
         }
     }
