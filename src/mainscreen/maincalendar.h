@@ -2,6 +2,8 @@
 
 #include "app/page.h"
 #include "mainscreen/calendar/bookingrules.h"
+#include "mainscreen/calendar/calendaractionrequests.h"
+#include "mainscreen/calendar/calendarmenurules.h"
 #include "mainscreen/calendar/infobartexts.h"
 #include "mainscreen/calendar/listdialogrows.h"
 #include "mainscreen/calendarforms.h"
@@ -43,6 +45,7 @@ class CalendarLoader;
 class CalendarMessaging;
 struct MessagingHost;
 class MainAppBar;
+class MenuItemProvider;
 class MainBottomBar;
 class MainDrawerArea;
 class MainFabArea;
@@ -68,8 +71,11 @@ class QTimer;
 // calendar's operations), maincalendar_frame.cpp (app bar, drawer, bottom
 // bar, floating buttons, sign-out, the openers of the pages),
 // maincalendar_options.cpp (the drawer's display options),
-// maincalendar_sections.cpp (the section lists and their actions) and
-// maincalendar_messages.cpp (the appointment messages).
+// maincalendar_sections.cpp (the section lists and their actions),
+// maincalendar_messages.cpp (the appointment messages),
+// maincalendar_menus.cpp (the long-press menus), maincalendar_clipboard.cpp
+// (copy, cut and paste) and maincalendar_dayblocks.cpp (the cell menu's day
+// blocks).
 class MainCalendar : public Page
 {
     Q_OBJECT
@@ -183,7 +189,10 @@ public:
     QLineEdit *controllerSearchRecu = nullptr;
     QLineEdit *controllerDateDebutDepense = nullptr;
     QLineEdit *controllerDateFinDepense = nullptr;
-    // The calendar item whose menu is open, where it opened, the long-pressed cell.
+    // The calendar item whose menu or sub-menu opened last (a group's ids
+    // each followed by ";"), the screen point of the last press on a
+    // calendar, where every calendar menu opens (null: no menu), and the cell
+    // whose menu opened last.
     QString idCaseHoraireMenu;
     QPoint tapPosition;
     QDateTime dateCellule;
@@ -251,9 +260,11 @@ public:
     QString latestVersion;
     // Entry of the previous tap: a second tap on the same entry opens it.
     CalendarCaseHorairePtr calendarCaseHorairePrecedent = CalendarCaseHoraire::empty();
-    // Clipboard: 0 empty, 20 one item copied, 21 one item cut, 22 a group copied.
+    // Clipboard: 0 empty, 20 one item copied, 21 one item or a group cut, 22
+    // a group copied; the entry's id (a group's ids, each followed by ";")
+    // and its record (a group's first). The three change together.
     int modePressePapier = 0;
-    QString idPressePapier;
+    QString idsPressePapier;
     CaseHorairePtr caseHorairePressePapier;
     int nbListeAttente = 0;
     // Cancelled boarding appointments, badge of the app bar's "Annulation".
@@ -350,6 +361,57 @@ public:
     void openAnimalPicture(const QString &path);
     // iOS and Android phones (not tablets) lay the bars out for a narrow screen.
     bool phoneLayout() const;
+
+    // ---- long-press menus (maincalendar_menus.cpp). Each opens at
+    // tapPosition and tells its items apart by their exact labels.
+
+    void showMenuCellule(const QDateTime &date, const QString &idToiletteur);
+    void onClickMenuCellule(const MenuItemProvider &item);
+    void showMenuCaseHoraire(const CalendarCaseHorairePtr &entry);
+    // The appointment, reminder and free-slot menus.
+    void onClickMenuCaseHoraire(const MenuItemProvider &item);
+    // The block menu.
+    void onClickMenuCaseNA(const MenuItemProvider &item);
+    void showMenuActionRDV(const CaseHorairePtr &record);
+    void onClickMenuActionRDV(const MenuItemProvider &item);
+    void showMenuSmsPhone(const CaseHorairePtr &record);
+    void onClickMenuSmsPhone(const MenuItemProvider &item);
+    void showMenuListeAttente(const CaseHorairePtr &record);
+    void onClickMenuListeAttente(const MenuItemProvider &item);
+    // A new waiting-list entry made from that appointment.
+    void addCaseHoraireToListeAttente(const CaseHoraire &record);
+    void showMenuCaseHoraireGroup(const CalendarCaseHorairePtr &entry);
+    void showMenuCaseHoraireGroupClient(const CalendarCaseHorairePtr &entry);
+    void onClickMenuCaseHoraireGroup(const MenuItemProvider &item);
+    // The menus' dismissal and showing: nothing to do.
+    void onPopupMenuDismiss();
+    void stateChanged(bool isShow);
+
+    // ---- the calendar's clipboard (maincalendar_clipboard.cpp)
+
+    // The clipboard bar with that icon and text, in place of the last one.
+    void showFlushbarCopierColler(const QPixmap &icon, const QString &text, int textSize);
+    // "Terminer": the bar closes and the clipboard empties.
+    void dismissFlushbarCopierColler();
+    void clearPressePapier();
+    // Appointments (the clipboard's ids) or one block pasted at that day
+    // (yyyy-MM-dd), time (HH:mm) and groomer; a cut moves, a copy duplicates.
+    void pasteCaseHoraire(const QString &ids, const QString &dateJour, const QString &heure,
+                          const QString &idToiletteur);
+    void pasteCaseNA(const QString &idCaseHoraire, const QString &dateJour, const QString &heure,
+                     const QString &idToiletteur);
+
+    // ---- day blocks from the cell menu (maincalendar_dayblocks.cpp); each
+    // reloads the section shown once the service took it.
+
+    void addNoteJour(const QDateTime &date, const QString &idToiletteur);
+    // A break or lunch; the start and end are date-time texts.
+    void updateCaseNA_v2(const QString &licenseKey, const QString &debut, const QString &fin,
+                         const QString &typeCaseHoraire, const QString &idToiletteur);
+    void addJourConge(const QDateTime &date, const QString &hreOuverture, const QString &hreFermeture,
+                      const QString &typeCaseHoraire);
+    void addOuvertureFermeture(const QDateTime &date, const QString &hreOuverture, const QString &hreFermeture);
+    void calculateDispo(const QString &idToiletteur, const QString &dateJour);
 
     // ---- the client picker and the booking bar
 
@@ -569,6 +631,26 @@ private:
     void bookingHistoryArrived(int run, const AnimalClientInfo &client);
     void bookingServicesArrived(int run, const AnimalClientInfo &client, const QList<SoinsInfo> &services);
     void onRefreshTick();
+    // The menus' shared steps: a calendar menu at tapPosition, a new
+    // appointment at `debut`, the cancellation, copy or cut into the
+    // clipboard, a paste at `at`, the reload after a write.
+    void showCalendarMenu(CalendarMenu menu, void (MainCalendar::*handler)(const MenuItemProvider &));
+    void showSubMenu(const CaseHorairePtr &record, CalendarMenu menu,
+                     void (MainCalendar::*handler)(const MenuItemProvider &));
+    void showGroupMenu(const CalendarCaseHorairePtr &entry, CalendarMenu menu);
+    void nouveauRdv(const QDateTime &debut, bool boardingLists);
+    void annulerCaseHoraire();
+    void remplirPressePapier(int mode, const CalendarCaseHorairePtr &entry, const CaseHorairePtr &record,
+                             const QString &text, int textSize);
+    void collerAt(const QDateTime &at, bool silentWhenEmpty);
+    void postPaste(const std::optional<LoadRequest> &request);
+    void reloadAfterWrite();
+    void smsConfirmationMenu(const CaseHoraire &record);
+    void smsSoinsTerminesMenu(const CaseHoraire &record);
+    void envoyerRappel(const CaseHoraire &record);
+    void groupAction(const QString &label, const QStringList &ids, const CaseHoraire &record);
+    // A day block posted with the loading veil; `outcome` reads its reply.
+    void postDayBlock(const LoadRequest &request, ActionOutcome (*outcome)(const QString &), bool veil);
     PreferenceStore &preferences();
     MessagingHost messagingHost();
 

@@ -394,10 +394,6 @@ void MainCalendar::onPensionDateChanged(const CalendarViewChangedDetails &detail
     reloadPension();
 }
 
-void MainCalendar::onLongPressCalendar(const CalendarTapDetails &, const QString &)
-{
-}
-
 void MainCalendar::onResizeEnd(const CalendarResizeEndDetails &)
 {
 }

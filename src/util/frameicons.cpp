@@ -390,6 +390,15 @@ void draw(QPainter &p, FrameIcon icon, const QColor &color)
         p.drawLine(QPointF(12.5, 7.5), QPointF(12.5, 12));
         p.drawLine(QPointF(12.5, 12), QPointF(16, 14));
         break;
+    case FrameIcon::Copy:
+        p.drawRoundedRect(QRectF(8.5, 7.5, 11, 13.5), 1.5, 1.5);
+        p.drawPolyline(QPolygonF({QPointF(4.5, 16.5), QPointF(4.5, 3.5), QPointF(15, 3.5)}));
+        break;
+    case FrameIcon::Paste:
+        p.drawRoundedRect(QRectF(4.5, 4.5, 15, 17), 1.5, 1.5);
+        filled();
+        p.drawRoundedRect(QRectF(8.5, 2.5, 7, 4), 1, 1);
+        break;
     }
 }
 

@@ -57,6 +57,8 @@ enum class FrameIcon {
     DropDown,
     DragHandle,
     History,
+    Copy,
+    Paste,
 };
 
 // The icon in `color`, `size` logical pixels square, drawn at twice the

@@ -2,11 +2,12 @@
 
 #include "demoappointment.h"
 #include "demobooking.h"
+#include "democalendaractions.h"
 #include "demoexpense.h"
 #include "demoexport.h"
-#include "demoschedule.h"
 #include "demomessaging.h"
 #include "demoreplies.h"
+#include "demoschedule.h"
 #include "demowaitinglist.h"
 
 #include <QDate>
@@ -103,6 +104,8 @@ DemoService::DemoService(DemoSalon salon, QObject *parent)
                         m_salon);
     addMessagingEndpoints([this](const QString &endpoint, Handler handler) { add(endpoint, std::move(handler)); },
                           m_salon);
+    addCalendarActionEndpoints(
+        [this](const QString &endpoint, Handler handler) { add(endpoint, std::move(handler)); }, m_salon);
     // The export page's files and saved queries, over the appointments the
     // editor's endpoints completed with their addresses.
     for (const auto &[endpoint, handler] : demoExportEndpoints(m_salon, m_sections))

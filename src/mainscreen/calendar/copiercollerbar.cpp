@@ -1,0 +1,51 @@
+#include "mainscreen/calendar/copiercollerbar.h"
+
+#include "util/frameicons.h"
+#include "util/theme.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QToolButton>
+
+CopierCollerBar::CopierCollerBar(const QPixmap &icon, const QString &text, int textSize, QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("copierCollerBar"));
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("#copierCollerBar { background: #303030; }"));
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(16, 5, 16, 5);
+    row->setSpacing(0);
+    row->addStretch(1);
+    auto *image = new QLabel;
+    image->setPixmap(icon);
+    row->addWidget(image, 0, Qt::AlignVCenter);
+    row->addSpacing(14);
+    m_text = new QLabel(text);
+    m_text->setObjectName(QStringLiteral("copierCollerText"));
+    // Names and notes of the record are data, never markup.
+    m_text->setTextFormat(Qt::PlainText);
+    QFont font = m_text->font();
+    font.setPixelSize(textSize);
+    m_text->setFont(font);
+    QPalette palette = m_text->palette();
+    palette.setColor(QPalette::WindowText, Qt::white);
+    m_text->setPalette(palette);
+    row->addWidget(m_text, 0, Qt::AlignVCenter);
+    row->addStretch(1);
+    m_terminer = new QToolButton;
+    m_terminer->setObjectName(QStringLiteral("copierCollerTerminer"));
+    m_terminer->setIcon(frameIcon(FrameIcon::Cancel, Theme::accent(), 28));
+    m_terminer->setIconSize(QSize(28, 28));
+    m_terminer->setAutoRaise(true);
+    m_terminer->setToolTip(QStringLiteral("Terminer"));
+    m_terminer->setAccessibleName(QStringLiteral("Terminer"));
+    m_terminer->setCursor(Qt::PointingHandCursor);
+    connect(m_terminer, &QToolButton::clicked, this, &CopierCollerBar::terminerRequested);
+    row->addWidget(m_terminer, 0, Qt::AlignVCenter);
+}
+
+QString CopierCollerBar::text() const
+{
+    return m_text->text();
+}

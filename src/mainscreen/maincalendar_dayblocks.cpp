@@ -1,0 +1,83 @@
+// The blocks the cell menu adds to a groomer's day without an editor: the
+// day note, breaks and lunches, vacations and days off, the opening and
+// closing blocks, and the recalculation of the day's free slots.
+
+#include "mainscreen/maincalendar.h"
+
+#include "util/toast.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The date-time texts the cell menu hands over, seconds or not.
+QDateTime readDateTime(const QString &text)
+{
+    for (const QString &format : {u"yyyy-MM-dd HH:mm:ss.zzz"_s, u"yyyy-MM-dd HH:mm:ss"_s, u"yyyy-MM-dd HH:mm"_s}) {
+        const QDateTime at = QDateTime::fromString(text, format);
+        if (at.isValid())
+            return at;
+    }
+    return QDateTime::fromString(text, Qt::ISODate);
+}
+
+} // namespace
+
+void MainCalendar::addNoteJour(const QDateTime &date, const QString &idToiletteur)
+{
+    postDayBlock(noteJourRequest(license, date, idToiletteur), &noteJourOutcome, true);
+}
+
+void MainCalendar::updateCaseNA_v2(const QString &licenseKey, const QString &debut, const QString &fin,
+                                   const QString &typeCaseHoraire, const QString &idToiletteur)
+{
+    const QDateTime start = readDateTime(debut);
+    const QDateTime end = readDateTime(fin);
+    if (!start.isValid() || !end.isValid())
+        return;
+    postDayBlock(pauseRequest(licenseKey, start, end, typeCaseHoraire, idToiletteur), &saveBlockOutcome, true);
+}
+
+void MainCalendar::addJourConge(const QDateTime &date, const QString &hreOuverture, const QString &hreFermeture,
+                                const QString &typeCaseHoraire)
+{
+    const auto request =
+        jourCongeRequest(license, date, hreOuverture, hreFermeture, typeCaseHoraire, idToiletteurCellule);
+    if (request)
+        postDayBlock(*request, &saveBlockOutcome, true);
+}
+
+void MainCalendar::addOuvertureFermeture(const QDateTime &date, const QString &hreOuverture,
+                                         const QString &hreFermeture)
+{
+    const auto request = ouvertureFermetureRequest(license, date, hreOuverture, hreFermeture, idToiletteurCellule);
+    if (request)
+        postDayBlock(*request, &saveBlockOutcome, true);
+}
+
+void MainCalendar::calculateDispo(const QString &idToiletteur, const QString &dateJour)
+{
+    postDayBlock(calculateDispoRequest(license, idToiletteur, dateJour), &calculateDispoOutcome, false);
+}
+
+void MainCalendar::postDayBlock(const LoadRequest &request, ActionOutcome (*outcome)(const QString &), bool veil)
+{
+    if (veil) {
+        isLoadingList = true;
+        redraw();
+    }
+    post(request.endpoint, request.fields, [this, outcome, veil](const WebReply &reply) {
+        // Whatever came back, or nothing, the veil goes.
+        if (veil) {
+            isLoadingList = false;
+            redraw();
+        }
+        if (!reply.isOk())
+            return textToast(this, serviceUnreachableText(reply));
+        const ActionOutcome read = outcome(reply.text);
+        if (!read.toast.isEmpty())
+            textToast(this, read.toast);
+        if (read.reload)
+            reloadAfterWrite();
+    });
+}

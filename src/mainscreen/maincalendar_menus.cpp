@@ -1,0 +1,555 @@
+// The calendar's long-press menus: the route of a press, the cell menu, the
+// menus of an appointment, a reminder, a free slot and a block with their
+// sub-menus, and the group menus. Each handler finds the clicked label in
+// its menu's table (calendarmenurules.h) and runs that entry's action.
+
+#include "mainscreen/maincalendar.h"
+
+#include "app/session.h"
+#include "mainscreen/calendar/calendarmenutexts.h"
+#include "mainscreen/messaging/calendarmessaging.h"
+#include "mainscreen/messaging/messagingtexts.h"
+#include "platform/devicehandoffs.h"
+#include "platform/urlhandoff.h"
+#include "util/dialogs.h"
+#include "util/frameicons.h"
+#include "util/invitationtexts.h"
+#include "util/popup_menu.h"
+#include "util/toast.h"
+#include "util/utils.h"
+
+#include <QHash>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Our drawn icons in place of the Material ones the menus name.
+QIcon menuIcon(const MenuItemLayout &entry)
+{
+    if (entry.label.isEmpty())
+        return {};
+    static const QHash<char16_t, FrameIcon> glyphs{
+        {0xE800, FrameIcon::Paw}, {0xE801, FrameIcon::Scissors}, {0xF11E, FrameIcon::Person}};
+    static const QHash<QString, FrameIcon> icons{
+        {u"calendar_today"_s, FrameIcon::Calendar},   {u"add"_s, FrameIcon::Plus},
+        {u"delete_forever"_s, FrameIcon::Delete},     {u"check"_s, FrameIcon::Check},
+        {u"sms_failed"_s, FrameIcon::Sms},            {u"sms"_s, FrameIcon::Sms},
+        {u"message"_s, FrameIcon::Sms},               {u"chat_bubble_outline"_s, FrameIcon::Sms},
+        {u"clear"_s, FrameIcon::Close},               {u"book"_s, FrameIcon::List},
+        {u"voicemail"_s, FrameIcon::Phone},           {u"phone_android"_s, FrameIcon::Smartphone},
+        {u"movie_creation"_s, FrameIcon::MoreHoriz},  {u"navigation"_s, FrameIcon::Directions},
+        {u"contacts"_s, FrameIcon::Person},           {u"receipt"_s, FrameIcon::Money},
+        {u"list"_s, FrameIcon::List},                 {u"remove_red_eye"_s, FrameIcon::List},
+        {u"content_copy"_s, FrameIcon::Copy},         {u"content_paste"_s, FrameIcon::Paste},
+        {u"do_not_disturb_on"_s, FrameIcon::RemoveCircle}, {u"timer"_s, FrameIcon::Timer},
+        {u"wb_sunny"_s, FrameIcon::CalendarCancel},   {u"thumb_up"_s, FrameIcon::CalendarCancel},
+        {u"free_breakfast"_s, FrameIcon::Clock},      {u"fastfood"_s, FrameIcon::Clock},
+        {u"note_add"_s, FrameIcon::Plus},             {u"event_available"_s, FrameIcon::Refresh},
+        {u"folder_open"_s, FrameIcon::MoreHoriz},     {u"schedule"_s, FrameIcon::Clock},
+        {u"email"_s, FrameIcon::Mail},                {u"contact_phone"_s, FrameIcon::Phone},
+    };
+    const FrameIcon icon = entry.glyph ? glyphs.value(entry.glyph, FrameIcon::MoreHoriz)
+                                       : icons.value(entry.icon, FrameIcon::MoreHoriz);
+    return frameIcon(icon, Qt::white);
+}
+
+QList<MenuItem> menuItems(const MenuLayout &layout)
+{
+    QList<MenuItem> items;
+    for (const MenuItemLayout &entry : layout.items)
+        items.append(MenuItem(entry.label, menuIcon(entry)));
+    return items;
+}
+
+QDateTime startOf(const CaseHoraire &record)
+{
+    return getDateTimeFromStrings(orEmpty(record.dateJour), orEmpty(record.hreDebut)).value_or(QDateTime());
+}
+
+// The date-time texts a break or lunch is handed.
+QString dateTimeText(const QDateTime &at)
+{
+    return at.toString(u"yyyy-MM-dd HH:mm:ss.zzz"_s);
+}
+
+CalendarMenu itemMenu(const CaseHorairePtr &record)
+{
+    switch (itemMenuFor(record ? orEmpty(record->typeCase) : QString())) {
+    case ItemMenuChoice::Rappel:
+        return CalendarMenu::Rappel;
+    case ItemMenuChoice::CaseLibre:
+        return CalendarMenu::CaseLibre;
+    case ItemMenuChoice::CaseNa:
+        return CalendarMenu::CaseNa;
+    default:
+        return CalendarMenu::CaseHoraire;
+    }
+}
+
+const QString kAutonome = u"autonome"_s;
+
+} // namespace
+
+void MainCalendar::onLongPressCalendar(const CalendarTapDetails &details, const QString &idToiletteur)
+{
+    dateSelected = details.dateTime;
+    idToiletteurCellule = idToiletteur;
+    CalendarCaseHorairePtr entry;
+    if (details.isEntry()) {
+        entry = std::dynamic_pointer_cast<CalendarCaseHoraire>(details.firstEntry());
+        if (!entry)
+            return;
+        calendarCaseHoraireSelected = entry;
+        dateSelected = entry->from;
+    }
+    switch (longPressRoute(entry ? entry->typeCase : QString(), details.dateTime, bottomIndex, moreIndex)) {
+    case LongPressRoute::Nothing:
+        return;
+    case LongPressRoute::GroupClientMenu:
+        return showMenuCaseHoraireGroupClient(entry);
+    case LongPressRoute::GroupMenu:
+        return showMenuCaseHoraireGroup(entry);
+    case LongPressRoute::ItemMenu:
+        return showMenuCaseHoraire(entry);
+    case LongPressRoute::CellMenu:
+        textToastBottom(this, longPressToastText(details.dateTime));
+        return showMenuCellule(details.dateTime, idToiletteur);
+    }
+}
+
+void MainCalendar::showCalendarMenu(CalendarMenu menu, void (MainCalendar::*handler)(const MenuItemProvider &))
+{
+    if (tapPosition.isNull())
+        return;
+    const MenuLayout layout = menuLayout(menu);
+    PopupMenu::setContext(this);
+    auto *popup = new PopupMenu(
+        QColor(layout.color), menuItems(layout), layout.maxColumn,
+        [this, handler](const MenuItemProvider &item) { (this->*handler)(item); }, [this] { onPopupMenuDismiss(); },
+        [this](bool isShow) { stateChanged(isShow); });
+    QWidget *host = popup->parentWidget();
+    const QPointF at = host ? QPointF(host->mapFromGlobal(tapPosition)) : QPointF(tapPosition);
+    popup->show(QRectF(at.x() - 0.5, at.y() - 0.5, 1, 1));
+}
+
+void MainCalendar::onPopupMenuDismiss()
+{
+}
+
+void MainCalendar::stateChanged(bool)
+{
+}
+
+// ---- the cell menu
+
+void MainCalendar::showMenuCellule(const QDateTime &date, const QString &idToiletteur)
+{
+    idToiletteurCellule = idToiletteur;
+    if (tapPosition.isNull())
+        return;
+    dateCellule = date;
+    showCalendarMenu(CalendarMenu::Cellule, &MainCalendar::onClickMenuCellule);
+}
+
+void MainCalendar::onClickMenuCellule(const MenuItemProvider &item)
+{
+    const MenuItemLayout entry = menuEntryFor(CalendarMenu::Cellule, item.menuTitle());
+    if (!menuActionInSection(entry.action, bottomIndex))
+        return;
+    const QString ouverture = paramApp ? orEmpty(paramApp->hreOuverture) : QString();
+    const QString fermeture = paramApp ? orEmpty(paramApp->hreFermeture) : QString();
+    switch (entry.action) {
+    case MenuAction::NouveauRdv:
+        return nouveauRdv(dateCellule, bottomIndex == 4);
+    case MenuAction::NonDispo:
+        return openCaseNaPage(u"0"_s, idToiletteurCellule, dateCellule);
+    case MenuAction::OuvertureFermeture:
+        return addOuvertureFermeture(dateCellule, ouverture, fermeture);
+    case MenuAction::Vacances:
+        return addJourConge(dateCellule, ouverture, fermeture, u"-4"_s);
+    case MenuAction::JourConge:
+        return addJourConge(dateCellule, ouverture, fermeture, u"-5"_s);
+    case MenuAction::Pause:
+        return updateCaseNA_v2(session().licenseGlobale, dateTimeText(dateCellule),
+                               dateTimeText(dateCellule.addSecs(30 * 60)), u"-7"_s, idToiletteurCellule);
+    case MenuAction::Diner:
+        return updateCaseNA_v2(session().licenseGlobale, dateTimeText(dateCellule),
+                               dateTimeText(dateCellule.addSecs(60 * 60)), u"-3"_s, idToiletteurCellule);
+    case MenuAction::Horaire:
+        return openHorairePage(dateCellule, paramApp);
+    case MenuAction::NoteJour:
+        return addNoteJour(dateCellule, idToiletteurCellule);
+    case MenuAction::VoirListeAttente:
+        return fillListAttenteDialog(dateCellule);
+    case MenuAction::RecalculDispos:
+        return calculateDispo(idToiletteurCellule, getDatePart(dateCellule));
+    case MenuAction::Coller:
+        return collerAt(dateSelected, false);
+    default:
+        return;
+    }
+}
+
+void MainCalendar::nouveauRdv(const QDateTime &debut, bool boardingLists)
+{
+    openCaseHorairePage(u"0"_s, listClient, boardingLists ? listNomToiletteurPension : listNomToiletteur,
+                        boardingLists ? listIdToiletteurPension : listIdToiletteur, idToiletteurCellule,
+                        idToiletteurSession, debut, paramApp, u"0"_s, orEmpty(animalClientSelected.idClient),
+                        orEmpty(animalClientSelected.nomAnimal), codeSoinsSelected);
+}
+
+// ---- the menus of one entry
+
+void MainCalendar::showMenuCaseHoraire(const CalendarCaseHorairePtr &entry)
+{
+    caseHoraireMenu = entry->caseHoraire;
+    if (tapPosition.isNull() || !caseHoraireMenu)
+        return;
+    idCaseHoraireMenu = entry->idCaseHoraire;
+    if (itemMenuFor(orEmpty(caseHoraireMenu->typeCase)) == ItemMenuChoice::None)
+        return;
+    const CalendarMenu menu = itemMenu(caseHoraireMenu);
+    showCalendarMenu(menu, menu == CalendarMenu::CaseNa ? &MainCalendar::onClickMenuCaseNA
+                                                        : &MainCalendar::onClickMenuCaseHoraire);
+}
+
+void MainCalendar::onClickMenuCaseHoraire(const MenuItemProvider &item)
+{
+    if (!caseHoraireMenu)
+        return;
+    const CaseHorairePtr record = caseHoraireMenu;
+    const MenuItemLayout entry = menuEntryFor(itemMenu(record), item.menuTitle());
+    if (!menuActionInSection(entry.action, bottomIndex))
+        return;
+    const CaseHoraire &r = *record;
+    switch (entry.action) {
+    case MenuAction::NouveauRdv:
+        return nouveauRdv(startOf(r), bottomIndex == 4);
+    case MenuAction::Annuler:
+        return annulerCaseHoraire();
+    case MenuAction::Statut:
+        return messaging()->updateStatutCaseHoraire(idCaseHoraireMenu, entry.statut);
+    case MenuAction::SmsConfirmation:
+        return smsConfirmationMenu(r);
+    case MenuAction::SoinsTermines:
+        return smsSoinsTerminesMenu(r);
+    case MenuAction::Appeler:
+        return callIntent(orEmpty(r.tel));
+    case MenuAction::SmsMenu:
+        if (orEmpty(r.telCell).isEmpty())
+            return textToast(this, kCellulaireNonSpecifie);
+        return showMenuSmsPhone(record);
+    case MenuAction::ActionRdvMenu:
+        return showMenuActionRDV(record);
+    case MenuAction::Itineraire:
+        return showDirection(orEmpty(r.adresseDep), mapApp);
+    case MenuAction::FicheClient:
+        return openClientPage(orEmpty(r.idClient), paramApp);
+    case MenuAction::FicheAnimal:
+        return openAnimalPage(orEmpty(r.idAnimal), orEmpty(r.idClient), listNomToiletteur, paramApp);
+    case MenuAction::EnvoyerRecu:
+        return envoyerRecu(r);
+    case MenuAction::ListeAttenteMenu:
+        return showMenuListeAttente(record);
+    case MenuAction::Copier:
+    case MenuAction::Couper: {
+        const bool coupe = entry.action == MenuAction::Couper;
+        return remplirPressePapier(coupe ? kModePressePapierCoupe : kModePressePapierCopie,
+                                   calendarCaseHoraireSelected, record, pressePapierText(r), 13);
+    }
+    case MenuAction::Coller:
+        return collerAt(dateSelected, false);
+    case MenuAction::EnvoyerRappel:
+        return envoyerRappel(r);
+    case MenuAction::AnnulerRappel:
+        return messaging()->updateAnimalRappel(orEmpty(r.idAnimal), 777);
+    case MenuAction::Modifier:
+        return openCaseNaPage(orEmpty(r.idCaseHoraire), idToiletteurCellule, dateCellule);
+    default:
+        return;
+    }
+}
+
+void MainCalendar::onClickMenuCaseNA(const MenuItemProvider &item)
+{
+    if (!caseHoraireMenu)
+        return;
+    const CaseHorairePtr record = caseHoraireMenu;
+    const MenuItemLayout entry = menuEntryFor(CalendarMenu::CaseNa, item.menuTitle());
+    switch (entry.action) {
+    case MenuAction::Ouvrir:
+        return openCaseNaPage(orEmpty(record->idCaseHoraire), idToiletteurCellule, dateCellule);
+    case MenuAction::Annuler:
+        return annulerCaseHoraire();
+    case MenuAction::Copier:
+    case MenuAction::Couper: {
+        const bool coupe = entry.action == MenuAction::Couper;
+        return remplirPressePapier(coupe ? kModePressePapierCoupe : kModePressePapierCopie,
+                                   calendarCaseHoraireSelected, record,
+                                   calendarCaseHoraireSelected ? calendarCaseHoraireSelected->subject : QString(), 13);
+    }
+    case MenuAction::Coller:
+        // Said like the other menus: a silent "Coller" looked broken.
+        return collerAt(dateSelected, false);
+    default:
+        return;
+    }
+}
+
+void MainCalendar::annulerCaseHoraire()
+{
+    const QPointer<MainCalendar> self(this);
+    const QString id = idCaseHoraireMenu;
+    showConfirmDialog(this, u"Suppression du RDV"_s, u"Êtes-vous sûr(e) de vouloir annuler cette case?"_s, QColor(),
+                      u"non"_s, u"SUPPRIMER"_s, [self, id] {
+                          if (self)
+                              self->messaging()->updateStatutCaseHoraire(id, u"99"_s);
+                      });
+}
+
+void MainCalendar::smsConfirmationMenu(const CaseHoraire &record)
+{
+    const QString telCell = orEmpty(record.telCell);
+    if (telCell.isEmpty())
+        return textToast(this, kCellulaireNonSpecifie);
+    messaging()->updateStatutCaseHoraire(idCaseHoraireMenu, u"2"_s);
+    if (typeCompte != kAutonome)
+        return messaging()->sendSmsConfirmation(record);
+    const QString text = menuConfirmationText(paramApp.value_or(ParamAppInfo{}), record);
+    copyToClipboard(this, text);
+    smsIntent(telCell, text);
+}
+
+void MainCalendar::smsSoinsTerminesMenu(const CaseHoraire &record)
+{
+    const QString telCell = orEmpty(record.telCell);
+    if (telCell.isEmpty())
+        return textToast(this, kCellulaireNonSpecifie);
+    messaging()->updateStatutCaseHoraire(idCaseHoraireMenu, u"8"_s);
+    if (typeCompte != kAutonome)
+        return messaging()->sendSmsSoinsTermines(record);
+    const QString text = smsSoinsTerminesText(paramApp.value_or(ParamAppInfo{}), orEmpty(record.nomAnimal));
+    copyToClipboard(this, text);
+    smsIntent(telCell, text);
+}
+
+void MainCalendar::envoyerRappel(const CaseHoraire &record)
+{
+    const QString telCell = orEmpty(record.telCell);
+    if (typeCompte == u"admin"_s) {
+        messaging()->updateAnimalRappel(orEmpty(record.idAnimal), 888);
+        return messaging()->sendSmsRappel(record);
+    }
+    // The reminder is marked sent only once the text can go: on a desktop the
+    // SMS application gets nothing, so the text waits on the clipboard.
+    if (telCell.isEmpty())
+        return textToast(this, kCellulaireNonSpecifie);
+    messaging()->updateAnimalRappel(orEmpty(record.idAnimal), 888);
+    const QString text = smsRappelText(paramApp.value_or(ParamAppInfo{}), record);
+    copyToClipboard(this, text);
+    smsIntent(telCell, text);
+}
+
+// ---- sub-menus
+
+void MainCalendar::showSubMenu(const CaseHorairePtr &record, CalendarMenu menu,
+                               void (MainCalendar::*handler)(const MenuItemProvider &))
+{
+    caseHoraireMenu = record;
+    if (tapPosition.isNull())
+        return;
+    idCaseHoraireMenu = orEmpty(record->idCaseHoraire);
+    // After the menu it comes from has gone.
+    QTimer::singleShot(0, this, [this, menu, handler] { showCalendarMenu(menu, handler); });
+}
+
+void MainCalendar::showMenuActionRDV(const CaseHorairePtr &record)
+{
+    showSubMenu(record, CalendarMenu::ActionRdv, &MainCalendar::onClickMenuActionRDV);
+}
+
+void MainCalendar::showMenuSmsPhone(const CaseHorairePtr &record)
+{
+    showSubMenu(record, CalendarMenu::SmsPhone, &MainCalendar::onClickMenuSmsPhone);
+}
+
+void MainCalendar::showMenuListeAttente(const CaseHorairePtr &record)
+{
+    showSubMenu(record, CalendarMenu::ListeAttente, &MainCalendar::onClickMenuListeAttente);
+}
+
+void MainCalendar::onClickMenuActionRDV(const MenuItemProvider &item)
+{
+    if (!caseHoraireMenu)
+        return;
+    const CaseHoraire r = *caseHoraireMenu;
+    switch (menuEntryFor(CalendarMenu::ActionRdv, item.menuTitle()).action) {
+    case MenuAction::CourrielRdv:
+        return messaging()->envoyerEmailRDV(r);
+    case MenuAction::ListeRdv:
+        return messaging()->envoyerEmailListRDV(orEmpty(r.idClient));
+    case MenuAction::CalendrierPerso:
+        return messaging()->writeAndOpenICS(r);
+    case MenuAction::AjoutContact:
+        return messaging()->writeDataAndOpenFile(
+            u"contact.vcf"_s, getVcfText(orEmpty(r.prenomClient), orEmpty(r.nomClient), orEmpty(r.telCell),
+                                         orEmpty(r.telMaison), orEmpty(r.nomAnimal), orEmpty(r.nomFr),
+                                         orEmpty(r.adresseDep), orEmpty(r.courriel)));
+    default:
+        return;
+    }
+}
+
+void MainCalendar::onClickMenuSmsPhone(const MenuItemProvider &item)
+{
+    if (!caseHoraireMenu)
+        return;
+    const CaseHoraire r = *caseHoraireMenu;
+    switch (menuEntryFor(CalendarMenu::SmsPhone, item.menuTitle()).action) {
+    case MenuAction::SmsConfCell:
+        return messaging()->sendSmsConfirmationCell(r);
+    case MenuAction::SoinsTerminesCell:
+        return messaging()->sendPhoneSmsSoinsTermine(r, paramApp);
+    case MenuAction::Message1:
+        return messaging()->sendPhoneSmsMsg1(r);
+    case MenuAction::Message2:
+        return messaging()->sendPhoneSmsMsg2(r);
+    default:
+        return;
+    }
+}
+
+void MainCalendar::onClickMenuListeAttente(const MenuItemProvider &item)
+{
+    if (!caseHoraireMenu)
+        return;
+    const CaseHoraire r = *caseHoraireMenu;
+    switch (menuEntryFor(CalendarMenu::ListeAttente, item.menuTitle()).action) {
+    case MenuAction::AjoutListeAttente:
+        return addCaseHoraireToListeAttente(r);
+    case MenuAction::VoirListeAttente:
+        return fillListAttenteDialog(startOf(r));
+    default:
+        return;
+    }
+}
+
+void MainCalendar::addCaseHoraireToListeAttente(const CaseHoraire &record)
+{
+    openAttentePage(u"0"_s, listClient, listNomToiletteur, listIdToiletteur, idToiletteurSelected,
+                    idToiletteurSession, paramApp, orEmpty(record.idCaseHoraire));
+}
+
+// ---- group menus
+
+void MainCalendar::showGroupMenu(const CalendarCaseHorairePtr &entry, CalendarMenu menu)
+{
+    caseHoraireMenu = entry->caseHoraire;
+    if (tapPosition.isNull() || !caseHoraireMenu)
+        return;
+    idCaseHoraireMenu = entry->idCaseHoraire;
+    if (orEmpty(caseHoraireMenu->typeCase).toInt() < 1)
+        return;
+    showCalendarMenu(menu, &MainCalendar::onClickMenuCaseHoraireGroup);
+}
+
+void MainCalendar::showMenuCaseHoraireGroup(const CalendarCaseHorairePtr &entry)
+{
+    showGroupMenu(entry, CalendarMenu::Groupe);
+}
+
+void MainCalendar::showMenuCaseHoraireGroupClient(const CalendarCaseHorairePtr &entry)
+{
+    showGroupMenu(entry, CalendarMenu::GroupeClient);
+}
+
+void MainCalendar::onClickMenuCaseHoraireGroup(const MenuItemProvider &item)
+{
+    if (!caseHoraireMenu)
+        return;
+    const QString label = item.menuTitle();
+    const QStringList ids = groupIds(idCaseHoraireMenu);
+    const CaseHorairePtr record = caseHoraireMenu;
+    const CalendarCaseHorairePtr group = calendarCaseHoraireSelected;
+    const GroupConfirmation confirmation = groupConfirmation(label);
+    if (!confirmation.title.isEmpty()) {
+        const QPointer<MainCalendar> self(this);
+        showConfirmDialog(this, confirmation.title, kGroupConfirmMessage, QColor(), u"non"_s,
+                          confirmation.confirmLabel, [self, label, ids, record] {
+                              if (self)
+                                  self->groupAction(label, ids, *record);
+                          });
+        return;
+    }
+    const CaseHoraire &r = *record;
+    const QString prenom = u"Bonjour "_s + orEmpty(r.prenomClient);
+    switch (menuEntryFor(CalendarMenu::GroupeClient, label).action) {
+    case MenuAction::NouveauRdv:
+        return nouveauRdv(startOf(r), false);
+    case MenuAction::Appeler:
+        return callIntent(orEmpty(r.tel));
+    case MenuAction::SmsMenu:
+        if (orEmpty(r.telCell).isEmpty())
+            return textToast(this, kCellulaireNonSpecifie);
+        return smsIntent(orEmpty(r.telCell), prenom);
+    case MenuAction::Courriel:
+        if (orEmpty(r.courriel).isEmpty())
+            return textToast(this, MessagingTexts::courrielNonDefini);
+        return mailtoMultiPlatform(prenom, orEmpty(r.courriel));
+    case MenuAction::Itineraire:
+        return showDirection(orEmpty(r.adresseDep), mapApp);
+    case MenuAction::FicheClient:
+        return openClientPage(orEmpty(r.idClient), paramApp);
+    case MenuAction::Coller:
+        return collerAt(group ? group->from : dateSelected, false);
+    case MenuAction::Copier:
+    case MenuAction::Couper:
+        if (!group)
+            return;
+        return remplirPressePapier(menuEntryFor(CalendarMenu::GroupeClient, label).action == MenuAction::Couper
+                                       ? kModePressePapierCoupe
+                                       : kModePressePapierCopieGroupe,
+                                   group, record, group->subject, 12);
+    default:
+        return;
+    }
+}
+
+void MainCalendar::groupAction(const QString &label, const QStringList &ids, const CaseHoraire &record)
+{
+    if (ids.isEmpty())
+        return;
+    const MenuItemLayout entry = menuEntryFor(CalendarMenu::GroupeClient, label);
+    const QString telCell = orEmpty(record.telCell);
+    const bool sms = entry.action == MenuAction::SmsConfirmation || entry.action == MenuAction::SoinsTermines;
+    if (sms && telCell.isEmpty())
+        return textToast(this, kCellulaireNonSpecifie);
+    QString statut = entry.statut;
+    if (entry.action == MenuAction::Annuler)
+        statut = u"99"_s;
+    else if (entry.action == MenuAction::SmsConfirmation)
+        statut = u"2"_s;
+    else if (entry.action == MenuAction::SoinsTermines)
+        statut = u"8"_s;
+    if (statut.isEmpty())
+        return;
+    // The group's confirmation is silent: a refused one shows nothing.
+    const bool showToast = label != u"Confirmer"_s;
+    for (const QString &id : ids)
+        messaging()->updateStatutCaseHoraire(id, statut, showToast);
+    if (!sms)
+        return;
+    const ParamAppInfo param = paramApp.value_or(ParamAppInfo{});
+    const bool confirmation = entry.action == MenuAction::SmsConfirmation;
+    if (typeCompte != kAutonome) {
+        if (confirmation)
+            return messaging()->sendSmsConfirmationV2(record, ids.first(), telCell);
+        return messaging()->sendSmsSoinsTerminesV2(ids.first(), telCell);
+    }
+    const QString text =
+        confirmation ? menuConfirmationText(param, record) : smsSoinsTerminesText(param, groupName());
+    copyToClipboard(this, text);
+    smsIntent(telCell, text);
+}

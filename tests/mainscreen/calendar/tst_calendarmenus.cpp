@@ -1,0 +1,555 @@
+#include "calendartapstest.h"
+
+#include "support/recordingurlhandoff.h"
+
+#include "mainscreen/calendar/copiercollerbar.h"
+#include "mainscreen/calendar/calendarmenurules.h"
+#include "util/menu_item_widget.h"
+#include "util/popup_menu.h"
+
+#include <QToolButton>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kPause = u"updateCaseNA_V3.php"_s;
+const QString kNote = u"updateCaseNA_V5.php"_s;
+const QString kConge = u"insertJourneeConge.php"_s;
+const QString kOuverture = u"insertOuvertureFermeture.php"_s;
+const QString kDispo = u"calculateDispo.php"_s;
+const QString kCopyRdv = u"copyCaseHoraireRDV_V1.php"_s;
+const QString kCutRdv = u"cutCaseHoraireRDV.php"_s;
+const QString kCopyNa = u"copyCaseHoraireNA_V1.php"_s;
+const QString kCutNa = u"cutCaseHoraireNA.php"_s;
+const QString kStatut = u"updateCaseStatut.php"_s;
+const QString kSms = u"insertSendSms.php"_s;
+const QString kRappel = u"updateAnimalRappel.php"_s;
+
+} // namespace
+
+class TestCalendarMenus : public CalendarTapsTest
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<RecordingUrlHandoff> handoff;
+
+    void answerWrites()
+    {
+        for (const QString &endpoint : {kPause, kNote, kConge, kOuverture, kDispo, kCopyRdv, kCutRdv, kCopyNa, kCutNa,
+                                        kStatut, kSms, kRappel, u"insertSendSms_v1.php"_s})
+            fake->reply(endpoint, u"succes"_s);
+    }
+
+    void openWith(const QList<QJsonObject> &shown)
+    {
+        cells = shown;
+        openOnMathieu();
+        answerWrites();
+    }
+
+    static QList<QJsonObject> sameClient(QList<QJsonObject> shown)
+    {
+        for (QJsonObject &o : shown)
+            o.insert("idClient", "c-julie");
+        return shown;
+    }
+
+    // The day the cells are placed on.
+    QDate day() const { return main->visibleDates->first().date().addDays(1); }
+
+    PopupMenu *menu() const
+    {
+        const auto menus = openLayers<PopupMenu>(window);
+        return menus.isEmpty() ? nullptr : menus.last();
+    }
+
+    QStringList labels() const
+    {
+        QStringList texts;
+        if (menu()) {
+            for (MenuItemWidget *cell : menu()->cells())
+                texts << cell->item().menuTitle();
+        }
+        return texts;
+    }
+
+    // A press held on an empty cell at `at`, where the finger went down.
+    void longPressCell(const QDateTime &at)
+    {
+        CalendarWidget *single = main->singleCalendar();
+        emit single->pointerDown(single->mapToGlobal(QPoint(300, 300)));
+        CalendarTapDetails details;
+        details.target = CalendarTarget::TimeCell;
+        details.dateTime = at;
+        emit single->longPressed(details);
+    }
+
+    void longPressEntry(const QString &idOrKind)
+    {
+        QTRY_VERIFY2(entryIndex(idOrKind) >= 0, qPrintable(idOrKind));
+        CalendarWidget *single = main->singleCalendar();
+        QTRY_VERIFY(!single->entryRect(entryIndex(idOrKind)).isNull());
+        const QPointF at = single->entryRect(entryIndex(idOrKind)).center();
+        emit single->pointerDown(single->mapToGlobal(at.toPoint()));
+        emit single->longPressed(single->detailsAt(at));
+    }
+
+    void choose(const QString &label)
+    {
+        QTRY_VERIFY(menu());
+        PopupMenu *shown = menu();
+        for (MenuItemWidget *cell : shown->cells()) {
+            if (cell->item().menuTitle() == label) {
+                QTest::mouseClick(cell, Qt::LeftButton);
+                QTRY_VERIFY(!menu() || menu() != shown);
+                return;
+            }
+        }
+        QFAIL(qPrintable(u"no item "_s + label));
+    }
+
+    void confirm(const QString &label)
+    {
+        QTRY_VERIFY(findButton(window, label));
+        findButton(window, label)->click();
+    }
+
+    QString toast() const { return ToastView::current() ? ToastView::current()->message() : QString(); }
+
+    CopierCollerBar *bar() const { return qobject_cast<CopierCollerBar *>(main->flushbarCopierColler.data()); }
+
+    QStringList fieldValues(const FakeRequest &r) const
+    {
+        QStringList values;
+        for (const auto &f : r.fields)
+            values << f.first + u'=' + f.second;
+        return values;
+    }
+
+private slots:
+    void init()
+    {
+        CalendarTapsTest::init();
+        handoff = std::make_unique<RecordingUrlHandoff>();
+    }
+
+    void cleanup()
+    {
+        CalendarTapsTest::cleanup();
+        handoff.reset();
+    }
+
+    void aHeldPressOpensTheCellMenuWithItsToast()
+    {
+        openWith({});
+        CalendarWidget *single = main->singleCalendar();
+        // A real press held on an empty cell.
+        const QPoint at = single->rect().center();
+        const CalendarTapDetails where = single->detailsAt(at);
+        QVERIFY(where.target == CalendarTarget::TimeCell);
+        QTest::mousePress(single, Qt::LeftButton, {}, at);
+        QTRY_VERIFY(menu());
+        QTest::mouseRelease(menu(), Qt::LeftButton, {}, QPoint(1, 1));
+        QCOMPARE(labels().size(), 12);
+        QCOMPARE(labels().first(), u"Nouveau\n    RDV"_s);
+        QCOMPARE(toast(), longPressToastText(where.dateTime));
+        QCOMPARE(main->dateCellule, where.dateTime);
+        QCOMPARE(main->idToiletteurCellule, u"12"_s);
+    }
+
+    void longPressRoutes()
+    {
+        QJsonObject cancelled = rdv(u"520"_s, 9, 9.5, u"Luc"_s, u"Milo"_s);
+        cancelled.insert("idStatut", "99");
+        openWith({rdv(u"501"_s, 9.5, 10, u"Julie"_s, u"Rex"_s), cancelled});
+
+        // Midnight: neither toast nor menu.
+        longPressCell(QDateTime(day(), QTime(0, 0)));
+        QVERIFY(!menu());
+        QVERIFY(toast().isEmpty());
+
+        // The day's cancellations only move the selection.
+        longPressEntry(u"-1000"_s);
+        QCOMPARE(main->calendarCaseHoraireSelected->typeCase, u"-1000"_s);
+        QCOMPARE(main->dateSelected, main->calendarCaseHoraireSelected->from);
+        QVERIFY(!menu());
+
+        // Once the reminders were shown, cells open nothing, entries still do.
+        main->moreIndex = 10;
+        longPressCell(QDateTime(day(), QTime(10, 0)));
+        QVERIFY(!menu());
+        longPressEntry(u"501"_s);
+        QTRY_VERIFY(menu());
+        QCOMPARE(labels().size(), 20);
+        QCOMPARE(main->idCaseHoraireMenu, u"501"_s);
+    }
+
+    void breakAndLunchFromTheCellMenu_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QTime>("at");
+        QTest::addColumn<QString>("debut");
+        QTest::addColumn<QString>("fin");
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("break at 11:45") << u"Pause"_s << QTime(11, 45) << u"11.75"_s << u"12.25"_s << u"-7"_s;
+        QTest::newRow("lunch at 12:00") << u"Dîner"_s << QTime(12, 0) << u"12.0"_s << u"13.0"_s << u"-3"_s;
+    }
+
+    void breakAndLunchFromTheCellMenu()
+    {
+        QFETCH(QString, label);
+        QFETCH(QTime, at);
+        QFETCH(QString, debut);
+        QFETCH(QString, fin);
+        QFETCH(QString, kind);
+        openWith({});
+        const int loads = fake->count(CannedSalon::kCalendar);
+        longPressCell(QDateTime(day(), at));
+        choose(label);
+        QTRY_COMPARE(fake->count(kPause), 1);
+        QCOMPARE(fieldValues(fake->last(kPause)),
+                 QStringList({u"license=CLE-OUVERTE"_s, u"idCaseHoraire=0"_s,
+                              u"dateJour="_s + day().toString(Qt::ISODate), u"hreDebut="_s + debut,
+                              u"hreFin="_s + fin, u"typeCaseHoraire="_s + kind, u"idToiletteur=12"_s,
+                              u"noteRDV="_s}));
+        QTRY_VERIFY(fake->count(CannedSalon::kCalendar) > loads);
+        QTRY_VERIFY(!main->isLoadingList);
+    }
+
+    void aRefusedBreakSaysSo()
+    {
+        openWith({});
+        fake->reply(kPause, u"erreur: case occupée"_s);
+        const int loads = fake->count(CannedSalon::kCalendar);
+        longPressCell(QDateTime(day(), QTime(10, 15)));
+        choose(u"Pause"_s);
+        QTRY_COMPARE(toast(), u"Erreur de sauvegardeerreur: case occupée"_s);
+        QCOMPARE(fake->count(CannedSalon::kCalendar), loads);
+        QVERIFY(!main->isLoadingList);
+    }
+
+    void dayBlocks_data()
+    {
+        QTest::addColumn<QString>("opening");
+        QTest::addColumn<QString>("closing");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("endpoint");
+        QTest::addColumn<QStringList>("fields");
+        const QString d = u"dateJour=%1"_s;
+        QTest::newRow("vacation, salon hours empty")
+            << QString() << QString() << u"Vacances"_s << kConge
+            << QStringList({u"license=CLE-ITEM5"_s, d, u"hreOuverture=9.0"_s, u"hreFermeture=18.0"_s,
+                            u"idToiletteur=12"_s, u"typeCaseHoraire=-4"_s});
+        QTest::newRow("day off") << u"09:00"_s << u"17:00"_s << u"  Jour\nCongé"_s << kConge
+                                 << QStringList({u"license=CLE-ITEM5"_s, d, u"hreOuverture=9.0"_s,
+                                                 u"hreFermeture=17.0"_s, u"idToiletteur=12"_s,
+                                                 u"typeCaseHoraire=-5"_s});
+        QTest::newRow("opening blocks at 07:30 and 17:45")
+            << u"07:30"_s << u"17:45"_s << u"Ouverture\nfermeture"_s << kOuverture
+            << QStringList({u"license=CLE-ITEM5"_s, d, u"hreOuverture=7.5"_s, u"hreFermeture=17.75"_s,
+                            u"idToiletteur=12"_s});
+        QTest::newRow("day note")
+            << QString() << QString() << u"note du jour"_s << kNote
+            << QStringList({u"license=CLE-ITEM5"_s, u"idCaseHoraire="_s, d, u"hreDebut=0"_s, u"hreFin=1"_s,
+                            u"typeCaseHoraire=-99"_s, u"idToiletteur=12"_s, u"noteRDV=Note"_s,
+                            u"borderColor="_s});
+        QTest::newRow("recalculation")
+            << QString() << QString() << u"Recalcul\n Dispos"_s << kDispo
+            << QStringList({u"license=CLE-ITEM5"_s, u"idToiletteur=12"_s, d});
+    }
+
+    void dayBlocks()
+    {
+        QFETCH(QString, opening);
+        QFETCH(QString, closing);
+        QFETCH(QString, label);
+        QFETCH(QString, endpoint);
+        QFETCH(QStringList, fields);
+        salon.opening = opening;
+        salon.closing = closing;
+        openWith({});
+        const int loads = fake->count(CannedSalon::kCalendar);
+        longPressCell(QDateTime(day(), QTime(14, 15)));
+        choose(label);
+        QTRY_COMPARE(fake->count(endpoint), 1);
+        QCOMPARE(fieldValues(fake->last(endpoint)), fields.replaceInStrings(u"%1"_s, day().toString(Qt::ISODate)));
+        QTRY_VERIFY(fake->count(CannedSalon::kCalendar) > loads);
+        QTRY_VERIFY(!main->isLoadingList);
+    }
+
+    void dayBlockReplies_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("endpoint");
+        QTest::addColumn<QString>("reply");
+        QTest::addColumn<QString>("toast");
+        QTest::newRow("note doublon") << u"note du jour"_s << kNote << u"doublon"_s << u"doublon de téléphone"_s;
+        QTest::newRow("vacation refused") << u"Vacances"_s << kConge << u"erreur"_s << u"Erreur de sauvegardeerreur"_s;
+        QTest::newRow("recalculation error") << u"Recalcul\n Dispos"_s << kDispo << u"error: jour fermé"_s
+                                             << u"error: jour fermé"_s;
+    }
+
+    void dayBlockReplies()
+    {
+        QFETCH(QString, label);
+        QFETCH(QString, endpoint);
+        QFETCH(QString, reply);
+        QFETCH(QString, toast);
+        openWith({});
+        fake->reply(endpoint, reply);
+        const int loads = fake->count(CannedSalon::kCalendar);
+        longPressCell(QDateTime(day(), QTime(14, 15)));
+        choose(label);
+        QTRY_COMPARE(this->toast(), toast);
+        QCOMPARE(fake->count(CannedSalon::kCalendar), loads);
+        QVERIFY(!main->isLoadingList);
+    }
+
+    void noReplyLiftsTheVeil()
+    {
+        openWith({});
+        fake->dropConnection(kNote);
+        longPressCell(QDateTime(day(), QTime(14, 15)));
+        choose(u"note du jour"_s);
+        QTRY_COMPARE(fake->count(kNote), 1);
+        QTRY_VERIFY(toast().startsWith(u"Impossible de joindre le service"_s));
+        QVERIFY(!main->isLoadingList);
+    }
+
+    void copiedAppointmentPastesAndStays()
+    {
+        QJsonObject other = rdv(u"413"_s, 10.5, 11, u"Marc"_s, u"Pistache"_s);
+        other.insert("tel", "4505551111");
+        openWith({rdv(u"412"_s, 9.5, 10, u"Julie"_s, u"Rex"_s), other});
+        longPressEntry(u"412"_s);
+        choose(u"Copier"_s);
+        QTRY_VERIFY(bar());
+        QCOMPARE(main->modePressePapier, 20);
+        QCOMPARE(main->idsPressePapier, u"412"_s);
+        QCOMPARE(bar()->text(), u"09:30 - 10:00\nC514-555-1234\nJulie Roy\nRex  Caniche\n[B] 60.00$"_s);
+
+        const int loads = fake->count(CannedSalon::kCalendar);
+        longPressCell(QDateTime(day(), QTime(14, 45)));
+        choose(u"Coller"_s);
+        QTRY_COMPARE(fake->count(kCopyRdv), 1);
+        QCOMPARE(fieldValues(fake->last(kCopyRdv)),
+                 QStringList({u"license=CLE-ITEM5"_s, u"idsCaseHoraire=412;"_s,
+                              u"dateJour="_s + day().toString(Qt::ISODate), u"hreDebut=14.7500"_s,
+                              u"idToiletteur=12"_s}));
+        QTRY_VERIFY(fake->count(CannedSalon::kCalendar) > loads);
+        // A copy can be pasted again, here on another appointment's start.
+        QVERIFY(bar());
+        longPressEntry(u"413"_s);
+        choose(u"Coller"_s);
+        QTRY_COMPARE(fake->count(kCopyRdv), 2);
+        QCOMPARE(fake->last(kCopyRdv).field(u"hreDebut"_s), u"10.5000"_s);
+
+        // "Terminer" empties it.
+        bar()->terminerButton()->click();
+        QTRY_VERIFY(!bar());
+        QCOMPARE(main->modePressePapier, 0);
+        QVERIFY(main->idsPressePapier.isEmpty());
+        QVERIFY(!main->caseHorairePressePapier);
+    }
+
+    void cutPastedOnceThenEmpty()
+    {
+        openWith({rdv(u"412"_s, 9.5, 10, u"Julie"_s, u"Rex"_s)});
+        longPressEntry(u"412"_s);
+        choose(u"Couper"_s);
+        QTRY_VERIFY(bar());
+        QCOMPARE(main->modePressePapier, 21);
+
+        // A refusal, then no reply: the clipboard stays.
+        fake->replyOnce(kCutRdv, FakeAnswer::text(u"erreur: case occupée"_s));
+        longPressCell(QDateTime(day(), QTime(8, 0)));
+        choose(u"Coller"_s);
+        QTRY_COMPARE(toast(), u"erreur: case occupée"_s);
+        QCOMPARE(main->modePressePapier, 21);
+        fake->dropConnection(kCutRdv);
+        longPressCell(QDateTime(day(), QTime(8, 0)));
+        choose(u"Coller"_s);
+        QTRY_COMPARE(fake->count(kCutRdv), 2);
+        QTRY_VERIFY(toast().startsWith(u"Impossible de joindre le service"_s));
+        QVERIFY(bar());
+        QCOMPARE(main->idsPressePapier, u"412"_s);
+
+        fake->reply(kCutRdv, u"succes"_s);
+        longPressCell(QDateTime(day(), QTime(8, 0)));
+        choose(u"Coller"_s);
+        QTRY_COMPARE(fake->count(kCutRdv), 3);
+        QTRY_VERIFY(!bar());
+        QCOMPARE(main->modePressePapier, 0);
+        longPressCell(QDateTime(day(), QTime(8, 0)));
+        choose(u"Coller"_s);
+        QTRY_COMPARE(toast(), kPressePapierVide);
+        QCOMPARE(fake->count(kCutRdv), 3);
+    }
+
+    void aNewerCopySurvivesTheCutsReply()
+    {
+        openWith({rdv(u"412"_s, 9.5, 10, u"Julie"_s, u"Rex"_s), rdv(u"413"_s, 10.5, 11, u"Marc"_s, u"Pistache"_s)});
+        // The cut's reply comes once another appointment was copied.
+        fake->replyLate(kCutRdv, 3000, u"succes"_s);
+        longPressEntry(u"412"_s);
+        choose(u"Couper"_s);
+        const int loads = fake->count(CannedSalon::kCalendar);
+        longPressCell(QDateTime(day(), QTime(8, 0)));
+        choose(u"Coller"_s);
+        QTRY_COMPARE(fake->count(kCutRdv), 1);
+        longPressEntry(u"413"_s);
+        choose(u"Copier"_s);
+        QCOMPARE(main->idsPressePapier, u"413"_s);
+        QCOMPARE(fake->count(CannedSalon::kCalendar), loads);
+        QTRY_VERIFY_WITH_TIMEOUT(fake->count(CannedSalon::kCalendar) > loads, 10000);
+        QVERIFY(bar());
+        QCOMPARE(main->modePressePapier, 20);
+    }
+
+    void blocksPasteByTheirOwnId()
+    {
+        QJsonObject lunch = cell(u"601"_s, u"-3"_s, 12, 13);
+        lunch.insert("descFr", u"Dîner"_s);
+        openWith({rdv(u"412"_s, 9.5, 10, u"Julie"_s, u"Rex"_s), lunch});
+        // An empty clipboard: the block menu says so too.
+        longPressEntry(u"601"_s);
+        QTRY_VERIFY(menu());
+        QCOMPARE(labels(), QStringList({u"Ouvrir"_s, u"Annuler"_s, QString(), u"Copier"_s, u"Couper"_s, u"Coller"_s}));
+        choose(u"Coller"_s);
+        QTRY_COMPARE(toast(), kPressePapierVide);
+
+        longPressEntry(u"601"_s);
+        choose(u"Copier"_s);
+        QTRY_VERIFY(bar());
+        QCOMPARE(bar()->text(), main->calendarCaseHoraireSelected->subject);
+        // Pasted from an appointment's menu, at its start.
+        longPressEntry(u"412"_s);
+        choose(u"Coller"_s);
+        QTRY_COMPARE(fake->count(kCopyNa), 1);
+        QCOMPARE(fieldValues(fake->last(kCopyNa)),
+                 QStringList({u"license=CLE-ITEM5"_s, u"idCaseHoraire=601"_s,
+                              u"dateJour="_s + day().toString(Qt::ISODate), u"hreDebut=9.5000"_s,
+                              u"idToiletteur=12"_s}));
+    }
+
+    void groupActions()
+    {
+        // One client's three appointments at 11:00.
+        openWith(sameClient({rdv(u"101"_s, 11, 11.5, u"Julie"_s, u"Rex"_s), rdv(u"102"_s, 11, 11.5, u"Julie"_s, u"Rex"_s),
+                             rdv(u"103"_s, 11, 12, u"Julie"_s, u"Rex"_s)}));
+        QTRY_VERIFY(entryIndex(u"-2001"_s) >= 0);
+        const QString ids = main->listCalendarCaseHoraire.at(entryIndex(u"-2001"_s))->idCaseHoraire;
+        QCOMPARE(groupIds(ids).size(), 3);
+
+        longPressEntry(u"-2001"_s);
+        QTRY_COMPARE(labels().size(), 20);
+        choose(u"No show"_s);
+        confirm(u"oui"_s);
+        QTRY_COMPARE(fake->count(kStatut), 3);
+        QStringList posted;
+        for (const FakeRequest &r : fake->requests(kStatut))
+            posted << r.field(u"idCaseHoraire"_s) + u'=' + r.field(u"idStatut"_s);
+        QCOMPARE(posted, QStringList({u"101=4"_s, u"102=4"_s, u"103=4"_s}));
+
+        // The service sends one confirmation for the group.
+        longPressEntry(u"-2001"_s);
+        choose(u"Sms conf."_s);
+        confirm(u"oui"_s);
+        QTRY_COMPARE(fake->count(kStatut), 6);
+        QTRY_COMPARE(fake->count(kSms), 1);
+        QCOMPARE(fake->last(kSms).field(u"idCaseHoraire"_s), u"101"_s);
+
+        // Cut as a whole, pasted unchanged.
+        longPressEntry(u"-2001"_s);
+        choose(u"Couper"_s);
+        QTRY_VERIFY(bar());
+        QCOMPARE(main->idsPressePapier, ids);
+        longPressCell(QDateTime(day(), QTime(15, 0)));
+        choose(u"Coller"_s);
+        QTRY_COMPARE(fake->count(kCutRdv), 1);
+        QCOMPARE(fake->last(kCutRdv).field(u"idsCaseHoraire"_s), ids);
+    }
+
+    void autonomeGroupTextGoesToTheClipboard()
+    {
+        salon.accountType = u"autonome"_s;
+        openWith(sameClient({rdv(u"101"_s, 11, 11.5, u"Julie"_s, u"Rex"_s), rdv(u"102"_s, 11, 11.5, u"Julie"_s, u"Rex"_s)}));
+        main->paramApp->msgTermine = u"vNomAnimal sont prêts"_s;
+        longPressEntry(u"-2001"_s);
+        choose(u"  Soins\nterminés"_s);
+        confirm(u"oui"_s);
+        QTRY_COMPARE(fake->count(kStatut), 2);
+        QTRY_COMPARE(handoff->clipboard, QStringList({u"vos animaux sont prêts"_s}));
+        QCOMPARE(fake->count(kSms), 0);
+    }
+
+    void reminderForANonAdmin()
+    {
+        salon.accountType = u"user"_s;
+        openWith({});
+        QJsonObject rappel = cell(u"0"_s, u"-98"_s, 9, 10);
+        rappel.insert("idAnimal", "a77");
+        rappel.insert("nomAnimal", "Rex");
+        rappel.insert("telCell", "5145559999");
+        rappel.insert("dateJour", day().toString(Qt::ISODate));
+        main->paramApp->msgRappel = u"Rappel pour vNomAnimal"_s;
+        auto record = std::make_shared<CaseHoraire>(*CaseHoraire::fromJson(rappel));
+        auto entry = CalendarCaseHoraire::ofRecord(record, u"Rex"_s);
+        QVERIFY(entry);
+        CalendarWidget *single = main->singleCalendar();
+        emit single->pointerDown(single->mapToGlobal(QPoint(300, 300)));
+        CalendarTapDetails details;
+        details.target = CalendarTarget::Entry;
+        details.dateTime = entry->from;
+        details.entries = {entry};
+        emit single->longPressed(details);
+        QTRY_COMPARE(labels(), QStringList({u"Fiche animal"_s, u"Envoyer\nRappel"_s, u"Annuler\nRappel"_s}));
+        choose(u"Envoyer\nRappel"_s);
+        QTRY_COMPARE(fake->count(kRappel), 1);
+        QCOMPARE(fake->last(kRappel).field(u"idAnimal"_s), u"a77"_s);
+        QCOMPARE(handoff->clipboard, QStringList({u"Rappel pour Rex"_s}));
+
+        // Without a mobile number nothing is marked sent.
+        record->telCell = QString();
+        emit single->longPressed(details);
+        choose(u"Envoyer\nRappel"_s);
+        QTRY_COMPARE(toast(), kCellulaireNonSpecifie);
+        QCOMPARE(fake->count(kRappel), 1);
+    }
+
+    void cancellationAsksFirst()
+    {
+        openWith({rdv(u"412"_s, 9.5, 10, u"Julie"_s, u"Rex"_s)});
+        longPressEntry(u"412"_s);
+        choose(u"Annuler"_s);
+        QTRY_VERIFY(findButton(window, u"SUPPRIMER"_s));
+        QCOMPARE(fake->count(kStatut), 0);
+        confirm(u"SUPPRIMER"_s);
+        QTRY_COMPARE(fake->count(kStatut), 1);
+        QCOMPARE(fake->last(kStatut).field(u"idCaseHoraire"_s), u"412"_s);
+        QCOMPARE(fake->last(kStatut).field(u"idStatut"_s), u"99"_s);
+    }
+
+    void newAppointmentAndWaitingListFromTheMenus()
+    {
+        openWith({rdv(u"412"_s, 9.5, 10, u"Julie"_s, u"Rex"_s)});
+        longPressCell(QDateTime(day(), QTime(14, 0)));
+        choose(u"Nouveau\n    RDV"_s);
+        QTRY_COMPARE(pages->count(u"CaseHorairePage"_s), 1);
+        QCOMPARE(args(u"CaseHorairePage"_s).value(0), u"0"_s);
+        QCOMPARE(args(u"CaseHorairePage"_s).value(7), day().toString(Qt::ISODate) + u" 14:00"_s);
+        closeLast(u"CaseHorairePage"_s, u"cancel"_s);
+
+        longPressEntry(u"412"_s);
+        choose(u"  Liste\nattente"_s);
+        QTRY_COMPARE(labels(), QStringList({u" Ajout \nà liste"_s, u"Visualiser \n     liste"_s}));
+        choose(u" Ajout \nà liste"_s);
+        QTRY_COMPARE(pages->count(u"AttentePage"_s), 1);
+        QVERIFY(args(u"AttentePage"_s).contains(u"412"_s));
+    }
+};
+
+BRINDEL_TEST_MAIN(TestCalendarMenus)
+#include "tst_calendarmenus.moc"
