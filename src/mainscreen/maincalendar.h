@@ -40,6 +40,7 @@
 #include <optional>
 
 class AnimalPictureLoader;
+struct RowMenuAction;
 class BusyOverlay;
 class CalendarLoader;
 class CalendarMessaging;
@@ -350,8 +351,21 @@ public:
     // booked at `dateHeure`.
     void fillListAttenteDialog(const QDateTime &dateHeure);
     void openListCaseHorairePage(const QString &title);
-    // A row of the list dialog: its appointment in the editor.
+    // A row of the list dialog: its appointment in the editor, or its
+    // waiting-list entry booked at the row's date-time.
     void onTapListTile(const ListTile &tile);
+    // The menus of the list dialog's row `row` (values of listdialogrules.h).
+    // A status recolours the row at once and back if the service refuses it.
+    void onSelectStatutListTile(int row, const QString &value);
+    void onSelectContactListTile(int row, const QString &value);
+    void onSelectSmsTextListTile(int row, const QString &value);
+    void onSelectAttenteListTile(int row, const QString &value);
+    // Asks first; the only deletion of an appointment from the calendar.
+    void onClickDeleteCaseHoraire(const QString &idCaseHoraire);
+    void deleteCaseHoraire(const QString &idCaseHoraire);
+    // The waiting-list dialog's groomer filter, and its rows asked again.
+    void onSelectAttenteToiletteurFilterInDialog(const QString &nom);
+    void updateListAttenteDialog(const QDateTime &dateHeure);
     // The information bar of `record` with its animal's photos; closing it.
     void showFlushbarInfoCh(const QString &image1Name, const QString &image2Name, const CaseHorairePtr &record,
                             const InfoBarContent &content);
@@ -565,8 +579,12 @@ public:
     void onClickDeleteModeleHoraire(const QString &idModeleHoraire);
     void deleteModeleHoraire(const QString &idModeleHoraire);
     void deleteAttenteConfirm(const QString &idAttente, const QString &licenseKey);
-    // Shows the reply ("Supprimé" on success), redraws and counts the waiting list again.
-    void deleteAttente(const QString &idAttente, const QString &licenseKey);
+    // Shows the reply ("Supprimé" on success), redraws and counts the waiting
+    // list again; `failed` runs after a refusal or no reply.
+    void deleteAttente(const QString &idAttente, const QString &licenseKey, std::function<void()> failed = {});
+    // The phone, SMS, e-mail, map and alert choices of the row menus; false
+    // for any other.
+    bool runHandoff(const RowMenuAction &action);
     // "Fusionner" on a client row: holds the client, or, with one held,
     // asks to merge the row's client into it.
     void onClickMenuMerge(const ClientInfo &client);

@@ -22,8 +22,9 @@ namespace {
 
 const QString kSupprime = QStringLiteral("Supprimé");
 
-// The hand-offs and alerts of the row menus; true when the action was one.
-bool runHandoff(MainCalendar &main, const RowMenuAction &action)
+} // namespace
+
+bool MainCalendar::runHandoff(const RowMenuAction &action)
 {
     using Kind = RowMenuAction::Kind;
     switch (action.kind) {
@@ -37,17 +38,15 @@ bool runHandoff(MainCalendar &main, const RowMenuAction &action)
         mailtoMultiPlatform(action.message, action.address);
         return true;
     case Kind::Directions:
-        showDirection(action.address, main.mapApp);
+        showDirection(action.address, mapApp);
         return true;
     case Kind::Alert:
-        showSimpleAlert(&main, QString(), action.alert, QStringLiteral("fermer"));
+        showSimpleAlert(this, QString(), action.alert, QStringLiteral("fermer"));
         return true;
     default:
         return false;
     }
 }
-
-} // namespace
 
 void MainCalendar::buildSections()
 {
@@ -116,7 +115,7 @@ void MainCalendar::onClickMenuClient(const ClientInfo &client, const QString &va
     if (action.kind == RowMenuAction::Kind::Merge)
         onClickMenuMerge(client);
     else
-        runHandoff(*this, action);
+        runHandoff(action);
 }
 
 void MainCalendar::onClickMenuAttente(const AttenteInfo &attente, const QString &value)
@@ -133,7 +132,7 @@ void MainCalendar::onClickMenuAttente(const AttenteInfo &attente, const QString 
         deleteAttenteConfirm(orEmpty(attente.idAttente), license);
         break;
     default:
-        runHandoff(*this, action);
+        runHandoff(action);
         break;
     }
 }
@@ -196,12 +195,18 @@ void MainCalendar::deleteAttenteConfirm(const QString &idAttente, const QString 
                            });
 }
 
-void MainCalendar::deleteAttente(const QString &idAttente, const QString &licenseKey)
+void MainCalendar::deleteAttente(const QString &idAttente, const QString &licenseKey, std::function<void()> failed)
 {
-    post(kDeleteAttenteEndpoint, deleteAttenteFields(licenseKey, idAttente), [this](const WebReply &reply) {
-        if (!reply.received)
+    post(kDeleteAttenteEndpoint, deleteAttenteFields(licenseKey, idAttente), [this, failed](const WebReply &reply) {
+        if (!reply.received) {
+            if (failed)
+                failed();
             return;
-        textToast(this, actionFailed(reply.text) ? reply.text : kSupprime);
+        }
+        const bool refused = actionFailed(reply.text);
+        textToast(this, refused ? reply.text : kSupprime);
+        if (refused && failed)
+            failed();
         redraw();
         getNbListeAttente();
     });

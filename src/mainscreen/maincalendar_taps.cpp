@@ -206,6 +206,16 @@ void MainCalendar::openListCaseHorairePage(const QString &title)
 
 void MainCalendar::onTapListTile(const ListTile &tile)
 {
+    if (tile.kind == ListTile::Kind::Attente && tile.attente) {
+        // Booked at the pressed cell: a new appointment, or the one to move.
+        const AttenteInfo &a = *tile.attente;
+        const QString idCase = orEmpty(a.idCase).trimmed();
+        openCaseHorairePage(idCase.isEmpty() ? u"0"_s : idCase, listClient, listNomToiletteur, listIdToiletteur,
+                            idToiletteurCellule, idToiletteurSession, tile.dateHeure, paramApp,
+                            orEmpty(a.idAttente), orEmpty(animalClientSelected.idClient),
+                            orEmpty(animalClientSelected.nomAnimal), codeSoinsSelected);
+        return;
+    }
     if (!tile.record)
         return;
     const CaseHoraire &r = *tile.record;

@@ -1,9 +1,108 @@
-// The waiting-list dialog over the calendar.
+// The waiting-list dialog over the calendar: its rows, its groomer filter,
+// and the deletion of an entry from it.
 #include "mainscreen/maincalendar.h"
 
+#include "app/session.h"
+#include "mainscreen/calendar/listdialogrules.h"
+#include "net/replyreaders.h"
+#include "util/dialogs.h"
+#include "util/textfold.h"
 #include "util/toast.h"
+#include "util/utils.h"
 
-void MainCalendar::fillListAttenteDialog(const QDateTime &)
+#include <QPointer>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+void redrawListDialog(const MainCalendar &main)
 {
-    textToastBottom(this, QStringLiteral("La liste d'attente s'ouvre depuis son onglet pour le moment"));
+    if (main.refreshListDialog)
+        main.refreshListDialog();
+}
+
+} // namespace
+
+void MainCalendar::fillListAttenteDialog(const QDateTime &dateHeure)
+{
+    idToiletteurAttente = idToiletteurCellule;
+    const int at = findInArrayString(listIdToiletteur, idToiletteurCellule);
+    if (at >= 0 && at < listNomToiletteur.size())
+        nomToiletteurAttente = listNomToiletteur.at(at);
+    isLoadingList = true;
+    redraw();
+    const int run = ++m_listRun;
+    const LoadRequest request = listAttenteRequest(license, idToiletteurAttente);
+    post(request.endpoint, request.fields, [this, run, dateHeure](const WebReply &reply) {
+        if (run != m_listRun)
+            return;
+        isLoadingList = false;
+        const std::optional<QList<AttenteInfo>> entries = recordsFromReply<AttenteInfo>(reply);
+        if (!entries) {
+            textToast(this, listReplyFailure(reply));
+            redraw();
+            return;
+        }
+        listTileDialog = listAttenteTiles(*entries, dateHeure);
+        nbListeAttente = int(entries->size());
+        redraw();
+        openListCaseHorairePage(kListeAttenteTitle);
+    });
+}
+
+void MainCalendar::onSelectAttenteToiletteurFilterInDialog(const QString &nom)
+{
+    nomToiletteurAttente = nom;
+    // The first groomer of that name; a name no longer listed keeps the id.
+    const int at = findInArrayString(listNomToiletteur, nom);
+    if (at >= 0 && at < listIdToiletteur.size())
+        idToiletteurAttente = listIdToiletteur.at(at);
+    redrawListDialog(*this);
+    updateListAttenteDialog(dateSelected);
+}
+
+void MainCalendar::updateListAttenteDialog(const QDateTime &dateHeure)
+{
+    isLoadingList = true;
+    const int run = ++m_listRun;
+    const LoadRequest request = listAttenteRequest(session().licenseGlobale, idToiletteurAttente);
+    post(request.endpoint, request.fields, [this, run, dateHeure](const WebReply &reply) {
+        if (run != m_listRun)
+            return;
+        isLoadingList = false;
+        // Without a list the rows stay as they were.
+        if (const auto entries = recordsFromReply<AttenteInfo>(reply)) {
+            listTileDialog = listAttenteTiles(*entries, dateHeure);
+            redrawListDialog(*this);
+        }
+        redraw();
+    });
+}
+
+void MainCalendar::onSelectAttenteListTile(int row, const QString &value)
+{
+    if (row < 0 || row >= listTileDialog.size())
+        return;
+    const ListTile tile = listTileDialog.at(row);
+    if (tile.kind != ListTile::Kind::Attente || !tile.attente)
+        return;
+    if (value != u"delete"_s)
+        return onClickMenuAttente(*tile.attente, value);
+    const QPointer<MainCalendar> self(this);
+    showDoubleActionDialog(this, kSupprimerAttenteTitle, QString(), QColor(), QString(), u"annuler"_s, {},
+                           u"SUPPRIMER"_s, [self, row, tile] {
+                               if (!self)
+                                   return;
+                               ListTile blank = tile;
+                               blank.kind = ListTile::Kind::Blank;
+                               // A refused deletion puts the entry back in its place.
+                               self->deleteAttente(orEmpty(tile.attente->idAttente), session().licenseGlobale,
+                                                   [self, row, blank, tile] {
+                                                       if (self && restoreTile(self->listTileDialog, row, blank, tile))
+                                                           redrawListDialog(*self);
+                                                   });
+                               if (restoreTile(self->listTileDialog, row, tile, blank))
+                                   redrawListDialog(*self);
+                           });
 }

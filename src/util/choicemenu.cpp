@@ -1,6 +1,7 @@
 #include "util/choicemenu.h"
 
 #include "util/badgebutton.h"
+#include "util/frameicons.h"
 
 #include <QFrame>
 #include <QGraphicsDropShadowEffect>
@@ -8,6 +9,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -80,6 +82,26 @@ ChoiceMenu::ChoiceMenu(QWidget *anchor, const QList<ChoiceMenuEntry> &entries, c
             font.setPixelSize(15);
             button->setMinimumWidth(QFontMetrics(font).horizontalAdvance(entry.label) + 32 + 16
                                     + badge->width() + 12);
+        }
+        if (!entry.moreValue.isEmpty()) {
+            auto *row = new QHBoxLayout(button);
+            row->setContentsMargins(0, 0, 4, 0);
+            row->addStretch(1);
+            auto *more = new QToolButton;
+            more->setIcon(frameIcon(FrameIcon::MoreVert, QColor(0x21, 0x21, 0x21), 22));
+            more->setToolTip(QStringLiteral("Afficher menu"));
+            more->setAccessibleName(QStringLiteral("Afficher menu"));
+            more->setAutoRaise(true);
+            row->addWidget(more);
+            button->setMinimumWidth(button->sizeHint().width() + 48);
+            const QString moreValue = entry.moreValue;
+            connect(more, &QToolButton::clicked, this, [this, moreValue, chosen] {
+                closeThen([chosen, moreValue] {
+                    if (chosen)
+                        chosen(moreValue);
+                });
+            });
+            m_moreButtons.append(more);
         }
         const QString value = entry.value;
         connect(button, &QPushButton::clicked, this, [this, value, chosen] {

@@ -10,6 +10,7 @@
 #include <functional>
 
 class QPushButton;
+class QToolButton;
 
 struct ChoiceMenuEntry
 {
@@ -21,6 +22,9 @@ struct ChoiceMenuEntry
     QIcon icon = QIcon();
     // Shown greyed out, and not chosen, when false.
     bool enabled = true;
+    // When set, a three-dots button ("Afficher menu") at the entry's right
+    // end hands over this value in place of the entry's.
+    QString moreValue = QString();
 };
 
 // A list of choices opened under (or, without room, above) the control that
@@ -40,6 +44,8 @@ public:
     static ChoiceMenu *open(QWidget *anchor, const QStringList &labels, const Chosen &chosen);
 
     QList<QPushButton *> entries() const { return m_buttons; }
+    // The entries' three-dots buttons, in the order of their entries.
+    QList<QToolButton *> moreButtons() const { return m_moreButtons; }
     // Chooses the entry with this label, as a click on it would; false when
     // there is none or it is greyed out.
     bool choose(const QString &label);
@@ -50,4 +56,5 @@ protected:
 private:
     QPointer<QWidget> m_anchor;
     QList<QPushButton *> m_buttons;
+    QList<QToolButton *> m_moreButtons;
 };

@@ -146,6 +146,45 @@ private slots:
         QVERIFY(openLayers<ListCaseHoraireDialog>(window).first()->title().startsWith(u"Annulation\n"_s));
     }
 
+    // A row of the group's list recolours, then its appointment is deleted
+    // from the demo week; the waiting list books an entry into the editor.
+    void theListDialogsWorkOnTheDemo()
+    {
+        for (QScrollBar *bar : main->singleCalendar()->findChildren<QScrollBar *>())
+            bar->setValue(bar->maximum());
+        QVERIFY(press([this](const QString &name) {
+            for (const CalendarCaseHorairePtr &e : main->listCalendarCaseHoraire)
+                if (e->typeCase == u"-2001"_s && e->subject == name)
+                    return true;
+            return false;
+        }));
+        QTRY_COMPARE(openLayers<ListCaseHoraireDialog>(window).size(), 1);
+        main->onSelectStatutListTile(1, u"noShow"_s);
+        QCOMPARE(orEmpty(main->listTileDialog.at(1).record->couleur), u"#F44336"_s);
+        const QString id = orEmpty(main->listTileDialog.at(1).record->idCaseHoraire);
+        const QList<CaseHoraire> &cells = demo->salon().cells;
+        QTRY_VERIFY(std::any_of(cells.cbegin(), cells.cend(), [&id](const CaseHoraire &c) {
+            return c.idCaseHoraire == id && c.idStatut == u"4"_s;
+        }));
+        main->deleteCaseHoraire(id);
+        QTRY_VERIFY(std::none_of(cells.cbegin(), cells.cend(),
+                                 [&id](const CaseHoraire &c) { return c.idCaseHoraire == id; }));
+        openLayers<ListCaseHoraireDialog>(window).first()->dismiss();
+        QTRY_COMPARE(openLayers<ListCaseHoraireDialog>(window).size(), 0);
+
+        main->idToiletteurCellule = u"1001"_s;
+        main->fillListAttenteDialog(QDateTime(QDate::currentDate().addDays(1), QTime(10, 0)));
+        QTRY_COMPARE(openLayers<ListCaseHoraireDialog>(window).size(), 1);
+        ListCaseHoraireDialog *dialog = openLayers<ListCaseHoraireDialog>(window).first();
+        QCOMPARE(dialog->rows().size(), 4);
+        QCOMPARE(main->nbListeAttente, 3);
+        shot(u"demo-attente"_s);
+        dialog->rows().at(1)->click();
+        QTRY_VERIFY(window->pageStack()->top() != main);
+        QCOMPARE(window->pageStack()->top()->metaObject()->className(), "CaseHorairePage");
+        window->pageStack()->top()->closePage(u"cancel"_s);
+    }
+
     void aClientFoundGetsItsFreeSlots()
     {
         main->openListClientPage();

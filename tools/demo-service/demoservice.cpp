@@ -5,6 +5,7 @@
 #include "democalendaractions.h"
 #include "demoexpense.h"
 #include "demoexport.h"
+#include "demolistdialogs.h"
 #include "demomessaging.h"
 #include "demoreplies.h"
 #include "demoschedule.h"
@@ -106,6 +107,8 @@ DemoService::DemoService(DemoSalon salon, QObject *parent)
                           m_salon);
     addCalendarActionEndpoints(
         [this](const QString &endpoint, Handler handler) { add(endpoint, std::move(handler)); }, m_salon);
+    addListDialogEndpoints([this](const QString &endpoint, Handler handler) { add(endpoint, std::move(handler)); },
+                           m_salon);
     // The export page's files and saved queries, over the appointments the
     // editor's endpoints completed with their addresses.
     for (const auto &[endpoint, handler] : demoExportEndpoints(m_salon, m_sections))

@@ -1,18 +1,82 @@
 #include "mainscreen/calendar/listcasehorairedialog.h"
 
 #include "mainscreen/calendar/bookingrules.h"
+#include "mainscreen/calendar/listdialogrules.h"
 #include "mainscreen/calendar/listtileview.h"
 #include "mainscreen/maincalendar.h"
+#include "mainscreen/sections/mainsectionsarea.h"
+#include "util/choicemenu.h"
 #include "util/frameicons.h"
 #include "util/theme.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+namespace {
+
+// The status disc as a button of its own, over the row.
+class StatusButton : public QAbstractButton
+{
+public:
+    explicit StatusButton(const StatusDisc &disc)
+    {
+        auto *view = new StatusDiscView(disc, 50, 18, this);
+        view->setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFixedSize(view->size());
+        setCursor(Qt::PointingHandCursor);
+        setToolTip(QStringLiteral("Afficher menu"));
+        setAccessibleName(QStringLiteral("Afficher menu"));
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override {}
+};
+
+FrameIcon frameIconOf(ListMenuIcon icon)
+{
+    switch (icon) {
+    case ListMenuIcon::Check: return FrameIcon::Check;
+    case ListMenuIcon::DeleteForever: return FrameIcon::Delete;
+    case ListMenuIcon::SmsFailed: return FrameIcon::Sms;
+    case ListMenuIcon::ClientArrive: return FrameIcon::Person;
+    case ListMenuIcon::Close: return FrameIcon::Close;
+    case ListMenuIcon::Book: return FrameIcon::List;
+    case ListMenuIcon::Voicemail: return FrameIcon::Phone;
+    case ListMenuIcon::Message: return FrameIcon::Sms;
+    case ListMenuIcon::Phone: return FrameIcon::Phone;
+    case ListMenuIcon::Sms: return FrameIcon::Sms;
+    case ListMenuIcon::Mail: return FrameIcon::Mail;
+    case ListMenuIcon::Directions: return FrameIcon::Directions;
+    case ListMenuIcon::Person: return FrameIcon::Person;
+    case ListMenuIcon::Paw: return FrameIcon::Paw;
+    case ListMenuIcon::Receipt: return FrameIcon::Money;
+    case ListMenuIcon::Delete: return FrameIcon::Delete;
+    }
+    return FrameIcon::Check;
+}
+
+QList<ChoiceMenuEntry> listMenuChoices(const QList<ListMenuEntry> &entries)
+{
+    QList<ChoiceMenuEntry> choices;
+    for (const ListMenuEntry &entry : entries) {
+        ChoiceMenuEntry choice;
+        choice.value = entry.value;
+        choice.label = entry.label;
+        choice.enabled = entry.enabled;
+        choice.icon = frameIcon(frameIconOf(entry.icon), entry.iconColor, 22);
+        choice.moreValue = entry.moreValue;
+        choices.append(choice);
+    }
+    return choices;
+}
+
+} // namespace
 
 ListTileView *makeListTileView(const ListTile &tile)
 {
@@ -26,9 +90,6 @@ ListTileView *makeListTileView(const ListTile &tile)
         row->setTrailingText(TextLine{t.price, Qt::black, 400, 14});
         return row;
     }
-    auto *disc = new StatusDiscView(statusDisc(record), 50, 18);
-    disc->setToolTip(QStringLiteral("Afficher menu"));
-    row->setLeading(disc);
     const ListRowTexts texts = listRowTexts(record, tile.mode);
     for (const TextLine &line : texts.main)
         row->addTitleLine(line);
@@ -105,17 +166,135 @@ void ListCaseHoraireDialog::refresh()
     m_rows.clear();
     while (QLayoutItem *item = m_list->takeAt(0))
         delete item;
-    for (const ListTile &tile : std::as_const(m_main.listTileDialog)) {
-        ListTileView *row = makeListTileView(tile);
-        connect(row, &ListTileView::tapped, this, [this, tile] {
-            MainCalendar *main = &m_main;
-            main->isLoadingList = false;
-            main->redraw();
-            closeThen([main, tile] { main->onTapListTile(tile); });
-        });
+    const QList<ListTile> tiles = m_main.listTileDialog;
+    for (qsizetype i = 0; i < tiles.size(); ++i) {
+        const ListTile &tile = tiles.at(i);
+        ListTileView *row = nullptr;
+        switch (tile.kind) {
+        case ListTile::Kind::AttenteHeader:
+            row = attenteHeaderRow();
+            break;
+        case ListTile::Kind::Attente:
+            row = attenteRow(tile, int(i));
+            break;
+        case ListTile::Kind::Blank:
+            row = new ListTileView;
+            row->addTitleLine(TextLine{QString(), Qt::black, 400, 14});
+            break;
+        case ListTile::Kind::CaseHoraire:
+        case ListTile::Kind::History:
+            row = makeListTileView(tile);
+            if (tile.kind == ListTile::Kind::CaseHoraire)
+                addAppointmentMenus(row, tile, int(i));
+            break;
+        }
+        if (tile.kind == ListTile::Kind::CaseHoraire || tile.kind == ListTile::Kind::Attente) {
+            connect(row, &ListTileView::tapped, this, [this, tile] {
+                MainCalendar *main = &m_main;
+                main->isLoadingList = false;
+                main->redraw();
+                closeThen([main, tile] { main->onTapListTile(tile); });
+            });
+        } else {
+            row->setCursor(Qt::ArrowCursor);
+        }
         m_list->addWidget(row);
         m_rows << row;
     }
     m_list->addStretch(1);
     placeContent();
+}
+
+QToolButton *ListCaseHoraireDialog::menuButton(const QString &objectName)
+{
+    auto *button = new QToolButton;
+    button->setObjectName(objectName);
+    button->setIcon(frameIcon(FrameIcon::MoreVert, QColor(0x21, 0x21, 0x21)));
+    button->setToolTip(QStringLiteral("Afficher menu"));
+    button->setAccessibleName(QStringLiteral("Afficher menu"));
+    button->setAutoRaise(true);
+    button->setCursor(Qt::PointingHandCursor);
+    return button;
+}
+
+void ListCaseHoraireDialog::chooseThen(bool closesDialog, const std::function<void(MainCalendar *)> &action)
+{
+    MainCalendar *main = &m_main;
+    if (closesDialog)
+        closeThen([main, action] { action(main); });
+    else
+        action(main);
+}
+
+void ListCaseHoraireDialog::addAppointmentMenus(ListTileView *row, const ListTile &tile, int index)
+{
+    const CaseHoraire record = tile.record ? *tile.record : CaseHoraire();
+    auto *status = new StatusButton(statusDisc(record));
+    status->setObjectName(QStringLiteral("statutButton"));
+    row->setLeading(status);
+    connect(status, &QAbstractButton::clicked, this, [this, status, record, index] {
+        ChoiceMenu::open(status, listMenuChoices(statutMenuEntries(record)), [this, index](const QString &value) {
+            m_main.onSelectStatutListTile(index, value);
+        });
+    });
+    QToolButton *more = menuButton(QStringLiteral("contactMenu"));
+    row->setTrailing(more);
+    connect(more, &QToolButton::clicked, this, [this, more, record, index] {
+        const QPointer<QToolButton> anchor(more);
+        ChoiceMenu::open(more, listMenuChoices(contactMenuEntries(record)),
+                         [this, anchor, index](const QString &value) {
+                             if (value == kSmsTextesMenu) {
+                                 if (anchor)
+                                     ChoiceMenu::open(anchor, listMenuChoices(smsTextMenuEntries()),
+                                                      [this, index](const QString &text) {
+                                                          m_main.onSelectSmsTextListTile(index, text);
+                                                      });
+                                 return;
+                             }
+                             chooseThen(contactValueClosesDialog(value), [index, value](MainCalendar *main) {
+                                 main->onSelectContactListTile(index, value);
+                             });
+                         });
+    });
+}
+
+ListTileView *ListCaseHoraireDialog::attenteHeaderRow()
+{
+    auto *row = new ListTileView;
+    row->addTitleLine(TextLine{m_main.nomToiletteurAttente, Theme::accent(), 700, 20});
+    auto *filter = new QToolButton;
+    filter->setObjectName(QStringLiteral("attenteDialogFilter"));
+    filter->setIcon(frameIcon(FrameIcon::DropDown, Theme::accent(), 28));
+    filter->setIconSize(QSize(28, 28));
+    filter->setAutoRaise(true);
+    filter->setToolTip(QStringLiteral("Toiletteur"));
+    filter->setAccessibleName(QStringLiteral("Toiletteur"));
+    filter->setCursor(Qt::PointingHandCursor);
+    connect(filter, &QToolButton::clicked, this, [this, filter] {
+        ChoiceMenu::open(filter, m_main.listNomToiletteur,
+                         [this](const QString &nom) { m_main.onSelectAttenteToiletteurFilterInDialog(nom); });
+    });
+    row->setTrailing(filter);
+    return row;
+}
+
+ListTileView *ListCaseHoraireDialog::attenteRow(const ListTile &tile, int index)
+{
+    auto *row = new ListTileView;
+    const AttenteInfo attente = tile.attente ? *tile.attente : AttenteInfo();
+    const AttenteTileTexts texts = attenteTileTexts(attente, tile.position);
+    row->addTitleLine(TextLine{texts.main, Qt::black, 400, 14});
+    for (const TextLine &line : texts.second)
+        row->addTitleLine(line);
+    QToolButton *more = menuButton(QStringLiteral("attenteMenu"));
+    row->setTrailing(more);
+    connect(more, &QToolButton::clicked, this, [this, more, attente, index] {
+        ChoiceMenu::open(more, rowMenuChoices(attenteMenuEntries(attente), true),
+                         [this, index](const QString &value) {
+                             chooseThen(attenteValueClosesDialog(value), [index, value](MainCalendar *main) {
+                                 main->onSelectAttenteListTile(index, value);
+                             });
+                         });
+    });
+    return row;
 }

@@ -3,19 +3,23 @@
 #include "mainscreen/calendar/listdialogrows.h"
 #include "util/modaloverlay.h"
 
+#include <functional>
+
 class MainCalendar;
 class ListTileView;
 class QPushButton;
 class QToolButton;
 class QVBoxLayout;
 
-// The row of one tile: a list dialog row in its mode, or a history row.
+// The row of one tile: a list dialog row's texts in its mode (the dialog
+// adds its status button and menus), or a history row with its disc.
 ListTileView *makeListTileView(const ListTile &tile);
 
 // The list of the appointments behind a group, the day's cancellations or
-// the boarding cancellations: the main screen's listTileDialog, redrawn
-// through its refreshListDialog. A row tap opens the appointment; "fermer"
-// also clears the loading veil.
+// the boarding cancellations, or the waiting list: the main screen's
+// listTileDialog, redrawn through its refreshListDialog. A row tap opens the
+// appointment or books the entry; the status disc and the three dots open
+// the row's menus; "fermer" also clears the loading veil.
 class ListCaseHoraireDialog : public ModalOverlay
 {
     Q_OBJECT
@@ -31,6 +35,13 @@ public:
     QToolButton *closeIcon() const { return m_close; }
 
 private:
+    QToolButton *menuButton(const QString &objectName);
+    // The value's action, after the dialog closed when it closes it.
+    void chooseThen(bool closesDialog, const std::function<void(MainCalendar *)> &action);
+    void addAppointmentMenus(ListTileView *row, const ListTile &tile, int index);
+    ListTileView *attenteHeaderRow();
+    ListTileView *attenteRow(const ListTile &tile, int index);
+
     MainCalendar &m_main;
     QString m_title;
     QVBoxLayout *m_list;

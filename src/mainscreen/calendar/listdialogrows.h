@@ -1,8 +1,10 @@
 #pragma once
 
+#include "model/attenteInfo.h"
 #include "model/calendarCaseHoraire.h"
 
 #include <QColor>
+#include <QDateTime>
 #include <QList>
 #include <QString>
 
@@ -16,11 +18,17 @@ struct ListTile
     enum class Kind {
         CaseHoraire, // a row of the appointment list dialog, in its mode
         History,     // a past appointment of the client in hand
+        AttenteHeader, // the waiting-list dialog's groomer filter
+        Attente,       // one waiting-list entry, booked at dateHeure
+        Blank,         // an entry deleted from the open dialog
     };
     Kind kind = Kind::CaseHoraire;
     CaseHorairePtr record;
     int position = 0; // in the list, from 0
     int mode = 0;
+    // A waiting-list entry, kept by its blank row too.
+    std::shared_ptr<const AttenteInfo> attente = nullptr;
+    QDateTime dateHeure = QDateTime();
 };
 
 // "Annulation" (888, 734) or "RDV" (777), a line break and the date; no
@@ -34,6 +42,7 @@ struct TextLine
     QColor color = Qt::black;
     int weight = 400;
     double size = 14;
+    bool italic = false;
 };
 
 // The main and second texts of an appointment row by mode; none for an

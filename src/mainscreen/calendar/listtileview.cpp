@@ -103,6 +103,7 @@ QLabel *ListTileView::label(const TextLine &line, bool underlined)
     font.setPixelSize(int(line.size));
     font.setWeight(QFont::Weight(line.weight));
     font.setUnderline(underlined);
+    font.setItalic(line.italic);
     l->setFont(font);
     QPalette palette = l->palette();
     palette.setColor(QPalette::WindowText, line.color);

@@ -48,12 +48,15 @@ void AppointmentMessaging::fail(const QString &message)
 }
 
 void AppointmentMessaging::updateStatutCaseHoraire(const QString &idCaseHoraire, const QString &idStatut,
-                                                   bool showToast)
+                                                   bool showToast, std::function<void()> refused)
 {
-    post(updateCaseStatut, statutFields(license(), idCaseHoraire, idStatut), [this, showToast](const WebReply &reply) {
+    post(updateCaseStatut, statutFields(license(), idCaseHoraire, idStatut),
+         [this, showToast, refused](const WebReply &reply) {
         if (const auto failure = writeFailure(reply)) {
             if (showToast)
                 m_host.toast(*failure);
+            if (refused)
+                refused();
             return;
         }
         m_host.statusChanged();

@@ -57,8 +57,10 @@ class AppointmentMessaging : public QObject
 public:
     explicit AppointmentMessaging(MessagingHost host, QObject *parent = nullptr);
 
-    // `showToast` false: a refusal shows nothing.
-    void updateStatutCaseHoraire(const QString &idCaseHoraire, const QString &idStatut, bool showToast = true);
+    // `showToast` false: a refusal shows nothing. `refused` runs after a
+    // refusal or no reply.
+    void updateStatutCaseHoraire(const QString &idCaseHoraire, const QString &idStatut, bool showToast = true,
+                                 std::function<void()> refused = {});
     void updateBorderColorCaseHoraire(const QString &idCaseHoraire);
     virtual void sendSmsConfirmation(const CaseHoraire &ch);
     void sendSmsSoinsTermines(const CaseHoraire &ch);

@@ -22,9 +22,17 @@ namespace {
 
 const QColor kAttentePurple(0x99, 0x32, 0x99);
 
-// The client rows' menu has labels only; the waiting list's has an icon
-// per entry, purple but for the black bin.
-QList<ChoiceMenuEntry> choiceEntries(const QList<RowMenuEntry> &entries, bool icons)
+
+template <typename Record>
+const Record *recordAt(const MainCalendar &main, SectionList list, int row)
+{
+    const QList<Record> *records = main.sectionLoader()->shownAs<Record>(list);
+    return records && row >= 0 && row < records->size() ? &records->at(row) : nullptr;
+}
+
+} // namespace
+
+QList<ChoiceMenuEntry> rowMenuChoices(const QList<RowMenuEntry> &entries, bool icons)
 {
     QList<ChoiceMenuEntry> choices;
     for (const RowMenuEntry &entry : entries) {
@@ -40,15 +48,6 @@ QList<ChoiceMenuEntry> choiceEntries(const QList<RowMenuEntry> &entries, bool ic
     }
     return choices;
 }
-
-template <typename Record>
-const Record *recordAt(const MainCalendar &main, SectionList list, int row)
-{
-    const QList<Record> *records = main.sectionLoader()->shownAs<Record>(list);
-    return records && row >= 0 && row < records->size() ? &records->at(row) : nullptr;
-}
-
-} // namespace
 
 MainSectionsArea::MainSectionsArea(MainCalendar &main, QWidget *parent)
     : QWidget(parent)
@@ -272,14 +271,14 @@ void MainSectionsArea::openRowMenu(SectionList list, int row, int button)
         if (!c)
             return;
         const ClientInfo client = *c;
-        ChoiceMenu::open(m_menuAnchor, choiceEntries(clientMenuEntries(client), false),
+        ChoiceMenu::open(m_menuAnchor, rowMenuChoices(clientMenuEntries(client), false),
                          [this, client](const QString &value) { m_main.onClickMenuClient(client, value); });
     } else if (list == SectionList::Attente) {
         const auto *a = recordAt<AttenteInfo>(m_main, list, row);
         if (!a)
             return;
         const AttenteInfo attente = *a;
-        ChoiceMenu::open(m_menuAnchor, choiceEntries(attenteMenuEntries(attente), true),
+        ChoiceMenu::open(m_menuAnchor, rowMenuChoices(attenteMenuEntries(attente), true),
                          [this, attente](const QString &value) { m_main.onClickMenuAttente(attente, value); });
     }
 }

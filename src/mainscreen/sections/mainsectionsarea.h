@@ -1,6 +1,8 @@
 #pragma once
 
+#include "mainscreen/sections/sectionmenus.h"
 #include "mainscreen/sections/sectionrequests.h"
+#include "util/choicemenu.h"
 
 #include <QWidget>
 
@@ -14,6 +16,10 @@ class QLabel;
 class QStackedWidget;
 class QToolButton;
 class SectionListView;
+
+// A row menu's entries as a choice menu shows them: labels only, or with an
+// icon each, purple but for the black bin.
+QList<ChoiceMenuEntry> rowMenuChoices(const QList<RowMenuEntry> &entries, bool icons);
 
 // The body of the main screen in the list sections: the row above the
 // client list ("Afficher clients inactifs"), the waiting list's groomer

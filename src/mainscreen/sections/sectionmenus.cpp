@@ -6,17 +6,6 @@ namespace {
 
 using Kind = RowMenuAction::Kind;
 
-RowMenuAction action(Kind kind, const QString &phone = {}, const QString &message = {},
-                     const QString &address = {})
-{
-    RowMenuAction a;
-    a.kind = kind;
-    a.phone = phone;
-    a.message = message;
-    a.address = address;
-    return a;
-}
-
 RowMenuAction alert(const QString &message)
 {
     RowMenuAction a;
@@ -54,30 +43,41 @@ QList<RowMenuEntry> attenteMenuEntries(const AttenteInfo &attente)
     };
 }
 
+RowMenuAction makeRowMenuAction(RowMenuAction::Kind kind, const QString &phone, const QString &message,
+                                const QString &address)
+{
+    RowMenuAction a;
+    a.kind = kind;
+    a.phone = phone;
+    a.message = message;
+    a.address = address;
+    return a;
+}
+
 RowMenuAction clientMenuAction(const ClientInfo &client, const QString &value)
 {
     const QString bonjour = QStringLiteral("Bonjour ") + orEmpty(client.prenomClient) + QStringLiteral(",\n");
     if (value == QLatin1String("call")) {
         const QString phone = clientPhoneToDial(client);
-        return phone.isEmpty() ? RowMenuAction() : action(Kind::Call, phone);
+        return phone.isEmpty() ? RowMenuAction() : makeRowMenuAction(Kind::Call, phone);
     }
     if (value == QLatin1String("SMS")) {
         if (orEmpty(client.telCell).isEmpty())
             return alert(QStringLiteral("aucun cellulaire d'assigné"));
-        return action(Kind::Sms, orEmpty(client.telCell), bonjour);
+        return makeRowMenuAction(Kind::Sms, orEmpty(client.telCell), bonjour);
     }
     if (value == QLatin1String("email")) {
         if (orEmpty(client.courriel).isEmpty())
             return alert(QStringLiteral("Courriel non défini"));
-        return action(Kind::Mail, {}, bonjour, orEmpty(client.courriel));
+        return makeRowMenuAction(Kind::Mail, {}, bonjour, orEmpty(client.courriel));
     }
     if (value == QLatin1String("gps")) {
         if (orEmpty(client.adresseDep).isEmpty())
             return alert(QStringLiteral("adresse est vide"));
-        return action(Kind::Directions, {}, {}, orEmpty(client.adresseDep));
+        return makeRowMenuAction(Kind::Directions, {}, {}, orEmpty(client.adresseDep));
     }
     if (value == QLatin1String("merge"))
-        return action(Kind::Merge);
+        return makeRowMenuAction(Kind::Merge);
     return {};
 }
 
@@ -85,22 +85,25 @@ RowMenuAction attenteMenuAction(const AttenteInfo &attente, const QString &value
 {
     const QString bonjour = QStringLiteral("Bonjour ") + orEmpty(attente.prenomClient);
     if (value == QLatin1String("appeler"))
-        return action(Kind::Call, orEmpty(attente.tel));
+        return makeRowMenuAction(Kind::Call, orEmpty(attente.tel));
     if (value == QLatin1String("sms"))
-        return orEmpty(attente.telCell).isEmpty() ? RowMenuAction()
-                                                  : action(Kind::Sms, orEmpty(attente.telCell), bonjour);
+        return orEmpty(attente.telCell).isEmpty()
+                   ? RowMenuAction()
+                   : makeRowMenuAction(Kind::Sms, orEmpty(attente.telCell), bonjour);
     if (value == QLatin1String("courriel"))
-        return orEmpty(attente.courriel).isEmpty() ? RowMenuAction()
-                                                   : action(Kind::Mail, {}, bonjour, orEmpty(attente.courriel));
+        return orEmpty(attente.courriel).isEmpty()
+                   ? RowMenuAction()
+                   : makeRowMenuAction(Kind::Mail, {}, bonjour, orEmpty(attente.courriel));
     if (value == QLatin1String("itineraire"))
-        return orEmpty(attente.adresse).isEmpty() ? RowMenuAction()
-                                                  : action(Kind::Directions, {}, {}, orEmpty(attente.adresse));
+        return orEmpty(attente.adresse).isEmpty()
+                   ? RowMenuAction()
+                   : makeRowMenuAction(Kind::Directions, {}, {}, orEmpty(attente.adresse));
     if (value == QLatin1String("ficheClient"))
-        return action(Kind::OpenClient);
+        return makeRowMenuAction(Kind::OpenClient);
     if (value == QLatin1String("ficheAnimal"))
-        return action(Kind::OpenAnimal);
+        return makeRowMenuAction(Kind::OpenAnimal);
     if (value == QLatin1String("delete"))
-        return action(Kind::Delete);
+        return makeRowMenuAction(Kind::Delete);
     return {};
 }
 

@@ -22,7 +22,7 @@ QList<RowMenuEntry> attenteMenuEntries(const AttenteInfo &attente);
 // What a chosen entry asks for; the main screen does it.
 struct RowMenuAction
 {
-    enum class Kind { None, Call, Sms, Mail, Directions, Alert, Merge, OpenClient, OpenAnimal, Delete };
+    enum class Kind { None, Call, Sms, Mail, Directions, Alert, Merge, OpenClient, OpenAnimal, Recu, Delete };
     Kind kind = Kind::None;
     QString phone;
     QString message;
@@ -30,6 +30,8 @@ struct RowMenuAction
     QString alert;   // the alert's message
 };
 
+RowMenuAction makeRowMenuAction(RowMenuAction::Kind kind, const QString &phone = {}, const QString &message = {},
+                                const QString &address = {});
 RowMenuAction clientMenuAction(const ClientInfo &client, const QString &value);
 RowMenuAction attenteMenuAction(const AttenteInfo &attente, const QString &value);
 

@@ -1,0 +1,385 @@
+#include "calendartapstest.h"
+
+#include "mainscreen/calendar/listcasehorairedialog.h"
+#include "mainscreen/calendar/listtileview.h"
+#include "platform/handoffurls.h"
+#include "platform/osinfo.h"
+#include "util/choicemenu.h"
+
+#include "support/recordingurlhandoff.h"
+
+#include <QAbstractButton>
+#include <QToolButton>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kIds = u"getCaseHoraireByIdsV2.php"_s;
+const QString kStatut = u"updateCaseStatut.php"_s;
+const QString kSearchAttente = u"searchAttenteV2.php"_s;
+const QString kDeleteAttente = u"deleteAttente.php"_s;
+const QString kDeleteCase = u"deleteCaseHoraire.php"_s;
+const QColor kNoShow(0xD2, 0x19, 0x19);
+
+QString json(const QList<QJsonObject> &objects)
+{
+    QJsonArray array;
+    for (const QJsonObject &o : objects)
+        array.append(o);
+    return QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact));
+}
+
+QJsonObject attente(int n, const QString &idCase = u"0"_s)
+{
+    return QJsonObject{{"idAttente", QString::number(30 + n)},
+                       {"idClient", QString::number(100 + n)},
+                       {"idAnimal", QString::number(200 + n)},
+                       {"idToiletteur", "12"},
+                       {"codeDisplay", "B"},
+                       {"tempsEstime", "1.5"},
+                       {"prenomToiletteur", "Mathieu"},
+                       {"nomRace", "Caniche"},
+                       {"nomAnimal", u"Rex %1"_s.arg(n)},
+                       {"prenomClient", "Julie"},
+                       {"nomClient", "Roy"},
+                       {"tel", "5145551234"},
+                       {"telCell", "5145551234"},
+                       {"courriel", ""},
+                       {"adresse", ""},
+                       {"dateInscription", "2024-03-01 10:00:00"},
+                       {"idCase", idCase},
+                       {"dateJourCase", "2024-03-20"},
+                       {"hreDebutCase", "9.5"},
+                       {"noteDispo", ""}};
+}
+
+} // namespace
+
+class TestListDialogs : public CalendarTapsTest
+{
+    Q_OBJECT
+
+private:
+    ListCaseHoraireDialog *dialog() const
+    {
+        const auto open = openLayers<ListCaseHoraireDialog>(window);
+        return open.size() == 1 ? open.first() : nullptr;
+    }
+
+    ChoiceMenu *menu() const
+    {
+        const auto menus = openLayers<ChoiceMenu>(window);
+        return menus.size() == 1 ? menus.first() : nullptr;
+    }
+
+    void pressInDialog(const QString &label)
+    {
+        QTRY_VERIFY(findButton(window, label));
+        findButton(window, label)->click();
+    }
+
+    QString toast() const { return ToastView::current() ? ToastView::current()->message() : QString(); }
+
+    QColor discColour(int row) const
+    {
+        const StatusDiscView *disc = dialog()->rows().at(row)->findChild<StatusDiscView *>();
+        return disc ? disc->disc().fill : QColor();
+    }
+
+    // Three appointments of three clients at 11:00, listed from their group.
+    void openGroupOfThree()
+    {
+        salon.statuses.append({u"4"_s, u"No show"_s, kNoShow.name().toUpper()});
+        QList<QJsonObject> three;
+        for (int i = 0; i < 3; ++i) {
+            QJsonObject o = rdv(QString::number(601 + i), 11, 11.5, u"Client%1"_s.arg(i + 1), u"Rex"_s);
+            o.insert("idClient", u"c%1"_s.arg(i));
+            three << o;
+        }
+        cells = three;
+        openOnMathieu();
+        QTRY_VERIFY(entryIndex(u"-2000"_s) >= 0);
+        fake->reply(kIds, json(three));
+        tapEntry(u"-2000"_s);
+        QTRY_VERIFY(dialog());
+        QCOMPARE(dialog()->rows().size(), 3);
+    }
+
+    void chooseStatus(int row, const QString &label)
+    {
+        auto *button = dialog()->rows().at(row)->findChild<QAbstractButton *>(u"statutButton"_s);
+        QVERIFY(button);
+        button->click();
+        QTRY_VERIFY(menu());
+        QVERIFY(menu()->choose(label));
+    }
+
+    // The waiting list of Mathieu's column, booked at 14:45.
+    void openWaitingList(const QList<QJsonObject> &entries)
+    {
+        openOnMathieu();
+        fake->reply(kSearchAttente, json(entries));
+        main->idToiletteurCellule = u"12"_s;
+        main->dateSelected = QDateTime(QDate(2024, 3, 15), QTime(14, 45));
+        main->fillListAttenteDialog(main->dateSelected);
+        QTRY_VERIFY(dialog());
+    }
+
+    void chooseInAttenteMenu(int row, const QString &label)
+    {
+        auto *more = dialog()->rows().at(row)->findChild<QToolButton *>(u"attenteMenu"_s);
+        QVERIFY(more);
+        more->click();
+        QTRY_VERIFY(menu());
+        QVERIFY(menu()->choose(label));
+    }
+
+private slots:
+    void noShowOnRowThreeRecoloursThatRowOnly()
+    {
+        fake->reply(kStatut, u"succes"_s);
+        openGroupOfThree();
+        const QColor before = discColour(0);
+        chooseStatus(2, u"No show"_s);
+        QTRY_COMPARE(fake->count(kStatut), 1);
+        const FakeRequest posted = fake->last(kStatut);
+        QCOMPARE(posted.field(u"idCaseHoraire"_s), u"603"_s);
+        QCOMPARE(posted.field(u"idStatut"_s), u"4"_s);
+        // Still open, the third row in the status's colour, the others as they were.
+        QVERIFY(dialog());
+        QTRY_COMPARE(discColour(2), kNoShow);
+        QCOMPARE(discColour(0), before);
+        QCOMPARE(discColour(1), before);
+        QCOMPARE(main->listTileDialog.at(2).record->idStatut, u"4"_s);
+        QCOMPARE(main->listTileDialog.at(1).record->idStatut, u"1"_s);
+    }
+
+    // A status the service refuses shows why and puts the row's colour back.
+    void refusedStatusRestoresTheRow_data()
+    {
+        QTest::addColumn<bool>("answered");
+        QTest::newRow("error") << true;
+        QTest::newRow("no reply") << false;
+    }
+
+    void refusedStatusRestoresTheRow()
+    {
+        QFETCH(bool, answered);
+        if (answered)
+            fake->reply(kStatut, u"error: statut refusé"_s);
+        else
+            fake->dropConnection(kStatut);
+        openGroupOfThree();
+        const QColor before = discColour(2);
+        chooseStatus(2, u"No show"_s);
+        QTRY_COMPARE(fake->count(kStatut), 1);
+        QTRY_COMPARE(main->listTileDialog.at(2).record->idStatut, u"1"_s);
+        QTRY_COMPARE(discColour(2), before);
+        QVERIFY(dialog());
+        if (answered)
+            QTRY_COMPARE(toast(), u"error: statut refusé"_s);
+    }
+
+    // An "autonome" account hands the care-finished text to the SMS application.
+    void autonomeSoinsTerminesHandsTheTextOver()
+    {
+        RecordingUrlHandoff handoff;
+        setOsKindForTesting(OsKind::Android);
+        const auto reset = qScopeGuard([] { resetOsKindForTesting(); });
+        salon.accountType = u"autonome"_s;
+        fake->reply(kStatut, u"succes"_s);
+        openGroupOfThree();
+        QCOMPARE(main->typeCompte, u"autonome"_s);
+        main->paramApp->msgTermine = u"vNomAnimal est prêt chez vNomSalon"_s;
+        chooseStatus(2, u"Soins terminés"_s);
+        QTRY_COMPARE(fake->count(kStatut), 1);
+        QCOMPARE(fake->last(kStatut).field(u"idStatut"_s), u"8"_s);
+        QCOMPARE(handoff.clipboard, QStringList({u"Rex est prêt chez vNomSalon"_s}));
+        QTRY_VERIFY(!handoff.launched.isEmpty());
+        QCOMPARE(handoff.launched.last(),
+                 smsIntentUrl(u"5145551234"_s, u"Rex est prêt chez vNomSalon"_s, OsKind::Android));
+        QCOMPARE(fake->count(u"insertSendSms.php"_s), 0);
+    }
+
+    void annulerAsksFirst()
+    {
+        fake->reply(kStatut, u"succes"_s);
+        openGroupOfThree();
+        chooseStatus(0, u"Annuler"_s);
+        pressInDialog(u"non"_s);
+        QTest::qWait(50);
+        QCOMPARE(fake->count(kStatut), 0);
+        chooseStatus(0, u"Annuler"_s);
+        pressInDialog(u"SUPPRIMER"_s);
+        QTRY_COMPARE(fake->count(kStatut), 1);
+        QCOMPARE(fake->last(kStatut).field(u"idStatut"_s), u"99"_s);
+    }
+
+    void rowWithoutMobileGreysItsSmsEntries()
+    {
+        openGroupOfThree();
+        main->listTileDialog[1].record->telCell = u""_s;
+        main->refreshListDialog();
+        auto *button = dialog()->rows().at(1)->findChild<QAbstractButton *>(u"statutButton"_s);
+        button->click();
+        QTRY_VERIFY(menu());
+        QVERIFY(!menu()->choose(u"Sms conf."_s));
+        QVERIFY(!menu()->choose(u"Soins terminés"_s));
+    }
+
+    void deletingAnAppointmentAsksThenReloads()
+    {
+        fake->reply(kDeleteCase, u"succes"_s);
+        openGroupOfThree();
+        const int loads = fake->count(CannedSalon::kCalendar);
+        auto *more = dialog()->rows().at(1)->findChild<QToolButton *>(u"contactMenu"_s);
+        QVERIFY(more);
+        more->click();
+        QTRY_VERIFY(menu());
+        QVERIFY(menu()->choose(u"Suppression du RDV"_s));
+        QTRY_VERIFY(!dialog());
+        pressInDialog(u"SUPPRIMER"_s);
+        QTRY_COMPARE(fake->count(kDeleteCase), 1);
+        const FakeRequest posted = fake->last(kDeleteCase);
+        QCOMPARE(posted.fieldNames(), QStringList({u"license"_s, u"idCaseHoraire"_s}));
+        QCOMPARE(posted.field(u"idCaseHoraire"_s), u"602"_s);
+        QTRY_VERIFY(fake->count(CannedSalon::kCalendar) > loads);
+
+        // Refused: the reply is shown and nothing reloads.
+        fake->reply(kDeleteCase, u"error: RDV facturé"_s);
+        main->onClickDeleteCaseHoraire(u"601"_s);
+        pressInDialog(u"SUPPRIMER"_s);
+        QTRY_COMPARE(toast(), u"error: RDV facturé"_s);
+    }
+
+    void waitingListNumbersItsRowsAndCountsThem()
+    {
+        openWaitingList({attente(1), attente(2), attente(3, u"812"_s)});
+        const FakeRequest posted = fake->last(kSearchAttente);
+        QCOMPARE(posted.fieldNames(), QStringList({u"license"_s, u"search"_s, u"idToiletteur"_s}));
+        QCOMPARE(posted.field(u"search"_s), QString());
+        QCOMPARE(posted.field(u"idToiletteur"_s), u"12"_s);
+        QCOMPARE(dialog()->title(), u"  Liste\nattente"_s);
+        QCOMPARE(dialog()->rows().size(), 4);
+        QCOMPARE(dialog()->rows().at(0)->texts(), QStringList({u"Mathieu"_s}));
+        for (int i = 1; i <= 3; ++i)
+            QVERIFY(dialog()->rows().at(i)->texts().first().startsWith(u"#%1\n"_s.arg(i)));
+        QVERIFY(dialog()->rows().at(3)->texts().contains(u"Déplacement RDV du 2024-03-20 09:30"_s));
+        QVERIFY(!dialog()->rows().at(1)->texts().join(u' ').contains(u"Déplacement"_s));
+        QCOMPARE(main->nbListeAttente, 3);
+        QCOMPARE(main->nomToiletteurAttente, u"Mathieu"_s);
+        QCOMPARE(main->idToiletteurAttente, u"12"_s);
+        QVERIFY(!main->isLoadingList);
+    }
+
+    void anEmptyWaitingListShowsItsHeaderOnly()
+    {
+        openWaitingList({});
+        QCOMPARE(dialog()->rows().size(), 1);
+        QCOMPARE(main->nbListeAttente, 0);
+    }
+
+    void aFailedWaitingListOpensNothing()
+    {
+        openOnMathieu();
+        fake->reply(kSearchAttente, 500, u"erreur"_s);
+        main->fillListAttenteDialog(QDateTime(QDate(2024, 3, 15), QTime(14, 45)));
+        QTRY_COMPARE(fake->count(kSearchAttente), 1);
+        QTRY_VERIFY(!main->isLoadingList);
+        QTRY_VERIFY(!toast().isEmpty());
+        QCOMPARE(openLayers<ListCaseHoraireDialog>(window).size(), 0);
+    }
+
+    void deletingNumberTwoBlanksItsRow()
+    {
+        fake->reply(kDeleteAttente, u"succes"_s);
+        openWaitingList({attente(1), attente(2), attente(3)});
+        const QStringList first = dialog()->rows().at(1)->texts();
+        const QStringList third = dialog()->rows().at(3)->texts();
+        chooseInAttenteMenu(2, u"SUPPRIMER"_s);
+        pressInDialog(u"SUPPRIMER"_s);
+        QTRY_COMPARE(dialog()->rows().at(2)->texts(), QStringList({QString()}));
+        QCOMPARE(dialog()->rows().at(1)->texts(), first);
+        QCOMPARE(dialog()->rows().at(3)->texts(), third);
+        QTRY_COMPARE(fake->count(kDeleteAttente), 1);
+        QCOMPARE(fake->last(kDeleteAttente).field(u"idAttente"_s), u"32"_s);
+        QCOMPARE(fake->last(kDeleteAttente).field(u"license"_s), session().licenseGlobale);
+        QTRY_COMPARE(toast(), u"Supprimé"_s);
+        QCOMPARE(dialog()->rows().at(2)->texts(), QStringList({QString()}));
+    }
+
+    // Either word of failure, or no reply, puts the entry back in its row.
+    void aFailedDeletionRestoresTheRow_data()
+    {
+        QTest::addColumn<QString>("reply");
+        QTest::newRow("erreur") << u"erreur: entrée introuvable"_s;
+        QTest::newRow("error") << u"error: entry not found"_s;
+        QTest::newRow("no reply") << QString();
+    }
+
+    void aFailedDeletionRestoresTheRow()
+    {
+        QFETCH(QString, reply);
+        if (reply.isEmpty())
+            fake->dropConnection(kDeleteAttente);
+        else
+            fake->reply(kDeleteAttente, reply);
+        openWaitingList({attente(1), attente(2), attente(3)});
+        const QStringList second = dialog()->rows().at(2)->texts();
+        chooseInAttenteMenu(2, u"SUPPRIMER"_s);
+        pressInDialog(u"SUPPRIMER"_s);
+        QTRY_COMPARE(fake->count(kDeleteAttente), 1);
+        QTRY_COMPARE(dialog()->rows().at(2)->texts(), second);
+        if (!reply.isEmpty())
+            QTRY_COMPARE(toast(), reply);
+    }
+
+    void tousListsEveryGroomer()
+    {
+        openWaitingList({attente(1)});
+        auto *filter = dialog()->rows().at(0)->findChild<QToolButton *>(u"attenteDialogFilter"_s);
+        QVERIFY(filter);
+        QCOMPARE(filter->toolTip(), u"Toiletteur"_s);
+        fake->reply(kSearchAttente, json({attente(1), attente(2)}));
+        filter->click();
+        QTRY_VERIFY(menu());
+        QVERIFY(menu()->choose(u"Tous"_s));
+        QTRY_COMPARE(fake->count(kSearchAttente), 2);
+        const FakeRequest posted = fake->last(kSearchAttente);
+        QCOMPARE(posted.field(u"license"_s), session().licenseGlobale);
+        QCOMPARE(posted.field(u"search"_s), QString());
+        QCOMPARE(posted.field(u"idToiletteur"_s), u"1001"_s);
+        QTRY_COMPARE(dialog()->rows().size(), 3);
+        QCOMPARE(dialog()->rows().at(0)->texts(), QStringList({u"Tous"_s}));
+        QCOMPARE(main->idToiletteurAttente, u"1001"_s);
+        // The rows of the new list book where the first ones did.
+        QCOMPARE(main->listTileDialog.at(2).dateHeure, QDateTime(QDate(2024, 3, 15), QTime(14, 45)));
+    }
+
+    void tappingAnEntryBooksItInTheEditor_data()
+    {
+        QTest::addColumn<QString>("idCase");
+        QTest::newRow("a new appointment") << u"0"_s;
+        QTest::newRow("an appointment to move") << u"812"_s;
+    }
+
+    void tappingAnEntryBooksItInTheEditor()
+    {
+        QFETCH(QString, idCase);
+        openWaitingList({attente(1, idCase)});
+        dialog()->rows().at(1)->click();
+        QTRY_COMPARE(pages->count(u"CaseHorairePage"_s), 1);
+        const QStringList a = args(u"CaseHorairePage"_s);
+        QCOMPARE(a.at(0), idCase);
+        QCOMPARE(a.mid(2, 4), QStringList({u"Émilie,Mathieu,Chloé,Tous"_s, u"11,12,13,1001"_s, u"12"_s,
+                                           main->idToiletteurSession}));
+        QCOMPARE(a.at(7), u"2024-03-15 14:45"_s);
+        QCOMPARE(a.at(9), u"31"_s);
+        QTRY_VERIFY(!dialog());
+        QVERIFY(!main->isLoadingList);
+    }
+};
+
+QTEST_MAIN(TestListDialogs)
+#include "tst_listdialogs.moc"
