@@ -2,6 +2,7 @@
 
 #include "demoappointment.h"
 #include "demobooking.h"
+#include "democlients.h"
 #include "demoexport.h"
 #include "demomessaging.h"
 #include "demoreplies.h"
@@ -104,6 +105,9 @@ DemoService::DemoService(DemoSalon salon, QObject *parent)
     // editor's endpoints completed with their addresses.
     for (const auto &[endpoint, handler] : demoExportEndpoints(m_salon, m_sections))
         add(endpoint, handler);
+    // The client page's, over the salon's clients and animals above.
+    addClientEndpoints([this](const QString &endpoint, Handler handler) { add(endpoint, std::move(handler)); },
+                       [this](const QString &endpoint) { return m_endpoints.value(endpoint); }, m_salon);
 
     m_server.setHandler([this](const HttpRequest &request) { return route(request); });
 }
@@ -124,6 +128,7 @@ HttpAnswer DemoService::route(const HttpRequest &request)
     const QString endpoint = path.startsWith(servicePrefix) ? path.mid(servicePrefix.size()) : path;
     const HttpAnswer reply = m_pictures.handles(request)     ? m_pictures.answer(request)
                              : isDemoDistanceRequest(request) ? demoDistanceAnswer(request)
+                             : isDemoPlacesRequest(request)   ? demoPlacesAnswer(request)
                              : request.method == "POST"       ? answer(endpoint, request.formFields())
                                                               : HttpAnswer::text(QString(), 405);
     if (m_verbose)

@@ -82,9 +82,10 @@ private slots:
         QVERIFY(fabArea.bottom() < main->bottomBar()->mapTo(main, QPoint()).y());
         if (plus) {
             fabs->plusButton()->click();
-            // The breed and service editors are built; the other pages are still placeholders.
+            // The client, breed and service editors are built; the other pages are still placeholders.
             const QString opened = QString::fromLatin1(top()->metaObject()->className());
-            const QString expected = section == QLatin1String("2")   ? QStringLiteral("RacePage")
+            const QString expected = section == QLatin1String("1")   ? QStringLiteral("ClientPage")
+                                     : section == QLatin1String("2") ? QStringLiteral("RacePage")
                                      : section == QLatin1String("3") ? QStringLiteral("SoinsPage")
                                                                      : QStringLiteral("PlaceholderPage");
             QCOMPARE(opened, expected);
