@@ -119,8 +119,15 @@ void addClientEndpoints(const std::function<void(const QString &, DemoService::H
         book->saved.insert(orEmpty(client.idClient), client);
         return HttpAnswer::text(u"succes"_s);
     });
-    add(u"getAnimalFromClientV1.php"_s, [book, salonAnimals](const DemoFields &f) {
+    const DemoService::Handler recordAnimals = existing(u"getAnimalFromClientV1.php"_s);
+    add(u"getAnimalFromClientV1.php"_s, [book, salonAnimals, recordAnimals](const DemoFields &f) {
         const QString idClient = field(f, u"idClient"_s);
+        if (recordAnimals) {
+            // The record pages' own list, less the animals merged away.
+            QList<AnimalInfo> animals = animalsFromReply(recordAnimals(f));
+            animals.removeIf([&book](const AnimalInfo &a) { return book->mergedAway.contains(orEmpty(a.idAnimal)); });
+            return jsonList(animals);
+        }
         QList<AnimalInfo> animals;
         if (salonAnimals && idClient != u"0"_s) {
             // The editor's list ends with its new-animal row.
