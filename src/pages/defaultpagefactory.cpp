@@ -6,6 +6,7 @@
 #include "pages/appointment/casehorairepage.h"
 #include "pages/appointment/casenapage.h"
 #include "pages/breed/racepage.h"
+#include "pages/client/clientpage.h"
 #include "pages/expense/depensepage.h"
 #include "pages/export/exportpage.h"
 #include "pages/schedule/horairepage.h"
@@ -37,11 +38,13 @@ Page *DefaultPageFactory::caseNaPage(const QString &idCaseHoraire, const QString
     return new CaseNaPage(idCaseHoraire, idToiletteur, license, dateDebut, paramApp);
 }
 
-Page *DefaultPageFactory::clientPage(const QString &, const QString &, const QString &, const QStringList &,
-                                     const QStringList &, const QStringList &, const QStringList &,
-                                     const Settings &)
+Page *DefaultPageFactory::clientPage(const QString &idClient, const QString &license, const QString &typeCompte,
+                                     const QStringList &listIdToiletteur, const QStringList &listNomToiletteur,
+                                     const QStringList &listNomToiletteurPension,
+                                     const QStringList &listIdToiletteurPension, const Settings &paramApp)
 {
-    return new PlaceholderPage(QStringLiteral("Client"));
+    return new ClientPage(idClient, license, typeCompte, listIdToiletteur, listNomToiletteur,
+                          listNomToiletteurPension, listIdToiletteurPension, paramApp);
 }
 
 Page *DefaultPageFactory::animalPage(const QString &idAnimal, const QString &idClient, const QString &license,

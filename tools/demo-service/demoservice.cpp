@@ -3,6 +3,7 @@
 #include "demoappointment.h"
 #include "demobooking.h"
 #include "democalendaractions.h"
+#include "democlients.h"
 #include "demoexpense.h"
 #include "demoexport.h"
 #include "demolistdialogs.h"
@@ -122,6 +123,9 @@ DemoService::DemoService(DemoSalon salon, QObject *parent)
     addWaitingListEndpoints([this](const QString &endpoint, Handler handler) { add(endpoint, std::move(handler)); },
                             [this](const QString &endpoint) { return m_endpoints.value(endpoint); }, m_salon,
                             m_sections);
+    // The client page's, over the salon's clients and animals above.
+    addClientEndpoints([this](const QString &endpoint, Handler handler) { add(endpoint, std::move(handler)); },
+                       [this](const QString &endpoint) { return m_endpoints.value(endpoint); }, m_salon);
 
     m_server.setHandler([this](const HttpRequest &request) { return route(request); });
 }
@@ -142,6 +146,7 @@ HttpAnswer DemoService::route(const HttpRequest &request)
     const QString endpoint = path.startsWith(servicePrefix) ? path.mid(servicePrefix.size()) : path;
     const HttpAnswer reply = m_pictures.handles(request)     ? m_pictures.answer(request)
                              : isDemoDistanceRequest(request) ? demoDistanceAnswer(request)
+                             : isDemoPlacesRequest(request)   ? demoPlacesAnswer(request)
                              : request.method == "POST"       ? answer(endpoint, request.formFields())
                                                               : HttpAnswer::text(QString(), 405);
     if (m_verbose)

@@ -29,10 +29,6 @@ QString pageTitle(const QString &idAnimal)
                                           : QStringLiteral("Modif. animal") + QString(15, QLatin1Char(' '));
 }
 
-const QString kDatePickerHelp = QStringLiteral("Sélectionner une date");
-const QDate kFirstPickerDate(1900, 1, 1);
-const QDate kLastPickerDate(3000, 12, 31);
-
 QWidget *pair(QWidget *left, QWidget *right)
 {
     auto *row = new QWidget;
@@ -297,13 +293,8 @@ void AnimalPage::onBirthdayTap()
     // The clear button's press reaches the field too: it opens no picker.
     const bool cleared = m_birthdayCleared;
     m_birthdayCleared = false;
-    if (cleared || isClosed())
-        return;
-    DatePickerDialog::ask(this, kDatePickerHelp, birthdayPickerStart(m_anniversaire->text()), kFirstPickerDate,
-                          kLastPickerDate, [this](const QDate &day) {
-                              m_anniversaire->setText(dateFieldText(day.year(), day.month(), day.day()));
-                              setModified();
-                          });
+    if (!cleared)
+        pickDateInto(m_anniversaire, birthdayPickerStart(m_anniversaire->text()));
 }
 
 void AnimalPage::clearBirthday()
@@ -316,13 +307,8 @@ void AnimalPage::clearBirthday()
 
 void AnimalPage::onReminderTap()
 {
-    if (!m_rappelAutorise->isChecked() || !m_rappelAEnvoyer->isChecked() || isClosed())
-        return;
-    DatePickerDialog::ask(this, kDatePickerHelp, reminderPickerStart(m_dateRappel->text(), QDate::currentDate()),
-                          kFirstPickerDate, kLastPickerDate, [this](const QDate &day) {
-                              m_dateRappel->setText(dateFieldText(day.year(), day.month(), day.day()));
-                              setModified();
-                          });
+    if (m_rappelAutorise->isChecked() && m_rappelAEnvoyer->isChecked())
+        pickDateInto(m_dateRappel, reminderPickerStart(m_dateRappel->text(), QDate::currentDate()));
 }
 
 // The reminder date can be chosen only while both boxes are ticked.

@@ -16,7 +16,17 @@ constexpr int kHistoryTab = 2;
 
 QWidget *CaseHorairePage::buildHistoryTab()
 {
-    m_history = new HistoryTabWidget(*this);
+    HistoryTabHost host;
+    host.filterName = [this] { return nomAnimalFiltre; };
+    host.filterNames = [this] { return listNomAnimalFiltre; };
+    host.rows = [this] { return listCaseHoraireClient; };
+    host.rowsAvailable = [this] { return historyRowsAvailable; };
+    host.fetching = [this] { return historyFetching; };
+    host.generation = [this] { return historyGeneration; };
+    host.chooseFilter = [this](const QString &nom) { onSelectAnimalFilter(nom); };
+    host.menuChosen = [this](const CaseHoraire &ch, const QString &value, HistoryMenu) { onHistoryMenu(ch, value); };
+    host.reload = [this] { redraw(); };
+    m_history = new HistoryTabWidget(std::move(host));
     connect(m_tabBar, &TabRowBar::currentChanged, this, [this](int index) {
         if (index == kHistoryTab)
             redrawHistoryTab();
@@ -76,30 +86,6 @@ AppointmentMessaging *CaseHorairePage::messaging()
 
 void CaseHorairePage::onHistoryMenu(const CaseHoraire &ch, const QString &value)
 {
-    const auto action = historyAction(value);
-    if (!action)
-        return;
-    const QString id = orEmpty(ch.idCaseHoraire);
-    if (action->confirmCancel) {
-        showConfirmDialog(this, QStringLiteral("Suppression du RDV"),
-                          QString::fromUtf8("Êtes-vous sûr(e) de vouloir annuler cette case?"), QColor(),
-                          QStringLiteral("non"), QStringLiteral("SUPPRIMER"),
-                          [this, id, statut = action->statut] { messaging()->updateStatutCaseHoraire(id, statut); });
-        return;
-    }
-    // The status first, then the message, neither waiting for the other.
-    if (!action->statut.isEmpty())
-        messaging()->updateStatutCaseHoraire(id, action->statut);
-    using M = HistoryAction::Message;
-    switch (action->message) {
-    case M::None: break;
-    case M::SmsConfirmation: messaging()->sendSmsConfirmation(ch); break;
-    case M::SmsSoinsTermines: messaging()->sendSmsSoinsTermines(ch); break;
-    case M::CourrielRdv: messaging()->envoyerEmailRDV(ch); break;
-    case M::Recu: messaging()->envoyerRecu(ch); break;
-    case M::CellConfirmation: messaging()->sendSmsConfirmationCell(ch); break;
-    case M::CellSoinsTermines: messaging()->sendPhoneSmsSoinsTermine(ch, paramApp); break;
-    case M::CellMsg1: messaging()->sendPhoneSmsMsg1(ch); break;
-    case M::CellMsg2: messaging()->sendPhoneSmsMsg2(ch); break;
-    }
+    if (const auto action = historyAction(value))
+        HistoryTabWidget::runAction(this, messaging(), *action, ch, paramApp);
 }

@@ -1,9 +1,11 @@
 #include "pages/appointment/historytabwidget.h"
 
-#include "pages/appointment/casehorairepage.h"
+#include "mainscreen/messaging/appointmentmessaging.h"
 #include "pages/appointment/historytabrules.h"
+#include "pages/common/pressablerowwidget.h"
 #include "util/busyoverlay.h"
 #include "util/choicemenu.h"
+#include "util/dialogs.h"
 #include "util/frameicons.h"
 #include "util/theme.h"
 
@@ -99,7 +101,7 @@ const QString kAfficherMenu = QStringLiteral("Afficher menu");
 
 } // namespace
 
-HistoryTabWidget::HistoryTabWidget(CaseHorairePage &page) : m_page(page)
+HistoryTabWidget::HistoryTabWidget(HistoryTabHost host) : m_host(std::move(host))
 {
     setObjectName(QStringLiteral("historyTab"));
     auto *column = new QVBoxLayout(this);
@@ -139,7 +141,7 @@ HistoryTabWidget::HistoryTabWidget(CaseHorairePage &page) : m_page(page)
     m_note = iconButton(FrameIcon::History, Theme::primary(), QStringLiteral("Recharger les rendez-vous"));
     m_note->setObjectName(QStringLiteral("historyNote"));
     m_note->setIconSize(QSize(48, 48));
-    connect(m_note, &QToolButton::clicked, this, [this] { m_page.redraw(); });
+    connect(m_note, &QToolButton::clicked, this, [this] { m_host.reload(); });
     areaLayout->addWidget(m_note, 0, Qt::AlignCenter);
     column->addWidget(area, 1);
 
@@ -153,19 +155,20 @@ HistoryTabWidget::HistoryTabWidget(CaseHorairePage &page) : m_page(page)
 
 void HistoryTabWidget::redraw()
 {
-    m_title->setText(m_page.nomAnimalFiltre);
-    const bool available = m_page.historyRowsAvailable;
+    m_title->setText(m_host.filterName());
+    const bool available = m_host.rowsAvailable();
     m_note->setVisible(!available);
     m_scroll->setVisible(available);
-    m_busy->setBusy(available && m_page.historyFetching);
-    if (m_drawnGeneration == m_page.historyGeneration)
+    m_busy->setBusy(available && m_host.fetching());
+    if (m_drawnGeneration == m_host.generation())
         return;
-    m_drawnGeneration = m_page.historyGeneration;
+    m_drawnGeneration = m_host.generation();
     for (QWidget *row : std::as_const(m_rows))
         delete row;
     m_rows.clear();
-    for (int i = 0; i < m_page.listCaseHoraireClient.size(); ++i) {
-        QWidget *row = buildRow(i, m_page.listCaseHoraireClient.at(i));
+    m_shown = m_host.rows();
+    for (int i = 0; i < m_shown.size(); ++i) {
+        QWidget *row = buildRow(i, m_shown.at(i));
         m_rowsLayout->insertWidget(i, row);
         m_rows << row;
     }
@@ -174,7 +177,13 @@ void HistoryTabWidget::redraw()
 QWidget *HistoryTabWidget::buildRow(int index, const CaseHoraire &ch)
 {
     const HistoryTabRow texts = historyTabRow(ch);
-    auto *row = new QWidget;
+    QWidget *row = nullptr;
+    if (m_host.open) {
+        row = new PressableRowWidget([this, ch] { m_host.open(ch); });
+        row->setAccessibleName(texts.title);
+    } else {
+        row = new QWidget;
+    }
     row->setObjectName(QStringLiteral("historyRow"));
     auto *line = new QHBoxLayout(row);
     line->setContentsMargins(4, 6, 4, 6);
@@ -218,23 +227,24 @@ QToolButton *HistoryTabWidget::moreButton(int i) const
 
 void HistoryTabWidget::openFilterMenu()
 {
-    ChoiceMenu::open(m_filter, m_page.listNomAnimalFiltre,
-                     [this](const QString &nom) { m_page.onSelectAnimalFilter(nom); });
+    ChoiceMenu::open(m_filter, m_host.filterNames(), [this](const QString &nom) { m_host.chooseFilter(nom); });
 }
 
 void HistoryTabWidget::openStatusMenu(int index)
 {
-    const CaseHoraire ch = m_page.listCaseHoraireClient.value(index);
-    ChoiceMenu::open(statusButton(index), entriesOf(historyStatusMenu(ch)),
-                     [this, ch](const QString &value) { m_page.onHistoryMenu(ch, value); });
+    const CaseHoraire ch = m_shown.value(index);
+    ChoiceMenu::open(statusButton(index), entriesOf(historyStatusMenu(ch)), [this, ch](const QString &value) {
+        m_host.menuChosen(ch, value, HistoryMenu::Status);
+    });
 }
 
 void HistoryTabWidget::openActionMenu(int index)
 {
-    const CaseHoraire ch = m_page.listCaseHoraireClient.value(index);
+    const CaseHoraire ch = m_shown.value(index);
     const QList<HistoryMenuItem> items = historyActionMenu(ch);
-    ChoiceMenu *menu = ChoiceMenu::open(moreButton(index), entriesOf(items),
-                                        [this, ch](const QString &value) { m_page.onHistoryMenu(ch, value); });
+    ChoiceMenu *menu = ChoiceMenu::open(moreButton(index), entriesOf(items), [this, ch](const QString &value) {
+        m_host.menuChosen(ch, value, HistoryMenu::Actions);
+    });
     // "SMS" itself only closes the menu; its dots open the SMS sub-menu.
     const int sms = int(items.size()) - 1;
     if (!menu || sms >= menu->entries().size())
@@ -254,7 +264,35 @@ void HistoryTabWidget::openActionMenu(int index)
 
 void HistoryTabWidget::openSmsMenu(int index)
 {
-    const CaseHoraire ch = m_page.listCaseHoraireClient.value(index);
-    ChoiceMenu::open(moreButton(index), entriesOf(historySmsMenu()),
-                     [this, ch](const QString &value) { m_page.onHistoryMenu(ch, value); });
+    const CaseHoraire ch = m_shown.value(index);
+    ChoiceMenu::open(moreButton(index), entriesOf(historySmsMenu()), [this, ch](const QString &value) {
+        m_host.menuChosen(ch, value, HistoryMenu::Sms);
+    });
+}
+
+void HistoryTabWidget::runAction(QWidget *context, AppointmentMessaging *messaging, const HistoryAction &action,
+                                 const CaseHoraire &ch, const std::optional<ParamAppInfo> &settings)
+{
+    const QString id = orEmpty(ch.idCaseHoraire);
+    if (action.confirmCancel) {
+        showConfirmDialog(context, QStringLiteral("Suppression du RDV"),
+                          QString::fromUtf8("Êtes-vous sûr(e) de vouloir annuler cette case?"), QColor(),
+                          QStringLiteral("non"), QStringLiteral("SUPPRIMER"),
+                          [messaging, id, statut = action.statut] { messaging->updateStatutCaseHoraire(id, statut); });
+        return;
+    }
+    if (!action.statut.isEmpty())
+        messaging->updateStatutCaseHoraire(id, action.statut);
+    using M = HistoryAction::Message;
+    switch (action.message) {
+    case M::None: break;
+    case M::SmsConfirmation: messaging->sendSmsConfirmation(ch); break;
+    case M::SmsSoinsTermines: messaging->sendSmsSoinsTermines(ch); break;
+    case M::CourrielRdv: messaging->envoyerEmailRDV(ch); break;
+    case M::Recu: messaging->envoyerRecu(ch); break;
+    case M::CellConfirmation: messaging->sendSmsConfirmationCell(ch); break;
+    case M::CellSoinsTermines: messaging->sendPhoneSmsSoinsTermine(ch, settings); break;
+    case M::CellMsg1: messaging->sendPhoneSmsMsg1(ch); break;
+    case M::CellMsg2: messaging->sendPhoneSmsMsg2(ch); break;
+    }
 }

@@ -1,26 +1,52 @@
 #pragma once
 
 #include "model/casehoraire.h"
+#include "model/paramAppInfo.h"
+#include "pages/appointment/historytabrules.h"
 
 #include <QList>
+#include <QStringList>
 #include <QWidget>
 
+#include <functional>
+
+class AppointmentMessaging;
 class BusyOverlay;
-class CaseHorairePage;
 class QLabel;
 class QScrollArea;
 class QToolButton;
 class QVBoxLayout;
 
-// The editor's "RDV" tab: the animal filter over the client's appointments,
-// each row with its status disc, price and menus. It reads the page's state
-// and calls the page's methods.
+// The menu a choice came from.
+enum class HistoryMenu { Status, Actions, Sms };
+
+// What the tab reads of the page it serves and calls on it.
+struct HistoryTabHost
+{
+    std::function<QString()> filterName;
+    std::function<QStringList()> filterNames;
+    std::function<QList<CaseHoraire>()> rows;
+    // The latest request answered with a list; and one is on its way.
+    std::function<bool()> rowsAvailable;
+    std::function<bool()> fetching;
+    // Changes each time the rows are replaced.
+    std::function<int()> generation;
+    std::function<void(const QString &nom)> chooseFilter;
+    std::function<void(const CaseHoraire &ch, const QString &value, HistoryMenu menu)> menuChosen;
+    std::function<void()> reload;
+    // A press on a row; rows are not pressed without it.
+    std::function<void(const CaseHoraire &ch)> open;
+};
+
+// The "RDV" tab of the editor and of the client page: the animal filter over
+// the client's appointments, each row with its status disc, price and menus.
+// It reads the page's state and calls the page's methods through its host.
 class HistoryTabWidget : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit HistoryTabWidget(CaseHorairePage &page);
+    explicit HistoryTabWidget(HistoryTabHost host);
 
     // Follows the page's state: the filter's name, the rows, the busy veil.
     void redraw();
@@ -35,6 +61,12 @@ public:
     QToolButton *statusButton(int i) const;
     QToolButton *moreButton(int i) const;
 
+    // Runs a menu's action on `ch` for the page `context`: the cancellation
+    // asked first; otherwise the status posted, then the message started,
+    // neither waiting for the other.
+    static void runAction(QWidget *context, AppointmentMessaging *messaging, const HistoryAction &action,
+                          const CaseHoraire &ch, const std::optional<ParamAppInfo> &settings);
+
 private:
     QWidget *buildRow(int index, const CaseHoraire &ch);
     void openFilterMenu();
@@ -42,7 +74,8 @@ private:
     void openActionMenu(int index);
     void openSmsMenu(int index);
 
-    CaseHorairePage &m_page;
+    HistoryTabHost m_host;
+    QList<CaseHoraire> m_shown;
     QLabel *m_title = nullptr;
     QToolButton *m_filter = nullptr;
     QScrollArea *m_scroll = nullptr;

@@ -116,3 +116,21 @@ void chooseAnimalFilter(AnimalFilter &filter, const QString &nom)
     filter.nom = nom;
     filter.idAnimal = orEmpty(filter.animals.at(at).idAnimal);
 }
+
+std::optional<ClientMenuAction> clientMenuAction(const QString &value, bool statusMenu, const QString &typeCompte)
+{
+    const std::optional<HistoryAction> action = historyAction(value);
+    if (!action)
+        return std::nullopt;
+    ClientMenuAction chosen{*action};
+    if (!statusMenu || typeCompte != QLatin1String("autonome"))
+        return chosen;
+    using M = HistoryAction::Message;
+    if (chosen.action.message == M::SmsConfirmation)
+        chosen.action.message = M::CellConfirmation;
+    else if (chosen.action.message == M::SmsSoinsTermines) {
+        chosen.action.message = M::None;
+        chosen.soinsTerminesToSmsApplication = true;
+    }
+    return chosen;
+}

@@ -3,10 +3,13 @@
 #include "model/animalInfo.h"
 #include "model/clientInfo.h"
 #include "net/webreply.h"
+#include "pages/appointment/historytabrules.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 // What the client page decides without its widgets: the form a record
 // fills, the form's checks, what a save or merge reply means, and the RDV
@@ -93,3 +96,14 @@ struct AnimalFilter
 AnimalFilter animalFilterFromRecords(const QList<AnimalInfo> &records);
 // Choosing a name selects the first record of that name.
 void chooseAnimalFilter(AnimalFilter &filter, const QString &nom);
+
+// What a choice of an appointment row's menus does: the history rows' action,
+// except that on an "autonome" account the status disc's messages go to the
+// SMS application rather than through the service.
+struct ClientMenuAction
+{
+    HistoryAction action;
+    // The care-finished text goes to the SMS application (no status "8" again).
+    bool soinsTerminesToSmsApplication = false;
+};
+std::optional<ClientMenuAction> clientMenuAction(const QString &value, bool statusMenu, const QString &typeCompte);

@@ -1,7 +1,9 @@
 #include "pages/common/recordpage.h"
 
+#include "pages/common/formrules.h"
 #include "pages/common/recordappbar.h"
 #include "util/busyoverlay.h"
+#include "util/datepickerdialog.h"
 #include "util/dialogs.h"
 #include "util/formfieldwidget.h"
 #include "util/numbers.h"
@@ -103,6 +105,17 @@ void RecordPage::formatMoneyWhenLeft(FormFieldWidget *field)
     });
 }
 
+void RecordPage::pickDateInto(FormFieldWidget *field, const QDate &start)
+{
+    if (isClosed())
+        return;
+    DatePickerDialog::ask(this, QStringLiteral("Sélectionner une date"), start, QDate(1900, 1, 1),
+                          QDate(3000, 12, 31), [this, field](const QDate &day) {
+                              field->setText(dateFieldText(day.year(), day.month(), day.day()));
+                              setModified();
+                          });
+}
+
 void RecordPage::formatWholeWhenEntered(FormFieldWidget *field)
 {
     connect(field, &FormFieldWidget::focusChanged, field, [field](bool focused) {
@@ -175,7 +188,7 @@ void RecordPage::saveAnswered(const WebReply &reply)
     const SaveReplyReading reading = readSaveReply(reply, saveReplyRules());
     if (reading.saved) {
         saveSucceeded();
-        closePage(QStringLiteral("saved"));
+        saveAccepted(reply);
         return;
     }
     textToast(this, reading.toast);
@@ -184,6 +197,11 @@ void RecordPage::saveAnswered(const WebReply &reply)
 void RecordPage::setFormBusy(bool busy)
 {
     m_overlay->setBusy(busy || m_saving);
+}
+
+void RecordPage::saveAccepted(const WebReply &)
+{
+    closePage(QStringLiteral("saved"));
 }
 
 void RecordPage::setSaving(bool saving)

@@ -5,6 +5,7 @@
 #include "pages/common/savereply.h"
 #include "util/frameicons.h"
 
+#include <QDate>
 #include <QList>
 #include <QString>
 
@@ -69,8 +70,11 @@ protected:
     virtual SaveReplyRules saveReplyRules() const = 0;
     // Right after the request left, before its reply.
     virtual void savePosted() {}
-    // The service accepted the save; the page closes right after.
+    // The service accepted the save, before the page closes or carries on.
     virtual void saveSucceeded() {}
+    // The service accepted the save: the page closes with "saved", unless
+    // the page carries on with the record saved.
+    virtual void saveAccepted(const WebReply &reply);
 
     void setModified(bool modified = true) { m_modified = modified; }
     // The busy overlay over the form for other work than the save (a
@@ -89,6 +93,9 @@ protected:
     // as typed until then).
     static void formatMoneyWhenLeft(FormFieldWidget *field);
     static void formatWholeWhenEntered(FormFieldWidget *field);
+    // The date picker (1900 to 3000) opened at `start`: the day chosen is
+    // written in the field as year-month-day, a change of the record.
+    void pickDateInto(FormFieldWidget *field, const QDate &start);
 
     // An existing record is saved over only once its load has answered:
     // until then the form may be empty, and posting it would blank the

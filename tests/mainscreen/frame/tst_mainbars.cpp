@@ -82,10 +82,11 @@ private slots:
         QVERIFY(fabArea.bottom() < main->bottomBar()->mapTo(main, QPoint()).y());
         if (plus) {
             fabs->plusButton()->click();
-            // The breed, service, template, waiting-list entry and expense editors are built; the other
+            // The client, breed, service, template, waiting-list entry and expense editors are built; the other
             // pages are still placeholders.
             const QString opened = QString::fromLatin1(top()->metaObject()->className());
-            const QString expected = section == QLatin1String("2")               ? QStringLiteral("RacePage")
+            const QString expected = section == QLatin1String("1")               ? QStringLiteral("ClientPage")
+                                     : section == QLatin1String("2")             ? QStringLiteral("RacePage")
                                      : section == QLatin1String("3")             ? QStringLiteral("SoinsPage")
                                      : section == QLatin1String("modeleHoraire") ? QStringLiteral("ModeleHorairePage")
                                      : section == QLatin1String("listeAttente")  ? QStringLiteral("AttentePage")

@@ -195,6 +195,42 @@ private slots:
         QCOMPARE(mergeBarText(a), QStringLiteral("Fusionner \nPistache \nCaniche \nAvec..."));
     }
 
+    void menuChoices_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("statusMenu");
+        QTest::addColumn<QString>("typeCompte");
+        QTest::addColumn<QString>("statut");
+        QTest::addColumn<int>("message");
+        QTest::addColumn<bool>("soinsTerminesToSmsApp");
+        using M = HistoryAction::Message;
+        const QString autonome = QStringLiteral("autonome");
+        const QString admin = QStringLiteral("admin");
+        QTest::newRow("autonome disc: confirmation to the SMS app")
+            << "smsConfirmation" << true << autonome << "2" << int(M::CellConfirmation) << false;
+        QTest::newRow("autonome actions: confirmation through the service")
+            << "smsConfirmation" << false << autonome << "2" << int(M::SmsConfirmation) << false;
+        QTest::newRow("other account disc: through the service")
+            << "smsConfirmation" << true << admin << "2" << int(M::SmsConfirmation) << false;
+        QTest::newRow("autonome disc: care finished to the SMS app")
+            << "soinsTermines" << true << autonome << "8" << int(M::None) << true;
+        QTest::newRow("other account disc: care finished through the service")
+            << "soinsTermines" << true << admin << "8" << int(M::SmsSoinsTermines) << false;
+        QTest::newRow("autonome disc: plain status") << "confirmer" << true << autonome << "3" << int(M::None) << false;
+    }
+    void menuChoices()
+    {
+        QFETCH(QString, value);
+        QFETCH(bool, statusMenu);
+        QFETCH(QString, typeCompte);
+        const auto chosen = clientMenuAction(value, statusMenu, typeCompte);
+        QVERIFY(chosen);
+        QTEST(chosen->action.statut, "statut");
+        QTEST(int(chosen->action.message), "message");
+        QTEST(chosen->soinsTerminesToSmsApplication, "soinsTerminesToSmsApp");
+        QVERIFY(!clientMenuAction(QStringLiteral("sms"), false, typeCompte));
+    }
+
     void animalFilter()
     {
         AnimalFilter filter = animalFilterFromRecords({animal("8", "A"), animal("9", "B"), animal("-1", "x")});
