@@ -8,6 +8,7 @@
 #include "pages/breed/racepage.h"
 #include "pages/export/exportpage.h"
 #include "pages/service/soinspage.h"
+#include "pages/settings/paramapppage.h"
 
 Page *DefaultPageFactory::mainCalendar(const QString &license)
 {
@@ -81,9 +82,9 @@ Page *DefaultPageFactory::depensePage(const QString &, const QString &, const Se
     return new PlaceholderPage(QStringLiteral("Dépense"));
 }
 
-Page *DefaultPageFactory::paramAppPage(const QString &)
+Page *DefaultPageFactory::paramAppPage(const QString &license)
 {
-    return new PlaceholderPage(QStringLiteral("Paramètres"));
+    return new ParamAppPage(license);
 }
 
 Page *DefaultPageFactory::exportPage(const QString &license, const QStringList &listIdToiletteur,

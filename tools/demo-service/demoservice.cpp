@@ -5,6 +5,7 @@
 #include "demoexport.h"
 #include "demomessaging.h"
 #include "demoreplies.h"
+#include "demosettings.h"
 
 #include <QDate>
 #include <QJsonArray>
@@ -100,6 +101,8 @@ DemoService::DemoService(DemoSalon salon, QObject *parent)
                         m_salon);
     addMessagingEndpoints([this](const QString &endpoint, Handler handler) { add(endpoint, std::move(handler)); },
                           m_salon);
+    addSettingsEndpoints([this](const QString &endpoint, Handler handler) { add(endpoint, std::move(handler)); },
+                         m_salon);
     // The export page's files and saved queries, over the appointments the
     // editor's endpoints completed with their addresses.
     for (const auto &[endpoint, handler] : demoExportEndpoints(m_salon, m_sections))
