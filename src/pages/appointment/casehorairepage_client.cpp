@@ -6,7 +6,7 @@
 
 #include "pages/appointment/casehorairerequests.h"
 #include "pages/appointment/picturetilebutton.h"
-#include "platform/placesautocomplete.h"
+#include "pages/common/addressfieldwidget.h"
 #include "util/choicemenu.h"
 #include "util/dialogs.h"
 #include "util/formfieldwidget.h"
@@ -73,23 +73,7 @@ void CaseHorairePage::connectClientAnimalParts()
     telMaisonController->setCheck([this](const QString &text) { return phoneError(text, telCellController->text()); });
     telCellController->setCheck([this](const QString &text) { return phoneError(text, telMaisonController->text()); });
 
-    m_adresseBox = new TypeAheadPopup(adresseDepController->lineEdit(), [this](const QString &) {
-        QList<Suggestion> tiles;
-        for (const QString &adresse : std::as_const(listAdresseSuggeree))
-            tiles.append({adresse, QString()});
-        return tiles;
-    });
-    m_adresseBox->setMinimumChars(2);
-    m_adresseBox->setColors(kLightBlue, Qt::black);
-    connect(adresseDepController->lineEdit(), &QLineEdit::textEdited, this,
-            [this](const QString &text) { autoCompleteSearch(text); });
-    connect(m_adresseBox, &TypeAheadPopup::chosen, this, [this](int row) {
-        if (row >= listAdresseSuggeree.size())
-            return;
-        isModified = true;
-        adresseDepController->setText(listAdresseSuggeree.at(row));
-    });
-    connect(adresseDepController->lineEdit(), &QLineEdit::returnPressed, this, &CaseHorairePage::onSubmitAdresse);
+    connect(adresseDepController, &AddressFieldWidget::changed, this, [this] { isModified = true; });
 
     m_animalMenu->setEnabled(true);
     connect(m_animalMenu, &QToolButton::clicked, this, [this] {
@@ -162,10 +146,11 @@ void CaseHorairePage::fillClientFieldsByClientInfo(const std::optional<ClientInf
 void CaseHorairePage::clearClientFields()
 {
     rechercheClientController->setText(QString());
-    for (FormFieldWidget *field : {telMaisonController, telCellController, prenomClientController,
-                                   nomClientController, adresseDepController, courrielController,
-                                   noteClientController, noteClient2Controller, noteClient3Controller,
-                                   noteClient4Controller})
+    const std::initializer_list<FormFieldWidget *> clientFields{
+        telMaisonController,  telCellController,     prenomClientController, nomClientController,
+        adresseDepController, courrielController,    noteClientController,   noteClient2Controller,
+        noteClient3Controller, noteClient4Controller};
+    for (FormFieldWidget *field : clientFields)
         field->setText(QString());
     isNouveauClient = true;
     idClient = QStringLiteral("0");
@@ -285,22 +270,7 @@ void CaseHorairePage::onTempsExtraFocusChanged(bool hasFocus)
     calculDuree();
 }
 
-void CaseHorairePage::autoCompleteSearch(const QString &text)
+TypeAheadPopup *CaseHorairePage::adresseSuggestionBox() const
 {
-    if (!m_places)
-        m_places = new PlacesAutocomplete(this);
-    m_places->search(text, [this](const QString &answered, const QStringList &descriptions) {
-        listAdresseSuggeree = descriptions;
-        adresseRepondue = answered;
-        m_adresseBox->refresh();
-    });
-}
-
-void CaseHorairePage::onSubmitAdresse()
-{
-    isModified = true;
-    // The first suggestion stands for the text only when it answers it.
-    if (!listAdresseSuggeree.isEmpty()
-        && adresseRepondue.trimmed() == adresseDepController->text().trimmed())
-        adresseDepController->setText(listAdresseSuggeree.first());
+    return adresseDepController->suggestionBox();
 }

@@ -3,6 +3,7 @@
 #include "pages/appointment/casehorairepage.h"
 
 #include "pages/appointment/editorwidgets.h"
+#include "pages/common/addressfieldwidget.h"
 #include "pages/appointment/picturetilebutton.h"
 #include "pages/appointment/soinsextratagswidget.h"
 #include "util/choicemenu.h"
@@ -145,7 +146,7 @@ QWidget *CaseHorairePage::buildInfosTab()
     client->addWidget(noteClientController);
 
     // A type-ahead field: typing alone is no change of the appointment.
-    adresseDepController = new FormFieldWidget(Langue::adresse());
+    adresseDepController = new AddressFieldWidget(Langue::adresse());
     adresseDepController->setObjectName(QStringLiteral("adresseDep"));
     adresseDepController->setTextPixelSize(13);
     QLabel *home = iconLabel(FrameIcon::Home, couleurClient);
