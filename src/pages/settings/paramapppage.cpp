@@ -1,6 +1,7 @@
 #include "pages/settings/paramapppage.h"
 
 #include "mainscreen/sessionrequests.h"
+#include "pages/common/addressfieldwidget.h"
 #include "pages/settings/paramapprequests.h"
 #include "platform/osinfo.h"
 #include "util/datetimesheetdialog.h"
@@ -118,12 +119,11 @@ FormFieldWidget *ParamAppPage::buildField(const ParamAppSetting &setting)
 
 FormFieldWidget *ParamAppPage::buildAdresseField(const ParamAppSetting &setting)
 {
-    auto *field = new FormFieldWidget(setting.label);
+    auto *field = new AddressFieldWidget(setting.label);
     auto *home = new QLabel;
     home->setPixmap(frameIcon(FrameIcon::Home, Theme::primary()).pixmap(24, 24));
     field->addLeading(home);
-    field->lineEdit()->setInputMethodHints(Qt::ImhNoAutoUppercase);
-    connect(field->lineEdit(), &QLineEdit::returnPressed, this, [this] { setModified(); });
+    connect(field, &AddressFieldWidget::changed, this, [this] { setModified(); });
     return field;
 }
 

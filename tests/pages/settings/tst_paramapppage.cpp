@@ -3,11 +3,13 @@
 #include "support/testenv.h"
 #include "support/widgettest.h"
 
+#include "pages/common/addressfieldwidget.h"
 #include "pages/settings/paramapppage.h"
 #include "platform/osinfo.h"
 #include "util/alertdialog.h"
 #include "util/datetimepickerdialog.h"
 #include "util/datetimesheetdialog.h"
+#include "util/typeaheadpopup.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -428,6 +430,29 @@ private slots:
         QTRY_VERIFY(host->closed());
         QCOMPARE(host->result(), std::nullopt);
         QVERIFY(openLayers<AlertDialog>(page).isEmpty());
+    }
+
+    void aChosenAddressIsAChange()
+    {
+        openLoaded();
+        auto *adresse = qobject_cast<AddressFieldWidget *>(param->formField(u"adresse"_s));
+        QVERIFY(adresse);
+        // The suggestions show under a field that has the focus.
+        page->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(page));
+        adresse->lineEdit()->setFocus();
+        QTRY_VERIFY(adresse->lineEdit()->hasFocus());
+        adresse->lineEdit()->selectAll();
+        QTest::keyClicks(adresse->lineEdit(), u"12 Rue"_s);
+        adresse->showSuggestions(u"12 Rue"_s, {u"12 Rue Laval, Montreal, QC"_s, u"12 Rue Laval, Quebec, QC"_s});
+        QTRY_COMPARE(adresse->suggestionBox()->count(), 2);
+        QVERIFY(!param->isModified());
+        adresse->suggestionBox()->choose(1);
+        QCOMPARE(adresse->text(), u"12 Rue Laval, Quebec, QC"_s);
+        QVERIFY(param->isModified());
+        pressSaveIcon(param);
+        QTRY_VERIFY(host->closed());
+        QCOMPARE(saved().field(u"adresseInitiale"_s), u"12 Rue Laval, Quebec, QC"_s);
     }
 
     void enterInTheAddressIsAChange()
