@@ -7,6 +7,7 @@
 #include "pages/appointment/casehorairerequests.h"
 #include "pages/appointment/picturetilebutton.h"
 #include "pages/common/addressfieldwidget.h"
+#include "pages/common/clientpartwidget.h"
 #include "util/choicemenu.h"
 #include "util/dialogs.h"
 #include "util/formfieldwidget.h"
@@ -19,32 +20,10 @@
 
 using namespace CaseHoraireRequests;
 
-namespace {
-
-const QColor kLightBlue(0xBB, 0xDE, 0xFB);
-
-QList<Suggestion> clientTiles(const QList<ClientInfo> &clients)
-{
-    QList<Suggestion> tiles;
-    tiles.reserve(clients.size());
-    for (const ClientInfo &c : clients) {
-        tiles.append({orEmpty(c.prenomClient) + QLatin1Char(' ') + orEmpty(c.nomClient),
-                      QStringLiteral("M:") + orEmpty(c.telMaison) + QStringLiteral("  C:") + orEmpty(c.telCell)});
-    }
-    return tiles;
-}
-
-} // namespace
-
 void CaseHorairePage::connectClientAnimalParts()
 {
-    m_clientBox = new TypeAheadPopup(rechercheClientController, [this](const QString &text) {
-        return clientTiles(clientSuggestions(text, false));
-    });
-    m_clientBox->setMinimumChars(1);
-    m_clientBox->setHideWhenEmpty(false);
-    m_clientBox->setNoResultText(QStringLiteral("Aucun résultat"));
-    m_clientBox->setColors(Theme::primary(), Qt::white);
+    m_clientBox = clientSearchPopup(rechercheClientController,
+                                    [this](const QString &text) { return clientSuggestions(text, false); });
     connect(m_clientBox, &TypeAheadPopup::chosen, this, [this](int row) {
         const QList<ClientInfo> found = clientSuggestions(rechercheClientController->text(), false);
         if (row < found.size())
@@ -54,11 +33,8 @@ void CaseHorairePage::connectClientAnimalParts()
             [this] { onSubmitClientSearch(rechercheClientController->text(), false); });
 
     for (FormFieldWidget *phone : {telMaisonController, telCellController}) {
-        auto *box = new TypeAheadPopup(phone->lineEdit(), [this](const QString &text) {
-            return clientTiles(clientSuggestions(text, true));
-        });
-        box->setMinimumChars(2);
-        box->setColors(kLightBlue, Qt::black);
+        TypeAheadPopup *box =
+            clientPhonePopup(phone->lineEdit(), [this](const QString &text) { return clientSuggestions(text, true); });
         connect(box, &TypeAheadPopup::chosen, this, [this, phone](int row) {
             const QList<ClientInfo> found = clientSuggestions(phone->text(), true);
             if (row < found.size())
