@@ -12,6 +12,7 @@
 #include "pages/schedule/horairepage.h"
 #include "pages/schedule/modelehorairepage.h"
 #include "pages/service/soinspage.h"
+#include "pages/settings/paramapppage.h"
 #include "pages/waitinglist/attentepage.h"
 
 Page *DefaultPageFactory::mainCalendar(const QString &license)
@@ -94,9 +95,9 @@ Page *DefaultPageFactory::depensePage(const QString &idDepense, const QString &l
     return new DepensePage(idDepense, license, paramApp);
 }
 
-Page *DefaultPageFactory::paramAppPage(const QString &)
+Page *DefaultPageFactory::paramAppPage(const QString &license)
 {
-    return new PlaceholderPage(QStringLiteral("Paramètres"));
+    return new ParamAppPage(license);
 }
 
 Page *DefaultPageFactory::exportPage(const QString &license, const QStringList &listIdToiletteur,

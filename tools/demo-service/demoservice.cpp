@@ -10,6 +10,7 @@
 #include "demomessaging.h"
 #include "demoreplies.h"
 #include "demoschedule.h"
+#include "demosettings.h"
 #include "demowaitinglist.h"
 
 #include <QDate>
@@ -110,6 +111,8 @@ DemoService::DemoService(DemoSalon salon, QObject *parent)
         [this](const QString &endpoint, Handler handler) { add(endpoint, std::move(handler)); }, m_salon);
     addListDialogEndpoints([this](const QString &endpoint, Handler handler) { add(endpoint, std::move(handler)); },
                            m_salon);
+    addSettingsEndpoints([this](const QString &endpoint, Handler handler) { add(endpoint, std::move(handler)); },
+                         m_salon);
     // The export page's files and saved queries, over the appointments the
     // editor's endpoints completed with their addresses.
     for (const auto &[endpoint, handler] : demoExportEndpoints(m_salon, m_sections))
