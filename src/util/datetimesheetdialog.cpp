@@ -94,6 +94,8 @@ DateTimeSheetDialog::DateTimeSheetDialog(QWidget *context, const QDateTime &init
         caption->setStyleSheet(QStringLiteral("color: #616161; font-size: 12px;"));
         grid->addWidget(caption, 0, i);
         grid->addWidget(columns.at(i).second, 1, i);
+        if (i < 3)
+            m_dateColumns << caption << columns.at(i).second;
     }
     grid->setColumnStretch(1, 2);
     layout->addLayout(grid);
@@ -153,9 +155,19 @@ void DateTimeSheetDialog::accept()
     });
 }
 
+void DateTimeSheetDialog::showTimeOnly()
+{
+    m_timeOnly = true;
+    for (QWidget *column : std::as_const(m_dateColumns))
+        column->hide();
+    m_summary->setText(summary());
+}
+
 QString DateTimeSheetDialog::summary() const
 {
     const QDateTime shown = value();
+    if (m_timeOnly)
+        return shown.time().toString(QStringLiteral("HH:mm"));
     return french().toString(shown.date(), QStringLiteral("dddd d MMMM yyyy")) + QStringLiteral(", ")
            + shown.time().toString(QStringLiteral("HH:mm"));
 }

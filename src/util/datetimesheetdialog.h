@@ -3,6 +3,7 @@
 #include "util/modaloverlay.h"
 
 #include <QDateTime>
+#include <QList>
 
 #include <functional>
 #include <optional>
@@ -38,8 +39,13 @@ public:
     void setValue(const QDateTime &value);
     // Presses "OK".
     void accept();
-    // The choice as the sheet writes it out: "vendredi 15 mars 2024, 09:30".
+    // The choice as the sheet writes it out: "vendredi 15 mars 2024, 09:30",
+    // or "09:30" with the time alone.
     QString summary() const;
+    // Only the hour and minute columns: the day stays the initial one.
+    void showTimeOnly();
+    QComboBox *hourColumn() const { return m_hour; }
+    QComboBox *minuteColumn() const { return m_minute; }
 
 protected:
     void placeContent() override;
@@ -56,6 +62,8 @@ private:
     QComboBox *m_hour;
     QComboBox *m_minute;
     QLabel *m_summary;
+    QList<QWidget *> m_dateColumns;
+    bool m_timeOnly = false;
     bool m_updating = false;
     std::function<void(const QDateTime &)> m_chosen;
 };

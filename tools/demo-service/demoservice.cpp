@@ -3,8 +3,10 @@
 #include "demoappointment.h"
 #include "demobooking.h"
 #include "demoexport.h"
+#include "demoschedule.h"
 #include "demomessaging.h"
 #include "demoreplies.h"
+#include "demowaitinglist.h"
 
 #include <QDate>
 #include <QJsonArray>
@@ -104,6 +106,13 @@ DemoService::DemoService(DemoSalon salon, QObject *parent)
     // editor's endpoints completed with their addresses.
     for (const auto &[endpoint, handler] : demoExportEndpoints(m_salon, m_sections))
         add(endpoint, handler);
+    // The schedule templates' rows and saves, and their application to the calendar.
+    for (const auto &[endpoint, handler] : demoScheduleEndpoints(m_salon, m_sections))
+        add(endpoint, handler);
+    // The waiting-list entry page, over the editor's clients and entry and the sections' list.
+    addWaitingListEndpoints([this](const QString &endpoint, Handler handler) { add(endpoint, std::move(handler)); },
+                            [this](const QString &endpoint) { return m_endpoints.value(endpoint); }, m_salon,
+                            m_sections);
 
     m_server.setHandler([this](const HttpRequest &request) { return route(request); });
 }

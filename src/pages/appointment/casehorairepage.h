@@ -32,7 +32,7 @@ class BusyOverlay;
 class HistoryTabWidget;
 class FormFieldWidget;
 class PictureTileButton;
-class PlacesAutocomplete;
+class AddressFieldWidget;
 class TypeAheadPopup;
 class QLabel;
 class QLineEdit;
@@ -159,9 +159,6 @@ public:
     // Counts the animal choices, so that a picture arriving for an earlier
     // animal changes no slot.
     int animalChoice = 0;
-    // The address suggestions of the last answered text, and that text.
-    QStringList listAdresseSuggeree;
-    QString adresseRepondue;
     // A save is posted and its reply not in: the save buttons wait.
     bool isSaving = false;
     // The page's result once saved, while the waiting-list question is open.
@@ -175,7 +172,7 @@ public:
     FormFieldWidget *telCellController = nullptr;
     FormFieldWidget *prenomClientController = nullptr;
     FormFieldWidget *nomClientController = nullptr;
-    FormFieldWidget *adresseDepController = nullptr;
+    AddressFieldWidget *adresseDepController = nullptr;
     FormFieldWidget *courrielController = nullptr;
     FormFieldWidget *noteClientController = nullptr;
     FormFieldWidget *noteClient2Controller = nullptr;
@@ -237,8 +234,6 @@ public:
     void onSubmitClientSearch(const QString &text, bool phoneMode);
     void onTarifExtraFocusChanged(bool hasFocus);
     void onTempsExtraFocusChanged(bool hasFocus);
-    void autoCompleteSearch(const QString &text);
-    void onSubmitAdresse();
 
     // ---- breed and services
 
@@ -330,7 +325,7 @@ public:
     TypeAheadPopup *telMaisonSuggestionBox() const { return m_telMaisonBox; }
     TypeAheadPopup *telCellSuggestionBox() const { return m_telCellBox; }
     TypeAheadPopup *raceSuggestionBox() const { return m_raceBox; }
-    TypeAheadPopup *adresseSuggestionBox() const { return m_adresseBox; }
+    TypeAheadPopup *adresseSuggestionBox() const;
     PictureTileButton *pictureTile(int slot) const { return slot == 1 ? m_tile1 : m_tile2; }
     QToolButton *pictureRemoval(int slot) const { return slot == 1 ? m_remove1 : m_remove2; }
     QToolButton *animalMenu() const { return m_animalMenu; }
@@ -401,8 +396,6 @@ private:
     TypeAheadPopup *m_telMaisonBox = nullptr;
     TypeAheadPopup *m_telCellBox = nullptr;
     TypeAheadPopup *m_raceBox = nullptr;
-    TypeAheadPopup *m_adresseBox = nullptr;
-    PlacesAutocomplete *m_places = nullptr;
     // The Infos tab's fields, in the order of the form, for its checks.
     QList<FormFieldWidget *> m_formFields;
 

@@ -6,7 +6,8 @@
 
 #include "pages/appointment/casehorairerequests.h"
 #include "pages/appointment/picturetilebutton.h"
-#include "platform/placesautocomplete.h"
+#include "pages/common/addressfieldwidget.h"
+#include "pages/common/clientpartwidget.h"
 #include "util/choicemenu.h"
 #include "util/dialogs.h"
 #include "util/formfieldwidget.h"
@@ -19,32 +20,10 @@
 
 using namespace CaseHoraireRequests;
 
-namespace {
-
-const QColor kLightBlue(0xBB, 0xDE, 0xFB);
-
-QList<Suggestion> clientTiles(const QList<ClientInfo> &clients)
-{
-    QList<Suggestion> tiles;
-    tiles.reserve(clients.size());
-    for (const ClientInfo &c : clients) {
-        tiles.append({orEmpty(c.prenomClient) + QLatin1Char(' ') + orEmpty(c.nomClient),
-                      QStringLiteral("M:") + orEmpty(c.telMaison) + QStringLiteral("  C:") + orEmpty(c.telCell)});
-    }
-    return tiles;
-}
-
-} // namespace
-
 void CaseHorairePage::connectClientAnimalParts()
 {
-    m_clientBox = new TypeAheadPopup(rechercheClientController, [this](const QString &text) {
-        return clientTiles(clientSuggestions(text, false));
-    });
-    m_clientBox->setMinimumChars(1);
-    m_clientBox->setHideWhenEmpty(false);
-    m_clientBox->setNoResultText(QStringLiteral("Aucun résultat"));
-    m_clientBox->setColors(Theme::primary(), Qt::white);
+    m_clientBox = clientSearchPopup(rechercheClientController,
+                                    [this](const QString &text) { return clientSuggestions(text, false); });
     connect(m_clientBox, &TypeAheadPopup::chosen, this, [this](int row) {
         const QList<ClientInfo> found = clientSuggestions(rechercheClientController->text(), false);
         if (row < found.size())
@@ -54,11 +33,8 @@ void CaseHorairePage::connectClientAnimalParts()
             [this] { onSubmitClientSearch(rechercheClientController->text(), false); });
 
     for (FormFieldWidget *phone : {telMaisonController, telCellController}) {
-        auto *box = new TypeAheadPopup(phone->lineEdit(), [this](const QString &text) {
-            return clientTiles(clientSuggestions(text, true));
-        });
-        box->setMinimumChars(2);
-        box->setColors(kLightBlue, Qt::black);
+        TypeAheadPopup *box =
+            clientPhonePopup(phone->lineEdit(), [this](const QString &text) { return clientSuggestions(text, true); });
         connect(box, &TypeAheadPopup::chosen, this, [this, phone](int row) {
             const QList<ClientInfo> found = clientSuggestions(phone->text(), true);
             if (row < found.size())
@@ -73,23 +49,7 @@ void CaseHorairePage::connectClientAnimalParts()
     telMaisonController->setCheck([this](const QString &text) { return phoneError(text, telCellController->text()); });
     telCellController->setCheck([this](const QString &text) { return phoneError(text, telMaisonController->text()); });
 
-    m_adresseBox = new TypeAheadPopup(adresseDepController->lineEdit(), [this](const QString &) {
-        QList<Suggestion> tiles;
-        for (const QString &adresse : std::as_const(listAdresseSuggeree))
-            tiles.append({adresse, QString()});
-        return tiles;
-    });
-    m_adresseBox->setMinimumChars(2);
-    m_adresseBox->setColors(kLightBlue, Qt::black);
-    connect(adresseDepController->lineEdit(), &QLineEdit::textEdited, this,
-            [this](const QString &text) { autoCompleteSearch(text); });
-    connect(m_adresseBox, &TypeAheadPopup::chosen, this, [this](int row) {
-        if (row >= listAdresseSuggeree.size())
-            return;
-        isModified = true;
-        adresseDepController->setText(listAdresseSuggeree.at(row));
-    });
-    connect(adresseDepController->lineEdit(), &QLineEdit::returnPressed, this, &CaseHorairePage::onSubmitAdresse);
+    connect(adresseDepController, &AddressFieldWidget::changed, this, [this] { isModified = true; });
 
     m_animalMenu->setEnabled(true);
     connect(m_animalMenu, &QToolButton::clicked, this, [this] {
@@ -162,10 +122,11 @@ void CaseHorairePage::fillClientFieldsByClientInfo(const std::optional<ClientInf
 void CaseHorairePage::clearClientFields()
 {
     rechercheClientController->setText(QString());
-    for (FormFieldWidget *field : {telMaisonController, telCellController, prenomClientController,
-                                   nomClientController, adresseDepController, courrielController,
-                                   noteClientController, noteClient2Controller, noteClient3Controller,
-                                   noteClient4Controller})
+    const std::initializer_list<FormFieldWidget *> clientFields{
+        telMaisonController,  telCellController,     prenomClientController, nomClientController,
+        adresseDepController, courrielController,    noteClientController,   noteClient2Controller,
+        noteClient3Controller, noteClient4Controller};
+    for (FormFieldWidget *field : clientFields)
         field->setText(QString());
     isNouveauClient = true;
     idClient = QStringLiteral("0");
@@ -285,22 +246,7 @@ void CaseHorairePage::onTempsExtraFocusChanged(bool hasFocus)
     calculDuree();
 }
 
-void CaseHorairePage::autoCompleteSearch(const QString &text)
+TypeAheadPopup *CaseHorairePage::adresseSuggestionBox() const
 {
-    if (!m_places)
-        m_places = new PlacesAutocomplete(this);
-    m_places->search(text, [this](const QString &answered, const QStringList &descriptions) {
-        listAdresseSuggeree = descriptions;
-        adresseRepondue = answered;
-        m_adresseBox->refresh();
-    });
-}
-
-void CaseHorairePage::onSubmitAdresse()
-{
-    isModified = true;
-    // The first suggestion stands for the text only when it answers it.
-    if (!listAdresseSuggeree.isEmpty()
-        && adresseRepondue.trimmed() == adresseDepController->text().trimmed())
-        adresseDepController->setText(listAdresseSuggeree.first());
+    return adresseDepController->suggestionBox();
 }

@@ -5,6 +5,8 @@
 #include "pages/appointment/editorwidgets.h"
 #include "pages/appointment/picturetilebutton.h"
 #include "pages/appointment/soinsextratagswidget.h"
+#include "pages/common/addressfieldwidget.h"
+#include "pages/common/clientpartwidget.h"
 #include "util/choicemenu.h"
 #include "util/colors.h"
 #include "util/formfieldwidget.h"
@@ -22,70 +24,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-const QColor kHeaderColor(0x99, 0x32, 0x99);
-
-// White text straight on a header bar.
-void whiteOnBar(QWidget *widget, int pixels)
-{
-    QPalette palette = widget->palette();
-    for (QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText})
-        palette.setColor(role, Qt::white);
-    palette.setColor(QPalette::Base, Qt::transparent);
-    palette.setColor(QPalette::PlaceholderText, QColor(255, 255, 255, 170));
-    widget->setPalette(palette);
-    QFont font = widget->font();
-    font.setPixelSize(pixels);
-    widget->setFont(font);
-}
-
-QLineEdit *headerText(const QString &objectName)
-{
-    auto *text = new QLineEdit;
-    text->setObjectName(objectName);
-    text->setReadOnly(true);
-    text->setFrame(false);
-    text->setFocusPolicy(Qt::NoFocus);
-    whiteOnBar(text, 14);
-    return text;
-}
-
-// A full-width bar in the header colour holding `content` (nothing for the
-// closing bar).
-QWidget *headerBar(const QList<QWidget *> &content)
-{
-    auto *bar = new QWidget;
-    bar->setAutoFillBackground(true);
-    QPalette palette = bar->palette();
-    palette.setColor(QPalette::Window, kHeaderColor);
-    bar->setPalette(palette);
-    bar->setMinimumHeight(content.isEmpty() ? 24 : 40);
-    auto *row = new QHBoxLayout(bar);
-    row->setContentsMargins(8, 2, 8, 2);
-    for (QWidget *widget : content)
-        row->addWidget(widget, widget->inherits("QLineEdit") ? 1 : 0);
-    return bar;
-}
-
-QToolButton *iconButton(FrameIcon icon, const QColor &color, const QString &tooltip)
-{
-    auto *button = new QToolButton;
-    button->setIcon(frameIcon(icon, color, 20));
-    button->setIconSize(QSize(20, 20));
-    button->setAutoRaise(true);
-    button->setToolTip(tooltip);
-    button->setAccessibleName(tooltip);
-    button->setCursor(Qt::PointingHandCursor);
-    return button;
-}
-
-QLabel *iconLabel(FrameIcon icon, const QColor &color)
-{
-    auto *label = new QLabel;
-    label->setPixmap(frameIconPixmap(icon, color, 20));
-    label->setProperty("frameIcon", int(icon));
-    return label;
-}
 
 QHBoxLayout *rowOf(const QList<QPair<QWidget *, int>> &widgets)
 {
@@ -133,7 +71,7 @@ QWidget *CaseHorairePage::buildInfosTab()
     nomClientController = markingField(Langue::nom());
     nomClientController->setObjectName(QStringLiteral("nomClient"));
     for (FormFieldWidget *field : {prenomClientController, nomClientController}) {
-        QLabel *person = iconLabel(FrameIcon::Person, couleurClient);
+        QLabel *person = fieldIconLabel(FrameIcon::Person, couleurClient);
         m_clientIcons.append(person);
         field->addLeading(person);
         field->setCheck(&requiredError);
@@ -145,10 +83,10 @@ QWidget *CaseHorairePage::buildInfosTab()
     client->addWidget(noteClientController);
 
     // A type-ahead field: typing alone is no change of the appointment.
-    adresseDepController = new FormFieldWidget(Langue::adresse());
+    adresseDepController = new AddressFieldWidget(Langue::adresse());
     adresseDepController->setObjectName(QStringLiteral("adresseDep"));
     adresseDepController->setTextPixelSize(13);
-    QLabel *home = iconLabel(FrameIcon::Home, couleurClient);
+    QLabel *home = fieldIconLabel(FrameIcon::Home, couleurClient);
     m_clientIcons.append(home);
     adresseDepController->addLeading(home);
     m_adresseRow = adresseDepController;
@@ -157,17 +95,17 @@ QWidget *CaseHorairePage::buildInfosTab()
     courrielController = markingField(Langue::courriel());
     courrielController->setObjectName(QStringLiteral("courriel"));
     courrielController->lineEdit()->setInputMethodHints(Qt::ImhEmailCharactersOnly | Qt::ImhNoAutoUppercase);
-    courrielController->addLeading(iconLabel(FrameIcon::Mail, Theme::primary()));
+    courrielController->addLeading(fieldIconLabel(FrameIcon::Mail, Theme::primary()));
     m_courrielRow = courrielController;
     client->addWidget(courrielController);
     column->addLayout(client);
 
-    titreAnimalController = headerText(QStringLiteral("titreAnimal"));
-    column->addWidget(headerBar({titreAnimalController}));
+    titreAnimalController = formBandText(QStringLiteral("titreAnimal"));
+    column->addWidget(formBand({titreAnimalController}));
     column->addWidget(buildAnimalRows());
 
     column->addWidget(buildAppointmentRows());
-    column->addWidget(headerBar({}));
+    column->addWidget(formBand({}));
     column->addStretch(1);
     scroll->setWidget(form);
 
@@ -182,7 +120,7 @@ QWidget *CaseHorairePage::buildInfosTab()
 
 QWidget *CaseHorairePage::buildClientHeader()
 {
-    titreClientController = headerText(QStringLiteral("titreClient"));
+    titreClientController = formBandText(QStringLiteral("titreClient"));
 
     rechercheClientController = new QLineEdit;
     rechercheClientController->setObjectName(QStringLiteral("rechercheClient"));
@@ -190,11 +128,11 @@ QWidget *CaseHorairePage::buildClientHeader()
     rechercheClientController->setAccessibleName(Langue::rechercheClient());
     rechercheClientController->setFrame(false);
     rechercheClientController->setAlignment(Qt::AlignRight);
-    whiteOnBar(rechercheClientController, 13);
+    whiteOnFormBand(rechercheClientController, 13);
     rechercheClientController->addAction(frameIcon(FrameIcon::Search, Qt::white, 20), QLineEdit::TrailingPosition);
     m_clientSearch = rechercheClientController;
 
-    QWidget *bar = headerBar({titreClientController, rechercheClientController});
+    QWidget *bar = formBand({titreClientController, rechercheClientController});
     rechercheClientController->setMinimumWidth(180);
     return bar;
 }
@@ -223,11 +161,11 @@ QWidget *CaseHorairePage::buildPhoneRow()
             if (idCaseHoraire != QLatin1String("0"))
                 isModified = true;
         });
-        buttons->swap = iconButton(icon, Theme::primary(), Langue::inverserTel());
+        buttons->swap = fieldIconButton(icon, Theme::primary(), Langue::inverserTel());
         connect(buttons->swap, &QToolButton::clicked, this, &CaseHorairePage::swapPhones);
-        buttons->icon = iconLabel(icon, couleurClient);
+        buttons->icon = fieldIconLabel(icon, couleurClient);
         m_clientIcons.append(buttons->icon);
-        buttons->clear = iconButton(FrameIcon::Close, QColor(0x61, 0x61, 0x61), QStringLiteral("Effacer le client"));
+        buttons->clear = fieldIconButton(FrameIcon::Close, QColor(0x61, 0x61, 0x61), QStringLiteral("Effacer le client"));
         connect(buttons->clear, &QToolButton::clicked, this, [this] {
             clearClientFields();
             redraw();
@@ -249,7 +187,7 @@ QWidget *CaseHorairePage::buildAnimalRows()
     nomAnimalController = markingField(Langue::nomAnimal());
     nomAnimalController->setObjectName(QStringLiteral("nomAnimal"));
     nomAnimalController->setCheck(&requiredError);
-    m_animalMenu = iconButton(FrameIcon::ExpandMore, QColor(0x61, 0x61, 0x61), QStringLiteral("pour"));
+    m_animalMenu = fieldIconButton(FrameIcon::ExpandMore, QColor(0x61, 0x61, 0x61), QStringLiteral("pour"));
     nomAnimalController->addTrailing(m_animalMenu);
 
     tarifExtraController = markingField(QStringLiteral("prix sup"));
@@ -272,7 +210,7 @@ QWidget *CaseHorairePage::buildAnimalRows()
 
     toiletteurPrefController = markingField(Langue::toiletteurPrefere());
     toiletteurPrefController->setObjectName(QStringLiteral("toiletteurPref"));
-    QToolButton *groomers = iconButton(FrameIcon::ExpandMore, QColor(0x61, 0x61, 0x61), Langue::typeExtraction());
+    QToolButton *groomers = fieldIconButton(FrameIcon::ExpandMore, QColor(0x61, 0x61, 0x61), Langue::typeExtraction());
     connect(groomers, &QToolButton::clicked, this, [this, groomers] {
         ChoiceMenu::open(groomers, listNomToiletteur, [this](const QString &nom) { onSelectToiletteur(nom); });
     });
@@ -296,8 +234,8 @@ QWidget *CaseHorairePage::buildAnimalRows()
     auto *removals = new QHBoxLayout(m_removalRow);
     removals->setContentsMargins(0, 0, 0, 0);
     removals->setSpacing(16);
-    m_remove1 = iconButton(FrameIcon::RemoveCircle, QColor(0xF4, 0x43, 0x36), QStringLiteral("Retirer l'image 1"));
-    m_remove2 = iconButton(FrameIcon::RemoveCircle, QColor(0xF4, 0x43, 0x36), QStringLiteral("Retirer l'image 2"));
+    m_remove1 = fieldIconButton(FrameIcon::RemoveCircle, QColor(0xF4, 0x43, 0x36), QStringLiteral("Retirer l'image 1"));
+    m_remove2 = fieldIconButton(FrameIcon::RemoveCircle, QColor(0xF4, 0x43, 0x36), QStringLiteral("Retirer l'image 2"));
     for (QToolButton *remove : {m_remove1, m_remove2}) {
         remove->setFixedWidth(60);
         QSizePolicy policy = remove->sizePolicy();
@@ -316,22 +254,22 @@ QWidget *CaseHorairePage::buildAppointmentRows()
     auto *column = new QVBoxLayout(rows);
     column->setContentsMargins(0, 0, 0, 0);
 
-    QLineEdit *infoRdv = headerText(QStringLiteral("titreRdv"));
+    QLineEdit *infoRdv = formBandText(QStringLiteral("titreRdv"));
     infoRdv->setText(QLatin1Char(' ') + Langue::infoRdv());
     auto *bordure = new QLabel(Langue::border());
-    whiteOnBar(bordure, 14);
+    whiteOnFormBand(bordure, 14);
     auto *square = new QFrame;
     square->setFrameShape(QFrame::Box);
     square->setAutoFillBackground(true);
     m_borderSquare = square;
     m_borderSquare->setObjectName(QStringLiteral("borderSquare"));
     m_borderSquare->setFixedSize(40, 40);
-    QToolButton *borders = iconButton(FrameIcon::ExpandMore, Qt::white, Langue::border());
+    QToolButton *borders = fieldIconButton(FrameIcon::ExpandMore, Qt::white, Langue::border());
     borders->setObjectName(QStringLiteral("borderMenuButton"));
     connect(borders, &QToolButton::clicked, this, [this, borders] {
         openBorderMenu(borders, listItemBordure, [this](int index) { onSelectBorder(index); });
     });
-    column->addWidget(headerBar({infoRdv, bordure, m_borderSquare, borders}));
+    column->addWidget(formBand({infoRdv, bordure, m_borderSquare, borders}));
 
     auto *fields = new QVBoxLayout;
     fields->setContentsMargins(8, 4, 8, 4);
@@ -339,7 +277,7 @@ QWidget *CaseHorairePage::buildAppointmentRows()
     codeSoinsController->setObjectName(QStringLiteral("codeSoins"));
     codeSoinsController->setReadOnly(true);
     codeSoinsController->setCheck(&requiredError);
-    QToolButton *soins = iconButton(FrameIcon::ExpandMore, QColor(0x61, 0x61, 0x61), Langue::listeSoins());
+    QToolButton *soins = fieldIconButton(FrameIcon::ExpandMore, QColor(0x61, 0x61, 0x61), Langue::listeSoins());
     connect(soins, &QToolButton::clicked, this, [this, soins] {
         ChoiceMenu::open(soins, listCodeSoins, [this](const QString &code) { onSelectSoins(code); });
     });
@@ -378,14 +316,14 @@ QWidget *CaseHorairePage::buildAppointmentRows()
     dateHeureController = new FormFieldWidget(Langue::dateRdv());
     dateHeureController->setObjectName(QStringLiteral("dateHeure"));
     dateHeureController->setReadOnly(true);
-    dateHeureController->addLeading(iconLabel(FrameIcon::Calendar, Theme::primary()));
+    dateHeureController->addLeading(fieldIconLabel(FrameIcon::Calendar, Theme::primary()));
     connect(dateHeureController, &FormFieldWidget::activated, this, &CaseHorairePage::showDateHeurePicker);
 
     dureeController = markingField(Langue::dureeMinute());
     dureeController->setObjectName(QStringLiteral("duree"));
     dureeController->lineEdit()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     dureeController->setCheck(&dureeError);
-    QToolButton *fin = iconButton(FrameIcon::Timer, Theme::primary(), Langue::saisirHeureFin());
+    QToolButton *fin = fieldIconButton(FrameIcon::Timer, Theme::primary(), Langue::saisirHeureFin());
     fin->setObjectName(QStringLiteral("heureFinButton"));
     connect(fin, &QToolButton::clicked, this, &CaseHorairePage::showDateHeureFinPicker);
     dureeController->addLeading(fin);
@@ -408,9 +346,9 @@ QWidget *CaseHorairePage::buildNotesTab()
     auto *form = new QWidget;
     auto *column = new QVBoxLayout(form);
     column->setContentsMargins(0, 0, 0, 0);
-    QLineEdit *title = headerText(QStringLiteral("titreNotes"));
+    QLineEdit *title = formBandText(QStringLiteral("titreNotes"));
     title->setText(QStringLiteral("NOTES CLIENT"));
-    column->addWidget(headerBar({title}));
+    column->addWidget(formBand({title}));
     auto *notes = new QVBoxLayout;
     notes->setContentsMargins(8, 4, 8, 4);
     noteClient2Controller = markingField(QString(), true);
@@ -422,7 +360,7 @@ QWidget *CaseHorairePage::buildNotesTab()
         notes->addWidget(note);
     }
     column->addLayout(notes);
-    column->addWidget(headerBar({}));
+    column->addWidget(formBand({}));
     column->addStretch(1);
     scroll->setWidget(form);
     return scroll;

@@ -4,6 +4,7 @@
 #include "pages/appointment/casehorairepage.h"
 
 #include "pages/appointment/casehorairerequests.h"
+#include "pages/common/addressfieldwidget.h"
 #include "util/dialogs.h"
 #include "util/formfieldwidget.h"
 

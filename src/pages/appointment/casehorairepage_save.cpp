@@ -5,6 +5,7 @@
 #include "mainscreen/sections/sectionrequests.h"
 #include "pages/appointment/casehorairesave.h"
 #include "pages/appointment/editorwidgets.h"
+#include "pages/common/addressfieldwidget.h"
 #include "platform/picturestorage.h"
 #include "util/dialogs.h"
 #include "util/formfieldwidget.h"

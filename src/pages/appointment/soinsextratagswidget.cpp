@@ -35,6 +35,7 @@ protected:
 
 SoinsExtraTagsWidget::SoinsExtraTagsWidget(QWidget *parent)
     : QWidget(parent)
+    , m_gap(kGap)
 {
     setObjectName(QStringLiteral("soinsExtraTags"));
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
@@ -93,6 +94,14 @@ void SoinsExtraTagsWidget::setLabels(const QStringList &labels)
     updateGeometry();
 }
 
+void SoinsExtraTagsWidget::setSingleLine(int gap)
+{
+    m_singleLine = true;
+    m_gap = gap;
+    arrange(width(), true);
+    updateGeometry();
+}
+
 int SoinsExtraTagsWidget::arrange(int width, bool move) const
 {
     int x = 0;
@@ -100,14 +109,14 @@ int SoinsExtraTagsWidget::arrange(int width, bool move) const
     int line = 0;
     for (QWidget *frame : m_frames) {
         const QSize size = frame->sizeHint();
-        if (x > 0 && x + size.width() > width) {
+        if (!m_singleLine && x > 0 && x + size.width() > width) {
             x = 0;
-            y += line + kGap;
+            y += line + m_gap;
             line = 0;
         }
         if (move)
             frame->setGeometry(QRect(QPoint(x, y), size));
-        x += size.width() + kGap;
+        x += size.width() + m_gap;
         line = qMax(line, size.height());
     }
     return m_frames.isEmpty() ? 0 : y + line;
@@ -120,6 +129,12 @@ int SoinsExtraTagsWidget::heightForWidth(int width) const
 
 QSize SoinsExtraTagsWidget::sizeHint() const
 {
+    if (m_singleLine) {
+        int length = 0;
+        for (QWidget *frame : m_frames)
+            length += frame->sizeHint().width() + m_gap;
+        return QSize(qMax(0, length - m_gap), heightForWidth(0));
+    }
     return QSize(200, heightForWidth(qMax(width(), 200)));
 }
 

@@ -16,6 +16,8 @@ public:
     explicit SoinsExtraTagsWidget(QWidget *parent = nullptr);
 
     void setLabels(const QStringList &labels);
+    // One line that never wraps, the chips `gap` apart (a scrolling line).
+    void setSingleLine(int gap);
     QStringList labels() const { return m_labels; }
     // The chips and their remove buttons, in order.
     QList<QAbstractButton *> chips() const { return m_chips; }
@@ -38,6 +40,8 @@ private:
     int arrange(int width, bool move) const;
 
     QStringList m_labels;
+    int m_gap;
+    bool m_singleLine = false;
     QList<QWidget *> m_frames;
     QList<QAbstractButton *> m_chips;
     QList<QAbstractButton *> m_removes;

@@ -76,6 +76,16 @@ QString RecordAppBar::title() const
     return m_title->text();
 }
 
+void RecordAppBar::setTitle(const QString &title)
+{
+    m_title->setText(title);
+}
+
+void RecordAppBar::addTitleLeading(QWidget *widget)
+{
+    m_row->insertWidget(m_row->indexOf(m_title), widget);
+}
+
 void RecordAppBar::setBottom(QWidget *bottom)
 {
     m_column->addWidget(bottom);

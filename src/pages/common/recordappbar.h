@@ -18,6 +18,10 @@ public:
     explicit RecordAppBar(const QString &title, QWidget *parent = nullptr);
 
     QString title() const;
+    // A page whose title follows its state (the groomer chosen in its menu).
+    void setTitle(const QString &title);
+    // A control just before the title (the title's menu button).
+    void addTitleLeading(QWidget *widget);
     QToolButton *backButton() const { return m_back; }
     QPushButton *saveTextButton() const { return m_saveText; }
     QToolButton *saveIconButton() const { return m_saveIcon; }

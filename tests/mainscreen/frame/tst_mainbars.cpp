@@ -82,11 +82,14 @@ private slots:
         QVERIFY(fabArea.bottom() < main->bottomBar()->mapTo(main, QPoint()).y());
         if (plus) {
             fabs->plusButton()->click();
-            // The breed and service editors are built; the other pages are still placeholders.
+            // The breed, service, template and waiting-list entry editors are built; the other pages are
+            // still placeholders.
             const QString opened = QString::fromLatin1(top()->metaObject()->className());
-            const QString expected = section == QLatin1String("2")   ? QStringLiteral("RacePage")
-                                     : section == QLatin1String("3") ? QStringLiteral("SoinsPage")
-                                                                     : QStringLiteral("PlaceholderPage");
+            const QString expected = section == QLatin1String("2")               ? QStringLiteral("RacePage")
+                                     : section == QLatin1String("3")             ? QStringLiteral("SoinsPage")
+                                     : section == QLatin1String("modeleHoraire") ? QStringLiteral("ModeleHorairePage")
+                                     : section == QLatin1String("listeAttente")  ? QStringLiteral("AttentePage")
+                                                                                 : QStringLiteral("PlaceholderPage");
             QCOMPARE(opened, expected);
         }
     }

@@ -10,6 +10,7 @@
 #include "pages/appointment/casehorairepage.h"
 #include "pages/appointment/extradialog.h"
 #include "pages/appointment/picturetilebutton.h"
+#include "pages/common/addressfieldwidget.h"
 #include "pages/appointment/soinsextratagswidget.h"
 #include "platform/installsettings.h"
 #include "platform/localpath.h"
@@ -1074,14 +1075,14 @@ private slots:
     {
         open();
         QLineEdit *adresse = page->adresseDepController->lineEdit();
-        page->listAdresseSuggeree = {u"12 Rue des Érables, Montréal, QC"_s};
-        page->adresseRepondue = u"12 rue des é"_s;
+        const QStringList suggested{u"12 Rue des Érables, Montréal, QC"_s};
+        page->adresseDepController->showSuggestions(u"12 rue des é"_s, suggested);
         typeInto(page->adresseDepController, u"12 rue des érables"_s);
         QTest::keyClick(adresse, Qt::Key_Return);
         // The suggestions answer another text: what was typed stays.
         QCOMPARE(adresse->text(), u"12 rue des érables"_s);
         QVERIFY(page->isModified);
-        page->adresseRepondue = u"12 rue des érables"_s;
+        page->adresseDepController->showSuggestions(u"12 rue des érables"_s, suggested);
         QTest::keyClick(adresse, Qt::Key_Return);
         QCOMPARE(adresse->text(), u"12 Rue des Érables, Montréal, QC"_s);
     }

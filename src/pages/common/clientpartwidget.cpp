@@ -1,0 +1,103 @@
+#include "pages/common/clientpartwidget.h"
+
+#include "util/theme.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+
+namespace {
+const QColor kBandColor(0x99, 0x32, 0x99);
+const QColor kLightBlue(0xBB, 0xDE, 0xFB);
+} // namespace
+
+void whiteOnFormBand(QWidget *widget, int pixels)
+{
+    QPalette palette = widget->palette();
+    for (QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText})
+        palette.setColor(role, Qt::white);
+    palette.setColor(QPalette::Base, Qt::transparent);
+    palette.setColor(QPalette::PlaceholderText, QColor(255, 255, 255, 170));
+    widget->setPalette(palette);
+    QFont font = widget->font();
+    font.setPixelSize(pixels);
+    widget->setFont(font);
+}
+
+QLineEdit *formBandText(const QString &objectName)
+{
+    auto *text = new QLineEdit;
+    text->setObjectName(objectName);
+    text->setReadOnly(true);
+    text->setFrame(false);
+    text->setFocusPolicy(Qt::NoFocus);
+    whiteOnFormBand(text, 14);
+    return text;
+}
+
+QWidget *formBand(const QList<QWidget *> &content)
+{
+    auto *bar = new QWidget;
+    bar->setAutoFillBackground(true);
+    QPalette palette = bar->palette();
+    palette.setColor(QPalette::Window, kBandColor);
+    bar->setPalette(palette);
+    bar->setMinimumHeight(content.isEmpty() ? 24 : 40);
+    auto *row = new QHBoxLayout(bar);
+    row->setContentsMargins(8, 2, 8, 2);
+    for (QWidget *widget : content)
+        row->addWidget(widget, widget->inherits("QLineEdit") ? 1 : 0);
+    return bar;
+}
+
+QToolButton *fieldIconButton(FrameIcon icon, const QColor &color, const QString &tooltip)
+{
+    auto *button = new QToolButton;
+    button->setIcon(frameIcon(icon, color, 20));
+    button->setIconSize(QSize(20, 20));
+    button->setAutoRaise(true);
+    button->setToolTip(tooltip);
+    button->setAccessibleName(tooltip);
+    button->setCursor(Qt::PointingHandCursor);
+    return button;
+}
+
+QLabel *fieldIconLabel(FrameIcon icon, const QColor &color)
+{
+    auto *label = new QLabel;
+    label->setPixmap(frameIconPixmap(icon, color, 20));
+    label->setProperty("frameIcon", int(icon));
+    return label;
+}
+
+QList<Suggestion> clientSuggestionTiles(const QList<ClientInfo> &clients)
+{
+    QList<Suggestion> tiles;
+    tiles.reserve(clients.size());
+    for (const ClientInfo &c : clients) {
+        tiles.append({orEmpty(c.prenomClient) + QLatin1Char(' ') + orEmpty(c.nomClient),
+                      QStringLiteral("M:") + orEmpty(c.telMaison) + QStringLiteral("  C:") + orEmpty(c.telCell)});
+    }
+    return tiles;
+}
+
+TypeAheadPopup *clientSearchPopup(QLineEdit *field, const ClientLookUp &lookUp)
+{
+    auto *box =
+        new TypeAheadPopup(field, [lookUp](const QString &text) { return clientSuggestionTiles(lookUp(text)); });
+    box->setMinimumChars(1);
+    box->setHideWhenEmpty(false);
+    box->setNoResultText(QStringLiteral("Aucun résultat"));
+    box->setColors(Theme::primary(), Qt::white);
+    return box;
+}
+
+TypeAheadPopup *clientPhonePopup(QLineEdit *field, const ClientLookUp &lookUp)
+{
+    auto *box =
+        new TypeAheadPopup(field, [lookUp](const QString &text) { return clientSuggestionTiles(lookUp(text)); });
+    box->setMinimumChars(2);
+    box->setColors(kLightBlue, Qt::black);
+    return box;
+}
