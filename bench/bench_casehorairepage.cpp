@@ -5,10 +5,12 @@
 #include "app/appwindow.h"
 #include "app/page.h"
 #include "app/pagestack.h"
+#include "model/animalInfo.h"
 #include "model/casehoraire.h"
 #include "model/clientInfo.h"
 #include "model/raceInfo.h"
 #include "model/soinsExtraInfo.h"
+#include "model/soinsInfo.h"
 #include "net/webservice.h"
 #include "pages/appointment/casehorairepage.h"
 #include "pages/appointment/casehorairerequests.h"
@@ -67,6 +69,40 @@ QList<SoinsExtraInfo> extras()
     return list;
 }
 
+// The client's animal and the "new animal" line the service adds.
+QList<AnimalInfo> animals()
+{
+    AnimalInfo rex = AnimalInfo::empty();
+    rex.idAnimal = u"401"_s;
+    rex.idClient = u"301"_s;
+    rex.nomAnimal = u"Rex"_s;
+    rex.nomRace = u"Race 7"_s;
+    rex.tarifExtra = u"5"_s;
+    rex.soinsTempsExtra = u"0.25"_s;
+    rex.note = u"Calme"_s;
+    AnimalInfo nouvel = AnimalInfo::empty();
+    nouvel.idAnimal = u"0"_s;
+    nouvel.nomAnimal = u"Nouvel animal"_s;
+    return {rex, nouvel};
+}
+
+QList<SoinsInfo> services()
+{
+    QList<SoinsInfo> list;
+    for (const auto &[code, desc] : {std::pair{"B", "Bain"}, std::pair{"BC", "Bain et coupe"}}) {
+        SoinsInfo s = emptyRecord<SoinsInfo>();
+        s.idSoins = QString::fromUtf8(code);
+        s.codeDisplay = QString::fromUtf8(code);
+        s.descSoins = QString::fromUtf8(desc);
+        s.soinsTempsExtra = u"1"_s;
+        s.tarifExtra = u"40"_s;
+        s.tempsAbsolu = u"1"_s;
+        s.tarifAbsolu = u"1"_s;
+        list << s;
+    }
+    return list;
+}
+
 // Delivers what is posted, and what that posts in turn: a layout pass posts
 // its parent's, and the last one the paint; one pass would leave the form
 // unpainted.
@@ -91,6 +127,10 @@ bool decodes(const QString &endpoint, const QString &text)
         return recordsFromJson<RaceInfo>(text).has_value();
     if (endpoint == R::getSoinsExtra)
         return recordsFromJson<SoinsExtraInfo>(text).has_value();
+    if (endpoint == R::getAnimalFromClient)
+        return recordsFromJson<AnimalInfo>(text).has_value();
+    if (endpoint == R::getSoinsByRaceToiletteur)
+        return recordsFromJson<SoinsInfo>(text).has_value();
     return recordsFromJson<ClientInfo>(text).has_value();
 }
 
@@ -109,6 +149,8 @@ int main(int argc, char *argv[])
     fake.reply(CaseHoraireRequests::getCaseHoraireById, jsonOf(QList<CaseHoraire>{cannedAppointment()}));
     fake.reply(CaseHoraireRequests::getRace, jsonOf(breeds()));
     fake.reply(CaseHoraireRequests::getSoinsExtra, jsonOf(extras()));
+    fake.reply(CaseHoraireRequests::getAnimalFromClient, jsonOf(animals()));
+    fake.reply(CaseHoraireRequests::getSoinsByRaceToiletteur, jsonOf(services()));
 
     AppWindow window;
     window.resize(900, 1000);
@@ -142,7 +184,8 @@ int main(int argc, char *argv[])
                                          QString(), QString());
         base->openPage(page);
         const bool filled = waitFor([page] {
-            return !page->isLoading && page->soinsExtras.count() == 2 && page->listRace.size() == kBreeds;
+            return !page->isLoading && page->soinsExtras.count() == 2 && page->listRace.size() == kBreeds
+                   && page->listAnimal.size() == 2 && page->listCodeSoins.size() == 2;
         });
         // Whatever is still to be laid out and painted.
         flushLayoutAndPaint();

@@ -22,6 +22,7 @@
 #include "net/webreply.h"
 #include "platform/calendar/calendarcontroller.h"
 #include "platform/calendar/calendardetails.h"
+#include "platform/calendar/calendartextcache.h"
 #include "util/multiselectdialog.h"
 
 #include <QDateTime>
@@ -602,7 +603,8 @@ public:
     CalendarMessaging *messaging();
 
     MainAppBar *appBar() const { return m_appBar; }
-    MainDrawerArea *drawer() const { return m_drawer; }
+    // Built at its first use: most sessions never open it.
+    MainDrawerArea *drawer();
     MainBottomBar *bottomBar() const { return m_bottomBar; }
     MainFabArea *fabs() const { return m_fabs; }
 
@@ -683,6 +685,7 @@ private:
     CalendarLoader *m_loader = nullptr;
     QFont m_entryFont;
     double m_entryFontSize = -1;
+    CalendarTextCache m_entryTexts;
     QWidget *m_groomerRow = nullptr;
     QHBoxLayout *m_groomerRowLayout = nullptr;
     QList<GroomerColumn> m_groomerColumns;

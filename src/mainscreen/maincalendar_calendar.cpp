@@ -423,5 +423,5 @@ void MainCalendar::appointmentBuilder(QPainter &painter, const QRectF &rect,
     }
     painter.setFont(m_entryFont);
     painter.setPen(d.textColor);
-    painter.drawText(inside, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, d.text);
+    m_entryTexts.draw(painter, inside, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, d.text, e);
 }

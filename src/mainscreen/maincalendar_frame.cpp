@@ -109,8 +109,6 @@ void MainCalendar::buildChrome()
     m_fabs = new MainFabArea(*this, this);
     new FabPlacer(m_fabs, m_calendarArea, m_sectionsArea);
 
-    m_drawer = new MainDrawerArea(*this, this);
-    scaffoldKey = m_drawer;
     fabKey = m_fabs->plusButton();
     redrawFrame();
 }
@@ -127,7 +125,8 @@ void MainCalendar::redrawFrame()
     m_bottomBar->refresh();
     m_fabs->refresh();
     m_fabs->place((area ? m_calendarArea : static_cast<QWidget *>(m_sectionsArea))->geometry());
-    m_drawer->refresh();
+    if (m_drawer)
+        m_drawer->refresh();
 }
 
 bool MainCalendar::isLandscapeNow() const
@@ -336,14 +335,25 @@ void MainCalendar::jumpToDate(const QDate &date)
 
 // ---- drawer
 
+MainDrawerArea *MainCalendar::drawer()
+{
+    if (!m_drawer) {
+        m_drawer = new MainDrawerArea(*this, this);
+        scaffoldKey = m_drawer;
+        m_drawer->refresh();
+    }
+    return m_drawer;
+}
+
 void MainCalendar::openDrawer()
 {
-    m_drawer->open();
+    drawer()->open();
 }
 
 void MainCalendar::closeDrawer()
 {
-    m_drawer->close();
+    if (m_drawer)
+        m_drawer->close();
 }
 
 void MainCalendar::withAccess(const std::function<void()> &action)

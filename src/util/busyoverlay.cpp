@@ -8,6 +8,11 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+namespace {
+constexpr int kSide = 36;
+constexpr int kPenWidth = 4;
+} // namespace
+
 BusyOverlay::BusyOverlay(QWidget *page)
     : QWidget(page)
 {
@@ -18,7 +23,9 @@ BusyOverlay::BusyOverlay(QWidget *page)
     m_spin.setInterval(40);
     connect(&m_spin, &QTimer::timeout, this, [this] {
         m_angle = (m_angle + 12) % 360;
-        update();
+        // The circle alone: the veil is even, and a whole repaint would
+        // redraw everything beneath it 25 times a second.
+        update(indicatorRect().toAlignedRect().adjusted(-kPenWidth, -kPenWidth, kPenWidth, kPenWidth));
     });
     if (page) {
         page->installEventFilter(this);
@@ -65,13 +72,16 @@ void BusyOverlay::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillRect(rect(), m_veil);
-    const int side = 36;
-    const QRectF circle(width() / 2.0 - side / 2.0 + m_offset.x(),
-                        height() / 2.0 - side / 2.0 + m_offset.y(), side, side);
-    QPen pen(m_indicator.isValid() ? m_indicator : Theme::accent(), 4);
+    QPen pen(m_indicator.isValid() ? m_indicator : Theme::accent(), kPenWidth);
     pen.setCapStyle(Qt::RoundCap);
     painter.setPen(pen);
-    painter.drawArc(circle, -m_angle * 16, 270 * 16);
+    painter.drawArc(indicatorRect(), -m_angle * 16, 270 * 16);
+}
+
+QRectF BusyOverlay::indicatorRect() const
+{
+    return QRectF(width() / 2.0 - kSide / 2.0 + m_offset.x(), height() / 2.0 - kSide / 2.0 + m_offset.y(), kSide,
+                  kSide);
 }
 
 // The circle turns only while someone can see it (the welcome page stays

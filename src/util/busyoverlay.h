@@ -35,6 +35,8 @@ protected:
     bool focusNextPrevChild(bool) override { return false; }
 
 private:
+    QRectF indicatorRect() const;
+
     QTimer m_spin;
     bool m_busy = false;
     int m_angle = 0;

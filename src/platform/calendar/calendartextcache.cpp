@@ -1,0 +1,54 @@
+#include "platform/calendar/calendartextcache.h"
+
+#include <QPaintDevice>
+#include <QPainter>
+
+#include <cmath>
+
+namespace {
+// A few weeks of visible entries; past it the images are dropped and the
+// next paints draw what they show again.
+constexpr qsizetype kBudgetBytes = 8 * 1024 * 1024;
+} // namespace
+
+void CalendarTextCache::clear()
+{
+    m_drawn.clear();
+    m_bytes = 0;
+}
+
+void CalendarTextCache::draw(QPainter &painter, const QRectF &rect, int flags, const QString &text,
+                             const void *owner)
+{
+    const QTransform transform = painter.deviceTransform();
+    // Scaled or rotated, or on a high-density device: drawn as it stands.
+    if (transform.type() > QTransform::TxTranslate || !painter.device()
+        || painter.device()->devicePixelRatio() != 1.0) {
+        painter.drawText(rect, flags, text);
+        return;
+    }
+    const QRectF device = rect.translated(transform.dx(), transform.dy());
+    const QPointF whole(std::floor(device.left()), std::floor(device.top()));
+    const QPointF fraction = device.topLeft() - whole;
+    const QColor color = painter.pen().color();
+
+    Drawn &drawn = m_drawn[owner];
+    if (drawn.image.isNull() || drawn.text != text || drawn.size != rect.size() || drawn.fraction != fraction
+        || drawn.flags != flags || drawn.color != color || drawn.font != painter.font()) {
+        m_bytes -= drawn.image.sizeInBytes();
+        const QSize extent(int(std::ceil(fraction.x() + rect.width())), int(std::ceil(fraction.y() + rect.height())));
+        drawn = Drawn{text, rect.size(), fraction, flags, painter.font(), color,
+                      QImage(extent, QImage::Format_ARGB32_Premultiplied), QPoint()};
+        drawn.image.fill(Qt::transparent);
+        QPainter onImage(&drawn.image);
+        onImage.setFont(drawn.font);
+        onImage.setPen(painter.pen());
+        onImage.drawText(QRectF(fraction, rect.size()), flags, text);
+        onImage.end();
+        m_bytes += drawn.image.sizeInBytes();
+    }
+    const QImage image = drawn.image;
+    painter.drawImage(whole - QPointF(transform.dx(), transform.dy()), image);
+    if (m_bytes > kBudgetBytes)
+        clear();
+}
