@@ -13,13 +13,12 @@ class TestPageFactory : public QObject
     Q_OBJECT
 
 private slots:
-    // Pages still to be written open as an honest placeholder under their title.
-    void pagesToComeArePlaceholders()
+    // Every page the factory makes is built now: none opens as the placeholder.
+    void noPageIsAPlaceholder()
     {
         const std::unique_ptr<Page> settings(pageFactory().paramAppPage(QStringLiteral("CLE")));
-        auto *placeholder = qobject_cast<PlaceholderPage *>(settings.get());
-        QVERIFY(placeholder);
-        QCOMPARE(placeholder->title(), QStringLiteral("Paramètres"));
+        QVERIFY(settings);
+        QVERIFY(!qobject_cast<PlaceholderPage *>(settings.get()));
     }
 
     void anInstalledFactoryRecordsUntilItGoes()

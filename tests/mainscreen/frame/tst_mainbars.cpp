@@ -82,8 +82,7 @@ private slots:
         QVERIFY(fabArea.bottom() < main->bottomBar()->mapTo(main, QPoint()).y());
         if (plus) {
             fabs->plusButton()->click();
-            // The client, breed, service, template, waiting-list entry and expense editors are built; the other
-            // pages are still placeholders.
+            // Each list's "+" opens its own editor.
             const QString opened = QString::fromLatin1(top()->metaObject()->className());
             const QString expected = section == QLatin1String("1")               ? QStringLiteral("ClientPage")
                                      : section == QLatin1String("2")             ? QStringLiteral("RacePage")
@@ -91,7 +90,7 @@ private slots:
                                      : section == QLatin1String("modeleHoraire") ? QStringLiteral("ModeleHorairePage")
                                      : section == QLatin1String("listeAttente")  ? QStringLiteral("AttentePage")
                                      : section == QLatin1String("depense")       ? QStringLiteral("DepensePage")
-                                                                                 : QStringLiteral("PlaceholderPage");
+                                                                                 : QStringLiteral("(none)");
             QCOMPARE(opened, expected);
         }
     }

@@ -1,9 +1,9 @@
 #include "mainframetest.h"
 
 #include "support/recordingurlhandoff.h"
-#include "app/placeholderpage.h"
 #include "mainscreen/frame/mainbottombar.h"
 #include "pages/export/exportpage.h"
+#include "pages/settings/paramapppage.h"
 #include "util/alertdialog.h"
 
 #include <QLabel>
@@ -83,8 +83,7 @@ private slots:
                 return handoff.launched.size() == 1;
             if (target == QLatin1String("Export CSV (Excel)"))
                 return qobject_cast<ExportPage *>(top()) != nullptr;
-            auto *page = qobject_cast<PlaceholderPage *>(top());
-            return page && page->title() == target;
+            return target == QStringLiteral("Paramètres") && qobject_cast<ParamAppPage *>(top()) != nullptr;
         };
 
         if (outcome == QLatin1String("open")) {
