@@ -132,6 +132,7 @@ TypeAheadPopup::TypeAheadPopup(QLineEdit *field, Source source)
     connect(m_view, &QListView::clicked, this, [this](const QModelIndex &index) { choose(index.row()); });
     connect(field, &QLineEdit::textEdited, this, [this] { refresh(); });
     connect(field, &QLineEdit::returnPressed, this, [this] { hide(); });
+    m_watched = field;
     field->installEventFilter(this);
 }
 
@@ -216,7 +217,7 @@ void TypeAheadPopup::place()
 
 bool TypeAheadPopup::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != m_field)
+    if (watched != m_watched)
         return false;
     if (event->type() == QEvent::FocusIn && m_minimumChars == 0) {
         refresh();

@@ -60,6 +60,9 @@ private:
     void place();
 
     QPointer<QLineEdit> m_field;
+    // What the filter watches, compared untyped: a field being destroyed
+    // still sends its focus-out, when it is no longer a QLineEdit.
+    const QObject *m_watched = nullptr;
     Source m_source;
     QPointer<QListView> m_view;
     SuggestionModel *m_model = nullptr;

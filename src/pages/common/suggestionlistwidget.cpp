@@ -18,6 +18,7 @@ SuggestionListWidget::SuggestionListWidget(FormFieldWidget *field, QWidget *host
                                  "QListWidget::item { padding: 6px 8px; }"
                                  "QListWidget::item:selected { background: #EEEEEE; color: #212121; }"));
     hide();
+    m_watched = field->lineEdit();
     field->lineEdit()->installEventFilter(this);
     connect(this, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
         const int r = row(item);
@@ -71,10 +72,10 @@ void SuggestionListWidget::place()
 
 bool SuggestionListWidget::eventFilter(QObject *watched, QEvent *event)
 {
-    if (m_field && watched == m_field->lineEdit()) {
-        if (event->type() == QEvent::FocusOut) {
-            hide();
-        } else if (event->type() == QEvent::KeyPress && isVisible()) {
+    if (watched == m_watched && event->type() == QEvent::FocusOut) {
+        hide();
+    } else if (watched == m_watched && !m_field.isNull()) {
+        if (event->type() == QEvent::KeyPress && isVisible()) {
             auto *key = static_cast<QKeyEvent *>(event);
             switch (key->key()) {
             case Qt::Key_Down:

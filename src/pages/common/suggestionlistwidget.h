@@ -33,5 +33,8 @@ private:
     void place();
 
     QPointer<FormFieldWidget> m_field;
+    // The line edit the filter watches, compared untyped: a field being
+    // destroyed still sends its focus-out, when it is no longer a field.
+    const QObject *m_watched = nullptr;
     QStringList m_labels;
 };
