@@ -27,6 +27,8 @@ public:
 
     // The suggestions offered now, those of the last reply.
     QStringList suggestions() const { return m_rules.suggestions(); }
+    // The text the last reply answered: replies to earlier keystrokes come first.
+    QString answeredText() const { return m_rules.answeredText(); }
     // Suggestions answering `answeredText`, as a reply brings them.
     void showSuggestions(const QString &answeredText, const QStringList &descriptions);
     TypeAheadPopup *suggestionBox() const { return m_box; }

@@ -147,7 +147,9 @@ class TestClientPage : public RecordPageTestCase
         adresse->lineEdit()->setFocus();
         adresse->lineEdit()->selectAll();
         QTest::keyClicks(adresse->lineEdit(), u"12 rue la"_s);
-        [&] { QTRY_COMPARE(adresse->suggestions().size(), 1); }();
+        // Replies to the earlier keystrokes may arrive first: wait for the text's own.
+        [&] { QTRY_COMPARE(adresse->answeredText(), u"12 rue la"_s); }();
+        [&] { QCOMPARE(adresse->suggestions().size(), 1); }();
         return adresse;
     }
 

@@ -109,7 +109,8 @@ private slots:
         open(u"k"_s);
         QSignalSpy changed(field, &AddressFieldWidget::changed);
         type(u"12 rue la"_s);
-        QTRY_COMPARE(field->suggestions().size(), 2);
+        QTRY_COMPARE(field->answeredText(), u"12 rue la"_s);
+        QCOMPARE(field->suggestions().size(), 2);
         QTest::keyClick(field->lineEdit(), Qt::Key_Return);
         QCOMPARE(field->text(), u"12 Rue Laval, Montréal, QC"_s);
         QVERIFY(field->isChanged());
