@@ -1,0 +1,69 @@
+#include "support/testenv.h"
+
+#include "util/theme.h"
+
+#include <QApplication>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QtTest>
+
+#include <memory>
+
+// The application's style paints tall scroll bars in bands; what it paints
+// must be what the plain style paints in one go.
+class TestTheme : public QObject
+{
+    Q_OBJECT
+
+private:
+    static QImage painted(QScrollBar &bar)
+    {
+        return bar.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        Theme::apply(*qApp);
+    }
+
+    void scrollBarLooksAsThePlainStyleDrawsIt_data()
+    {
+        QTest::addColumn<int>("orientation");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("value");
+
+        QTest::newRow("tall, at the top") << int(Qt::Vertical) << QSize(15, 900) << 0;
+        QTest::newRow("tall, in the middle") << int(Qt::Vertical) << QSize(15, 900) << 500;
+        QTest::newRow("tall, at the end") << int(Qt::Vertical) << QSize(15, 901) << 1000;
+        QTest::newRow("one band") << int(Qt::Vertical) << QSize(15, 64) << 300;
+        QTest::newRow("band and a line") << int(Qt::Vertical) << QSize(15, 65) << 300;
+        QTest::newRow("wide") << int(Qt::Horizontal) << QSize(700, 15) << 250;
+    }
+
+    void scrollBarLooksAsThePlainStyleDrawsIt()
+    {
+        QFETCH(int, orientation);
+        QFETCH(QSize, size);
+        QFETCH(int, value);
+
+        const std::unique_ptr<QStyle> plain(QStyleFactory::create(QStringLiteral("Fusion")));
+        QVERIFY(plain);
+        QScrollBar app{Qt::Orientation(orientation)};
+        QScrollBar reference{Qt::Orientation(orientation)};
+        reference.setStyle(plain.get());
+        for (QScrollBar *bar : {&app, &reference}) {
+            bar->setRange(0, 1000);
+            bar->setPageStep(700);
+            bar->setValue(value);
+            bar->resize(size);
+        }
+        const QImage banded = painted(app);
+        QCOMPARE(banded.size(), size);
+        QCOMPARE(banded, painted(reference));
+    }
+};
+
+BRINDEL_TEST_MAIN(TestTheme)
+#include "tst_theme.moc"
