@@ -60,10 +60,13 @@ void PictureTileButton::paintEvent(QPaintEvent *)
     painter.setClipPath(tile);
     const QPixmap shown = m_movie && m_movie->isValid() ? m_movie->currentPixmap() : m_picture;
     if (shown.isNull()) {
-        static const QPixmap cameraAdd(QStringLiteral(":/assets/images/cameraAdd.png"));
+        // Scaled once: every empty tile of every page paints the same camera.
+        static const QPixmap camera = [] {
+            const QPixmap cameraAdd(QStringLiteral(":/assets/images/cameraAdd.png"));
+            return cameraAdd.isNull() ? frameIconPixmap(FrameIcon::CameraAdd, QColor(0x80, 0x00, 0x80), 32)
+                                      : cameraAdd.scaled(40, 40, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        }();
         painter.fillRect(rect(), QColor(0xEE, 0xEE, 0xEE));
-        const QPixmap camera = cameraAdd.isNull() ? frameIconPixmap(FrameIcon::CameraAdd, QColor(0x80, 0x00, 0x80), 32)
-                                                  : cameraAdd.scaled(40, 40, Qt::KeepAspectRatio, Qt::SmoothTransformation);
         painter.drawPixmap(QPoint((width() - camera.width()) / 2, (height() - camera.height()) / 2), camera);
     } else {
         // Cropped to fill: the shorter side spans the tile.
