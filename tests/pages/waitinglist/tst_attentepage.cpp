@@ -798,6 +798,34 @@ private slots:
         QCOMPARE(host->result(), std::optional<QString>());
     }
 
+    // Enter in the search fills the client found; its animal load ends
+    // unchanged, so leaving asks nothing. Enter that finds nobody is a change.
+    void enterInTheSearch_data()
+    {
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<bool>("asks");
+        QTest::newRow("a client found") << "gene" << false;
+        QTest::newRow("nobody found") << "zzz" << true;
+    }
+    void enterInTheSearch()
+    {
+        QFETCH(QString, search);
+        QFETCH(bool, asks);
+        openNew();
+        attente->searchField()->setFocus();
+        QTest::keyClicks(attente->searchField(), search);
+        QTest::keyClick(attente->searchField(), Qt::Key_Return);
+        if (!asks) {
+            QTRY_VERIFY(!attente->listNomAnimal().isEmpty());
+            QTRY_VERIFY(!attente->isLoading());
+            QCOMPARE(attente->idClient(), QStringLiteral("301"));
+        }
+        QCOMPARE(attente->isModified(), asks);
+        QTest::mouseClick(attente->appBar()->backButton(), Qt::LeftButton);
+        QCOMPARE(openLayers<AlertDialog>(page).size(), asks ? 1 : 0);
+        QCOMPARE(host->closed(), !asks);
+    }
+
     void leavingAfterAChangeAsks()
     {
         openNew();
