@@ -635,7 +635,6 @@ private:
     void redrawFrame();
     // Runs `action` as the account type allows (admin password, refusal).
     void withAccess(const std::function<void()> &action);
-    void openPlaceholderPage(const QString &title);
     // Opens `page`; on "saved" shows the toast, runs `refresh` and redraws.
     void openForSaved(Page *page, const std::function<void()> &refresh);
     void buildSections();

@@ -4,7 +4,6 @@
 #include "mainscreen/maincalendar.h"
 
 #include "app/pagefactory.h"
-#include "app/placeholderpage.h"
 #include "app/session.h"
 #include "app/welcomepage.h"
 #include "mainscreen/frame/accessrules.h"
@@ -472,11 +471,6 @@ void MainCalendar::logout()
 }
 
 // ---- openers of the pages
-
-void MainCalendar::openPlaceholderPage(const QString &title)
-{
-    openPage(new PlaceholderPage(title));
-}
 
 void MainCalendar::openForSaved(Page *page, const std::function<void()> &refresh)
 {
