@@ -24,7 +24,9 @@ WelcomePage::WelcomePage(QWidget *parent)
     auto *label = new QLabel(QStringLiteral("Brindel chargement en cours ..."));
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);
-    label->setStyleSheet(QStringLiteral("color: white;"));
+    QPalette white = label->palette();
+    white.setColor(QPalette::WindowText, Qt::white);
+    label->setPalette(white);
     QFont font = label->font();
     font.setPixelSize(25);
     label->setFont(font);

@@ -564,7 +564,8 @@ public:
 
     // The loads of the lists; the rows show its newest replies.
     SectionLoader *sectionLoader() const { return m_sectionLoader; }
-    MainSectionsArea *sectionsArea() const { return m_sectionsArea; }
+    // Built the first time a list section shows (or it is asked for).
+    MainSectionsArea *sectionsArea();
     // Posts the request of the list shown (every redraw of a list section
     // does, once per turn of the event loop).
     void loadSectionList();
@@ -635,7 +636,6 @@ private:
     void redrawFrame();
     // Runs `action` as the account type allows (admin password, refusal).
     void withAccess(const std::function<void()> &action);
-    void openPlaceholderPage(const QString &title);
     // Opens `page`; on "saved" shows the toast, runs `refresh` and redraws.
     void openForSaved(Page *page, const std::function<void()> &refresh);
     void buildSections();
@@ -692,6 +692,7 @@ private:
     QWidget *m_shiftScheduler = nullptr;
     CalendarWidget *m_pensionCalendar = nullptr;
     MainAppBar *m_appBar = nullptr;
+    QWidget *m_sectionsHost = nullptr;
     MainSectionsArea *m_sectionsArea = nullptr;
     SectionLoader *m_sectionLoader = nullptr;
     QTimer *m_sectionFetch = nullptr;

@@ -130,6 +130,7 @@ QWidget *MainCalendar::getGroomerCalendar(int i)
     c.name->setTextFormat(Qt::PlainText);
     c.name->setAlignment(Qt::AlignCenter);
     c.name->setAutoFillBackground(true);
+    c.name->setContentsMargins(2, 2, 2, 2);
     layout->addWidget(c.name);
     c.calendar = new CalendarWidget;
     c.calendar->setObjectName(QStringLiteral("groomerCalendar%1").arg(i));
@@ -223,14 +224,19 @@ void MainCalendar::redrawCalendars()
         while (m_groomerColumns.size() < listCalendarController.size())
             m_groomerRowLayout->addWidget(getGroomerCalendar(int(m_groomerColumns.size())), 1);
         const CalendarSettings settings = groomerCalendarSettings(params);
-        QFont nameFont = groomerNameStyle(calendarFontSize).font();
+        const CalendarTextStyle nameStyle = groomerNameStyle(calendarFontSize);
+        const QFont nameFont = nameStyle.font();
         for (int i = 0; i < m_groomerColumns.size(); ++i) {
             GroomerColumn &c = m_groomerColumns[i];
             const QString nom = listNomToiletteur.value(i);
             c.name->setText(nom);
             c.name->setFont(nameFont);
-            c.name->setStyleSheet(QStringLiteral("color: %1; background: white; padding: 2px;")
-                                      .arg(groomerNameStyle(calendarFontSize).color.name()));
+            // The palette, not a style sheet: a sheet is parsed and the label
+            // polished again at every redraw.
+            QPalette palette = c.name->palette();
+            palette.setColor(QPalette::WindowText, nameStyle.color);
+            palette.setColor(QPalette::Window, Qt::white);
+            c.name->setPalette(palette);
             c.calendar->setController(listCalendarController.value(i));
             c.calendar->setView(calendarView);
             c.calendar->setSettings(settings);

@@ -4,7 +4,6 @@
 #include "mainscreen/maincalendar.h"
 
 #include "app/pagefactory.h"
-#include "app/placeholderpage.h"
 #include "app/session.h"
 #include "app/welcomepage.h"
 #include "mainscreen/frame/accessrules.h"
@@ -100,14 +99,14 @@ void MainCalendar::buildChrome()
     column->insertWidget(0, m_appBar);
 
     buildSections();
-    m_sectionsArea->hide();
-    column->addWidget(m_sectionsArea, 1);
+    m_sectionsHost->hide();
+    column->addWidget(m_sectionsHost, 1);
 
     m_bottomBar = new MainBottomBar(*this);
     column->addWidget(m_bottomBar);
 
     m_fabs = new MainFabArea(*this, this);
-    new FabPlacer(m_fabs, m_calendarArea, m_sectionsArea);
+    new FabPlacer(m_fabs, m_calendarArea, m_sectionsHost);
 
     fabKey = m_fabs->plusButton();
     redrawFrame();
@@ -120,11 +119,11 @@ void MainCalendar::redrawFrame()
     m_appBar->refresh();
     const bool area = showsCalendarArea(bottomIndex, moreIndex);
     m_calendarArea->setVisible(area);
-    m_sectionsArea->setVisible(!area);
+    m_sectionsHost->setVisible(!area);
     redrawSections();
     m_bottomBar->refresh();
     m_fabs->refresh();
-    m_fabs->place((area ? m_calendarArea : static_cast<QWidget *>(m_sectionsArea))->geometry());
+    m_fabs->place((area ? m_calendarArea : m_sectionsHost)->geometry());
     if (m_drawer)
         m_drawer->refresh();
 }
@@ -472,11 +471,6 @@ void MainCalendar::logout()
 }
 
 // ---- openers of the pages
-
-void MainCalendar::openPlaceholderPage(const QString &title)
-{
-    openPage(new PlaceholderPage(title));
-}
 
 void MainCalendar::openForSaved(Page *page, const std::function<void()> &refresh)
 {

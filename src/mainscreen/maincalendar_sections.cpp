@@ -17,6 +17,7 @@
 
 #include <QLineEdit>
 #include <QTimer>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -56,7 +57,23 @@ void MainCalendar::buildSections()
     m_sectionFetch->setSingleShot(true);
     m_sectionFetch->setInterval(0);
     connect(m_sectionFetch, &QTimer::timeout, this, &MainCalendar::loadSectionList);
-    m_sectionsArea = new MainSectionsArea(*this);
+    // The lists wait in an empty place until a list section first shows:
+    // the screen opens on the calendar.
+    m_sectionsHost = new QWidget;
+    m_sectionsHost->setObjectName(QStringLiteral("sectionsHost"));
+    auto *layout = new QVBoxLayout(m_sectionsHost);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+}
+
+MainSectionsArea *MainCalendar::sectionsArea()
+{
+    if (!m_sectionsArea) {
+        m_sectionsArea = new MainSectionsArea(*this);
+        m_sectionsHost->layout()->addWidget(m_sectionsArea);
+        m_sectionsArea->refresh();
+    }
+    return m_sectionsArea;
 }
 
 void MainCalendar::redrawSections()
@@ -68,7 +85,10 @@ void MainCalendar::redrawSections()
         if (list)
             m_sectionLoader->forget(*list);
     }
-    m_sectionsArea->refresh();
+    if (list)
+        sectionsArea();
+    if (m_sectionsArea)
+        m_sectionsArea->refresh();
     if (list && !isClosed())
         m_sectionFetch->start();
 }

@@ -1,6 +1,5 @@
 #include "pages/defaultpagefactory.h"
 
-#include "app/placeholderpage.h"
 #include "mainscreen/maincalendar.h"
 #include "pages/animal/animalpage.h"
 #include "pages/appointment/casehorairepage.h"

@@ -2,8 +2,7 @@
 
 #include "app/pagefactory.h"
 
-// The pages of the application, as they open for real; a page still to be
-// written opens as a placeholder under its title.
+// The pages of the application, as they open for real.
 class DefaultPageFactory : public PageFactory
 {
 public:

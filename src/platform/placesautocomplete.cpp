@@ -72,7 +72,8 @@ QUrl PlacesAutocomplete::requestUrl(const QString &placesUrl, const QString &api
 std::optional<QStringList> PlacesAutocomplete::readPredictions(const QByteArray &reply)
 {
     const QJsonValue predictions = QJsonDocument::fromJson(reply).object().value(QLatin1String("predictions"));
-    if (!predictions.isArray() || predictions.toArray().isEmpty())
+    // An empty list is an answer too: nothing matches the text any more.
+    if (!predictions.isArray())
         return std::nullopt;
     QStringList descriptions;
     for (const QJsonValue &prediction : predictions.toArray())

@@ -24,14 +24,16 @@ public:
     bool isAvailable() const;
 
     // The descriptions of the predictions for `text`, in order, with the text
-    // they answer; nothing is reported on a failure or a reply without
-    // predictions. Reports on the UI thread while this object lives.
+    // they answer (none when nothing matches); nothing is reported on a
+    // failure or a reply without a list of predictions. Reports on the UI
+    // thread while this object lives.
     using Done = std::function<void(const QString &text, const QStringList &descriptions)>;
     void search(const QString &text, Done done);
 
     // "input" (the text trimmed), "key", "components" "country:ca", "language" "fr".
     static QUrl requestUrl(const QString &placesUrl, const QString &apiKey, const QString &text);
-    // The predictions' descriptions; nothing when the reply has no predictions.
+    // The predictions' descriptions, an empty list for an empty one; nothing
+    // when the reply holds no list of predictions.
     static std::optional<QStringList> readPredictions(const QByteArray &reply);
 
 private:

@@ -3,7 +3,7 @@
 #include <QPainter>
 
 BadgeButton::BadgeButton(QWidget *parent)
-    : QToolButton(parent)
+    : BarIconButton(parent)
 {
 }
 
@@ -48,7 +48,7 @@ void BadgeButton::paintBadge(QPainter &painter, const QPointF &topRight, int cou
 
 void BadgeButton::paintEvent(QPaintEvent *event)
 {
-    QToolButton::paintEvent(event);
+    BarIconButton::paintEvent(event);
     if (!badgeShown())
         return;
     QPainter painter(this);

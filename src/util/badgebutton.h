@@ -1,10 +1,10 @@
 #pragma once
 
-#include <QToolButton>
+#include "util/bariconbutton.h"
 
-// An icon button with a red badge at its top right: a count in white, or a
-// dot without text.
-class BadgeButton : public QToolButton
+// A bar's icon button with a red badge at its top right: a count in white, or
+// a dot without text.
+class BadgeButton : public BarIconButton
 {
     Q_OBJECT
 public:

@@ -1,3 +1,4 @@
+#include "demopagetestcase.h"
 #include "net/webservice.h"
 #include "pages/common/pictureslotsarea.h"
 #include "pages/common/picturetilebutton.h"
@@ -10,7 +11,6 @@
 #include "support/testenv.h"
 #include "support/widgettest.h"
 #include "util/formfieldwidget.h"
-#include "demoservice.h"
 
 #include <QCheckBox>
 #include <QImage>
@@ -24,23 +24,17 @@ using namespace Qt::StringLiterals;
 // new one from the salon's address, the distance comes from the demo's
 // distance service, a receipt picked shows in its slot, and the save comes
 // back at the next opening.
-class TestDemoExpense : public WindowTestCase
+class TestDemoExpense : public DemoPageTestCase
 {
     Q_OBJECT
 
-    DemoService *demo = nullptr;
-    PageHost *host = nullptr;
     InstallSettings before;
 
-    static QString toast() { return ToastView::current() ? ToastView::current()->message() : QString(); }
 
 private slots:
     void init()
     {
-        WindowTestCase::init();
-        demo = new DemoService(DemoSalon::sample(QDate::currentDate()));
-        QVERIFY(demo->listen());
-        webService().setBaseUrl(demo->baseUrl());
+        DemoPageTestCase::init();
         before = installSettings();
         InstallSettings s = before;
         s.mapsApiKey = u"demo"_s;
@@ -48,18 +42,13 @@ private slots:
         s.storageDownloadUrl = demo->baseUrl().toString() + u"/v0/b/demo-bucket"_s;
         s.storageToken = u"demo"_s;
         setInstallSettings(s);
-        host = new PageHost(page);
     }
 
     void cleanup()
     {
         PictureSlotsArea::filePicker() = nullptr;
-        delete host;
-        host = nullptr;
         setInstallSettings(before);
-        WindowTestCase::cleanup();
-        delete demo;
-        demo = nullptr;
+        DemoPageTestCase::cleanup();
     }
 
     void anExpenseOpensWithItsReceipt()

@@ -1,5 +1,4 @@
-#include "demoservice.h"
-#include "support/mainscreenfixture.h"
+#include "demoscreenfixture.h"
 #include "support/testenv.h"
 #include "support/widgettest.h"
 
@@ -14,20 +13,17 @@
 #include "util/popup_menu.h"
 #include "util/toast.h"
 
-#include <QSettings>
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
 
 // The long-press menus of scripts/run on the demo service: what they add,
 // copy and move shows after the calendar reloads.
-class TestDemoMenus : public QObject, public MainScreenFixture
+class TestDemoMenus : public QObject, public DemoScreenFixture
 {
     Q_OBJECT
 
 private:
-    DemoService *demo = nullptr;
-
     void longPress(const QDateTime &at, const CalendarCaseHorairePtr &entry = {})
     {
         CalendarWidget *single = main->singleCalendar();
@@ -75,25 +71,14 @@ private:
 private slots:
     void init()
     {
-        QSettings(u"Brindel"_s, u"Brindel"_s).clear();
-        demo = new DemoService(DemoSalon::sample(QDate::currentDate()));
-        QVERIFY(demo->listen());
-        webService().setBaseUrl(demo->baseUrl());
-        InstallSettings settings = installSettings();
-        settings.serviceBaseUrl = demo->baseUrl();
-        setInstallSettings(settings);
         windowSize = QSize(1280, 800);
-        openScreen(demo->salon().licenseKey);
-        QTRY_COMPARE(main->idToiletteurSelected, demo->salon().ownGroomerId);
-        waitUntilReady();
+        openOnDemo();
     }
 
     void cleanup()
     {
         ToastView::dismiss();
-        closeScreen();
-        delete demo;
-        demo = nullptr;
+        closeDemo();
     }
 
     void aLunchAddedShowsAfterTheReload()

@@ -1,4 +1,4 @@
-#include "demoservice.h"
+#include "demopagetestcase.h"
 #include "net/replyreaders.h"
 #include "net/webservice.h"
 #include "pages/animal/animalpage.h"
@@ -23,49 +23,17 @@
 // The record pages on the demo service: what they load is there, and what
 // they save comes back at the next opening. With BRINDEL_SHOTS set to a
 // folder, each page is saved there as PNG once loaded.
-class TestDemoRecords : public WindowTestCase
+class TestDemoRecords : public DemoPageTestCase
 {
     Q_OBJECT
-
-    DemoService *demo = nullptr;
-    PageHost *host = nullptr;
 
     const DemoRecords &records() const { return demo->records(); }
     WebReply post(const QString &endpoint, const FormFields &fields)
     {
         return postAndWait(endpoint, fields, &webService());
     }
-    static QString toast() { return ToastView::current() ? ToastView::current()->message() : QString(); }
-    void shot(const QString &name)
-    {
-        const QString folder = qEnvironmentVariable("BRINDEL_SHOTS");
-        if (folder.isEmpty())
-            return;
-        QDir().mkpath(folder);
-        // Laid out and painted as a user would see it.
-        QTest::qWait(100);
-        page->grab().save(folder + u'/' + name + QStringLiteral(".png"));
-    }
 
 private slots:
-    void init()
-    {
-        WindowTestCase::init();
-        demo = new DemoService(DemoSalon::sample(QDate::currentDate()));
-        QVERIFY(demo->listen());
-        webService().setBaseUrl(demo->baseUrl());
-        host = new PageHost(page);
-    }
-
-    void cleanup()
-    {
-        delete host;
-        host = nullptr;
-        WindowTestCase::cleanup();
-        delete demo;
-        demo = nullptr;
-    }
-
     // What the pages rely on: each breed's size is a size class, each
     // animal's breed a breed, each service's groomers and parents known.
     void theRecordsHoldTogether()

@@ -1,4 +1,4 @@
-#include "demoservice.h"
+#include "demopagetestcase.h"
 #include "net/webservice.h"
 #include "pages/common/recordappbar.h"
 #include "pages/schedule/bloctagswidget.h"
@@ -19,25 +19,13 @@
 // with their days off and blocks and save back, a template applied to a
 // week writes its grey slots into the calendar, and they can be deleted.
 // With BRINDEL_SHOTS set to a folder, each page is saved there as PNG.
-class TestDemoSchedule : public WindowTestCase
+class TestDemoSchedule : public DemoPageTestCase
 {
     Q_OBJECT
 
-    DemoService *demo = nullptr;
-    PageHost *host = nullptr;
     QStringList ids;
     QStringList noms;
 
-    static QString toast() { return ToastView::current() ? ToastView::current()->message() : QString(); }
-    void shot(const QString &name)
-    {
-        const QString folder = qEnvironmentVariable("BRINDEL_SHOTS");
-        if (folder.isEmpty())
-            return;
-        QDir().mkpath(folder);
-        QTest::qWait(100);
-        page->grab().save(folder + u'/' + name + QStringLiteral(".png"));
-    }
     ModeleHorairePage *openModele(const QString &id)
     {
         auto *modele = host->open(new ModeleHorairePage(demo->salon().licenseKey, ids, noms, noms.first(), id,
@@ -59,11 +47,7 @@ class TestDemoSchedule : public WindowTestCase
 private slots:
     void init()
     {
-        WindowTestCase::init();
-        demo = new DemoService(DemoSalon::sample(QDate::currentDate()));
-        QVERIFY(demo->listen());
-        webService().setBaseUrl(demo->baseUrl());
-        host = new PageHost(page);
+        DemoPageTestCase::init();
         ids.clear();
         noms.clear();
         for (const ToiletteurInfo &g : demo->salon().groomers) {
@@ -72,15 +56,6 @@ private slots:
         }
         ids << QStringLiteral("1001");
         noms << QStringLiteral("Tous");
-    }
-
-    void cleanup()
-    {
-        delete host;
-        host = nullptr;
-        WindowTestCase::cleanup();
-        delete demo;
-        demo = nullptr;
     }
 
     void aStoredTemplateOpensAndSavesBack()

@@ -1,4 +1,4 @@
-#include "demoservice.h"
+#include "demopagetestcase.h"
 #include "net/webservice.h"
 #include "pages/settings/paramapppage.h"
 #include "support/pagehost.h"
@@ -16,12 +16,9 @@ using namespace Qt::StringLiterals;
 // The salon settings page on the demo service: it shows the demo salon's
 // settings, and what it saves comes back at the next opening. With
 // BRINDEL_SHOTS set to a folder, the page is saved there as PNG once loaded.
-class TestDemoSettings : public WindowTestCase
+class TestDemoSettings : public DemoPageTestCase
 {
     Q_OBJECT
-
-    DemoService *demo = nullptr;
-    PageHost *host = nullptr;
 
     ParamAppPage *open()
     {
@@ -31,34 +28,8 @@ class TestDemoSettings : public WindowTestCase
         [&] { QTRY_VERIFY(param->isLoaded()); }();
         return param;
     }
-    void shot(const QString &name, QWidget *what = nullptr)
-    {
-        const QString folder = qEnvironmentVariable("BRINDEL_SHOTS");
-        if (folder.isEmpty())
-            return;
-        QDir().mkpath(folder);
-        QTest::qWait(100);
-        (what ? what : page)->grab().save(folder + u'/' + name + u".png"_s);
-    }
 
 private slots:
-    void init()
-    {
-        WindowTestCase::init();
-        demo = new DemoService(DemoSalon::sample(QDate::currentDate()));
-        QVERIFY(demo->listen());
-        webService().setBaseUrl(demo->baseUrl());
-    }
-
-    void cleanup()
-    {
-        delete host;
-        host = nullptr;
-        WindowTestCase::cleanup();
-        delete demo;
-        demo = nullptr;
-    }
-
     void theDemoSalonsSettingsSavedAndShownAgain()
     {
         ParamAppPage *param = open();

@@ -1,4 +1,4 @@
-#include "demoservice.h"
+#include "demopagetestcase.h"
 #include "net/webservice.h"
 #include "pages/waitinglist/attentepage.h"
 #include "support/fakewebservice.h"
@@ -13,15 +13,12 @@
 // The waiting-list entry page on the demo service: a new entry for the
 // client the search finds, an entry of the list, one made from an
 // appointment, and what the saves leave in the list.
-class TestDemoWaitingList : public WindowTestCase
+class TestDemoWaitingList : public DemoPageTestCase
 {
     Q_OBJECT
 
-    DemoService *demo = nullptr;
-    PageHost *host = nullptr;
     AttentePage *attente = nullptr;
 
-    static QString toast() { return ToastView::current() ? ToastView::current()->message() : QString(); }
     FormFieldWidget *field(const char *caption) const { return attente->formField(QString::fromUtf8(caption)); }
 
     void open(const QString &idAttente, const QString &idCaseHoraire)
@@ -51,24 +48,6 @@ class TestDemoWaitingList : public WindowTestCase
     }
 
 private slots:
-    void init()
-    {
-        WindowTestCase::init();
-        demo = new DemoService(DemoSalon::sample(QDate::currentDate()));
-        QVERIFY(demo->listen());
-        webService().setBaseUrl(demo->baseUrl());
-        host = new PageHost(page);
-    }
-
-    void cleanup()
-    {
-        delete host;
-        host = nullptr;
-        WindowTestCase::cleanup();
-        delete demo;
-        demo = nullptr;
-    }
-
     void aNewEntryForTheClientFound()
     {
         const qsizetype before = demo->sections().attentes.size();

@@ -32,7 +32,9 @@ private slots:
         QCOMPARE(PlacesAutocomplete::readPredictions(
                      R"({"predictions":[{"description":"12 Rue A, Montréal"},{"description":"12 Rue B"}]})"),
                  std::optional<QStringList>({u"12 Rue A, Montréal"_s, u"12 Rue B"_s}));
-        QVERIFY(!PlacesAutocomplete::readPredictions(R"({"predictions":[],"status":"ZERO_RESULTS"})"));
+        QCOMPARE(PlacesAutocomplete::readPredictions(R"({"predictions":[],"status":"ZERO_RESULTS"})"),
+                 std::optional<QStringList>(QStringList()));
+        QVERIFY(!PlacesAutocomplete::readPredictions(R"({"status":"OVER_QUERY_LIMIT"})"));
         QVERIFY(!PlacesAutocomplete::readPredictions("pas du JSON"));
     }
 

@@ -46,9 +46,6 @@ protected:
     FakeWebService *fake = nullptr;
     PageHost *host = nullptr;
 
-    // The toast on screen, "" when none.
-    static QString toast() { return ToastView::current() ? ToastView::current()->message() : QString(); }
-
 protected slots:
     void init()
     {

@@ -20,6 +20,9 @@ protected:
 
     QWidget *page = nullptr;
 
+    // The toast on screen, "" when none.
+    static QString toast() { return ToastView::current() ? ToastView::current()->message() : QString(); }
+
 protected slots:
     void init() { page = showTestWindow(m_size.width(), m_size.height()); }
 

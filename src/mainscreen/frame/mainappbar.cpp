@@ -5,6 +5,7 @@
 #include "mainscreen/frame/framerules.h"
 #include "mainscreen/maincalendar.h"
 #include "util/badgebutton.h"
+#include "util/bariconbutton.h"
 #include "util/choicemenu.h"
 #include "util/datepickerdialog.h"
 #include "util/frameicons.h"
@@ -32,9 +33,21 @@ void styleBarButton(QToolButton *button, FrameIcon icon, const QString &tooltip)
     button->setAccessibleName(tooltip);
     button->setCursor(Qt::PointingHandCursor);
     button->setFocusPolicy(Qt::TabFocus);
-    button->setStyleSheet(QStringLiteral("QToolButton { border: none; border-radius: 24px; }"
-                                         "QToolButton:hover { background: rgba(255, 255, 255, 30); }"
-                                         "QToolButton:pressed { background: rgba(255, 255, 255, 60); }"));
+}
+
+// White text on the bar; the palette and font rather than a style sheet,
+// which would cost a sheet of its own for each field at start-up.
+void whiteOnBar(QWidget *widget, int pixelSize, QFont::Weight weight = QFont::Normal)
+{
+    QPalette p = widget->palette();
+    p.setColor(QPalette::WindowText, kBarText);
+    p.setColor(QPalette::Text, kBarText);
+    p.setColor(QPalette::Base, Qt::transparent);
+    widget->setPalette(p);
+    QFont font = widget->font();
+    font.setPixelSize(pixelSize);
+    font.setWeight(weight);
+    widget->setFont(font);
 }
 
 QHBoxLayout *barRow(QWidget *bar)
@@ -49,7 +62,7 @@ QLabel *barTitle(const QString &text)
 {
     auto *label = new QLabel(text);
     label->setTextFormat(Qt::PlainText);
-    label->setStyleSheet(QStringLiteral("color: white; font-size: 20px; font-weight: 500;"));
+    whiteOnBar(label, 20, QFont::Medium);
     return label;
 }
 
@@ -78,12 +91,23 @@ MainAppBar::MainAppBar(MainCalendar &main, QWidget *parent)
     layout->addWidget(m_forms);
     m_forms->addWidget(m_calendarBar = buildCalendarBar());
     m_forms->addWidget(m_boardingBar = buildBoardingBar());
-    m_forms->addWidget(m_searchBar = buildSearchBar());
+
+    // The fields are the main screen's own: they keep their text while
+    // other sections show, and report it even before the search bar, built
+    // the first time a list section shows, holds them.
+    m_searchFields = {m_main.controllerSearchClient, m_main.controllerSearchRace,
+                      m_main.controllerSearchSoins,  m_main.controllerSearchAttente,
+                      m_main.controllerSearchModeleHoraire, m_main.controllerSearchDepense,
+                      m_main.controllerSearchRecu};
+    for (QLineEdit *field : std::as_const(m_searchFields)) {
+        connect(field, &QLineEdit::textChanged, this,
+                [this, field](const QString &text) { m_main.onSearchTextChanged(field, text); });
+    }
 }
 
 QToolButton *MainAppBar::actionButton(int icon, const QString &tooltip)
 {
-    auto *button = new QToolButton;
+    auto *button = new BarIconButton;
     styleBarButton(button, FrameIcon(icon), tooltip);
     return button;
 }
@@ -201,26 +225,16 @@ QWidget *MainAppBar::buildSearchBar()
     row->addWidget(icon);
     row->addSpacing(8);
 
-    // The fields are the main screen's own: they keep their text while
-    // other sections show.
-    m_searchFields = {m_main.controllerSearchClient, m_main.controllerSearchRace,
-                      m_main.controllerSearchSoins,  m_main.controllerSearchAttente,
-                      m_main.controllerSearchModeleHoraire, m_main.controllerSearchDepense,
-                      m_main.controllerSearchRecu};
     for (QLineEdit *field : std::as_const(m_searchFields)) {
         field->setParent(bar);
         field->hide();
         field->setFrame(false);
-        field->setStyleSheet(QStringLiteral("QLineEdit { color: white; background: transparent; border: none;"
-                                            " font-size: 17px; selection-background-color: %1; }")
-                                 .arg(Theme::accent().name()));
+        whiteOnBar(field, 17);
         QPalette p = field->palette();
         p.setColor(QPalette::PlaceholderText, QColor(0xE0, 0xE0, 0xE0));
-        p.setColor(QPalette::Text, Qt::white);
+        p.setColor(QPalette::Highlight, Theme::accent());
         field->setPalette(p);
         row->addWidget(field, 1);
-        connect(field, &QLineEdit::textChanged, this,
-                [this, field](const QString &text) { m_main.onSearchTextChanged(field, text); });
     }
 
     m_clearButton = actionButton(int(FrameIcon::Cancel), QStringLiteral("Effacer"));
@@ -236,15 +250,13 @@ QWidget *MainAppBar::buildSearchBar()
     auto *dates = new QHBoxLayout(m_expenseDates);
     dates->setContentsMargins(0, 0, 8, 0);
     dates->setSpacing(0);
-    const QString dateStyle = QStringLiteral("QLineEdit, QLabel { color: white; background: transparent;"
-                                             " border: none; font-size: 14px; }");
     for (QLineEdit *field : {m_main.controllerDateDebutDepense, m_main.controllerDateFinDepense}) {
         field->setParent(m_expenseDates);
         field->show();
         field->setReadOnly(true);
         field->setFrame(false);
         field->setFixedWidth(100);
-        field->setStyleSheet(dateStyle);
+        whiteOnBar(field, 14);
         field->setTextMargins(QFontMetrics(field->font()).horizontalAdvance(QLatin1Char(' ')), 0, 0, 0);
         field->setCursor(Qt::PointingHandCursor);
         field->installEventFilter(this);
@@ -252,7 +264,7 @@ QWidget *MainAppBar::buildSearchBar()
     auto *au = new QLabel(QStringLiteral("au"));
     au->setFixedWidth(30);
     au->setAlignment(Qt::AlignCenter);
-    au->setStyleSheet(dateStyle);
+    whiteOnBar(au, 14);
     dates->addWidget(m_main.controllerDateDebutDepense);
     dates->addWidget(au);
     dates->addWidget(m_main.controllerDateFinDepense);
@@ -322,6 +334,8 @@ void MainAppBar::refresh()
         m_boardingNext->setVisible(landscape);
         break;
     case AppBarKind::Search: {
+        if (!m_searchBar)
+            m_forms->addWidget(m_searchBar = buildSearchBar());
         m_forms->setCurrentWidget(m_searchBar);
         QLineEdit *shown = searchField();
         for (QLineEdit *field : std::as_const(m_searchFields)) {

@@ -79,7 +79,13 @@ MainSectionsArea::MainSectionsArea(MainCalendar &main, QWidget *parent)
     m_attenteName = new QLabel;
     m_attenteName->setObjectName(QStringLiteral("nomToiletteurAttente"));
     m_attenteName->setTextFormat(Qt::PlainText);
-    m_attenteName->setStyleSheet(QStringLiteral("color: #993299; font-size: 20px; font-weight: bold;"));
+    QPalette namePalette = m_attenteName->palette();
+    namePalette.setColor(QPalette::WindowText, QColor(0x99, 0x32, 0x99));
+    m_attenteName->setPalette(namePalette);
+    QFont nameFont = m_attenteName->font();
+    nameFont.setPixelSize(20);
+    nameFont.setBold(true);
+    m_attenteName->setFont(nameFont);
     attenteRow->addWidget(m_attenteName);
     m_attenteFilter = new QToolButton;
     m_attenteFilter->setObjectName(QStringLiteral("attenteFilter"));

@@ -166,7 +166,7 @@ void RecordPage::save()
     // A second press while the first save runs would post the record twice.
     if (m_saving || isClosed())
         return;
-    if (!m_modified) {
+    if (!m_modified && cancelsUnchangedSave()) {
         closePage(QStringLiteral("cancel"));
         return;
     }

@@ -75,6 +75,9 @@ protected:
     // The service accepted the save: the page closes with "saved", unless
     // the page carries on with the record saved.
     virtual void saveAccepted(const WebReply &reply);
+    // A save with nothing changed closes the page with "cancel" and posts
+    // nothing; a page whose save always posts says false.
+    virtual bool cancelsUnchangedSave() const { return true; }
 
     void setModified(bool modified = true) { m_modified = modified; }
     // The busy overlay over the form for other work than the save (a

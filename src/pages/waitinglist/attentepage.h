@@ -93,6 +93,8 @@ protected:
     void pageOpened() override;
     std::optional<SaveRequest> prepareSave() override;
     SaveReplyRules saveReplyRules() const override;
+    // An entry saved untouched is posted all the same.
+    bool cancelsUnchangedSave() const override { return false; }
 
 private:
     void buildForm();

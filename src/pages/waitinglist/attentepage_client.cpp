@@ -283,10 +283,14 @@ QList<ClientInfo> AttentePage::clientSuggestions(const QString &text, bool phone
 
 void AttentePage::onSubmitClientSearch(const QString &text, bool phoneMode)
 {
-    setModified();
     const QList<ClientInfo> found = clientSuggestions(text, phoneMode);
-    if (!found.isEmpty())
-        fillClientFieldsByClientInfo(found.first());
+    if (found.isEmpty()) {
+        setModified();
+        return;
+    }
+    // The client's animal load settles the flag: Enter itself typed nothing
+    // that leaving would lose.
+    fillClientFieldsByClientInfo(found.first());
 }
 
 void AttentePage::fillClientFieldsByClientInfo(const ClientInfo &client)

@@ -153,6 +153,19 @@ class TestClientPage : public RecordPageTestCase
         return adresse;
     }
 
+    // An "autonome" account on a machine with no SMS application, the first
+    // row's status menu open.
+    void openAutonomeStatusMenu()
+    {
+        setOsKindForTesting(OsKind::Linux);
+        QApplication::clipboard()->clear();
+        openLoaded(u"autonome"_s);
+        tapTab(ClientPage::RdvTab);
+        [&] { QTRY_COMPARE(client->rdvTab()->rows().size(), 2); }();
+        client->rdvTab()->statusButton(0)->click();
+        [&] { QTRY_VERIFY(menu()); }();
+    }
+
 private slots:
     void init()
     {
@@ -524,13 +537,7 @@ private slots:
 
     void autonomeStatusConfirmationGoesToTheSmsApplication()
     {
-        setOsKindForTesting(OsKind::Linux);
-        QApplication::clipboard()->clear();
-        openLoaded(u"autonome"_s);
-        tapTab(ClientPage::RdvTab);
-        QTRY_COMPARE(client->rdvTab()->rows().size(), 2);
-        client->rdvTab()->statusButton(0)->click();
-        QTRY_VERIFY(menu());
+        openAutonomeStatusMenu();
         QVERIFY(menu()->choose(u"Sms conf."_s));
         QTRY_COMPARE(count(kStatut), 1);
         QCOMPARE(fake->last(kStatut).field(u"idStatut"_s), u"2"_s);
@@ -548,13 +555,7 @@ private slots:
 
     void autonomeCareFinishedIsKeptWithoutAnSmsApplication()
     {
-        setOsKindForTesting(OsKind::Linux);
-        QApplication::clipboard()->clear();
-        openLoaded(u"autonome"_s);
-        tapTab(ClientPage::RdvTab);
-        QTRY_COMPARE(client->rdvTab()->rows().size(), 2);
-        client->rdvTab()->statusButton(0)->click();
-        QTRY_VERIFY(menu());
+        openAutonomeStatusMenu();
         QVERIFY(menu()->choose(u"Soins terminés"_s));
         QTRY_COMPARE(count(kStatut), 1);
         QCOMPARE(fake->last(kStatut).field(u"idStatut"_s), u"8"_s);

@@ -128,6 +128,21 @@ private slots:
         QVERIFY(field->isChanged());
     }
 
+    void anEmptyListOfPredictionsEmptiesTheSuggestions()
+    {
+        open(u"k"_s);
+        type(u"12 rue la"_s);
+        QTRY_COMPARE(field->answeredText(), u"12 rue la"_s);
+        QCOMPARE(field->suggestions().size(), 2);
+        fake->reply(kPath, FakeAnswer::bytes(R"({"status":"ZERO_RESULTS","predictions":[]})", "application/json"));
+        type(u"z"_s);
+        QTRY_COMPARE(field->answeredText(), u"12 rue laz"_s);
+        QVERIFY(field->suggestions().isEmpty());
+        QTRY_VERIFY(!field->suggestionBox()->isShown());
+        QTest::keyClick(field->lineEdit(), Qt::Key_Return);
+        QCOMPARE(field->text(), u"12 rue laz"_s);
+    }
+
     void withoutAKeyItIsAPlainTextField()
     {
         open(QString());

@@ -613,6 +613,41 @@ private slots:
         QCOMPARE(saved().field("idCase"), QStringLiteral("0"));
     }
 
+    // The entry's save posts the form whether or not it was changed: there
+    // is no "cancel" for an untouched entry.
+    void anUntouchedEntryIsSavedAllTheSame()
+    {
+        open(QStringLiteral("31"), QStringLiteral("0"), QStringLiteral("7"), kClients);
+        QTRY_COMPARE(field("Race")->text(), QStringLiteral("Caniche nain"));
+        QTRY_COMPARE(attente->listCodeSoins().size(), 2);
+        QTRY_VERIFY(!attente->isLoading());
+        QVERIFY(!attente->isModified());
+        pressSave();
+        QTRY_VERIFY(host->closed());
+        QCOMPARE(host->result(), std::optional<QString>(QStringLiteral("saved")));
+        QCOMPARE(saved().fields,
+                 (FormFields{{"license", kLicense},
+                             {"idAttente", "31"},
+                             {"idAnimal", "201"},
+                             {"idRace", "1"},
+                             {"nomAnimal", "Biscuit"},
+                             {"noteAnimal", "Craint le séchoir"},
+                             {"soinsTempsExtra", "0.25"},
+                             {"tarifExtra", "5.00"},
+                             {"idClient", "301"},
+                             {"prenomClient", "Geneviève"},
+                             {"nomClient", "Bélanger"},
+                             {"telMaison", "4505550301"},
+                             {"telCell", "5145551234"},
+                             {"noteClient", "Matins"},
+                             {"courriel", "gen@exemple.ca"},
+                             {"adresseDep", "12, rue des Érables"},
+                             {"idToiletteur", "8"},
+                             {"noteDispo", "Lundi"},
+                             {"idSoins", "42"},
+                             {"idCase", "0"}}));
+    }
+
     void anUnknownEntryOpensAsANewOne()
     {
         fake->reply(QStringLiteral("getAttenteByIdV1.php"), QStringLiteral("[]"));
@@ -761,6 +796,34 @@ private slots:
         QVERIFY(openLayers<AlertDialog>(page).isEmpty());
         QVERIFY(host->closed());
         QCOMPARE(host->result(), std::optional<QString>());
+    }
+
+    // Enter in the search fills the client found; its animal load ends
+    // unchanged, so leaving asks nothing. Enter that finds nobody is a change.
+    void enterInTheSearch_data()
+    {
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<bool>("asks");
+        QTest::newRow("a client found") << "gene" << false;
+        QTest::newRow("nobody found") << "zzz" << true;
+    }
+    void enterInTheSearch()
+    {
+        QFETCH(QString, search);
+        QFETCH(bool, asks);
+        openNew();
+        attente->searchField()->setFocus();
+        QTest::keyClicks(attente->searchField(), search);
+        QTest::keyClick(attente->searchField(), Qt::Key_Return);
+        if (!asks) {
+            QTRY_VERIFY(!attente->listNomAnimal().isEmpty());
+            QTRY_VERIFY(!attente->isLoading());
+            QCOMPARE(attente->idClient(), QStringLiteral("301"));
+        }
+        QCOMPARE(attente->isModified(), asks);
+        QTest::mouseClick(attente->appBar()->backButton(), Qt::LeftButton);
+        QCOMPARE(openLayers<AlertDialog>(page).size(), asks ? 1 : 0);
+        QCOMPARE(host->closed(), !asks);
     }
 
     void leavingAfterAChangeAsks()

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QToolButton>
+
+// A round flat icon button for a coloured bar: a light disc under the pointer
+// or the keyboard focus, a stronger one while pressed. Painted here rather
+// than by a style sheet of its own: a sheet per button was a good part of the
+// main screen's construction.
+class BarIconButton : public QToolButton
+{
+    Q_OBJECT
+public:
+    explicit BarIconButton(QWidget *parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};
