@@ -1,5 +1,6 @@
 #include "app/pagestack.h"
 
+#include <QCoreApplication>
 
 PageStack::PageStack(QWidget *parent)
     : QStackedWidget(parent)
@@ -26,6 +27,10 @@ void PageStack::push(Page *page, const Page::ResultHandler &onResult)
         m_handlers.insert(page, onResult);
     addWidget(page);
     setCurrentWidget(page);
+    // Each widget just shown asks for its paint in an event of its own; an
+    // update already pending would paint the page first and these a second
+    // time, so they join it now.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
     page->setFocus();
     emit pageOpened(page);
     page->pageOpened();
