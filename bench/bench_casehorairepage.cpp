@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -134,6 +135,45 @@ bool decodes(const QString &endpoint, const QString &text)
     return recordsFromJson<ClientInfo>(text).has_value();
 }
 
+// The request whose reply the editor waits for before posting this one:
+// the appointment names the client, whose animals name the breed.
+QString postedAfter(const QString &endpoint)
+{
+    namespace R = CaseHoraireRequests;
+    if (endpoint == R::getAnimalFromClient || endpoint == R::getSoinsExtra)
+        return R::getCaseHoraireById;
+    if (endpoint == R::getSoinsByRaceToiletteur)
+        return R::getAnimalFromClient;
+    return {};
+}
+
+// The recorded requests, each posted as soon as the one it waits for is
+// decoded, as the editor must: the time its chain of replies takes alone.
+double chainedRequestsMs(const QList<QPair<QString, FormFields>> &posted)
+{
+    QObject context;
+    int decoded = 0;
+    QElapsedTimer clock;
+    clock.start();
+    std::function<void(const QString &)> postAfter = [&](const QString &done) {
+        for (const auto &[endpoint, fields] : posted) {
+            if (postedAfter(endpoint) != done)
+                continue;
+            webService().post(endpoint, fields, &context,
+                              [&decoded, &postAfter, endpoint = endpoint](const WebReply &reply) {
+                                  if (decodes(endpoint, reply.text)) {
+                                      ++decoded;
+                                      postAfter(endpoint);
+                                  }
+                              });
+        }
+    };
+    postAfter(QString());
+    if (!waitFor([&] { return decoded == posted.size(); }))
+        return -1;
+    return clock.nsecsElapsed() / 1e6;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -221,6 +261,16 @@ int main(int argc, char *argv[])
         requestTimes.push_back(clock.nsecsElapsed() / 1e6);
     }
 
+    std::vector<double> chainTimes;
+    for (int run = 0; run < kRuns; ++run) {
+        const double ms = chainedRequestsMs(posted);
+        if (ms < 0) {
+            std::fprintf(stderr, "a request failed\n");
+            return 1;
+        }
+        chainTimes.push_back(ms);
+    }
+
     std::vector<double> bareTimes;
     for (int run = 0; run <= kRuns; ++run) {
         QElapsedTimer clock;
@@ -238,12 +288,15 @@ int main(int argc, char *argv[])
     const double pageMs = median(pageTimes);
     const double requestsMs = median(requestTimes);
     const double bareMs = median(bareTimes);
+    const double chainMs = median(chainTimes);
     std::printf("existing appointment, %lld requests (%d breeds), median of %d runs\n",
                 qlonglong(posted.size()), kBreeds, kRuns);
     std::printf("editor: construction to form filled and painted  %8.2f ms\n", pageMs);
     std::printf("the same requests posted and decoded, no page    %8.2f ms\n", requestsMs);
     std::printf("a bare page's first paint                        %8.2f ms\n", bareMs);
+    std::printf("the same requests, each after the one it waits for %6.2f ms\n", chainMs);
     std::printf("editor / (requests + bare page)                  %8.2f  (goal: at most 2)\n",
                 pageMs / (requestsMs + bareMs));
+    std::printf("editor / (requests in turn + bare page)          %8.2f\n", pageMs / (chainMs + bareMs));
     return pageMs <= 2 * (requestsMs + bareMs) ? 0 : 2;
 }

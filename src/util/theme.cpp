@@ -8,6 +8,7 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QStyleOptionComplex>
+#include <QStyleOptionSlider>
 
 namespace {
 
@@ -17,6 +18,8 @@ namespace {
 // machine: the bar is painted in bands short enough to stay on the UI
 // thread, each into an image of its own height, since the plain style sets
 // clips of its own. The groove is opaque, so the bands join exactly.
+// Every band still draws the whole bar, clipped: the bars last drawn are
+// kept, and a form opened again, or repainted, shows its bar from there.
 class BandedScrollBarStyle : public QProxyStyle
 {
 public:
@@ -26,25 +29,84 @@ public:
                             const QWidget *widget) const override
     {
         constexpr int kBand = 64;
-        if (control != CC_ScrollBar || !painter || !painter->device() || option->rect.height() <= kBand) {
+        const auto *bar = qstyleoption_cast<const QStyleOptionSlider *>(option);
+        if (control != CC_ScrollBar || !bar || !painter || !painter->device() || option->rect.height() <= kBand) {
             QProxyStyle::drawComplexControl(control, option, painter, widget);
             return;
         }
-        const QRect whole = option->rect;
         const qreal ratio = painter->device()->devicePixelRatioF();
-        for (int top = whole.top(); top <= whole.bottom(); top += kBand) {
-            const QSize band(whole.width(), qMin(kBand, whole.bottom() - top + 1));
+        const BarKey key = keyOf(*bar, ratio, painter->renderHints());
+        for (qsizetype i = 0; i < m_drawn.size(); ++i) {
+            if (m_drawn.at(i).first == key) {
+                if (i > 0)
+                    m_drawn.move(i, 0);
+                painter->drawImage(option->rect.topLeft(), m_drawn.first().second);
+                return;
+            }
+        }
+        const QImage image = banded(*bar, ratio, painter->renderHints(), kBand, widget);
+        painter->drawImage(option->rect.topLeft(), image);
+        m_drawn.prepend({key, image});
+        if (m_drawn.size() > kKept)
+            m_drawn.removeLast();
+    }
+
+private:
+    // Everything of the option the plain style draws a bar from.
+    struct BarKey
+    {
+        QSize size;
+        int orientation = 0;
+        int minimum = 0;
+        int maximum = 0;
+        int position = 0;
+        int pageStep = 0;
+        bool upsideDown = false;
+        int direction = 0;
+        uint state = 0;
+        uint subControls = 0;
+        uint activeSubControls = 0;
+        QPalette palette;
+        qreal ratio = 1;
+        int hints = 0;
+        bool operator==(const BarKey &) const = default;
+    };
+    static constexpr qsizetype kKept = 8;
+
+    static BarKey keyOf(const QStyleOptionSlider &bar, qreal ratio, QPainter::RenderHints hints)
+    {
+        return BarKey{bar.rect.size(),     int(bar.orientation), bar.minimum,
+                      bar.maximum,         bar.sliderPosition,   bar.pageStep,
+                      bar.upsideDown,      int(bar.direction),   uint(bar.state),
+                      uint(bar.subControls), uint(bar.activeSubControls), bar.palette,
+                      ratio,               int(hints)};
+    }
+
+    QImage banded(const QStyleOptionSlider &bar, qreal ratio, QPainter::RenderHints hints, int kBand,
+                  const QWidget *widget) const
+    {
+        QStyleOptionSlider local = bar;
+        local.rect.moveTopLeft(QPoint(0, 0));
+        QImage whole((QSizeF(local.rect.size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+        whole.setDevicePixelRatio(ratio);
+        whole.fill(Qt::transparent);
+        QPainter wholePainter(&whole);
+        for (int top = 0; top < local.rect.height(); top += kBand) {
+            const QSize band(local.rect.width(), qMin(kBand, local.rect.height() - top));
             QImage image((QSizeF(band) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
             image.setDevicePixelRatio(ratio);
             image.fill(Qt::transparent);
             QPainter bandPainter(&image);
-            bandPainter.setRenderHints(painter->renderHints());
-            bandPainter.translate(-whole.left(), -top);
-            QProxyStyle::drawComplexControl(control, option, &bandPainter, widget);
+            bandPainter.setRenderHints(hints);
+            bandPainter.translate(0, -top);
+            QProxyStyle::drawComplexControl(CC_ScrollBar, &local, &bandPainter, widget);
             bandPainter.end();
-            painter->drawImage(QPoint(whole.left(), top), image);
+            wholePainter.drawImage(QPoint(0, top), image);
         }
+        return whole;
     }
+
+    mutable QList<QPair<BarKey, QImage>> m_drawn;
 };
 
 } // namespace

@@ -63,6 +63,37 @@ private slots:
         QCOMPARE(banded.size(), size);
         QCOMPARE(banded, painted(reference));
     }
+
+    // A tall bar drawn once is kept: drawn again after a move, or in another
+    // state, it shows what it is now.
+    void aBarDrawnAgainShowsItsPresentState()
+    {
+        const std::unique_ptr<QStyle> plain(QStyleFactory::create(QStringLiteral("Fusion")));
+        QVERIFY(plain);
+        QScrollBar app(Qt::Vertical);
+        QScrollBar reference(Qt::Vertical);
+        reference.setStyle(plain.get());
+        for (QScrollBar *bar : {&app, &reference}) {
+            bar->setRange(0, 1000);
+            bar->setPageStep(700);
+            bar->resize(15, 900);
+        }
+        const QImage top = painted(app);
+        QCOMPARE(top, painted(reference));
+        QCOMPARE(painted(app), top);
+
+        app.setValue(600);
+        reference.setValue(600);
+        QCOMPARE(painted(app), painted(reference));
+
+        app.setEnabled(false);
+        reference.setEnabled(false);
+        QCOMPARE(painted(app), painted(reference));
+
+        app.setValue(0);
+        app.setEnabled(true);
+        QCOMPARE(painted(app), top);
+    }
 };
 
 BRINDEL_TEST_MAIN(TestTheme)
