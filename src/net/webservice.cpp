@@ -15,6 +15,7 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <utility>
 
 namespace {
 // Forgets every cookie: each request stands alone.
@@ -114,7 +115,7 @@ WebReply failed(WebFailure failure, const QString &error = QString())
     return result;
 }
 
-WebReply readReply(QNetworkReply *reply, WebFailure endedFor, qint64 maxBytes, bool decode)
+WebReply readReply(QNetworkReply *reply, QByteArray taken, WebFailure endedFor, qint64 maxBytes, bool decode)
 {
     if (endedFor != WebFailure::None)
         return failed(endedFor);
@@ -127,7 +128,8 @@ WebReply readReply(QNetworkReply *reply, WebFailure endedFor, qint64 maxBytes, b
                           ? QStringLiteral("Connection closed before the reply; not sent again")
                           : reply->errorString());
     }
-    const QByteArray body = reply->readAll();
+    QByteArray body = std::move(taken);
+    body += reply->readAll();
     if (body.size() > maxBytes)
         return failed(WebFailure::TooLarge);
     if (!bodyComplete(reply, body))
@@ -240,12 +242,18 @@ void WebService::post(const QString &endpoint, const FormFields &fields, QObject
     connect(reply, &QNetworkReply::socketStartedConnecting, idle, moving);
     connect(reply, &QNetworkReply::requestSent, idle, moving);
     connect(reply, &QNetworkReply::uploadProgress, idle, moving);
-    connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, idle, end, maxBytes] {
+    // The body is taken as it arrives: read in one piece at the end, a
+    // year of appointments (tens of megabytes) held the UI thread for some
+    // fifty milliseconds.
+    auto taken = std::make_shared<QByteArray>();
+    connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, idle, end, maxBytes, taken] {
         idle->start();
         bool ok = false;
         const qint64 declared = reply->rawHeader("Content-Length").trimmed().toLongLong(&ok);
         if (ok && declared > maxBytes)
             end(WebFailure::TooLarge);
+        else if (ok && declared > 0 && reply->rawHeader("Content-Encoding").isEmpty())
+            taken->reserve(declared);
     });
     connect(reply, &QNetworkReply::downloadProgress, reply,
             [idle, end, maxBytes](qint64 received, qint64) {
@@ -254,9 +262,16 @@ void WebService::post(const QString &endpoint, const FormFields &fields, QObject
                     end(WebFailure::TooLarge);
             });
     // What Qt holds for us, once decompressed.
-    connect(reply, &QNetworkReply::readyRead, reply, [reply, end, maxBytes] {
-        if (reply->bytesAvailable() > maxBytes)
+    connect(reply, &QNetworkReply::readyRead, reply, [reply, end, maxBytes, taken] {
+        const qint64 available = reply->bytesAvailable();
+        if (taken->size() + available > maxBytes) {
             end(WebFailure::TooLarge);
+            return;
+        }
+        const qsizetype at = taken->size();
+        taken->resize(at + available);
+        const qint64 read = reply->read(taken->data() + at, available);
+        taken->resize(at + qMax<qint64>(read, 0));
     });
     whole->start();
 
@@ -268,9 +283,9 @@ void WebService::post(const QString &endpoint, const FormFields &fields, QObject
     });
     // With `context` as receiver the handler is disconnected when it dies.
     connect(reply, &QNetworkReply::finished, context,
-            [reply, watch, maxBytes, decode, done = std::move(done)] {
+            [reply, watch, maxBytes, decode, taken, done = std::move(done)] {
                 if (done)
-                    done(readReply(reply, watch->endedFor, maxBytes, decode));
+                    done(readReply(reply, std::exchange(*taken, {}), watch->endedFor, maxBytes, decode));
             });
 }
 

@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <optional>
+
 #include <memory>
 
 class TestWebService : public QObject
@@ -359,6 +361,41 @@ private slots:
         // The next request is answered as usual.
         fake.reply("getStatut.php", "[]");
         QCOMPARE(postAndWait("getStatut.php", {}).text, QString("[]"));
+    }
+
+    // A large reply arrives in many pieces, each taken as it comes: the
+    // body is whole and in order, declared or not.
+    void largeBodyArrivesWhole_data()
+    {
+        QTest::addColumn<bool>("withLength");
+        QTest::newRow("declared") << true;
+        QTest::newRow("undeclared") << false;
+    }
+
+    void largeBodyArrivesWhole()
+    {
+        QFETCH(bool, withLength);
+        FakeWebService fake;
+        QString text;
+        for (int i = 0; text.size() < 3'000'000; ++i)
+            text += QStringLiteral("{\"idCaseHoraire\":\"%1\",\"note\":\"Élodie à 9 h\"},").arg(i);
+        FakeAnswer big = FakeAnswer::text(text);
+        if (!withLength)
+            big.contentLength = -2;
+        fake.reply("getCaseHoraire.php", big);
+        const WebReply reply = postAndWait("getCaseHoraire.php", {});
+        QVERIFY(reply.received);
+        QCOMPARE(reply.text.size(), text.size());
+        QVERIFY(reply.text == text);
+
+        // Undecoded, as the calendar's loads take it.
+        std::optional<WebReply> raw;
+        QObject context;
+        webService().postUndecoded("getCaseHoraire.php", {}, &context,
+                                   [&raw](const WebReply &r) { raw = r; });
+        QTRY_VERIFY_WITH_TIMEOUT(raw.has_value(), 10000);
+        QCOMPARE(raw->body.size(), text.toUtf8().size());
+        QVERIFY(raw->body == text.toUtf8());
     }
 
     void failureTexts_data()
