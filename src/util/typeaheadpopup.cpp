@@ -117,19 +117,9 @@ TypeAheadPopup::TypeAheadPopup(QLineEdit *field, Source source)
     : QObject(field)
     , m_field(field)
     , m_source(std::move(source))
+    , m_viewName(field->objectName() + QStringLiteral("Suggestions"))
 {
     m_model = new SuggestionModel(this);
-    m_view = new QListView;
-    m_view->setObjectName(field->objectName() + QStringLiteral("Suggestions"));
-    m_view->setAccessibleName(QStringLiteral("Suggestions"));
-    m_view->setModel(m_model);
-    // A press on a row leaves the focus in the field.
-    m_view->setFocusPolicy(Qt::NoFocus);
-    m_view->setUniformItemSizes(true);
-    m_view->setFrameShape(QFrame::Box);
-    m_view->hide();
-    setColors(m_background, m_text);
-    connect(m_view, &QListView::clicked, this, [this](const QModelIndex &index) { choose(index.row()); });
     connect(field, &QLineEdit::textEdited, this, [this] { refresh(); });
     connect(field, &QLineEdit::returnPressed, this, [this] { hide(); });
     m_watched = field;
@@ -141,10 +131,37 @@ TypeAheadPopup::~TypeAheadPopup()
     delete m_view;
 }
 
+// Made when first needed: a form holds several type-ahead fields, most of
+// them never typed in.
+QListView *TypeAheadPopup::ensureView()
+{
+    if (m_view)
+        return m_view;
+    m_view = new QListView;
+    m_view->setObjectName(m_viewName);
+    m_view->setAccessibleName(QStringLiteral("Suggestions"));
+    m_view->setModel(m_model);
+    // A press on a row leaves the focus in the field.
+    m_view->setFocusPolicy(Qt::NoFocus);
+    m_view->setUniformItemSizes(true);
+    m_view->setFrameShape(QFrame::Box);
+    m_view->hide();
+    applyColors();
+    connect(m_view, &QListView::clicked, this, [this](const QModelIndex &index) { choose(index.row()); });
+    return m_view;
+}
+
 void TypeAheadPopup::setColors(const QColor &background, const QColor &text)
 {
     m_background = background;
     m_text = text;
+    applyColors();
+}
+
+void TypeAheadPopup::applyColors()
+{
+    if (!m_view)
+        return;
     delete m_view->itemDelegate();
     m_view->setItemDelegate(new SuggestionDelegate(m_model, m_background, m_text, m_titlePixels, m_view));
 }
@@ -167,6 +184,7 @@ void TypeAheadPopup::refresh()
         return;
     }
     QList<Suggestion> rows = m_source(text);
+    ensureView();
     // Over the window the field is in now, above the page.
     if (m_view->parentWidget() != m_field->window())
         m_view->setParent(m_field->window());

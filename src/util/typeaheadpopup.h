@@ -46,6 +46,7 @@ public:
     bool isShown() const;
     // The rows shown (the no-result row is none).
     int count() const;
+    // The box, once it has been shown.
     QListView *view() const { return m_view; }
     // Chooses the row as a click would.
     void choose(int row);
@@ -58,12 +59,15 @@ protected:
 
 private:
     void place();
+    QListView *ensureView();
+    void applyColors();
 
     QPointer<QLineEdit> m_field;
     // What the filter watches, compared untyped: a field being destroyed
     // still sends its focus-out, when it is no longer a QLineEdit.
     const QObject *m_watched = nullptr;
     Source m_source;
+    QString m_viewName;
     QPointer<QListView> m_view;
     SuggestionModel *m_model = nullptr;
     int m_minimumChars = 1;
