@@ -131,7 +131,7 @@ void CaseHorairePage::applyFill(const CaseHoraireFill &fill)
 void CaseHorairePage::getData_fillListRace()
 {
     post(getRace, raceFields(license), [this](const WebReply &reply) {
-        if (const auto races = recordsOf<RaceInfo>(reply)) {
+        if (const auto races = breedsOf(reply)) {
             listRace = *races;
             redraw();
         }

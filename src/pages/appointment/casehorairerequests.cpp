@@ -46,4 +46,21 @@ FormFields soinsByRaceFields(const QString &license, const QString &idRace, cons
             {QStringLiteral("idToiletteur"), idToiletteur}};
 }
 
+std::optional<QList<RaceInfo>> breedsOf(const WebReply &reply)
+{
+    // The UI thread's alone, as the replies are.
+    static QString lastText;
+    static QList<RaceInfo> lastBreeds;
+    if (!reply.received)
+        return std::nullopt;
+    if (!lastText.isEmpty() && reply.text == lastText)
+        return lastBreeds;
+    std::optional<QList<RaceInfo>> breeds = recordsFromJson<RaceInfo>(reply.text);
+    if (breeds) {
+        lastText = reply.text;
+        lastBreeds = *breeds;
+    }
+    return breeds;
+}
+
 } // namespace CaseHoraireRequests

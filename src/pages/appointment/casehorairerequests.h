@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/jsonrecord.h"
+#include "model/raceInfo.h"
 #include "net/formencoding.h"
 #include "net/webreply.h"
 
@@ -42,6 +43,11 @@ std::optional<QList<Record>> recordsOf(const WebReply &reply)
         return std::nullopt;
     return recordsFromJson<Record>(reply.text);
 }
+
+// The breeds of a getRace reply, as recordsOf() reads them. The list is the
+// same at nearly every opening of an editor: the text last read is kept
+// with its breeds, and the same text is not read again.
+std::optional<QList<RaceInfo>> breedsOf(const WebReply &reply);
 
 // The client list alone fails on a status other than 200.
 template <typename Record>

@@ -241,7 +241,7 @@ void AttentePage::fillInfoAttente()
 void AttentePage::getData_fillListRace()
 {
     post(CaseHoraireRequests::getRace, CaseHoraireRequests::raceFields(m_license), [this](const WebReply &reply) {
-        if (const auto races = CaseHoraireRequests::recordsOf<RaceInfo>(reply))
+        if (const auto races = CaseHoraireRequests::breedsOf(reply))
             m_listRace = *races;
     });
 }

@@ -1,3 +1,4 @@
+#include "pages/appointment/casehorairerequests.h"
 #include "pages/appointment/casehorairerules.h"
 
 #include "support/testenv.h"
@@ -45,6 +46,35 @@ class TestCaseHoraireRules : public QObject
     Q_OBJECT
 
 private slots:
+    // The breed list read last is kept: a reply of other breeds, or none,
+    // is never answered with it.
+    void breedsAreReadFromEachReplysOwnText()
+    {
+        const auto reply = [](const QString &text, bool received = true) {
+            WebReply r;
+            r.received = received;
+            r.status = 200;
+            r.text = text;
+            return r;
+        };
+        const QString chiens = R"([{"idRace":"1","nomRaceFr":"Caniche"},{"idRace":"2","nomRaceFr":"Beagle"}])";
+        const QString chats = R"([{"idRace":"9","nomRaceFr":"Siamois"}])";
+        const auto names = [](const std::optional<QList<RaceInfo>> &breeds) {
+            QStringList list;
+            for (const RaceInfo &r : breeds.value_or(QList<RaceInfo>()))
+                list << r.nomRaceFr.value_or(QString());
+            return list;
+        };
+
+        QCOMPARE(names(CaseHoraireRequests::breedsOf(reply(chiens))), QStringList({"Caniche", "Beagle"}));
+        QCOMPARE(names(CaseHoraireRequests::breedsOf(reply(chiens))), QStringList({"Caniche", "Beagle"}));
+        QCOMPARE(names(CaseHoraireRequests::breedsOf(reply(chats))), QStringList({"Siamois"}));
+        QVERIFY(!CaseHoraireRequests::breedsOf(reply(chats, false)));
+        QVERIFY(!CaseHoraireRequests::breedsOf(reply("pas du JSON")));
+        QCOMPARE(names(CaseHoraireRequests::breedsOf(reply("[]"))), QStringList());
+        QCOMPARE(names(CaseHoraireRequests::breedsOf(reply(chiens))), QStringList({"Caniche", "Beagle"}));
+    }
+
     void opening_data()
     {
         QTest::addColumn<QString>("idCaseHoraire");
