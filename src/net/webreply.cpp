@@ -11,6 +11,16 @@ void WebReply::decodeText()
     body.clear();
 }
 
+QByteArray WebReply::textUtf8() const
+{
+    if (!text.isEmpty() || body.isEmpty())
+        return text.toUtf8();
+    const QByteArray charset = charsetOfContentType(contentType);
+    if (charset != "utf-8" && charset != "utf8")
+        return decodeReplyText(body, contentType).toUtf8();
+    return body;
+}
+
 QString replyFailureReason(const WebReply &reply)
 {
     if (reply.received)

@@ -33,6 +33,11 @@ struct WebReply
 
     bool isOk() const { return received && status == 200; }
     void decodeText();
+    // The text as UTF-8 bytes, for the JSON reader: an undecoded reply that
+    // names UTF-8 gives its bytes as they came, without the round trip
+    // through decodeText() that costs a year of appointments a quarter of a
+    // second.
+    QByteArray textUtf8() const;
 };
 
 // Why the reply cannot be used, in French, to follow "Impossible de joindre

@@ -1,4 +1,7 @@
 #include "model/especeInfo.h"
+#include "model/jsonrecord.h"
+#include "model/raceInfo.h"
+#include "net/webreply.h"
 #include "net/formencoding.h"
 #include "net/replyreaders.h"
 #include "net/replytext.h"
@@ -68,6 +71,51 @@ private slots:
         QCOMPARE(decodeReplyText("Cl\xC3\xA9ment", "text/html; charset=utf-8"), QString::fromUtf8("Clément"));
         // A "Locale" charset must not pick up the machine's own encoding.
         QCOMPARE(decodeReplyText(latin1, "text/html; charset=locale"), QString::fromUtf8("Clément"));
+    }
+
+    // The records read from an undecoded reply's bytes are those read from
+    // its decoded text, whatever the charset, a byte-order mark or a broken
+    // sequence.
+    void undecodedRepliesReadAsTheirText_data()
+    {
+        QTest::addColumn<QByteArray>("contentType");
+        QTest::addColumn<QByteArray>("body");
+        const QByteArray json = R"([{"idRace":"1","nomRaceFr":"NAME"}])";
+        const auto with = [&json](const QByteArray &name) { return QByteArray(json).replace("NAME", name); };
+        QTest::newRow("utf-8") << QByteArray("application/json; charset=utf-8") << with("Cl\xC3\xA9ment");
+        QTest::newRow("UTF-8, quoted") << QByteArray("text/html; charset=\"UTF-8\"") << with("Cl\xC3\xA9ment");
+        QTest::newRow("utf8") << QByteArray("text/html; charset=utf8") << with("Cl\xC3\xA9ment");
+        QTest::newRow("byte-order mark") << QByteArray("text/html; charset=UTF-8")
+                                         << QByteArray("\xEF\xBB\xBF") + with("Cl\xC3\xA9ment");
+        QTest::newRow("broken sequence") << QByteArray("text/html; charset=UTF-8") << with("Cl\xC3ment \xFF");
+        QTest::newRow("no charset") << QByteArray("text/html") << with("Cl\xE9ment");
+        QTest::newRow("windows-1252") << QByteArray("text/html; charset=windows-1252") << with("l\x92\x80");
+        QTest::newRow("not JSON") << QByteArray("text/html; charset=UTF-8") << QByteArray("<html>");
+    }
+
+    void undecodedRepliesReadAsTheirText()
+    {
+        QFETCH(QByteArray, contentType);
+        QFETCH(QByteArray, body);
+        WebReply undecoded;
+        undecoded.received = true;
+        undecoded.status = 200;
+        undecoded.body = body;
+        undecoded.contentType = contentType;
+        WebReply decoded = undecoded;
+        decoded.decodeText();
+
+        const auto names = [](const std::optional<QList<RaceInfo>> &breeds) {
+            if (!breeds)
+                return QStringList{"(illisible)"};
+            QStringList list;
+            for (const RaceInfo &r : *breeds)
+                list << r.nomRaceFr.value_or(QString());
+            return list;
+        };
+        const QStringList expected = names(recordsFromJson<RaceInfo>(decoded.text));
+        QCOMPARE(names(recordsFromJsonUtf8<RaceInfo>(undecoded.textUtf8())), expected);
+        QCOMPARE(names(recordsFromJsonUtf8<RaceInfo>(decoded.textUtf8())), expected);
     }
 
     void saveOutcomes_data()

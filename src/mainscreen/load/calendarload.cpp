@@ -117,7 +117,7 @@ CalendarReply readCalendarReply(const WebReply &reply)
         return result;
     }
     QString error;
-    std::optional<QList<CaseHoraire>> records = recordsFromJson<CaseHoraire>(reply.text, &error);
+    std::optional<QList<CaseHoraire>> records = recordsFromJsonUtf8<CaseHoraire>(reply.textUtf8(), &error);
     if (!records) {
         result.error = error.isEmpty() ? u"Réponse illisible"_s : error;
         return result;

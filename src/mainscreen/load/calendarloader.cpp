@@ -125,10 +125,9 @@ void CalendarLoader::postCalendarPass(const std::shared_ptr<LoadRun> &run,
         });
 }
 
-CalendarPassBuilt buildCalendarPass(WebReply reply, const QList<CaseHorairePtr> &freeSlots,
+CalendarPassBuilt buildCalendarPass(const WebReply &reply, const QList<CaseHorairePtr> &freeSlots,
                                     const EntryBuildSettings &settings)
 {
-    reply.decodeText();
     CalendarPassBuilt built;
     built.read = readCalendarReply(reply);
     if (built.read.rows)
@@ -187,9 +186,8 @@ bool CalendarLoader::boardingLoad(const QString &license, const QDateTime &first
     return true;
 }
 
-BoardingPassBuilt buildBoardingPass(WebReply reply, const BoardingSettings &settings)
+BoardingPassBuilt buildBoardingPass(const WebReply &reply, const BoardingSettings &settings)
 {
-    reply.decodeText();
     BoardingPassBuilt built;
     built.read = readCalendarReply(reply);
     if (built.read.rows)

@@ -24,11 +24,11 @@ struct BoardingPassBuilt
 };
 
 // Plain work on plain data, safe on any thread: the reply (posted
-// undecoded) decoded and read, the free slots appended after its rows, the
+// undecoded) read, the free slots appended after its rows, the
 // entries built with `settings`.
-CalendarPassBuilt buildCalendarPass(WebReply reply, const QList<CaseHorairePtr> &freeSlots,
+CalendarPassBuilt buildCalendarPass(const WebReply &reply, const QList<CaseHorairePtr> &freeSlots,
                                     const EntryBuildSettings &settings);
-BoardingPassBuilt buildBoardingPass(WebReply reply, const BoardingSettings &settings);
+BoardingPassBuilt buildBoardingPass(const WebReply &reply, const BoardingSettings &settings);
 
 // The calendar's loads, from the request to the entries: the quick load of
 // the visible dates (reloadCalendar), the three-pass load
