@@ -5,6 +5,7 @@
 #include "net/formencoding.h"
 #include "net/replyreaders.h"
 #include "net/replytext.h"
+#include "support/cannedreply.h"
 #include "support/testenv.h"
 
 #include <QtTest>
@@ -97,11 +98,7 @@ private slots:
     {
         QFETCH(QByteArray, contentType);
         QFETCH(QByteArray, body);
-        WebReply undecoded;
-        undecoded.received = true;
-        undecoded.status = 200;
-        undecoded.body = body;
-        undecoded.contentType = contentType;
+        const WebReply undecoded = cannedUndecodedReply(body, contentType);
         WebReply decoded = undecoded;
         decoded.decodeText();
 

@@ -1,6 +1,7 @@
 #include "pages/appointment/casehorairerequests.h"
 #include "pages/appointment/casehorairerules.h"
 
+#include "support/cannedreply.h"
 #include "support/testenv.h"
 
 #include <QtTest>
@@ -51,10 +52,8 @@ private slots:
     void breedsAreReadFromEachReplysOwnText()
     {
         const auto reply = [](const QString &text, bool received = true) {
-            WebReply r;
+            WebReply r = cannedReply(text);
             r.received = received;
-            r.status = 200;
-            r.text = text;
             return r;
         };
         const QString chiens = R"([{"idRace":"1","nomRaceFr":"Caniche"},{"idRace":"2","nomRaceFr":"Beagle"}])";
