@@ -10,6 +10,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <utility>
+
 MainCalendar::MainCalendar(const QString &license, QWidget *parent)
     : MainCalendar(license, kRefreshPeriod, parent)
 {
@@ -35,6 +37,30 @@ MainCalendar::MainCalendar(const QString &license, std::chrono::milliseconds ref
 MainCalendar::~MainCalendar()
 {
     session().forgetGroomerLists(&listNomToiletteur);
+}
+
+namespace {
+// Long enough for a local service's first week, short enough to pass unnoticed.
+constexpr int kFirstPaintHoldMs = 250;
+} // namespace
+
+void MainCalendar::pageOpened()
+{
+    // An empty screen painted first, then again with its entries, held the
+    // week's own requests back by a few dozen milliseconds: the screen is
+    // painted once the entries are in, a load fails or the time is up.
+    if (!updatesEnabled())
+        return;
+    m_firstPaintHeld = true;
+    setUpdatesEnabled(false);
+    QTimer::singleShot(kFirstPaintHoldMs, this, &MainCalendar::releaseFirstPaint);
+}
+
+void MainCalendar::releaseFirstPaint()
+{
+    if (!std::exchange(m_firstPaintHeld, false))
+        return;
+    setUpdatesEnabled(true);
 }
 
 void MainCalendar::initState()

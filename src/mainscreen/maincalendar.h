@@ -613,10 +613,15 @@ public:
     void redraw();
 
 protected:
+    // Painted first with the first week's entries.
+    void pageOpened() override;
     // Signed out or replaced: no tick, load or reply of this screen goes on.
     void pageClosed() override;
 
 private:
+    void releaseFirstPaint();
+    bool m_firstPaintHeld = false;
+
     struct GroomerColumn
     {
         QWidget *column = nullptr;

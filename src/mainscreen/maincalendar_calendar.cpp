@@ -307,6 +307,7 @@ void MainCalendar::wireLoader()
                 handOverEntries(listCalendarCaseHoraire, listCalendarCaseHoraireToiletteur, entries,
                                 replace);
                 redraw();
+                releaseFirstPaint();
             });
     connect(m_loader, &CalendarLoader::timelineBuilt, this, [this](const BoardingTimeline &timeline) {
         session().listAnnulationPension = timeline.listAnnulationPension;
@@ -322,8 +323,10 @@ void MainCalendar::wireLoader()
         delete previous;
         redraw();
     });
-    connect(m_loader, &CalendarLoader::failureToast, this,
-            [this](const QString &text) { textToast(this, text); });
+    connect(m_loader, &CalendarLoader::failureToast, this, [this](const QString &text) {
+        releaseFirstPaint();
+        textToast(this, text);
+    });
     connect(m_loader, &CalendarLoader::loadingChanged, this, [this] {
         isLoadingList = m_loader->isLoadingList();
         isLoadingCalendar = m_loader->isLoadingCalendar();

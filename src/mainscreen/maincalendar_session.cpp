@@ -36,6 +36,7 @@ QSizeF screenSize()
 
 void MainCalendar::pageClosed()
 {
+    releaseFirstPaint();
     if (m_refreshTimer)
         m_refreshTimer->stop();
     calendarLoader()->stop();
@@ -51,6 +52,7 @@ void MainCalendar::getData_validateLicenseKey()
              // key and the screen stay, nothing loads and no timer starts
              // until a try gets through; signing out is the other way on.
              if (!reply.isOk()) {
+                 releaseFirstPaint();
                  showRetryAlert(this, serviceUnreachableText(reply),
                                 [self = QPointer<MainCalendar>(this)] {
                                     if (self)

@@ -47,6 +47,23 @@ QDate monday(const FakeRequest &request)
     return QDate::fromString(request.field(QStringLiteral("dateDebut")), Qt::ISODate).addDays(1);
 }
 
+// The entries a calendar of the main screen holds at each of its paints.
+class CalendarPaints : public QObject
+{
+public:
+    QList<qsizetype> counts;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            if (auto *calendar = qobject_cast<CalendarWidget *>(watched); calendar && calendar->isVisible())
+                counts << (calendar->dataSource() ? calendar->dataSource()->count() : 0);
+        }
+        return false;
+    }
+};
+
 } // namespace
 
 // The main screen's calendars loaded through the service: what is posted,
@@ -87,6 +104,33 @@ private slots:
     {
         ToastView::dismiss();
         closeScreen();
+    }
+
+    // The screen is painted first with its week, not empty and then again.
+    void theFirstPaintShowsTheWeek()
+    {
+        answerWeeks();
+        CalendarPaints paints;
+        qApp->installEventFilter(&paints);
+        open();
+        QTRY_VERIFY(!paints.counts.isEmpty());
+        qApp->removeEventFilter(&paints);
+        QVERIFY2(paints.counts.first() > 0, "the calendar was painted before its entries came");
+    }
+
+    // A calendar that does not come does not keep the screen from showing.
+    void aWeekThatDoesNotComeLeavesTheScreenShown()
+    {
+        salon.answer(*fake);
+        fake->silence(kCalendar);
+        CalendarPaints paints;
+        qApp->installEventFilter(&paints);
+        openScreen();
+        QTRY_VERIFY_WITH_TIMEOUT(fake->count(kCalendar) > 0, 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(!paints.counts.isEmpty(), 2000);
+        qApp->removeEventFilter(&paints);
+        QCOMPARE(paints.counts.first(), 0);
+        QVERIFY(main->isLoadingList);
     }
 
     void openingLoadsTheVisibleWeek()
