@@ -9,6 +9,7 @@
 #include <QStyleFactory>
 #include <QStyleOptionComplex>
 #include <QStyleOptionSlider>
+#include <QWidget>
 
 namespace {
 
@@ -122,6 +123,19 @@ void apply(QApplication &app)
     palette.setColor(QPalette::HighlightedText, Qt::white);
     palette.setColor(QPalette::Link, primary());
     app.setPalette(palette);
+}
+
+void setTextLook(QWidget *widget, const QColor &color, int pixelSize, QFont::Weight weight)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, color);
+    palette.setColor(QPalette::Text, color);
+    palette.setColor(QPalette::Base, Qt::transparent);
+    widget->setPalette(palette);
+    QFont font = widget->font();
+    font.setPixelSize(pixelSize);
+    font.setWeight(weight);
+    widget->setFont(font);
 }
 
 QString raisedButtonStyle()

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 
 class QApplication;
+class QWidget;
 
 // The salon's colours, used by every page and dialog.
 namespace Theme {
@@ -16,6 +18,11 @@ inline QColor loginBackground() { return QColor(0x94, 0x00, 0x4A); }
 // One style and palette on every system, so that the application looks the
 // same on Windows, macOS and Linux.
 void apply(QApplication &app);
+
+// Text in `color` at `pixelSize` over the parent's background (a label's, or
+// a frameless field's): the palette and font rather than a style sheet, which
+// is parsed and polished for each widget.
+void setTextLook(QWidget *widget, const QColor &color, int pixelSize, QFont::Weight weight = QFont::Normal);
 
 // Style sheet of the filled buttons of the dialogs: primary colour, white label.
 QString raisedButtonStyle();

@@ -22,6 +22,18 @@ private:
         return bar.grab().toImage().convertToFormat(QImage::Format_ARGB32);
     }
 
+    // The same bar under the application's style and under the plain one.
+    static void setUpPair(QScrollBar &app, QScrollBar &reference, QStyle *plain, const QSize &size, int value)
+    {
+        reference.setStyle(plain);
+        for (QScrollBar *bar : {&app, &reference}) {
+            bar->setRange(0, 1000);
+            bar->setPageStep(700);
+            bar->setValue(value);
+            bar->resize(size);
+        }
+    }
+
 private slots:
     void initTestCase()
     {
@@ -52,13 +64,7 @@ private slots:
         QVERIFY(plain);
         QScrollBar app{Qt::Orientation(orientation)};
         QScrollBar reference{Qt::Orientation(orientation)};
-        reference.setStyle(plain.get());
-        for (QScrollBar *bar : {&app, &reference}) {
-            bar->setRange(0, 1000);
-            bar->setPageStep(700);
-            bar->setValue(value);
-            bar->resize(size);
-        }
+        setUpPair(app, reference, plain.get(), size, value);
         const QImage banded = painted(app);
         QCOMPARE(banded.size(), size);
         QCOMPARE(banded, painted(reference));
@@ -72,12 +78,7 @@ private slots:
         QVERIFY(plain);
         QScrollBar app(Qt::Vertical);
         QScrollBar reference(Qt::Vertical);
-        reference.setStyle(plain.get());
-        for (QScrollBar *bar : {&app, &reference}) {
-            bar->setRange(0, 1000);
-            bar->setPageStep(700);
-            bar->resize(15, 900);
-        }
+        setUpPair(app, reference, plain.get(), QSize(15, 900), 0);
         const QImage top = painted(app);
         QCOMPARE(top, painted(reference));
         QCOMPARE(painted(app), top);

@@ -35,19 +35,9 @@ void styleBarButton(QToolButton *button, FrameIcon icon, const QString &tooltip)
     button->setFocusPolicy(Qt::TabFocus);
 }
 
-// White text on the bar; the palette and font rather than a style sheet,
-// which would cost a sheet of its own for each field at start-up.
 void whiteOnBar(QWidget *widget, int pixelSize, QFont::Weight weight = QFont::Normal)
 {
-    QPalette p = widget->palette();
-    p.setColor(QPalette::WindowText, kBarText);
-    p.setColor(QPalette::Text, kBarText);
-    p.setColor(QPalette::Base, Qt::transparent);
-    widget->setPalette(p);
-    QFont font = widget->font();
-    font.setPixelSize(pixelSize);
-    font.setWeight(weight);
-    widget->setFont(font);
+    Theme::setTextLook(widget, kBarText, pixelSize, weight);
 }
 
 QHBoxLayout *barRow(QWidget *bar)

@@ -79,13 +79,7 @@ MainSectionsArea::MainSectionsArea(MainCalendar &main, QWidget *parent)
     m_attenteName = new QLabel;
     m_attenteName->setObjectName(QStringLiteral("nomToiletteurAttente"));
     m_attenteName->setTextFormat(Qt::PlainText);
-    QPalette namePalette = m_attenteName->palette();
-    namePalette.setColor(QPalette::WindowText, QColor(0x99, 0x32, 0x99));
-    m_attenteName->setPalette(namePalette);
-    QFont nameFont = m_attenteName->font();
-    nameFont.setPixelSize(20);
-    nameFont.setBold(true);
-    m_attenteName->setFont(nameFont);
+    Theme::setTextLook(m_attenteName, QColor(0x99, 0x32, 0x99), 20, QFont::Bold);
     attenteRow->addWidget(m_attenteName);
     m_attenteFilter = new QToolButton;
     m_attenteFilter->setObjectName(QStringLiteral("attenteFilter"));

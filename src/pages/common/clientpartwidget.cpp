@@ -14,15 +14,10 @@ const QColor kLightBlue(0xBB, 0xDE, 0xFB);
 
 void whiteOnFormBand(QWidget *widget, int pixels)
 {
+    Theme::setTextLook(widget, Qt::white, pixels);
     QPalette palette = widget->palette();
-    for (QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText})
-        palette.setColor(role, Qt::white);
-    palette.setColor(QPalette::Base, Qt::transparent);
     palette.setColor(QPalette::PlaceholderText, QColor(255, 255, 255, 170));
     widget->setPalette(palette);
-    QFont font = widget->font();
-    font.setPixelSize(pixels);
-    widget->setFont(font);
 }
 
 QLineEdit *formBandText(const QString &objectName)
