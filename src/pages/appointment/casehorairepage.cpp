@@ -13,6 +13,7 @@
 #include "util/langue.h"
 #include "util/tabrowbar.h"
 #include "util/theme.h"
+#include "util/windowpainthold.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -64,6 +65,8 @@ void settleLayouts()
 void CaseHorairePage::pageOpened()
 {
     settleLayouts();
+    if (m_formHeld)
+        m_paintHold = new WindowPaintHold(this, this);
 }
 
 namespace {
@@ -74,7 +77,6 @@ constexpr int kFormHoldMs = 100;
 void CaseHorairePage::holdForm()
 {
     m_formHeld = true;
-    m_tabs->setUpdatesEnabled(false);
     QTimer::singleShot(kFormHoldMs, this, &CaseHorairePage::revealForm);
 }
 
@@ -84,11 +86,12 @@ void CaseHorairePage::revealForm()
         return;
     m_formHeld = false;
     settleLayouts();
-    m_tabs->setUpdatesEnabled(true);
+    delete std::exchange(m_paintHold, nullptr);
 }
 
 void CaseHorairePage::pageClosed()
 {
+    delete std::exchange(m_paintHold, nullptr);
     if (m_extraDialog)
         m_extraDialog->dismiss();
 }

@@ -29,6 +29,7 @@
 
 class AppointmentMessaging;
 class BusyOverlay;
+class WindowPaintHold;
 class HistoryTabWidget;
 class FormFieldWidget;
 class PictureTileButton;
@@ -358,10 +359,11 @@ private:
     void applyFill(const CaseHoraireFill &fill);
     void redrawClientColour();
     void redrawBreedGlyph();
-    // The tabs are first painted once the opening's loads are in (the
+    // The page is first painted once the opening's loads are in (the
     // appointment, then its extras), or after a moment: neither the empty
     // form under its veil nor the form without its extras is painted for a
-    // reply that is about to complete it.
+    // reply that is about to complete it. The window's paints are held, not
+    // the form's updates: turned on again, those repaint every field twice.
     void holdForm();
     void revealForm();
     void openExtraDialog(int position);
@@ -375,6 +377,8 @@ private:
     TabRowBar *m_tabBar = nullptr;
     QStackedWidget *m_tabs = nullptr;
     bool m_formHeld = false;
+    // From the page's opening to the form's reveal.
+    WindowPaintHold *m_paintHold = nullptr;
     bool m_extrasAnswered = false;
     QWidget *m_infosTab = nullptr;
     BusyOverlay *m_busy = nullptr;

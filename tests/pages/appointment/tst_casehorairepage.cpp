@@ -592,6 +592,77 @@ private slots:
         QCOMPARE(page->busyOverlay()->geometry(), page->infosTab()->rect());
     }
 
+    // The window shown first, as when a calendar cell is tapped.
+    CaseHorairePage *openOnShownWindow(const QString &idCaseHoraire)
+    {
+        window = new AppWindow;
+        window->resize(900, 1100);
+        auto *base = new Page;
+        window->pageStack()->push(base);
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window))
+            return nullptr;
+        QTest::qWait(50);
+        page = new CaseHorairePage(idCaseHoraire, {}, Opening().noms, Opening().ids, u"11"_s, u"11"_s, kLicense,
+                                   Opening().dateHeure, salon(), u"0"_s, QString(), QString(), QString());
+        base->openPage(page);
+        return page;
+    }
+
+    // The form is painted once, filled: neither empty under its veil nor
+    // again for each reply, nor twice as its paints are let through.
+    void theFormIsPaintedOnceFilled()
+    {
+        struct FormPaints : QObject
+        {
+            int count = 0;
+            QString firstPrice;
+            CaseHorairePage *page = nullptr;
+            bool eventFilter(QObject *watched, QEvent *event) override
+            {
+                if (event->type() == QEvent::Paint && page && watched->objectName() == u"infosForm"_s
+                    && page->isAncestorOf(static_cast<QWidget *>(watched))) {
+                    if (count++ == 0)
+                        firstPrice = page->prixFinalController->text();
+                }
+                return false;
+            }
+        } paints;
+        qApp->installEventFilter(&paints);
+        paints.page = openOnShownWindow(u"5001"_s);
+        QVERIFY(page);
+        QTRY_COMPARE(page->soinsExtras.count(), 2);
+        QTRY_VERIFY(paints.count > 0);
+        // Past the hold and any paint a second pass would ask for.
+        QTest::qWait(200);
+        qApp->removeEventFilter(&paints);
+        QCOMPARE(paints.firstPrice, u"55.00"_s);
+        QCOMPARE(paints.count, 1);
+    }
+
+    // A load that does not come does not keep the form from showing, veiled.
+    void aLoadThatDoesNotComeLeavesTheFormShownVeiled()
+    {
+        fake->replyLate(u"getCaseHoraireByIdV2.php"_s, 60000, jsonOf(QList<CaseHoraire>{cannedAppointment()}));
+        int veilPaints = 0;
+        struct VeilPaints : QObject
+        {
+            int *count;
+            explicit VeilPaints(int *c) : count(c) {}
+            bool eventFilter(QObject *watched, QEvent *event) override
+            {
+                if (event->type() == QEvent::Paint && watched->objectName() == u"infosBusyOverlay"_s)
+                    ++*count;
+                return false;
+            }
+        } paints(&veilPaints);
+        qApp->installEventFilter(&paints);
+        QVERIFY(openOnShownWindow(u"5001"_s));
+        QTRY_VERIFY_WITH_TIMEOUT(veilPaints > 0, 2000);
+        qApp->removeEventFilter(&paints);
+        QVERIFY(page->isLoading);
+    }
+
     // ---- groomers and the choosers
 
     void groomerListsLoseTous()
