@@ -3,6 +3,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -229,15 +230,33 @@ void FormFieldWidget::placeRow()
     update();
 }
 
+namespace {
+// The same captions come back with every form opened: each is elided and
+// laid out once per font and width, for all the fields that show it.
+QStaticText preparedCaption(const QString &text, const QFont &font, int width)
+{
+    static QHash<QString, QStaticText> prepared;
+    const QString key = font.key() + QLatin1Char('\n') + QString::number(width) + QLatin1Char('\n') + text;
+    if (const auto found = prepared.constFind(key); found != prepared.cend())
+        return *found;
+    // Widths change as windows are resized: what is kept stays small.
+    if (prepared.size() >= 512)
+        prepared.clear();
+    QStaticText caption(QFontMetrics(font).elidedText(text, Qt::ElideRight, width));
+    caption.setTextFormat(Qt::PlainText);
+    caption.prepare(QTransform(), font);
+    prepared.insert(key, caption);
+    return caption;
+}
+} // namespace
+
 const QStaticText &FormFieldWidget::painted(PaintedText &cache, const QString &text, const QFont &font)
 {
-    // Laid out once per text and width: a form paints its captions often.
+    // Looked up once per text and width: a form paints its captions often.
     if (cache.text != text || cache.width != width()) {
         cache.text = text;
         cache.width = width();
-        cache.prepared.setText(QFontMetrics(font).elidedText(text, Qt::ElideRight, width()));
-        cache.prepared.setTextFormat(Qt::PlainText);
-        cache.prepared.prepare(QTransform(), font);
+        cache.prepared = preparedCaption(text, font, width());
     }
     return cache.prepared;
 }

@@ -51,6 +51,29 @@ private slots:
         QCOMPARE(field->editor()->accessibleName(), QStringLiteral("cellulaire"));
     }
 
+    // Fields of one caption and different widths each paint it elided to
+    // their own width, and again when their width changes.
+    void captionsFollowTheirFieldsWidth()
+    {
+        const QString caption = QStringLiteral("Comportement de l'animal pendant le toilettage");
+        const auto labelBand = [](FormFieldWidget *field) {
+            field->ensurePolished();
+            return field->grab(QRect(0, 0, field->width(), 14)).toImage();
+        };
+        FormFieldWidget wide(caption);
+        wide.resize(400, 60);
+        FormFieldWidget narrow(caption);
+        narrow.resize(90, 60);
+        const QImage wideBand = labelBand(&wide);
+        const QImage narrowBand = labelBand(&narrow);
+        QVERIFY(narrowBand != wideBand.copy(0, 0, 90, 14));
+
+        narrow.resize(400, 60);
+        QCOMPARE(labelBand(&narrow), wideBand);
+        wide.resize(90, 60);
+        QCOMPARE(labelBand(&wide), narrowBand);
+    }
+
     void checkShowsItsMessageUntilItPasses()
     {
         auto *field = place(new FormFieldWidget(QStringLiteral("prénom")));
