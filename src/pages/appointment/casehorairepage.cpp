@@ -77,6 +77,7 @@ constexpr int kFormHoldMs = 100;
 void CaseHorairePage::holdForm()
 {
     m_formHeld = true;
+    m_tabs->setVisible(false);
     QTimer::singleShot(kFormHoldMs, this, &CaseHorairePage::revealForm);
 }
 
@@ -85,6 +86,7 @@ void CaseHorairePage::revealForm()
     if (!m_formHeld)
         return;
     m_formHeld = false;
+    m_tabs->setVisible(true);
     settleLayouts();
     delete std::exchange(m_paintHold, nullptr);
 }

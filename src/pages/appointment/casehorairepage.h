@@ -364,6 +364,7 @@ private:
     // form under its veil nor the form without its extras is painted for a
     // reply that is about to complete it. The window's paints are held, not
     // the form's updates: turned on again, those repaint every field twice.
+    // The tabs are shown then, laid out once with what the loads filled in.
     void holdForm();
     void revealForm();
     void openExtraDialog(int position);
