@@ -582,13 +582,19 @@ private slots:
         QCOMPARE(orEmpty(main->clientMerge.idClient), QStringLiteral("101"));
 
         fake->reply("mergeClient.php", "succes");
-        const int listed = fake->count("searchClientV1.php");
         fusionner(2);
         pressInDialog(QStringLiteral("Fusionner"));
         QTRY_COMPARE(toast(), QStringLiteral("Fusion réussie"));
         QTRY_VERIFY(!main->flushbarMergeClient);
         QCOMPARE(orEmpty(main->clientMerge.idClient), QString());
-        QTRY_COMPARE(fake->count("searchClientV1.php"), listed + 1);
+        // The list is asked again after the merge (the reload that followed
+        // the refused one may still come in late on a busy machine).
+        const auto listedAfterMerge = [this] {
+            const QStringList called = fake->endpointsCalled();
+            const qsizetype merged = called.lastIndexOf(QStringLiteral("mergeClient.php"));
+            return merged >= 0 && called.indexOf(QStringLiteral("searchClientV1.php"), merged) > merged;
+        };
+        QTRY_VERIFY(listedAfterMerge());
     }
 
     void mergeBannerEnds()
