@@ -108,10 +108,16 @@ void CaseHorairePage::buildFrame()
     m_tabs = new QStackedWidget;
     m_infosTab = buildInfosTab();
     m_tabs->addWidget(m_infosTab);
-    m_tabs->addWidget(buildNotesTab());
+    // Three notes rarely looked at: their tab is made when first shown.
+    m_notesTab = new QWidget;
+    m_tabs->addWidget(m_notesTab);
     m_tabs->addWidget(buildHistoryTab());
     column->addWidget(m_tabs, 1);
-    connect(m_tabBar, &TabRowBar::currentChanged, m_tabs, &QStackedWidget::setCurrentIndex);
+    connect(m_tabBar, &TabRowBar::currentChanged, this, [this](int index) {
+        if (m_tabs->widget(index) == m_notesTab)
+            ensureNotesTab();
+        m_tabs->setCurrentIndex(index);
+    });
 
     // Over the Infos tab only: the app bar and the other tabs stay usable.
     m_busy = new BusyOverlay(m_infosTab);
@@ -167,16 +173,7 @@ void CaseHorairePage::redraw()
         isFirstLoad = false;
         const ParamAppInfo settings = paramApp.value_or(ParamAppInfo());
         noteClientController->setHint(orEmpty(settings.labelNote1));
-        const QList<QPair<FormFieldWidget *, OptionalText>> notes{{noteClientController, settings.labelNote1},
-                                                                 {noteClient2Controller, settings.labelNote2},
-                                                                 {noteClient3Controller, settings.labelNote3},
-                                                                 {noteClient4Controller, settings.labelNote4}};
-        for (int i = 0; i < notes.size(); ++i) {
-            notes.at(i).first->setLabel(orEmpty(notes.at(i).second));
-            // A note the salon left without a caption still has a name.
-            if (orEmpty(notes.at(i).second).isEmpty())
-                notes.at(i).first->editor()->setAccessibleName(QStringLiteral("Note client %1").arg(i + 1));
-        }
+        labelNote(noteClientController, settings.labelNote1, 1);
     }
     m_title->setText(nomToiletteur);
 

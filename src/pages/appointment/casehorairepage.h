@@ -24,6 +24,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <functional>
 #include <optional>
 
@@ -179,9 +180,11 @@ public:
     AddressFieldWidget *adresseDepController = nullptr;
     FormFieldWidget *courrielController = nullptr;
     FormFieldWidget *noteClientController = nullptr;
-    FormFieldWidget *noteClient2Controller = nullptr;
-    FormFieldWidget *noteClient3Controller = nullptr;
-    FormFieldWidget *noteClient4Controller = nullptr;
+    // The Notes tab's fields, made with the tab when it is first shown or
+    // asked for; until then the notes' texts are kept with the page.
+    FormFieldWidget *noteClient2Controller() { return noteField(0); }
+    FormFieldWidget *noteClient3Controller() { return noteField(1); }
+    FormFieldWidget *noteClient4Controller() { return noteField(2); }
     FormFieldWidget *nomAnimalController = nullptr;
     FormFieldWidget *nomRaceController = nullptr;
     FormFieldWidget *toiletteurPrefController = nullptr;
@@ -350,6 +353,14 @@ private:
     QWidget *buildAppBar();
     QWidget *buildInfosTab();
     QWidget *buildNotesTab();
+    // Notes 2 to 4 (index 0 to 2): the tab is made when first shown, or when
+    // a field is asked for; the texts pass through the page until then.
+    void ensureNotesTab();
+    FormFieldWidget *noteField(int index);
+    void setNoteText(int index, const QString &text);
+    QString noteText(int index) const;
+    // The salon's caption of a note, or a name of its own when it has none.
+    void labelNote(FormFieldWidget *note, const OptionalText &caption, int number);
     QWidget *buildClientHeader();
     QWidget *buildPhoneRow();
     QWidget *buildAnimalRows();
@@ -377,6 +388,9 @@ private:
     QLabel *m_title = nullptr;
     TabRowBar *m_tabBar = nullptr;
     QStackedWidget *m_tabs = nullptr;
+    QWidget *m_notesTab = nullptr;
+    std::array<FormFieldWidget *, 3> m_notes{};
+    std::array<QString, 3> m_notesKept;
     bool m_formHeld = false;
     // From the page's opening to the form's reveal.
     WindowPaintHold *m_paintHold = nullptr;

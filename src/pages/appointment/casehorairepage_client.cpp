@@ -106,9 +106,9 @@ void CaseHorairePage::fillClientFieldsByClientInfo(const std::optional<ClientInf
         adresseDepController->setText(orEmpty(client->adresseDep));
         courrielController->setText(orEmpty(client->courriel));
         noteClientController->setText(orEmpty(client->note));
-        noteClient2Controller->setText(orEmpty(client->note2));
-        noteClient3Controller->setText(orEmpty(client->note3));
-        noteClient4Controller->setText(orEmpty(client->note4));
+        setNoteText(0, orEmpty(client->note2));
+        setNoteText(1, orEmpty(client->note3));
+        setNoteText(2, orEmpty(client->note4));
     }
     QString nomAnimal = nomAnimalController->text();
     if (idAttente != QLatin1String("0") && idCaseHoraire == QLatin1String("0") && attenteInfo)
@@ -124,10 +124,11 @@ void CaseHorairePage::clearClientFields()
     rechercheClientController->setText(QString());
     const std::initializer_list<FormFieldWidget *> clientFields{
         telMaisonController,  telCellController,     prenomClientController, nomClientController,
-        adresseDepController, courrielController,    noteClientController,   noteClient2Controller,
-        noteClient3Controller, noteClient4Controller};
+        adresseDepController, courrielController,    noteClientController};
     for (FormFieldWidget *field : clientFields)
         field->setText(QString());
+    for (int note = 0; note < 3; ++note)
+        setNoteText(note, QString());
     isNouveauClient = true;
     idClient = QStringLiteral("0");
     couleurClient = Theme::primary();

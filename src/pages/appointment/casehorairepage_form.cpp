@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -351,12 +352,15 @@ QWidget *CaseHorairePage::buildNotesTab()
     column->addWidget(formBand({title}));
     auto *notes = new QVBoxLayout;
     notes->setContentsMargins(8, 4, 8, 4);
-    noteClient2Controller = markingField(QString(), true);
-    noteClient3Controller = markingField(QString(), true);
-    noteClient4Controller = markingField(QString(), true);
-    int number = 2;
-    for (FormFieldWidget *note : {noteClient2Controller, noteClient3Controller, noteClient4Controller}) {
-        note->setObjectName(QStringLiteral("noteClient%1").arg(number++));
+    const ParamAppInfo settings = paramApp.value_or(ParamAppInfo());
+    const std::array<OptionalText, 3> captions{settings.labelNote2, settings.labelNote3, settings.labelNote4};
+    for (int index = 0; index < 3; ++index) {
+        FormFieldWidget *note = markingField(QString(), true);
+        note->setObjectName(QStringLiteral("noteClient%1").arg(index + 2));
+        labelNote(note, captions.at(index), index + 2);
+        note->setText(m_notesKept.at(index));
+        m_notesKept.at(index).clear();
+        m_notes.at(index) = note;
         notes->addWidget(note);
     }
     column->addLayout(notes);
@@ -364,6 +368,47 @@ QWidget *CaseHorairePage::buildNotesTab()
     column->addStretch(1);
     scroll->setWidget(form);
     return scroll;
+}
+
+void CaseHorairePage::labelNote(FormFieldWidget *note, const OptionalText &caption, int number)
+{
+    note->setLabel(orEmpty(caption));
+    // A note the salon left without a caption still has a name.
+    if (orEmpty(caption).isEmpty())
+        note->editor()->setAccessibleName(QStringLiteral("Note client %1").arg(number));
+}
+
+void CaseHorairePage::ensureNotesTab()
+{
+    if (m_notes.front())
+        return;
+    // In the place the stand-in holds, so that the tab bar's indexes stay.
+    const int index = m_tabs->indexOf(m_notesTab);
+    QWidget *standIn = m_notesTab;
+    m_notesTab = buildNotesTab();
+    m_tabs->insertWidget(index, m_notesTab);
+    m_tabs->removeWidget(standIn);
+    delete standIn;
+}
+
+FormFieldWidget *CaseHorairePage::noteField(int index)
+{
+    ensureNotesTab();
+    return m_notes.at(index);
+}
+
+void CaseHorairePage::setNoteText(int index, const QString &text)
+{
+    if (FormFieldWidget *note = m_notes.at(index))
+        note->setText(text);
+    else
+        m_notesKept.at(index) = text;
+}
+
+QString CaseHorairePage::noteText(int index) const
+{
+    const FormFieldWidget *note = m_notes.at(index);
+    return note ? note->text() : m_notesKept.at(index);
 }
 
 void CaseHorairePage::redrawBreedGlyph()

@@ -111,9 +111,9 @@ void CaseHorairePage::applyFill(const CaseHoraireFill &fill)
     nomClientController->setText(fill.nomClient);
     prenomClientController->setText(fill.prenomClient);
     noteClientController->setText(fill.noteClient);
-    noteClient2Controller->setText(fill.noteClient2);
-    noteClient3Controller->setText(fill.noteClient3);
-    noteClient4Controller->setText(fill.noteClient4);
+    setNoteText(0, fill.noteClient2);
+    setNoteText(1, fill.noteClient3);
+    setNoteText(2, fill.noteClient4);
     idClient = fill.idClient;
     dureeController->setText(fill.duree);
     dateHeureController->setText(fill.dateHeure);

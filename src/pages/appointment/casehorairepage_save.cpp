@@ -55,9 +55,9 @@ void CaseHorairePage::saveFiche()
     in.telMaison = telMaisonController->text();
     in.telCell = telCellController->text();
     in.noteClient = noteClientController->text();
-    in.noteClient2 = noteClient2Controller->text();
-    in.noteClient3 = noteClient3Controller->text();
-    in.noteClient4 = noteClient4Controller->text();
+    in.noteClient2 = noteText(0);
+    in.noteClient3 = noteText(1);
+    in.noteClient4 = noteText(2);
     in.courriel = courrielController->text();
     in.adresseDep = adresseDepController->text();
     in.nomToiletteur = nomToiletteur;

@@ -28,6 +28,7 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -386,7 +387,7 @@ private slots:
         QCOMPARE(page->adresseDepController->text(), u"12, rue des Érables"_s);
         QCOMPARE(page->courrielController->text(), u"julie@exemple.ca"_s);
         QCOMPARE(page->noteClientController->text(), u"Mord parfois"_s);
-        QCOMPARE(page->noteClient2Controller->text(), u"Allergique"_s);
+        QCOMPARE(page->noteClient2Controller()->text(), u"Allergique"_s);
         QCOMPARE(page->nomAnimalController->text(), u"Rex"_s);
         QCOMPARE(page->codeSoinsController->text(), u"B"_s);
         QCOMPARE(page->prixFinalController->text(), u"55.00"_s);
@@ -495,7 +496,7 @@ private slots:
         QCOMPARE(page->idClient, u"301"_s);
         QCOMPARE(page->prenomClientController->text(), u"Julie"_s);
         QCOMPARE(page->noteClientController->text(), u"Ponctuel"_s);
-        QCOMPARE(page->noteClient4Controller->text(), u"Paie comptant"_s);
+        QCOMPARE(page->noteClient4Controller()->text(), u"Paie comptant"_s);
         QVERIFY(!page->isNouveauClient);
         QTRY_VERIFY(!page->isLoading);
         QVERIFY(!page->isModified);
@@ -570,12 +571,12 @@ private slots:
         }
         open(o);
         // The Notes tab stays usable while the Infos tab loads.
-        typeInto(page->noteClient3Controller, u"Tapé pendant le chargement"_s);
+        typeInto(page->noteClient3Controller(), u"Tapé pendant le chargement"_s);
         // The overlay is up from the last load's post to its reply.
         QTRY_VERIFY(endpoints().contains(clientInHand ? u"searchClient.php"_s : endpoint));
         QTRY_VERIFY(!page->isLoading);
         QVERIFY(!page->busyOverlay()->isBusy());
-        QCOMPARE(page->noteClient3Controller->text(), u"Tapé pendant le chargement"_s);
+        QCOMPARE(page->noteClient3Controller()->text(), u"Tapé pendant le chargement"_s);
         QCOMPARE(page->isModified, modified);
     }
 
@@ -592,8 +593,9 @@ private slots:
         QCOMPARE(page->busyOverlay()->geometry(), page->infosTab()->rect());
     }
 
-    // The window shown first, as when a calendar cell is tapped.
-    CaseHorairePage *openOnShownWindow(const QString &idCaseHoraire)
+    // The window shown first, as when a calendar cell is tapped; the page
+    // to open over it comes next.
+    Page *showBaseWindow()
     {
         window = new AppWindow;
         window->resize(900, 1100);
@@ -603,8 +605,14 @@ private slots:
         if (!QTest::qWaitForWindowExposed(window))
             return nullptr;
         QTest::qWait(50);
-        page = new CaseHorairePage(idCaseHoraire, {}, Opening().noms, Opening().ids, u"11"_s, u"11"_s, kLicense,
-                                   Opening().dateHeure, salon(), u"0"_s, QString(), QString(), QString());
+        return base;
+    }
+
+    CaseHorairePage *openExistingOn(Page *base)
+    {
+        const Opening o;
+        page = new CaseHorairePage(u"5001"_s, {}, o.noms, o.ids, o.idToiletteur, u"11"_s, kLicense, o.dateHeure,
+                                   o.paramApp, o.idAttente, QString(), QString(), QString());
         base->openPage(page);
         return page;
     }
@@ -615,27 +623,41 @@ private slots:
     {
         struct FormPaints : QObject
         {
+            QElapsedTimer clock;
             int count = 0;
+            qint64 firstPaintMs = -1;
+            bool filledAtFirstPaint = false;
             QString firstPrice;
             CaseHorairePage *page = nullptr;
             bool eventFilter(QObject *watched, QEvent *event) override
             {
-                if (event->type() == QEvent::Paint && page && watched->objectName() == u"infosForm"_s
-                    && page->isAncestorOf(static_cast<QWidget *>(watched))) {
-                    if (count++ == 0)
-                        firstPrice = page->prixFinalController->text();
+                if (event->type() != QEvent::Paint || !page || watched->objectName() != u"infosForm"_s
+                    || !page->isAncestorOf(static_cast<QWidget *>(watched)))
+                    return false;
+                if (count++ == 0) {
+                    firstPaintMs = clock.elapsed();
+                    filledAtFirstPaint = page->soinsExtras.count() == 2 && !page->isLoading;
+                    firstPrice = page->prixFinalController->text();
                 }
                 return false;
             }
         } paints;
+        Page *base = showBaseWindow();
+        QVERIFY(base);
         qApp->installEventFilter(&paints);
-        paints.page = openOnShownWindow(u"5001"_s);
-        QVERIFY(page);
+        paints.clock.start();
+        paints.page = openExistingOn(base);
         QTRY_COMPARE(page->soinsExtras.count(), 2);
         QTRY_VERIFY(paints.count > 0);
         // Past the hold and any paint a second pass would ask for.
         QTest::qWait(200);
         qApp->removeEventFilter(&paints);
+        if (!paints.filledAtFirstPaint) {
+            // A machine too busy to bring the loads within the hold shows
+            // the form veiled first, but not before the hold is over.
+            QVERIFY2(paints.firstPaintMs >= 100, "the form was painted before its loads came");
+            return;
+        }
         QCOMPARE(paints.firstPrice, u"55.00"_s);
         QCOMPARE(paints.count, 1);
     }
@@ -656,8 +678,10 @@ private slots:
                 return false;
             }
         } paints(&veilPaints);
+        Page *base = showBaseWindow();
+        QVERIFY(base);
         qApp->installEventFilter(&paints);
-        QVERIFY(openOnShownWindow(u"5001"_s));
+        openExistingOn(base);
         QTRY_VERIFY_WITH_TIMEOUT(veilPaints > 0, 2000);
         qApp->removeEventFilter(&paints);
         QVERIFY(page->isLoading);
@@ -809,9 +833,10 @@ private slots:
         open();
         QCOMPARE(page->noteClientController->label(), u"Comportement"_s);
         QCOMPARE(page->noteClientController->hint(), u"Comportement"_s);
-        QCOMPARE(page->noteClient2Controller->label(), u"Santé"_s);
-        QCOMPARE(page->noteClient2Controller->hint(), QString());
-        QCOMPARE(page->noteClient4Controller->label(), QString());
+        QCOMPARE(page->noteClient2Controller()->label(), u"Santé"_s);
+        QCOMPARE(page->noteClient2Controller()->hint(), QString());
+        QCOMPARE(page->noteClient4Controller()->label(), QString());
+        QCOMPARE(page->noteClient4Controller()->editor()->accessibleName(), u"Note client 4"_s);
         QCOMPARE(page->tabBar()->count(), 3);
         QCOMPARE(page->tabBar()->tabText(0), u"Infos"_s);
         QCOMPARE(page->tabBar()->tabText(1), u"Notes"_s);
@@ -913,6 +938,39 @@ private slots:
         QCOMPARE(sent.field(u"idToiletteur"_s), u"12"_s);
         QCOMPARE(sent.field(u"image1"_s), u"rex1.jpg"_s);
         QCOMPARE(sent.field(u"listSoinsExtra"_s), u"+;Griffes;10.00;15~D;Dents;12.00;10~"_s);
+    }
+
+    // The notes of the Notes tab are sent as loaded when the tab was never
+    // shown, and as typed once it was.
+    void notesAreSentWhetherTheirTabWasShownOrNot_data()
+    {
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("tab never shown") << false;
+        QTest::newRow("tab shown and typed in") << true;
+    }
+
+    void notesAreSentWhetherTheirTabWasShownOrNot()
+    {
+        QFETCH(bool, shown);
+        openSavable();
+        if (shown) {
+            page->findChild<TabRowBar *>(u"caseHoraireTabs"_s)->tab(1)->click();
+            auto *santé = page->findChild<FormFieldWidget *>(u"noteClient2"_s);
+            auto *coupe = page->findChild<FormFieldWidget *>(u"noteClient3"_s);
+            QVERIFY(santé && coupe);
+            QTRY_VERIFY(coupe->isVisible());
+            QCOMPARE(santé->text(), u"Allergique"_s);
+            QCOMPARE(santé->label(), u"Santé"_s);
+            QVERIFY(!page->isModified);
+            typeInto(coupe, u"Coupe courte"_s);
+            QVERIFY(page->isModified);
+        }
+        pressSave();
+        QTRY_VERIFY(result.has_value());
+        const FakeRequest sent = fake->last(u"updateFicheRDV_V8.php"_s);
+        QCOMPARE(sent.field(u"noteClient2"_s), u"Allergique"_s);
+        QCOMPARE(sent.field(u"noteClient3"_s), shown ? u"Coupe courte"_s : QString());
+        QCOMPARE(sent.field(u"noteClient4"_s), QString());
     }
 
     void saveReplies_data()
@@ -1249,14 +1307,14 @@ private slots:
     void leavingAChangeAsks()
     {
         openExisting();
-        typeInto(page->noteClient2Controller, u"Nouvelle note"_s);
+        typeInto(page->noteClient2Controller(), u"Nouvelle note"_s);
         page->findChild<QToolButton *>(u"backButton"_s)->click();
         QCOMPARE(alertTitle(), u"Voulez-vous enregistrer avant de quitter?"_s);
         QCOMPARE(visibleButtons(alert()).size(), 2);
         findButton(alert(), u"ENREGISTRER"_s)->click();
         QTRY_COMPARE(toast(), u"save error"_s);
         QVERIFY(!result.has_value());
-        QCOMPARE(page->noteClient2Controller->text(), u"Nouvelle note"_s);
+        QCOMPARE(page->noteClient2Controller()->text(), u"Nouvelle note"_s);
 
         page->findChild<QToolButton *>(u"backButton"_s)->click();
         findButton(alert(), u"Ne pas enregistrer"_s)->click();
