@@ -174,6 +174,65 @@ double chainedRequestsMs(const QList<QPair<QString, FormFields>> &posted)
     return clock.nsecsElapsed() / 1e6;
 }
 
+// The recorded requests posted together: the time their replies take to
+// come and be decoded, without the page.
+double togetherRequestsMs(const QList<QPair<QString, FormFields>> &posted)
+{
+    QObject context;
+    int decoded = 0;
+    QElapsedTimer clock;
+    clock.start();
+    for (const auto &[endpoint, fields] : posted) {
+        webService().post(endpoint, fields, &context, [&decoded, endpoint = endpoint](const WebReply &reply) {
+            if (decodes(endpoint, reply.text))
+                ++decoded;
+        });
+    }
+    if (!waitFor([&] { return decoded == posted.size(); }))
+        return -1;
+    return clock.nsecsElapsed() / 1e6;
+}
+
+// An existing appointment opened in the editor, from the page's
+// construction to its form filled and painted; -1 when it is not filled.
+double openEditorMs(Page *base, const ParamAppInfo &settings, const QStringList &noms, const QStringList &ids)
+{
+    QElapsedTimer clock;
+    clock.start();
+    auto *page = new CaseHorairePage(u"5001"_s, {}, noms, ids, u"12"_s, u"11"_s, u"CLE"_s,
+                                     QDateTime(QDate(2024, 3, 15), QTime(9, 30)), settings, u"0"_s, QString(),
+                                     QString(), QString());
+    base->openPage(page);
+    const bool filled = waitFor([page] {
+        return !page->isLoading && page->soinsExtras.count() == 2 && page->listRace.size() == kBreeds
+               && page->listAnimal.size() == 2 && page->listCodeSoins.size() == 2;
+    });
+    // Whatever is still to be laid out and painted.
+    flushLayoutAndPaint();
+    const double ms = clock.nsecsElapsed() / 1e6;
+    page->closePage();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // The page below painted again, outside the next measure.
+    flushLayoutAndPaint();
+    return filled ? ms : -1;
+}
+
+// A bare page's first paint.
+double barePageMs(Page *base)
+{
+    QElapsedTimer clock;
+    clock.start();
+    auto *bare = new Page;
+    bare->setAutoFillBackground(true);
+    base->openPage(bare);
+    flushLayoutAndPaint();
+    const double ms = clock.nsecsElapsed() / 1e6;
+    bare->closePage();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    flushLayoutAndPaint();
+    return ms;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -214,75 +273,34 @@ int main(int argc, char *argv[])
     const QStringList noms{u"Émilie"_s, u"Mathieu"_s, u"Chloé"_s, u"Tous"_s};
     const QStringList ids{u"11"_s, u"12"_s, u"13"_s, u"1001"_s};
 
-    // One more run than measured: the first warms the caches and records the requests.
+    // The four measures take turns, round after round: this machine's pace
+    // drifts within a run, and each ratio compares figures taken side by
+    // side. Round 0 warms the caches and records the editor's requests.
     std::vector<double> pageTimes;
+    std::vector<double> requestTimes;
+    std::vector<double> chainTimes;
+    std::vector<double> bareTimes;
     for (int run = 0; run <= kRuns; ++run) {
-        QElapsedTimer clock;
-        clock.start();
-        auto *page = new CaseHorairePage(u"5001"_s, {}, noms, ids, u"12"_s, u"11"_s, u"CLE"_s,
-                                         QDateTime(QDate(2024, 3, 15), QTime(9, 30)), settings, u"0"_s, QString(),
-                                         QString(), QString());
-        base->openPage(page);
-        const bool filled = waitFor([page] {
-            return !page->isLoading && page->soinsExtras.count() == 2 && page->listRace.size() == kBreeds
-                   && page->listAnimal.size() == 2 && page->listCodeSoins.size() == 2;
-        });
-        // Whatever is still to be laid out and painted.
-        flushLayoutAndPaint();
-        const double ms = clock.nsecsElapsed() / 1e6;
-        if (!filled) {
+        const double pageMs = openEditorMs(base, settings, noms, ids);
+        if (pageMs < 0) {
             std::fprintf(stderr, "the page was not filled\n");
             return 1;
         }
-        if (run > 0)
-            pageTimes.push_back(ms);
         if (run == 0)
             QObject::disconnect(&webService(), nullptr, &recorder, nullptr);
-        page->closePage();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
-    std::vector<double> requestTimes;
-    for (int run = 0; run < kRuns; ++run) {
-        QObject context;
-        int decoded = 0;
-        QElapsedTimer clock;
-        clock.start();
-        for (const auto &[endpoint, fields] : posted) {
-            webService().post(endpoint, fields, &context, [&decoded, endpoint = endpoint](const WebReply &reply) {
-                if (decodes(endpoint, reply.text))
-                    ++decoded;
-            });
-        }
-        if (!waitFor([&] { return decoded == posted.size(); })) {
+        const double requestsMs = togetherRequestsMs(posted);
+        const double chainMs = chainedRequestsMs(posted);
+        if (requestsMs < 0 || chainMs < 0) {
             std::fprintf(stderr, "a request failed\n");
             return 1;
         }
-        requestTimes.push_back(clock.nsecsElapsed() / 1e6);
-    }
-
-    std::vector<double> chainTimes;
-    for (int run = 0; run < kRuns; ++run) {
-        const double ms = chainedRequestsMs(posted);
-        if (ms < 0) {
-            std::fprintf(stderr, "a request failed\n");
-            return 1;
-        }
-        chainTimes.push_back(ms);
-    }
-
-    std::vector<double> bareTimes;
-    for (int run = 0; run <= kRuns; ++run) {
-        QElapsedTimer clock;
-        clock.start();
-        auto *bare = new Page;
-        bare->setAutoFillBackground(true);
-        base->openPage(bare);
-        flushLayoutAndPaint();
-        if (run > 0)
-            bareTimes.push_back(clock.nsecsElapsed() / 1e6);
-        bare->closePage();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const double bareMs = barePageMs(base);
+        if (run == 0)
+            continue;
+        pageTimes.push_back(pageMs);
+        requestTimes.push_back(requestsMs);
+        chainTimes.push_back(chainMs);
+        bareTimes.push_back(bareMs);
     }
 
     const double pageMs = median(pageTimes);
