@@ -108,15 +108,16 @@ void CaseHorairePage::buildFrame()
     m_tabs = new QStackedWidget;
     m_infosTab = buildInfosTab();
     m_tabs->addWidget(m_infosTab);
-    // Three notes rarely looked at: their tab is made when first shown.
-    m_notesTab = new QWidget;
-    m_tabs->addWidget(m_notesTab);
-    m_tabs->addWidget(buildHistoryTab());
+    // The notes and the past appointments are rarely looked at: their tabs
+    // are made when first shown, stand-ins holding their places till then.
+    m_tabs->addWidget(new QWidget);
+    m_tabs->addWidget(new QWidget);
     column->addWidget(m_tabs, 1);
     connect(m_tabBar, &TabRowBar::currentChanged, this, [this](int index) {
-        if (m_tabs->widget(index) == m_notesTab)
-            ensureNotesTab();
+        ensureTab(index);
         m_tabs->setCurrentIndex(index);
+        if (index == kHistoryTab)
+            redrawHistoryTab();
     });
 
     // Over the Infos tab only: the app bar and the other tabs stay usable.

@@ -313,7 +313,11 @@ public:
     void onHistoryMenu(const CaseHoraire &ch, const QString &value);
     // The editor's copy of the appointment messages.
     AppointmentMessaging *messaging();
-    HistoryTabWidget *historyTab() const { return m_history; }
+    HistoryTabWidget *historyTab()
+    {
+        ensureTab(kHistoryTab);
+        return m_history;
+    }
 
     // ---- drawing
 
@@ -353,9 +357,12 @@ private:
     QWidget *buildAppBar();
     QWidget *buildInfosTab();
     QWidget *buildNotesTab();
-    // Notes 2 to 4 (index 0 to 2): the tab is made when first shown, or when
-    // a field is asked for; the texts pass through the page until then.
-    void ensureNotesTab();
+    static constexpr int kNotesTab = 1;
+    static constexpr int kHistoryTab = 2;
+    // The Notes and history tabs are made when first shown or asked for.
+    void ensureTab(int index);
+    // Notes 2 to 4 (index 0 to 2): their texts pass through the page until
+    // their tab is made.
     FormFieldWidget *noteField(int index);
     void setNoteText(int index, const QString &text);
     QString noteText(int index) const;
@@ -388,7 +395,6 @@ private:
     QLabel *m_title = nullptr;
     TabRowBar *m_tabBar = nullptr;
     QStackedWidget *m_tabs = nullptr;
-    QWidget *m_notesTab = nullptr;
     std::array<FormFieldWidget *, 3> m_notes{};
     std::array<QString, 3> m_notesKept;
     bool m_formHeld = false;

@@ -378,22 +378,25 @@ void CaseHorairePage::labelNote(FormFieldWidget *note, const OptionalText &capti
         note->editor()->setAccessibleName(QStringLiteral("Note client %1").arg(number));
 }
 
-void CaseHorairePage::ensureNotesTab()
+void CaseHorairePage::ensureTab(int index)
 {
-    if (m_notes.front())
+    QWidget *tab = nullptr;
+    if (index == kNotesTab && !m_notes.front())
+        tab = buildNotesTab();
+    else if (index == kHistoryTab && !m_history)
+        tab = buildHistoryTab();
+    if (!tab)
         return;
-    // In the place the stand-in holds, so that the tab bar's indexes stay.
-    const int index = m_tabs->indexOf(m_notesTab);
-    QWidget *standIn = m_notesTab;
-    m_notesTab = buildNotesTab();
-    m_tabs->insertWidget(index, m_notesTab);
+    // In the stand-in's place, so that the tab bar's indexes stay.
+    QWidget *standIn = m_tabs->widget(index);
+    m_tabs->insertWidget(index, tab);
     m_tabs->removeWidget(standIn);
     delete standIn;
 }
 
 FormFieldWidget *CaseHorairePage::noteField(int index)
 {
-    ensureNotesTab();
+    ensureTab(kNotesTab);
     return m_notes.at(index);
 }
 

@@ -10,10 +10,6 @@
 #include "util/dialogs.h"
 #include "util/tabrowbar.h"
 
-namespace {
-constexpr int kHistoryTab = 2;
-}
-
 QWidget *CaseHorairePage::buildHistoryTab()
 {
     HistoryTabHost host;
@@ -27,10 +23,6 @@ QWidget *CaseHorairePage::buildHistoryTab()
     host.menuChosen = [this](const CaseHoraire &ch, const QString &value, HistoryMenu) { onHistoryMenu(ch, value); };
     host.reload = [this] { redraw(); };
     m_history = new HistoryTabWidget(std::move(host));
-    connect(m_tabBar, &TabRowBar::currentChanged, this, [this](int index) {
-        if (index == kHistoryTab)
-            redrawHistoryTab();
-    });
     return m_history;
 }
 
@@ -63,7 +55,8 @@ void CaseHorairePage::_fetchDataCaseHoraireInfo(const QString &client, const QSt
                           ++historyGeneration;
                           // Without a client the rows are asked for again at each redraw.
                           isListCaseHoraireLoaded = rows && client != QLatin1String("0");
-                          m_history->redraw();
+                          if (m_history)
+                              m_history->redraw();
                       });
 }
 
