@@ -119,6 +119,42 @@ struct Opening
 
 using Posted = QPair<QString, FormFields>;
 
+// The paints of the widgets of one name, from its making to its end: how
+// many, when the first came, and what `atFirst` notes then.
+class NamedPaints : public QObject
+{
+public:
+    explicit NamedPaints(const QString &name, std::function<void()> atFirst = {})
+        : m_name(name)
+        , m_atFirst(std::move(atFirst))
+    {
+        m_clock.start();
+        qApp->installEventFilter(this);
+    }
+    ~NamedPaints() override { qApp->removeEventFilter(this); }
+
+    int count = 0;
+    qint64 firstPaintMs = -1;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::Paint || watched->objectName() != m_name)
+            return false;
+        if (count++ == 0) {
+            firstPaintMs = m_clock.elapsed();
+            if (m_atFirst)
+                m_atFirst();
+        }
+        return false;
+    }
+
+private:
+    QString m_name;
+    std::function<void()> m_atFirst;
+    QElapsedTimer m_clock;
+};
+
 } // namespace
 
 class TestCaseHorairePage : public QObject
@@ -621,44 +657,26 @@ private slots:
     // again for each reply, nor twice as its paints are let through.
     void theFormIsPaintedOnceFilled()
     {
-        struct FormPaints : QObject
-        {
-            QElapsedTimer clock;
-            int count = 0;
-            qint64 firstPaintMs = -1;
-            bool filledAtFirstPaint = false;
-            QString firstPrice;
-            CaseHorairePage *page = nullptr;
-            bool eventFilter(QObject *watched, QEvent *event) override
-            {
-                if (event->type() != QEvent::Paint || !page || watched->objectName() != u"infosForm"_s
-                    || !page->isAncestorOf(static_cast<QWidget *>(watched)))
-                    return false;
-                if (count++ == 0) {
-                    firstPaintMs = clock.elapsed();
-                    filledAtFirstPaint = page->soinsExtras.count() == 2 && !page->isLoading;
-                    firstPrice = page->prixFinalController->text();
-                }
-                return false;
-            }
-        } paints;
         Page *base = showBaseWindow();
         QVERIFY(base);
-        qApp->installEventFilter(&paints);
-        paints.clock.start();
-        paints.page = openExistingOn(base);
+        bool filledAtFirstPaint = false;
+        QString firstPrice;
+        NamedPaints paints(u"infosForm"_s, [&] {
+            filledAtFirstPaint = page->soinsExtras.count() == 2 && !page->isLoading;
+            firstPrice = page->prixFinalController->text();
+        });
+        openExistingOn(base);
         QTRY_COMPARE(page->soinsExtras.count(), 2);
         QTRY_VERIFY(paints.count > 0);
         // Past the hold and any paint a second pass would ask for.
         QTest::qWait(200);
-        qApp->removeEventFilter(&paints);
-        if (!paints.filledAtFirstPaint) {
+        if (!filledAtFirstPaint) {
             // A machine too busy to bring the loads within the hold shows
             // the form veiled first, but not before the hold is over.
             QVERIFY2(paints.firstPaintMs >= 100, "the form was painted before its loads came");
             return;
         }
-        QCOMPARE(paints.firstPrice, u"55.00"_s);
+        QCOMPARE(firstPrice, u"55.00"_s);
         QCOMPARE(paints.count, 1);
     }
 
@@ -666,24 +684,11 @@ private slots:
     void aLoadThatDoesNotComeLeavesTheFormShownVeiled()
     {
         fake->replyLate(u"getCaseHoraireByIdV2.php"_s, 60000, jsonOf(QList<CaseHoraire>{cannedAppointment()}));
-        int veilPaints = 0;
-        struct VeilPaints : QObject
-        {
-            int *count;
-            explicit VeilPaints(int *c) : count(c) {}
-            bool eventFilter(QObject *watched, QEvent *event) override
-            {
-                if (event->type() == QEvent::Paint && watched->objectName() == u"infosBusyOverlay"_s)
-                    ++*count;
-                return false;
-            }
-        } paints(&veilPaints);
         Page *base = showBaseWindow();
         QVERIFY(base);
-        qApp->installEventFilter(&paints);
+        NamedPaints veil(u"infosBusyOverlay"_s);
         openExistingOn(base);
-        QTRY_VERIFY_WITH_TIMEOUT(veilPaints > 0, 2000);
-        qApp->removeEventFilter(&paints);
+        QTRY_VERIFY_WITH_TIMEOUT(veil.count > 0, 2000);
         QVERIFY(page->isLoading);
     }
 
