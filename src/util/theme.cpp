@@ -21,6 +21,9 @@ namespace {
 // clips of its own. The groove is opaque, so the bands join exactly.
 // Every band still draws the whole bar, clipped: the bars last drawn are
 // kept, and a form opened again, or repainted, shows its bar from there.
+// The kept image goes onto the window in bands too: drawn whole, it took
+// the thread pool's way again, half a millisecond of waiting for 15 pixels
+// of width.
 class BandedScrollBarStyle : public QProxyStyle
 {
 public:
@@ -41,12 +44,12 @@ public:
             if (m_drawn.at(i).first == key) {
                 if (i > 0)
                     m_drawn.move(i, 0);
-                painter->drawImage(option->rect.topLeft(), m_drawn.first().second);
+                drawBanded(painter, option->rect.topLeft(), m_drawn.first().second, kBand);
                 return;
             }
         }
         const QImage image = banded(*bar, ratio, painter->renderHints(), kBand, widget);
-        painter->drawImage(option->rect.topLeft(), image);
+        drawBanded(painter, option->rect.topLeft(), image, kBand);
         m_drawn.prepend({key, image});
         if (m_drawn.size() > kKept)
             m_drawn.removeLast();
@@ -81,6 +84,18 @@ private:
                       bar.upsideDown,      int(bar.direction),   uint(bar.state),
                       uint(bar.subControls), uint(bar.activeSubControls), bar.palette,
                       ratio,               int(hints)};
+    }
+
+    static void drawBanded(QPainter *painter, const QPoint &at, const QImage &image, int band)
+    {
+        const qreal ratio = image.devicePixelRatio();
+        const int height = qRound(image.height() / ratio);
+        const int width = qRound(image.width() / ratio);
+        for (int top = 0; top < height; top += band) {
+            const int h = qMin(band, height - top);
+            painter->drawImage(QRect(at.x(), at.y() + top, width, h), image,
+                               QRect(0, qRound(top * ratio), image.width(), qRound(h * ratio)));
+        }
     }
 
     QImage banded(const QStyleOptionSlider &bar, qreal ratio, QPainter::RenderHints hints, int kBand,
