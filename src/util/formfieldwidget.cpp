@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QTextDocument>
 
 FormTextEdit::FormTextEdit(QWidget *parent)
@@ -61,16 +62,154 @@ void FormTextEdit::resizeEvent(QResizeEvent *event)
     fitHeight();
 }
 
+namespace {
+int fittedHeight(const QFontMetrics &metrics, qreal lines, qreal documentMargin, const QMargins &margins)
+{
+    return int(lines * metrics.lineSpacing() + 2 * documentMargin) + margins.top() + margins.bottom() + 2;
+}
+
+// A document's own margin, and the area's (it has no frame).
+constexpr int kDocumentMargin = 4;
+} // namespace
+
+int FormTextEdit::heightFor(const QFont &font, qreal lines)
+{
+    return fittedHeight(QFontMetrics(font), lines, kDocumentMargin, QMargins());
+}
+
 void FormTextEdit::fitHeight()
 {
     // The plain text layout counts its size in lines, wrapped lines included.
     const qreal lines = qMax<qreal>(1, document()->documentLayout()->documentSize().height());
-    const QMargins margins = contentsMargins();
-    const int height = int(lines * fontMetrics().lineSpacing() + 2 * document()->documentMargin())
-                       + margins.top() + margins.bottom() + 2;
+    const int height = fittedHeight(fontMetrics(), lines, document()->documentMargin(), contentsMargins());
     if (height != this->height())
         setFixedHeight(height);
 }
+
+// Holds a multi-line field's place until its editor is needed, painting its
+// one line of text, or its hint, where the editor will: an editor is five
+// widgets and a document, and most notes are only read.
+class TextAreaStandIn : public QWidget
+{
+public:
+    // The editor is needed, for the focus or for a text that does not fit
+    // on one line; it takes the place of this one.
+    std::function<FormTextEdit *(std::optional<Qt::FocusReason>)> needed;
+    // The editor made, for the press that gave the focus.
+    QPointer<FormTextEdit> made;
+
+    explicit TextAreaStandIn(const QFont &font)
+    {
+        setFont(font);
+        setFocusPolicy(Qt::StrongFocus);
+        setCursor(Qt::IBeamCursor);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        fitHeight();
+    }
+
+    QString text() const { return m_text; }
+    void setText(const QString &text)
+    {
+        m_text = text;
+        update();
+        askIfTooLong();
+    }
+    void setPlaceholder(const QString &placeholder)
+    {
+        m_placeholder = placeholder;
+        update();
+    }
+
+    static bool isOneLine(const QString &text)
+    {
+        for (const QChar c : text) {
+            if (c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QChar::LineSeparator
+                || c == QChar::ParagraphSeparator)
+                return false;
+        }
+        return true;
+    }
+
+    // One line, as the editor fits it; wider or broken texts are left to it.
+    bool fits() const
+    {
+        if (m_text.isEmpty())
+            return true;
+        if (!isOneLine(m_text))
+            return false;
+        // Before its first layout the width is not known yet: its resize asks again.
+        if (!testAttribute(Qt::WA_Resized))
+            return true;
+        // The cursor's room too: the editor wraps a little before the end.
+        return fontMetrics().horizontalAdvance(m_text) <= width() - 2 * kDocumentMargin - 4;
+    }
+
+protected:
+    void changeEvent(QEvent *event) override
+    {
+        QWidget::changeEvent(event);
+        if (event->type() == QEvent::FontChange) {
+            fitHeight();
+            askIfTooLong();
+        }
+    }
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QWidget::resizeEvent(event);
+        askIfTooLong();
+    }
+    void focusInEvent(QFocusEvent *event) override
+    {
+        if (needed)
+            needed(event->reason());
+    }
+    // The focus came first, with the press: the caret goes where it fell.
+    void mousePressEvent(QMouseEvent *event) override
+    {
+        FormTextEdit *area = made ? made.data() : (needed ? needed(Qt::MouseFocusReason) : nullptr);
+        if (!area)
+            return;
+        // Both hold the same place.
+        const QPoint at = area->viewport()->mapFrom(area, event->position().toPoint());
+        area->setTextCursor(area->cursorForPosition(at));
+    }
+    void paintEvent(QPaintEvent *) override
+    {
+        const bool empty = m_text.isEmpty();
+        if (empty && m_placeholder.isEmpty())
+            return;
+        QPainter painter(this);
+        painter.setPen(palette().color(empty ? QPalette::PlaceholderText : QPalette::Text));
+        const QFontMetrics metrics = fontMetrics();
+        const QRect line(kDocumentMargin, kDocumentMargin, width() - 2 * kDocumentMargin,
+                         metrics.height());
+        const QString shown = empty ? metrics.elidedText(m_placeholder, Qt::ElideRight, line.width()) : m_text;
+        painter.drawText(line, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, shown);
+    }
+
+private:
+    void fitHeight() { setFixedHeight(FormTextEdit::heightFor(font(), 1)); }
+
+    // Laid out again while its parent is: the editor comes after that pass.
+    void askIfTooLong()
+    {
+        if (fits() || m_asked)
+            return;
+        m_asked = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (needed && !fits())
+                    needed(std::nullopt);
+                m_asked = false;
+            },
+            Qt::QueuedConnection);
+    }
+
+    QString m_text;
+    QString m_placeholder;
+    bool m_asked = false;
+};
 
 namespace {
 const QColor kFocusColor(0x80, 0x00, 0x80);
@@ -99,27 +238,76 @@ FormFieldWidget::FormFieldWidget(const QString &caption, Kind kind, QWidget *par
         m_line->setFont(valueFont);
         connect(m_line, &QLineEdit::textEdited, this, &FormFieldWidget::edited);
         m_row->addWidget(m_line, 1);
+        m_line->installEventFilter(this);
     } else {
-        m_area = new FormTextEdit;
-        m_area->setPlaceholderText(caption);
-        m_area->setFont(valueFont);
-        connect(m_area, &FormTextEdit::edited, this, &FormFieldWidget::edited);
-        m_row->addWidget(m_area, 1);
-        m_area->viewport()->installEventFilter(this);
+        m_standIn = new TextAreaStandIn(valueFont);
+        m_standIn->setPlaceholder(caption);
+        m_standIn->needed = [this](std::optional<Qt::FocusReason> focus) { return makeTextEdit(focus); };
+        m_row->addWidget(m_standIn, 1);
     }
-    editor()->installEventFilter(this);
-    editor()->setAccessibleName(caption);
+    valueWidget()->setAccessibleName(caption);
     placeRow();
+}
+
+QWidget *FormFieldWidget::valueWidget() const
+{
+    if (m_line)
+        return m_line;
+    if (m_area)
+        return m_area;
+    return m_standIn;
+}
+
+FormTextEdit *FormFieldWidget::textEdit() const
+{
+    if (m_line)
+        return nullptr;
+    return m_area ? m_area : const_cast<FormFieldWidget *>(this)->makeTextEdit(std::nullopt);
 }
 
 QWidget *FormFieldWidget::editor() const
 {
-    return m_line ? static_cast<QWidget *>(m_line) : static_cast<QWidget *>(m_area);
+    return m_line ? static_cast<QWidget *>(m_line) : static_cast<QWidget *>(textEdit());
+}
+
+FormTextEdit *FormFieldWidget::makeTextEdit(std::optional<Qt::FocusReason> focus)
+{
+    if (m_area || !m_standIn)
+        return m_area;
+    TextAreaStandIn *standIn = std::exchange(m_standIn, nullptr);
+    auto *area = new FormTextEdit;
+    area->setPlaceholderText(m_hint);
+    area->setFont(standIn->font());
+    if (standIn->testAttribute(Qt::WA_SetPalette))
+        area->setPalette(standIn->palette());
+    area->setReadOnly(m_readOnly);
+    area->setText(standIn->text());
+    area->setAccessibleName(standIn->accessibleName());
+    connect(area, &FormTextEdit::edited, this, &FormFieldWidget::edited);
+    area->installEventFilter(this);
+    area->viewport()->installEventFilter(this);
+    m_area = area;
+
+    m_row->replaceWidget(standIn, area);
+    area->setGeometry(standIn->geometry());
+    // Its place in the keyboard's order is the stand-in's.
+    QWidget::setTabOrder(standIn, area);
+    area->setVisible(!standIn->isHidden());
+    if (focus)
+        area->setFocus(*focus);
+    // It may be in one of its own handlers.
+    standIn->needed = nullptr;
+    standIn->made = area;
+    standIn->hide();
+    standIn->deleteLater();
+    return area;
 }
 
 QString FormFieldWidget::text() const
 {
-    return m_line ? m_line->text() : m_area->text();
+    if (m_line)
+        return m_line->text();
+    return m_area ? m_area->text() : m_standIn->text();
 }
 
 void FormFieldWidget::setText(const QString &text)
@@ -127,8 +315,13 @@ void FormFieldWidget::setText(const QString &text)
     if (m_line) {
         if (m_line->text() != text)
             m_line->setText(text);
-    } else {
+    } else if (m_area) {
         m_area->setText(text);
+    } else if (TextAreaStandIn::isOneLine(text)) {
+        m_standIn->setText(text);
+    } else {
+        // Lines of their own are the editor's to lay out.
+        makeTextEdit(std::nullopt)->setText(text);
     }
 }
 
@@ -137,7 +330,7 @@ void FormFieldWidget::setLabel(const QString &label)
     if (label == m_label)
         return;
     m_label = label;
-    editor()->setAccessibleName(label.isEmpty() ? m_hint : label);
+    valueWidget()->setAccessibleName(label.isEmpty() ? m_hint : label);
     placeRow();
 }
 
@@ -146,15 +339,17 @@ void FormFieldWidget::setHint(const QString &hint)
     m_hint = hint;
     if (m_line)
         m_line->setPlaceholderText(hint);
-    else
+    else if (m_area)
         m_area->setPlaceholderText(hint);
+    else
+        m_standIn->setPlaceholder(hint);
     if (m_label.isEmpty())
-        editor()->setAccessibleName(hint);
+        valueWidget()->setAccessibleName(hint);
 }
 
 void FormFieldWidget::addLeading(QWidget *widget)
 {
-    m_row->insertWidget(m_row->indexOf(editor()), widget, 0, Qt::AlignVCenter);
+    m_row->insertWidget(m_row->indexOf(valueWidget()), widget, 0, Qt::AlignVCenter);
 }
 
 void FormFieldWidget::addTrailing(QWidget *widget)
@@ -164,32 +359,37 @@ void FormFieldWidget::addTrailing(QWidget *widget)
 
 void FormFieldWidget::setReadOnly(bool readOnly)
 {
+    m_readOnly = readOnly;
     if (m_line)
         m_line->setReadOnly(readOnly);
-    else
+    else if (m_area)
         m_area->setReadOnly(readOnly);
 }
 
 bool FormFieldWidget::isReadOnly() const
 {
-    return m_line ? m_line->isReadOnly() : m_area->isReadOnly();
+    if (m_line)
+        return m_line->isReadOnly();
+    return m_area ? m_area->isReadOnly() : m_readOnly;
 }
 
 void FormFieldWidget::setTextPixelSize(int pixels)
 {
-    QFont valueFont = editor()->font();
+    QWidget *value = valueWidget();
+    QFont valueFont = value->font();
     valueFont.setPixelSize(pixels);
-    editor()->setFont(valueFont);
+    value->setFont(valueFont);
 }
 
 void FormFieldWidget::setValueLook(const QColor &color, bool italic)
 {
-    QPalette palette = editor()->palette();
+    QWidget *value = valueWidget();
+    QPalette palette = value->palette();
     palette.setColor(QPalette::Text, color);
-    editor()->setPalette(palette);
-    QFont valueFont = editor()->font();
+    value->setPalette(palette);
+    QFont valueFont = value->font();
     valueFont.setItalic(italic);
-    editor()->setFont(valueFont);
+    value->setFont(valueFont);
 }
 
 bool FormFieldWidget::validate()
@@ -308,7 +508,8 @@ bool FormFieldWidget::eventFilter(QObject *watched, QEvent *event)
     switch (event->type()) {
     case QEvent::FocusIn:
     case QEvent::FocusOut: {
-        if (watched != editor())
+        // The stand-in's focus is the editor's, made then and told then.
+        if (watched != valueWidget() || watched == m_standIn)
             break;
         // A window that loses its activation takes the focus back with it:
         // the field was not left.

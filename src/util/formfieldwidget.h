@@ -6,9 +6,11 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class QHBoxLayout;
 class QLineEdit;
+class TextAreaStandIn;
 
 // A text area that grows with its text, without a line limit.
 class FormTextEdit : public QPlainTextEdit
@@ -23,6 +25,9 @@ public:
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+
+    // The height of `lines` lines of text in `font`, as the area fits itself.
+    static int heightFor(const QFont &font, qreal lines);
 
 signals:
     // Typed by the user.
@@ -42,7 +47,9 @@ private:
 // and the message of its check under it. The editor holds the field's text;
 // edited() tells a change typed by the user from one the program wrote.
 // The label, the outline and the message are painted: a form holds dozens
-// of these and opens at once.
+// of these and opens at once. A multi-line field's editor is made when it
+// is first needed (focus, a press, a text of more than one line, or a call
+// for it); until then the field paints its one line of text itself.
 class FormFieldWidget : public QWidget
 {
     Q_OBJECT
@@ -56,10 +63,13 @@ public:
     // Written by the program: no edited().
     void setText(const QString &text);
 
-    // Null for the other kind.
+    // Null for the other kind; a multi-line field's editor is made here
+    // when it is not yet.
     QLineEdit *lineEdit() const { return m_line; }
-    FormTextEdit *textEdit() const { return m_area; }
+    FormTextEdit *textEdit() const;
     QWidget *editor() const;
+    // Whether a multi-line field's editor is made.
+    bool hasTextEdit() const { return m_area != nullptr; }
 
     // The label above the value ("" shows none) and the hint inside; both
     // are the caption unless set apart. The accessible name is the label, or
@@ -101,6 +111,9 @@ protected:
 private:
     // Room for the label above and the message below.
     void placeRow();
+    // The editor, or what stands in for it.
+    QWidget *valueWidget() const;
+    FormTextEdit *makeTextEdit(std::optional<Qt::FocusReason> focus);
     QFont smallFont() const;
     int labelHeight() const;
     int errorHeight() const;
@@ -123,6 +136,8 @@ private:
     QHBoxLayout *m_row;
     QLineEdit *m_line = nullptr;
     FormTextEdit *m_area = nullptr;
+    TextAreaStandIn *m_standIn = nullptr;
+    bool m_readOnly = false;
     bool m_focused = false;
     Check m_check;
 };

@@ -22,6 +22,14 @@ class TestFormFieldWidget : public WindowTestCase
         return field;
     }
 
+    // Shown and laid out.
+    static void settle(QWidget *widget)
+    {
+        QTRY_VERIFY(widget->isVisible());
+        for (int pass = 0; pass < 4; ++pass)
+            QCoreApplication::sendPostedEvents();
+    }
+
 private slots:
     void onlyTypingIsAnEdit()
     {
@@ -117,6 +125,100 @@ private slots:
         QCOMPARE(focus.count(), 2);
         QCOMPARE(focus.at(0).at(0).toBool(), true);
         QCOMPARE(focus.at(1).at(0).toBool(), false);
+    }
+
+    // A note's editor is made when first needed; the field looks the same
+    // before and after, text or hint, and keeps its height.
+    void aNoteLooksTheSameBeforeItsEditorIsMade_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("text") << QStringLiteral("Mord parfois, museler");
+        QTest::newRow("hint") << QString();
+    }
+
+    void aNoteLooksTheSameBeforeItsEditorIsMade()
+    {
+        QFETCH(QString, text);
+        auto *field = place(new FormFieldWidget(QStringLiteral("Note RDV"), FormFieldWidget::Kind::MultiLine));
+        field->setText(text);
+        QVERIFY(QTest::qWaitForWindowExposed(page));
+        settle(field);
+        QVERIFY(!field->hasTextEdit());
+        const int height = field->height();
+        const QImage before = field->grab().toImage();
+
+        QVERIFY(field->textEdit());
+        settle(field->textEdit());
+        QCOMPARE(field->height(), height);
+        QCOMPARE(field->text(), text);
+        QCOMPARE(field->grab().toImage(), before);
+    }
+
+    // Reached by Tab, its editor takes the keys and keeps the field's place
+    // in the keyboard's order; nothing written by the program was an edit.
+    void aNoteIsReachedByTabAndTyped()
+    {
+        auto *column = new QVBoxLayout(page);
+        auto *before = new FormFieldWidget(QStringLiteral("Prénom"));
+        auto *note = new FormFieldWidget(QStringLiteral("Note client"), FormFieldWidget::Kind::MultiLine);
+        auto *after = new FormFieldWidget(QStringLiteral("Nom"));
+        for (FormFieldWidget *field : {before, note, after})
+            column->addWidget(field);
+        column->addStretch(1);
+        page->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(page));
+        settle(after);
+        QSignalSpy edited(note, &FormFieldWidget::edited);
+        QSignalSpy focus(note, &FormFieldWidget::focusChanged);
+        note->setText(QStringLiteral("Calme"));
+        QCOMPARE(edited.count(), 0);
+
+        before->editor()->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(note->hasTextEdit());
+        QCOMPARE(QApplication::focusWidget(), note->textEdit());
+        QCOMPARE(focus.count(), 1);
+        QTest::keyClick(note->textEdit(), Qt::Key_End);
+        QTest::keyClicks(note->textEdit(), QStringLiteral(", doux"));
+        QCOMPARE(note->text(), QStringLiteral("Calme, doux"));
+        QVERIFY(edited.count() > 0);
+        QTest::keyClick(note->textEdit(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), after->editor());
+        QCOMPARE(focus.count(), 2);
+    }
+
+    // A press puts the caret where it fell.
+    void aPressOnANoteTypesWhereItFell()
+    {
+        auto *note = place(new FormFieldWidget(QStringLiteral("Note RDV"), FormFieldWidget::Kind::MultiLine));
+        note->setText(QStringLiteral("ab cd"));
+        QVERIFY(QTest::qWaitForWindowActive(page));
+        settle(note);
+        QWidget *standIn = note->childAt(note->width() / 2, note->height() / 2);
+        QVERIFY(standIn);
+        const int xAfterAb = 4 + standIn->fontMetrics().horizontalAdvance(QStringLiteral("ab"));
+        QTest::mouseClick(standIn, Qt::LeftButton, {}, QPoint(xAfterAb, standIn->height() / 2));
+        QVERIFY(note->hasTextEdit());
+        QCOMPARE(QApplication::focusWidget(), note->textEdit());
+        QCOMPARE(note->textEdit()->textCursor().position(), 2);
+    }
+
+    // Lines of their own, or a text wider than the field, are the editor's.
+    void aLongNoteHasItsEditor()
+    {
+        auto *note = place(new FormFieldWidget(QStringLiteral("Note RDV"), FormFieldWidget::Kind::MultiLine));
+        note->setText(QStringLiteral("un\ndeux"));
+        QVERIFY(note->hasTextEdit());
+
+        auto *wide = new FormFieldWidget(QStringLiteral("Note animal"), FormFieldWidget::Kind::MultiLine);
+        page->layout()->addWidget(wide);
+        QVERIFY(QTest::qWaitForWindowExposed(page));
+        settle(wide);
+        QVERIFY(!wide->hasTextEdit());
+        wide->setText(QString(200, QLatin1Char('x')));
+        QTRY_VERIFY(wide->hasTextEdit());
+        QCOMPARE(wide->text(), QString(200, QLatin1Char('x')));
+        QTRY_VERIFY(wide->textEdit()->height() > FormTextEdit::heightFor(wide->textEdit()->font(), 1));
     }
 
     void notesGrowWithTheirText()
