@@ -334,6 +334,11 @@ void FormFieldWidget::setLabel(const QString &label)
     placeRow();
 }
 
+void FormFieldWidget::setValueName(const QString &name)
+{
+    valueWidget()->setAccessibleName(name);
+}
+
 void FormFieldWidget::setHint(const QString &hint)
 {
     m_hint = hint;

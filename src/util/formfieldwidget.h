@@ -78,6 +78,9 @@ public:
     void setHint(const QString &hint);
     QString label() const { return m_label; }
     QString hint() const { return m_hint; }
+    // The value's accessible name, set apart from the label (until the next
+    // label or hint), without making a multi-line field's editor.
+    void setValueName(const QString &name);
 
     // A control at the start or the end of the value, inside the outline.
     void addLeading(QWidget *widget);

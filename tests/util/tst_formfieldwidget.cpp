@@ -154,6 +154,27 @@ private slots:
         QCOMPARE(field->grab().toImage(), before);
     }
 
+    // What a note is called, and how it is set, stay with the editor made.
+    void aNoteKeepsItsNameAndSettings()
+    {
+        auto *note = new FormFieldWidget(QString(), FormFieldWidget::Kind::MultiLine, page);
+        note->setValueName(QStringLiteral("Note client 4"));
+        note->setHint(QStringLiteral("Santé"));
+        note->setReadOnly(true);
+        note->setTextPixelSize(17);
+        QVERIFY(note->isReadOnly());
+        QVERIFY(!note->hasTextEdit());
+        QCOMPARE(note->editor()->accessibleName(), QStringLiteral("Santé"));
+        QCOMPARE(note->textEdit()->placeholderText(), QStringLiteral("Santé"));
+        QVERIFY(note->textEdit()->isReadOnly());
+        QCOMPARE(note->textEdit()->font().pixelSize(), 17);
+
+        auto *unnamed = new FormFieldWidget(QString(), FormFieldWidget::Kind::MultiLine, page);
+        unnamed->setValueName(QStringLiteral("Note client 3"));
+        QVERIFY(!unnamed->hasTextEdit());
+        QCOMPARE(unnamed->editor()->accessibleName(), QStringLiteral("Note client 3"));
+    }
+
     // Reached by Tab, its editor takes the keys and keeps the field's place
     // in the keyboard's order; nothing written by the program was an edit.
     void aNoteIsReachedByTabAndTyped()

@@ -375,7 +375,7 @@ void CaseHorairePage::labelNote(FormFieldWidget *note, const OptionalText &capti
     note->setLabel(orEmpty(caption));
     // A note the salon left without a caption still has a name.
     if (orEmpty(caption).isEmpty())
-        note->editor()->setAccessibleName(QStringLiteral("Note client %1").arg(number));
+        note->setValueName(QStringLiteral("Note client %1").arg(number));
 }
 
 void CaseHorairePage::ensureTab(int index)

@@ -68,7 +68,7 @@ void ModeleHorairePage::buildForm()
             auto *field = new FormFieldWidget(ouverture ? QStringLiteral("Ouverture") : QStringLiteral("Fermeture"));
             field->setLabel(QString());
             field->setReadOnly(true);
-            field->editor()->setAccessibleName(field->hint() + QLatin1Char(' ') + label);
+            field->setValueName(field->hint() + QLatin1Char(' ') + label);
             connect(field, &FormFieldWidget::activated, this,
                     [this, jour, ouverture] { showTimePicker(jour, ouverture); });
             row->addWidget(field, 1);
