@@ -362,6 +362,96 @@ void FormFieldWidget::addTrailing(QWidget *widget)
     m_row->addWidget(widget, 0, Qt::AlignVCenter);
 }
 
+// A painted picture's place in the row: like a widget's, it takes the row's
+// spacing, and none when hidden.
+class FormFieldWidget::IconItem : public QLayoutItem
+{
+public:
+    explicit IconItem(const QPixmap &pixmap) : m_pixmap(pixmap) {}
+
+    // Hidden, it takes no room.
+    QSize sizeHint() const override { return m_visible ? iconSize() : QSize(0, 0); }
+    QSize minimumSize() const override { return sizeHint(); }
+    QSize maximumSize() const override { return sizeHint(); }
+    Qt::Orientations expandingDirections() const override { return {}; }
+    bool isEmpty() const override { return !m_visible; }
+    void setGeometry(const QRect &rect) override { m_cell = rect; }
+    QRect geometry() const override { return m_cell; }
+
+    QSize iconSize() const { return m_pixmap.deviceIndependentSize().toSize(); }
+    // Where it is painted: the middle of its cell, as a widget's aligned there.
+    QRect place() const
+    {
+        const QSize size = iconSize();
+        return QRect(m_cell.x() + (m_cell.width() - size.width()) / 2,
+                     m_cell.y() + (m_cell.height() - size.height()) / 2, size.width(), size.height());
+    }
+    // At the device's ratio, scaled once for every field that shows it.
+    QPixmap pixmapFor(qreal ratio) const
+    {
+        if (qFuzzyCompare(m_pixmap.devicePixelRatio(), ratio))
+            return m_pixmap;
+        static QHash<QPair<qint64, int>, QPixmap> scaled;
+        const QPair<qint64, int> key(m_pixmap.cacheKey(), qRound(ratio * 100));
+        if (const auto found = scaled.constFind(key); found != scaled.cend())
+            return *found;
+        if (scaled.size() >= 256)
+            scaled.clear();
+        QPixmap copy = m_pixmap.scaled(iconSize() * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        copy.setDevicePixelRatio(ratio);
+        scaled.insert(key, copy);
+        return copy;
+    }
+
+    QPixmap m_pixmap;
+    bool m_visible = true;
+
+private:
+    QRect m_cell;
+};
+
+int FormFieldWidget::addLeadingIcon(const QPixmap &pixmap)
+{
+    auto *item = new IconItem(pixmap);
+    m_row->insertItem(m_row->indexOf(valueWidget()), item);
+    m_icons.append(item);
+    return int(m_icons.size()) - 1;
+}
+
+void FormFieldWidget::setLeadingIcon(int icon, const QPixmap &pixmap)
+{
+    IconItem *item = m_icons.value(icon);
+    if (!item || item->m_pixmap.cacheKey() == pixmap.cacheKey())
+        return;
+    const bool resized = item->m_pixmap.deviceIndependentSize() != pixmap.deviceIndependentSize();
+    item->m_pixmap = pixmap;
+    if (resized)
+        m_row->invalidate();
+    update(item->geometry());
+}
+
+void FormFieldWidget::setLeadingIconVisible(int icon, bool visible)
+{
+    IconItem *item = m_icons.value(icon);
+    if (!item || item->m_visible == visible)
+        return;
+    item->m_visible = visible;
+    m_row->invalidate();
+    update();
+}
+
+QPixmap FormFieldWidget::leadingIcon(int icon) const
+{
+    const IconItem *item = m_icons.value(icon);
+    return item ? item->m_pixmap : QPixmap();
+}
+
+bool FormFieldWidget::isLeadingIconVisible(int icon) const
+{
+    const IconItem *item = m_icons.value(icon);
+    return item && item->m_visible;
+}
+
 void FormFieldWidget::setReadOnly(bool readOnly)
 {
     m_readOnly = readOnly;
@@ -475,8 +565,16 @@ void FormFieldWidget::paintEvent(QPaintEvent *event)
     const QRect box(0, labelSpace, width() - 1, height() - labelSpace - errorSpace - 1);
     // The value's editor repaints often (a caret, each key): under it the
     // field is plain white, and the outline need not be drawn again.
+    const auto paintIcons = [&] {
+        const qreal ratio = devicePixelRatioF();
+        for (const IconItem *icon : std::as_const(m_icons)) {
+            if (icon->m_visible && event->rect().intersects(icon->place()))
+                painter.drawPixmap(icon->place().topLeft(), icon->pixmapFor(ratio));
+        }
+    };
     if (box.adjusted(4, 4, -4, -4).contains(event->rect())) {
         painter.fillRect(event->rect(), Qt::white);
+        paintIcons();
         return;
     }
     // Straight sides with cut corners, filled rather than stroked: a stroked
@@ -495,6 +593,8 @@ void FormFieldWidget::paintEvent(QPaintEvent *event)
                                      r.bottomLeft() + QPoint(1, -1), r.bottomRight() + QPoint(-1, -1)})
             painter.fillRect(QRect(corner, QSize(1, 1)), line);
     }
+
+    paintIcons();
 
     const QFont small = smallFont();
     painter.setFont(small);

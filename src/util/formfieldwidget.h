@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QStaticText>
 #include <QString>
@@ -85,6 +86,13 @@ public:
     // A control at the start or the end of the value, inside the outline.
     void addLeading(QWidget *widget);
     void addTrailing(QWidget *widget);
+    // A picture at the start of the value, painted by the field: a form
+    // shows many and a widget each costs. The number names it afterwards.
+    int addLeadingIcon(const QPixmap &pixmap);
+    void setLeadingIcon(int icon, const QPixmap &pixmap);
+    void setLeadingIconVisible(int icon, bool visible);
+    QPixmap leadingIcon(int icon) const;
+    bool isLeadingIconVisible(int icon) const;
 
     void setReadOnly(bool readOnly);
     bool isReadOnly() const;
@@ -133,6 +141,9 @@ private:
         QStaticText prepared;
     };
     const QStaticText &painted(PaintedText &cache, const QString &text, const QFont &font);
+
+    class IconItem;
+    QList<IconItem *> m_icons;
 
     PaintedText m_labelText;
     PaintedText m_errorText;

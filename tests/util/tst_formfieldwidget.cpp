@@ -3,8 +3,11 @@
 #include "support/windowtestcase.h"
 
 #include "util/formfieldwidget.h"
+#include "util/frameicons.h"
 
+#include <QLabel>
 #include <QLineEdit>
+#include <QToolButton>
 #include <QSignalSpy>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -240,6 +243,58 @@ private slots:
         QTRY_VERIFY(wide->hasTextEdit());
         QCOMPARE(wide->text(), QString(200, QLatin1Char('x')));
         QTRY_VERIFY(wide->textEdit()->height() > FormTextEdit::heightFor(wide->textEdit()->font(), 1));
+    }
+
+    // A painted picture stands and looks where a picture's label stood,
+    // after a control or first; hidden, it leaves no room.
+    void aPaintedIconLooksAsALabelDid_data()
+    {
+        QTest::addColumn<bool>("afterAControl");
+        QTest::newRow("first") << false;
+        QTest::newRow("after a control") << true;
+    }
+
+    void aPaintedIconLooksAsALabelDid()
+    {
+        QFETCH(bool, afterAControl);
+        const QPixmap home = frameIconPixmap(FrameIcon::Home, QColor(0x39, 0xC9, 0xBB), 20);
+        const auto field = [&](int look) {
+            auto *f = new FormFieldWidget(QStringLiteral("Adresse"));
+            if (afterAControl) {
+                auto *swap = new QToolButton;
+                swap->setIcon(frameIcon(FrameIcon::Phone, Qt::black, 20));
+                swap->setAutoRaise(true);
+                f->addLeading(swap);
+            }
+            if (look == 1) {
+                auto *label = new QLabel;
+                label->setPixmap(home);
+                f->addLeading(label);
+            } else if (look == 2) {
+                f->addLeadingIcon(home);
+            }
+            f->setText(QStringLiteral("12 rue Principale"));
+            f->resize(300, 60);
+            return f;
+        };
+        std::unique_ptr<FormFieldWidget> label(field(1));
+        std::unique_ptr<FormFieldWidget> painted(field(2));
+        std::unique_ptr<FormFieldWidget> none(field(0));
+        const auto look = [](FormFieldWidget *f) {
+            f->show();
+            QCoreApplication::sendPostedEvents();
+            return f->grab().toImage();
+        };
+        QCOMPARE(look(painted.get()), look(label.get()));
+        QVERIFY(look(painted.get()) != look(none.get()));
+        painted->setLeadingIconVisible(0, false);
+        QCOMPARE(look(painted.get()), look(none.get()));
+        painted->setLeadingIconVisible(0, true);
+        painted->setLeadingIcon(0, frameIconPixmap(FrameIcon::Home, QColor(0x80, 0x00, 0x80), 20));
+        const QImage purple = look(painted.get());
+        QVERIFY(purple != look(label.get()));
+        painted->setLeadingIcon(0, home);
+        QCOMPARE(look(painted.get()), look(label.get()));
     }
 
     void notesGrowWithTheirText()

@@ -180,9 +180,10 @@ void CaseHorairePage::redraw()
 
     const bool nouveau = idCaseHoraire == QLatin1String("0");
     m_clientSearch->setVisible(nouveau);
-    for (const PhoneButtons *buttons : {&m_telMaisonButtons, &m_telCellButtons}) {
+    for (const auto &[field, buttons] : {std::pair{telMaisonController, &m_telMaisonButtons},
+                                         std::pair{telCellController, &m_telCellButtons}}) {
         buttons->swap->setVisible(!nouveau);
-        buttons->icon->setVisible(nouveau);
+        field->setLeadingIconVisible(buttons->icon, nouveau);
         buttons->clear->setVisible(nouveau);
     }
     telCellController->setLabel(nouveau ? Langue::telCell() : Langue::telCell() + QStringLiteral("1"));
@@ -221,8 +222,6 @@ void CaseHorairePage::redrawClientColour()
     if (m_drawnClientColour == couleurClient)
         return;
     m_drawnClientColour = couleurClient;
-    for (QLabel *icon : std::as_const(m_clientIcons)) {
-        const auto kind = static_cast<FrameIcon>(icon->property("frameIcon").toInt());
-        icon->setPixmap(frameIconPixmap(kind, couleurClient, 20));
-    }
+    for (const ClientIcon &icon : std::as_const(m_clientIcons))
+        icon.field->setLeadingIcon(icon.icon, frameIconPixmap(icon.kind, couleurClient, 20));
 }

@@ -16,6 +16,7 @@
 #include "pages/appointment/extradialog.h"
 #include "pages/appointment/soinsextrarules.h"
 #include "util/bordercolors.h"
+#include "util/frameicons.h"
 
 #include <QColor>
 #include <QDateTime>
@@ -349,9 +350,17 @@ private:
     struct PhoneButtons
     {
         QToolButton *swap = nullptr;  // existing appointment
-        QLabel *icon = nullptr;       // new appointment, in the client colour
+        int icon = -1;                // new appointment, in the client colour
         QToolButton *clear = nullptr; // new appointment
     };
+    // A picture painted in the client's colour.
+    struct ClientIcon
+    {
+        FormFieldWidget *field = nullptr;
+        int icon = -1;
+        FrameIcon kind;
+    };
+    void addClientIcon(FormFieldWidget *field, FrameIcon kind, int *icon = nullptr);
 
     void buildFrame();
     QWidget *buildAppBar();
@@ -406,7 +415,7 @@ private:
     QWidget *m_clientSearch = nullptr;
     PhoneButtons m_telMaisonButtons;
     PhoneButtons m_telCellButtons;
-    QList<QLabel *> m_clientIcons;
+    QList<ClientIcon> m_clientIcons;
     QColor m_drawnClientColour;
     QWidget *m_adresseRow = nullptr;
     QWidget *m_courrielRow = nullptr;

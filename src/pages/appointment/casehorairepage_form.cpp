@@ -37,6 +37,14 @@ QHBoxLayout *rowOf(const QList<QPair<QWidget *, int>> &widgets)
 
 } // namespace
 
+void CaseHorairePage::addClientIcon(FormFieldWidget *field, FrameIcon kind, int *icon)
+{
+    const int added = field->addLeadingIcon(frameIconPixmap(kind, couleurClient, 20));
+    m_clientIcons.append({field, added, kind});
+    if (icon)
+        *icon = added;
+}
+
 FormFieldWidget *CaseHorairePage::markingField(const QString &caption, bool multiLine)
 {
     auto *field = new FormFieldWidget(caption, multiLine ? FormFieldWidget::Kind::MultiLine
@@ -72,9 +80,7 @@ QWidget *CaseHorairePage::buildInfosTab()
     nomClientController = markingField(Langue::nom());
     nomClientController->setObjectName(QStringLiteral("nomClient"));
     for (FormFieldWidget *field : {prenomClientController, nomClientController}) {
-        QLabel *person = fieldIconLabel(FrameIcon::Person, couleurClient);
-        m_clientIcons.append(person);
-        field->addLeading(person);
+        addClientIcon(field, FrameIcon::Person);
         field->setCheck(&requiredError);
     }
     client->addLayout(rowOf({{prenomClientController, 1}, {nomClientController, 1}}));
@@ -87,16 +93,14 @@ QWidget *CaseHorairePage::buildInfosTab()
     adresseDepController = new AddressFieldWidget(Langue::adresse());
     adresseDepController->setObjectName(QStringLiteral("adresseDep"));
     adresseDepController->setTextPixelSize(13);
-    QLabel *home = fieldIconLabel(FrameIcon::Home, couleurClient);
-    m_clientIcons.append(home);
-    adresseDepController->addLeading(home);
+    addClientIcon(adresseDepController, FrameIcon::Home);
     m_adresseRow = adresseDepController;
     client->addWidget(adresseDepController);
 
     courrielController = markingField(Langue::courriel());
     courrielController->setObjectName(QStringLiteral("courriel"));
     courrielController->lineEdit()->setInputMethodHints(Qt::ImhEmailCharactersOnly | Qt::ImhNoAutoUppercase);
-    courrielController->addLeading(fieldIconLabel(FrameIcon::Mail, Theme::primary()));
+    courrielController->addLeadingIcon(frameIconPixmap(FrameIcon::Mail, Theme::primary(), 20));
     m_courrielRow = courrielController;
     client->addWidget(courrielController);
     column->addLayout(client);
@@ -164,15 +168,13 @@ QWidget *CaseHorairePage::buildPhoneRow()
         });
         buttons->swap = fieldIconButton(icon, Theme::primary(), Langue::inverserTel());
         connect(buttons->swap, &QToolButton::clicked, this, &CaseHorairePage::swapPhones);
-        buttons->icon = fieldIconLabel(icon, couleurClient);
-        m_clientIcons.append(buttons->icon);
         buttons->clear = fieldIconButton(FrameIcon::Close, QColor(0x61, 0x61, 0x61), QStringLiteral("Effacer le client"));
         connect(buttons->clear, &QToolButton::clicked, this, [this] {
             clearClientFields();
             redraw();
         });
         field->addLeading(buttons->swap);
-        field->addLeading(buttons->icon);
+        addClientIcon(field, icon, &buttons->icon);
         field->addTrailing(buttons->clear);
         layout->addWidget(field, 1);
     }
@@ -317,7 +319,7 @@ QWidget *CaseHorairePage::buildAppointmentRows()
     dateHeureController = new FormFieldWidget(Langue::dateRdv());
     dateHeureController->setObjectName(QStringLiteral("dateHeure"));
     dateHeureController->setReadOnly(true);
-    dateHeureController->addLeading(fieldIconLabel(FrameIcon::Calendar, Theme::primary()));
+    dateHeureController->addLeadingIcon(frameIconPixmap(FrameIcon::Calendar, Theme::primary(), 20));
     connect(dateHeureController, &FormFieldWidget::activated, this, &CaseHorairePage::showDateHeurePicker);
 
     dureeController = markingField(Langue::dureeMinute());
