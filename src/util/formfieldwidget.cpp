@@ -508,14 +508,28 @@ QFont FormFieldWidget::smallFont() const
     return small;
 }
 
+namespace {
+// Every field of a form asks, with the same font, at each paint.
+int lineHeightOf(const QFont &font)
+{
+    static QFont last;
+    static int height = -1;
+    if (height < 0 || font != last) {
+        last = font;
+        height = QFontMetrics(font).height();
+    }
+    return height;
+}
+} // namespace
+
 int FormFieldWidget::labelHeight() const
 {
-    return m_label.isEmpty() ? 0 : QFontMetrics(smallFont()).height() + kGap;
+    return m_label.isEmpty() ? 0 : lineHeightOf(smallFont()) + kGap;
 }
 
 int FormFieldWidget::errorHeight() const
 {
-    return m_error.isEmpty() ? 0 : QFontMetrics(smallFont()).height() + kGap;
+    return m_error.isEmpty() ? 0 : lineHeightOf(smallFont()) + kGap;
 }
 
 void FormFieldWidget::placeRow()
@@ -531,7 +545,14 @@ namespace {
 QStaticText preparedCaption(const QString &text, const QFont &font, int width)
 {
     static QHash<QString, QStaticText> prepared;
-    const QString key = font.key() + QLatin1Char('\n') + QString::number(width) + QLatin1Char('\n') + text;
+    // The same font, field after field: its key is made once.
+    static QFont lastFont;
+    static QString lastFontKey;
+    if (lastFontKey.isEmpty() || font != lastFont) {
+        lastFont = font;
+        lastFontKey = font.key();
+    }
+    const QString key = lastFontKey + QLatin1Char('\n') + QString::number(width) + QLatin1Char('\n') + text;
     if (const auto found = prepared.constFind(key); found != prepared.cend())
         return *found;
     // Widths change as windows are resized: what is kept stays small.
