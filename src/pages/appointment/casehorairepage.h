@@ -171,8 +171,8 @@ public:
     QString savedResult;
 
     // The form's text fields, each holding its text.
-    QLineEdit *titreClientController = nullptr;
-    QLineEdit *titreAnimalController = nullptr;
+    QLabel *titreClientController = nullptr;
+    QLabel *titreAnimalController = nullptr;
     QLineEdit *rechercheClientController = nullptr;
     FormFieldWidget *telMaisonController = nullptr;
     FormFieldWidget *telCellController = nullptr;

@@ -15,6 +15,7 @@
 #include "util/theme.h"
 #include "util/typeaheadpopup.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
 

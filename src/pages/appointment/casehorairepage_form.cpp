@@ -257,7 +257,7 @@ QWidget *CaseHorairePage::buildAppointmentRows()
     auto *column = new QVBoxLayout(rows);
     column->setContentsMargins(0, 0, 0, 0);
 
-    QLineEdit *infoRdv = formBandText(QStringLiteral("titreRdv"));
+    QLabel *infoRdv = formBandText(QStringLiteral("titreRdv"));
     infoRdv->setText(QLatin1Char(' ') + Langue::infoRdv());
     auto *bordure = new QLabel(Langue::border());
     whiteOnFormBand(bordure, 14);
@@ -349,7 +349,7 @@ QWidget *CaseHorairePage::buildNotesTab()
     auto *form = new QWidget;
     auto *column = new QVBoxLayout(form);
     column->setContentsMargins(0, 0, 0, 0);
-    QLineEdit *title = formBandText(QStringLiteral("titreNotes"));
+    QLabel *title = formBandText(QStringLiteral("titreNotes"));
     title->setText(QStringLiteral("NOTES CLIENT"));
     column->addWidget(formBand({title}));
     auto *notes = new QVBoxLayout;

@@ -8,6 +8,7 @@
 #include "util/dialogs.h"
 #include "util/formfieldwidget.h"
 
+#include <QLabel>
 #include <QLineEdit>
 
 using namespace CaseHoraireRequests;

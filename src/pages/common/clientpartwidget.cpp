@@ -20,14 +20,22 @@ void whiteOnFormBand(QWidget *widget, int pixels)
     widget->setPalette(palette);
 }
 
-QLineEdit *formBandText(const QString &objectName)
+namespace {
+const char *kBandTitle = "formBandTitle";
+} // namespace
+
+QLabel *formBandText(const QString &objectName)
 {
-    auto *text = new QLineEdit;
+    // Text only: a label, where a read-only line cost a form as much as a
+    // field.
+    auto *text = new QLabel;
     text->setObjectName(objectName);
-    text->setReadOnly(true);
-    text->setFrame(false);
-    text->setFocusPolicy(Qt::NoFocus);
-    whiteOnFormBand(text, 14);
+    text->setTextFormat(Qt::PlainText);
+    // Two pixels in, where a line's text stood.
+    text->setContentsMargins(2, 0, 2, 0);
+    text->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    text->setProperty(kBandTitle, true);
+    Theme::setTextLook(text, Qt::white, 14);
     return text;
 }
 
@@ -42,7 +50,7 @@ QWidget *formBand(const QList<QWidget *> &content)
     auto *row = new QHBoxLayout(bar);
     row->setContentsMargins(8, 2, 8, 2);
     for (QWidget *widget : content)
-        row->addWidget(widget, widget->inherits("QLineEdit") ? 1 : 0);
+        row->addWidget(widget, widget->inherits("QLineEdit") || widget->property(kBandTitle).toBool() ? 1 : 0);
     return bar;
 }
 

@@ -22,8 +22,8 @@ class QWidget;
 
 // A band across the form holding `content` (nothing: the closing band).
 QWidget *formBand(const QList<QWidget *> &content);
-// A band's read-only text.
-QLineEdit *formBandText(const QString &objectName);
+// A band's title, taking the band's room.
+QLabel *formBandText(const QString &objectName);
 // White text straight on a band.
 void whiteOnFormBand(QWidget *widget, int pixels);
 

@@ -156,7 +156,7 @@ private:
 
     QToolButton *m_groomerMenu = nullptr;
     BusyOverlay *m_loadingOverlay = nullptr;
-    QLineEdit *m_titreClient = nullptr;
+    QLabel *m_titreClient = nullptr;
     QLineEdit *m_recherche = nullptr;
     FormFieldWidget *m_telMaison = nullptr;
     FormFieldWidget *m_telCell = nullptr;

@@ -27,9 +27,9 @@ namespace {
 const QColor kLightBlue(0xBB, 0xDE, 0xFB);
 const QColor kGreyIcon(0x61, 0x61, 0x61);
 
-QLineEdit *bandText(const QString &objectName, const QString &text)
+QLabel *bandText(const QString &objectName, const QString &text)
 {
-    QLineEdit *line = formBandText(objectName);
+    QLabel *line = formBandText(objectName);
     line->setText(text);
     return line;
 }
