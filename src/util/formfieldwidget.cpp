@@ -11,7 +11,13 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTextDocument>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <memory>
 
 FormTextEdit::FormTextEdit(QWidget *parent)
     : QPlainTextEdit(parent)
@@ -86,39 +92,82 @@ void FormTextEdit::fitHeight()
         setFixedHeight(height);
 }
 
-// Holds a multi-line field's place until its editor is needed, painting its
-// one line of text, or its hint, where the editor will: an editor is five
-// widgets and a document, and most notes are only read.
-class TextAreaStandIn : public QWidget
+namespace {
+// Where a line's text stands in its editor: the field's blank, then the
+// editor's own margin.
+constexpr int kLineBlank = 4;
+constexpr int kLineMargin = 2;
+constexpr int kLineMinimumHeight = 30;
+
+// A line editor's size hints, as the field makes it, for one font: asked of
+// one made for the purpose, once per font.
+QPair<QSize, QSize> lineHints(const QFont &font)
+{
+    static QHash<QString, QPair<QSize, QSize>> hints;
+    // Asked field after field, layout pass after pass, mostly of one font.
+    static QFont lastFont;
+    static QPair<QSize, QSize> lastHints;
+    if (!lastHints.first.isEmpty() && font == lastFont)
+        return lastHints;
+    const QString key = font.key();
+    if (const auto found = hints.constFind(key); found != hints.cend()) {
+        lastFont = font;
+        lastHints = *found;
+        return *found;
+    }
+    QLineEdit probe;
+    probe.setFrame(false);
+    probe.setTextMargins(kLineBlank, 0, 0, 0);
+    probe.setFont(font);
+    const QPair<QSize, QSize> made(probe.sizeHint(), probe.minimumSizeHint());
+    hints.insert(key, made);
+    lastFont = font;
+    lastHints = made;
+    return made;
+}
+} // namespace
+
+// Holds a field's place until its editor is needed, painting its one line
+// of text, or its hint, where and as the editor will: a line editor costs
+// as much as the rest of its field, a text area five widgets and a
+// document, and most fields of a form opened are only read.
+class ValueStandIn : public QWidget
 {
 public:
     // The editor is needed, for the focus or for a text that does not fit
     // on one line; it takes the place of this one.
-    std::function<FormTextEdit *(std::optional<Qt::FocusReason>)> needed;
+    std::function<QWidget *(std::optional<Qt::FocusReason>)> needed;
     // The editor made, for the press that gave the focus.
-    QPointer<FormTextEdit> made;
+    QPointer<QWidget> made;
 
-    explicit TextAreaStandIn(const QFont &font)
+    ValueStandIn(const QFont &font, bool line)
+        : m_line(line)
     {
         setFont(font);
         setFocusPolicy(Qt::StrongFocus);
         setCursor(Qt::IBeamCursor);
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        fitHeight();
+        if (!m_line)
+            fitHeight();
     }
 
     QString text() const { return m_text; }
     void setText(const QString &text)
     {
+        if (text == m_text)
+            return;
         m_text = text;
+        m_laidOut.reset();
         update();
         askIfTooLong();
     }
     void setPlaceholder(const QString &placeholder)
     {
         m_placeholder = placeholder;
+        m_laidOut.reset();
         update();
     }
+    bool readOnly = false;
 
     static bool isOneLine(const QString &text)
     {
@@ -130,7 +179,8 @@ public:
         return true;
     }
 
-    // One line, as the editor fits it; wider or broken texts are left to it.
+    // One line, as the editor shows it from its start; wider or broken
+    // texts are left to it.
     bool fits() const
     {
         if (m_text.isEmpty())
@@ -140,8 +190,16 @@ public:
         // Before its first layout the width is not known yet: its resize asks again.
         if (!testAttribute(Qt::WA_Resized))
             return true;
+        if (m_line)
+            return qRound(laidOut().line.naturalTextWidth()) + 1 <= lineRect().width();
         // The cursor's room too: the editor wraps a little before the end.
         return fontMetrics().horizontalAdvance(m_text) <= width() - 2 * kDocumentMargin - 4;
+    }
+
+    QSize sizeHint() const override { return m_line ? lineHints(font()).first : QWidget::sizeHint(); }
+    QSize minimumSizeHint() const override
+    {
+        return m_line ? lineHints(font()).second : QWidget::minimumSizeHint();
     }
 
 protected:
@@ -149,7 +207,11 @@ protected:
     {
         QWidget::changeEvent(event);
         if (event->type() == QEvent::FontChange) {
-            fitHeight();
+            m_laidOut.reset();
+            if (m_line)
+                updateGeometry();
+            else
+                fitHeight();
             askIfTooLong();
         }
     }
@@ -166,28 +228,134 @@ protected:
     // The focus came first, with the press: the caret goes where it fell.
     void mousePressEvent(QMouseEvent *event) override
     {
-        FormTextEdit *area = made ? made.data() : (needed ? needed(Qt::MouseFocusReason) : nullptr);
-        if (!area)
-            return;
+        QWidget *editor = made ? made.data() : (needed ? needed(Qt::MouseFocusReason) : nullptr);
         // Both hold the same place.
-        const QPoint at = area->viewport()->mapFrom(area, event->position().toPoint());
-        area->setTextCursor(area->cursorForPosition(at));
+        const QPoint at = event->position().toPoint();
+        if (auto *line = qobject_cast<QLineEdit *>(editor))
+            line->setCursorPosition(line->cursorPositionAt(at));
+        else if (auto *area = qobject_cast<FormTextEdit *>(editor))
+            area->setTextCursor(area->cursorForPosition(area->viewport()->mapFrom(area, at)));
+        else
+            event->ignore();
     }
     void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        if (m_line)
+            paintLine(painter);
+        else
+            paintArea(painter);
+    }
+
+private:
+    struct LaidOut
+    {
+        QTextLayout layout;
+        QTextLine line;
+        int height = 0; // the line box the editor centres
+        // The hint, elided to a width.
+        int hintWidth = -1;
+        QTextLayout hint;
+        QTextLine hintLine;
+    };
+
+    // The editor's line box: the font's height, or more for glyphs the
+    // font lacks (a Latin-1 text is the font's own).
+    int lineBoxHeight(const QString &shown) const
+    {
+        const QFontMetrics metrics = fontMetrics();
+        const bool latin1 = std::all_of(shown.cbegin(), shown.cend(), [](QChar c) { return c.unicode() < 0x100; });
+        return latin1 ? metrics.height() : qMax(metrics.boundingRect(shown).height(), metrics.height());
+    }
+
+    // The text as the line editor lays it out: one line, trailing blanks
+    // counted.
+    const LaidOut &laidOut() const
+    {
+        if (!m_laidOut) {
+            m_laidOut = std::make_unique<LaidOut>();
+            const QString &shown = m_text.isEmpty() ? m_placeholder : m_text;
+            m_laidOut->layout.setFont(font());
+            m_laidOut->layout.setText(m_text);
+            QTextOption option = m_laidOut->layout.textOption();
+            option.setTextDirection(layoutDirection());
+            option.setFlags(QTextOption::IncludeTrailingSpaces);
+            m_laidOut->layout.setTextOption(option);
+            m_laidOut->layout.beginLayout();
+            m_laidOut->line = m_laidOut->layout.createLine();
+            m_laidOut->layout.endLayout();
+            m_laidOut->height = lineBoxHeight(shown);
+        }
+        return *m_laidOut;
+    }
+
+    // The hint as drawn in a box of `width`: elided, laid out once.
+    const LaidOut &laidOutHint(int width) const
+    {
+        const LaidOut &laid = laidOut();
+        if (laid.hintWidth != width) {
+            m_laidOut->hintWidth = width;
+            m_laidOut->hint.setFont(font());
+            m_laidOut->hint.setText(fontMetrics().elidedText(m_placeholder, Qt::ElideRight, width));
+            m_laidOut->hint.beginLayout();
+            m_laidOut->hintLine = m_laidOut->hint.createLine();
+            m_laidOut->hintLine.setLineWidth(width);
+            m_laidOut->hint.endLayout();
+        }
+        return laid;
+    }
+
+    QRect lineRect() const
+    {
+        const QRect inside = rect().marginsRemoved(QMargins(kLineBlank, 0, 0, 0));
+        const int height = laidOut().height;
+        return QRect(inside.x() + kLineMargin, inside.y() + (inside.height() - height + 1) / 2,
+                     inside.width() - 2 * kLineMargin, height);
+    }
+
+    void paintLine(QPainter &painter) const
+    {
+        QStyleOptionFrame panel;
+        panel.initFrom(this);
+        panel.lineWidth = 0;
+        panel.midLineWidth = 0;
+        panel.state |= QStyle::State_Sunken;
+        if (readOnly)
+            panel.state |= QStyle::State_ReadOnly;
+        panel.features = QStyleOptionFrame::None;
+        style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
+        painter.setClipRect(rect().marginsRemoved(QMargins(kLineBlank, 0, 0, 0)));
+        const QRect line = lineRect();
+        const QPalette colours = palette();
+        if (m_text.isEmpty()) {
+            if (m_placeholder.isEmpty())
+                return;
+            painter.setPen(colours.placeholderText().color());
+            // Centred in the line box as a painter's text is.
+            const LaidOut &hint = laidOutHint(line.width());
+            const qreal height = hint.hintLine.ascent() + hint.hintLine.descent();
+            hint.hint.draw(&painter, QPointF(line.x(), line.y() + (line.height() - height) / 2));
+            return;
+        }
+        painter.setPen(colours.text().color());
+        const LaidOut &text = laidOut();
+        // The baseline stays where the font puts it, whatever other scripts add.
+        const int lift = qRound(text.line.ascent()) - fontMetrics().ascent();
+        text.layout.draw(&painter, line.topLeft() - QPoint(0, lift));
+    }
+
+    void paintArea(QPainter &painter) const
     {
         const bool empty = m_text.isEmpty();
         if (empty && m_placeholder.isEmpty())
             return;
-        QPainter painter(this);
         painter.setPen(palette().color(empty ? QPalette::PlaceholderText : QPalette::Text));
         const QFontMetrics metrics = fontMetrics();
-        const QRect line(kDocumentMargin, kDocumentMargin, width() - 2 * kDocumentMargin,
-                         metrics.height());
+        const QRect line(kDocumentMargin, kDocumentMargin, width() - 2 * kDocumentMargin, metrics.height());
         const QString shown = empty ? metrics.elidedText(m_placeholder, Qt::ElideRight, line.width()) : m_text;
         painter.drawText(line, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, shown);
     }
 
-private:
     void fitHeight() { setFixedHeight(FormTextEdit::heightFor(font(), 1)); }
 
     // Laid out again while its parent is: the editor comes after that pass.
@@ -206,8 +374,10 @@ private:
             Qt::QueuedConnection);
     }
 
+    const bool m_line;
     QString m_text;
     QString m_placeholder;
+    mutable std::unique_ptr<LaidOut> m_laidOut;
     bool m_asked = false;
 };
 
@@ -224,28 +394,19 @@ FormFieldWidget::FormFieldWidget(const QString &caption, Kind kind, QWidget *par
     , m_label(caption)
     , m_hint(caption)
     , m_row(new QHBoxLayout(this))
+    , m_kind(kind)
 {
     m_row->setSpacing(2);
     QFont valueFont = font();
     valueFont.setPixelSize(14);
-    if (kind == Kind::Line) {
-        m_line = new QLineEdit;
-        m_line->setFrame(false);
-        m_line->setPlaceholderText(caption);
-        // The blank the value stands after.
-        m_line->setTextMargins(4, 0, 0, 0);
-        m_line->setMinimumHeight(30);
-        m_line->setFont(valueFont);
-        connect(m_line, &QLineEdit::textEdited, this, &FormFieldWidget::edited);
-        m_row->addWidget(m_line, 1);
-        m_line->installEventFilter(this);
-    } else {
-        m_standIn = new TextAreaStandIn(valueFont);
-        m_standIn->setPlaceholder(caption);
-        m_standIn->needed = [this](std::optional<Qt::FocusReason> focus) { return makeTextEdit(focus); };
-        m_row->addWidget(m_standIn, 1);
-    }
-    valueWidget()->setAccessibleName(caption);
+    m_standIn = new ValueStandIn(valueFont, kind == Kind::Line);
+    m_standIn->setPlaceholder(caption);
+    m_standIn->needed = [this](std::optional<Qt::FocusReason> focus) { return makeEditor(focus); };
+    if (kind == Kind::Line)
+        m_standIn->setMinimumHeight(kLineMinimumHeight);
+    m_standIn->installEventFilter(this);
+    m_row->addWidget(m_standIn, 1);
+    m_standIn->setAccessibleName(caption);
     placeRow();
 }
 
@@ -258,49 +419,79 @@ QWidget *FormFieldWidget::valueWidget() const
     return m_standIn;
 }
 
+QLineEdit *FormFieldWidget::lineEdit() const
+{
+    if (m_kind != Kind::Line)
+        return nullptr;
+    return m_line ? m_line : static_cast<QLineEdit *>(const_cast<FormFieldWidget *>(this)->makeEditor(std::nullopt));
+}
+
 FormTextEdit *FormFieldWidget::textEdit() const
 {
-    if (m_line)
+    if (m_kind != Kind::MultiLine)
         return nullptr;
-    return m_area ? m_area : const_cast<FormFieldWidget *>(this)->makeTextEdit(std::nullopt);
+    return m_area ? m_area
+                  : static_cast<FormTextEdit *>(const_cast<FormFieldWidget *>(this)->makeEditor(std::nullopt));
 }
 
 QWidget *FormFieldWidget::editor() const
 {
-    return m_line ? static_cast<QWidget *>(m_line) : static_cast<QWidget *>(textEdit());
+    return m_kind == Kind::Line ? static_cast<QWidget *>(lineEdit()) : static_cast<QWidget *>(textEdit());
 }
 
-FormTextEdit *FormFieldWidget::makeTextEdit(std::optional<Qt::FocusReason> focus)
+QWidget *FormFieldWidget::makeEditor(std::optional<Qt::FocusReason> focus)
 {
-    if (m_area || !m_standIn)
-        return m_area;
-    TextAreaStandIn *standIn = std::exchange(m_standIn, nullptr);
-    auto *area = new FormTextEdit;
-    area->setPlaceholderText(m_hint);
-    area->setFont(standIn->font());
+    if (!m_standIn)
+        return valueWidget();
+    ValueStandIn *standIn = std::exchange(m_standIn, nullptr);
+    QWidget *editor = nullptr;
+    if (m_kind == Kind::Line) {
+        m_line = new QLineEdit;
+        m_line->setFrame(false);
+        m_line->setPlaceholderText(m_hint);
+        // The blank the value stands after.
+        m_line->setTextMargins(kLineBlank, 0, 0, 0);
+        m_line->setMinimumHeight(kLineMinimumHeight);
+        m_line->setReadOnly(m_readOnly);
+        m_line->setText(standIn->text());
+        connect(m_line, &QLineEdit::textEdited, this, &FormFieldWidget::edited);
+        editor = m_line;
+    } else {
+        m_area = new FormTextEdit;
+        m_area->setPlaceholderText(m_hint);
+        m_area->setReadOnly(m_readOnly);
+        m_area->setText(standIn->text());
+        connect(m_area, &FormTextEdit::edited, this, &FormFieldWidget::edited);
+        m_area->viewport()->installEventFilter(this);
+        editor = m_area;
+    }
+    editor->setFont(standIn->font());
     if (standIn->testAttribute(Qt::WA_SetPalette))
-        area->setPalette(standIn->palette());
-    area->setReadOnly(m_readOnly);
-    area->setText(standIn->text());
-    area->setAccessibleName(standIn->accessibleName());
-    connect(area, &FormTextEdit::edited, this, &FormFieldWidget::edited);
-    area->installEventFilter(this);
-    area->viewport()->installEventFilter(this);
-    m_area = area;
+        editor->setPalette(standIn->palette());
+    editor->setInputMethodHints(m_inputHints);
+    editor->setAccessibleName(standIn->accessibleName());
+    editor->installEventFilter(this);
 
-    m_row->replaceWidget(standIn, area);
-    area->setGeometry(standIn->geometry());
+    m_row->replaceWidget(standIn, editor);
+    editor->setGeometry(standIn->geometry());
     // Its place in the keyboard's order is the stand-in's.
-    QWidget::setTabOrder(standIn, area);
-    area->setVisible(!standIn->isHidden());
+    QWidget::setTabOrder(standIn, editor);
+    editor->setVisible(!standIn->isHidden());
     if (focus)
-        area->setFocus(*focus);
-    // It may be in one of its own handlers.
+        editor->setFocus(*focus);
+    // Kept, hidden: it may be in one of its own handlers, and the release of
+    // the press that made the editor may still come to it.
     standIn->needed = nullptr;
-    standIn->made = area;
+    standIn->made = editor;
     standIn->hide();
-    standIn->deleteLater();
-    return area;
+    return editor;
+}
+
+void FormFieldWidget::setValueInputHints(Qt::InputMethodHints hints)
+{
+    m_inputHints = hints;
+    if (QWidget *editor = m_line ? static_cast<QWidget *>(m_line) : static_cast<QWidget *>(m_area))
+        editor->setInputMethodHints(hints);
 }
 
 QString FormFieldWidget::text() const
@@ -317,11 +508,14 @@ void FormFieldWidget::setText(const QString &text)
             m_line->setText(text);
     } else if (m_area) {
         m_area->setText(text);
-    } else if (TextAreaStandIn::isOneLine(text)) {
+    } else if (ValueStandIn::isOneLine(text)) {
         m_standIn->setText(text);
+    } else if (m_kind == Kind::Line) {
+        // A line break has no place on one line: the editor keeps it as given.
+        lineEdit()->setText(text);
     } else {
         // Lines of their own are the editor's to lay out.
-        makeTextEdit(std::nullopt)->setText(text);
+        textEdit()->setText(text);
     }
 }
 
@@ -459,6 +653,8 @@ void FormFieldWidget::setReadOnly(bool readOnly)
         m_line->setReadOnly(readOnly);
     else if (m_area)
         m_area->setReadOnly(readOnly);
+    else
+        m_standIn->readOnly = readOnly;
 }
 
 bool FormFieldWidget::isReadOnly() const
@@ -647,6 +843,7 @@ bool FormFieldWidget::eventFilter(QObject *watched, QEvent *event)
         break;
     }
     case QEvent::MouseButtonRelease:
+        // The press that made the editor may leave its release to the stand-in.
         if (isReadOnly() && isEnabled() && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
             emit activated();
         break;

@@ -11,7 +11,7 @@
 
 class QHBoxLayout;
 class QLineEdit;
-class TextAreaStandIn;
+class ValueStandIn;
 
 // A text area that grows with its text, without a line limit.
 class FormTextEdit : public QPlainTextEdit
@@ -48,9 +48,9 @@ private:
 // and the message of its check under it. The editor holds the field's text;
 // edited() tells a change typed by the user from one the program wrote.
 // The label, the outline and the message are painted: a form holds dozens
-// of these and opens at once. A multi-line field's editor is made when it
-// is first needed (focus, a press, a text of more than one line, or a call
-// for it); until then the field paints its one line of text itself.
+// of these and opens at once. The editor is made when first needed (focus,
+// a press, a text wider than one line, or a call for it); until then the
+// field paints its one line of text itself, as the editor would.
 class FormFieldWidget : public QWidget
 {
     Q_OBJECT
@@ -64,13 +64,14 @@ public:
     // Written by the program: no edited().
     void setText(const QString &text);
 
-    // Null for the other kind; a multi-line field's editor is made here
-    // when it is not yet.
-    QLineEdit *lineEdit() const { return m_line; }
+    // Null for the other kind; the editor is made here when it is not yet.
+    QLineEdit *lineEdit() const;
     FormTextEdit *textEdit() const;
     QWidget *editor() const;
-    // Whether a multi-line field's editor is made.
-    bool hasTextEdit() const { return m_area != nullptr; }
+    // Whether the editor is made.
+    bool hasEditor() const { return m_line || m_area; }
+    // Kept for the editor, made or to be made.
+    void setValueInputHints(Qt::InputMethodHints hints);
 
     // The label above the value ("" shows none) and the hint inside; both
     // are the caption unless set apart. The accessible name is the label, or
@@ -124,7 +125,7 @@ private:
     void placeRow();
     // The editor, or what stands in for it.
     QWidget *valueWidget() const;
-    FormTextEdit *makeTextEdit(std::optional<Qt::FocusReason> focus);
+    QWidget *makeEditor(std::optional<Qt::FocusReason> focus);
     QFont smallFont() const;
     int labelHeight() const;
     int errorHeight() const;
@@ -150,8 +151,10 @@ private:
     QHBoxLayout *m_row;
     QLineEdit *m_line = nullptr;
     FormTextEdit *m_area = nullptr;
-    TextAreaStandIn *m_standIn = nullptr;
+    ValueStandIn *m_standIn = nullptr;
+    Kind m_kind;
     bool m_readOnly = false;
+    Qt::InputMethodHints m_inputHints;
     bool m_focused = false;
     Check m_check;
 };

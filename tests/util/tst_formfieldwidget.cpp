@@ -146,7 +146,7 @@ private slots:
         field->setText(text);
         QVERIFY(QTest::qWaitForWindowExposed(page));
         settle(field);
-        QVERIFY(!field->hasTextEdit());
+        QVERIFY(!field->hasEditor());
         const int height = field->height();
         const QImage before = field->grab().toImage();
 
@@ -157,6 +157,78 @@ private slots:
         QCOMPARE(field->grab().toImage(), before);
     }
 
+    // A line field's editor is made when first needed too: before, the
+    // field looks and measures as after, whatever its state.
+    void aLineLooksTheSameBeforeItsEditorIsMade_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("state");
+        QTest::newRow("text") << QStringLiteral("Gagné") << 0;
+        QTest::newRow("hint") << QString() << 0;
+        QTest::newRow("trailing blanks") << QStringLiteral("Rex  ") << 0;
+        QTest::newRow("beyond Latin-1") << QStringLiteral("Łukasz — 犬 ✂") << 0;
+        QTest::newRow("read-only figure") << QStringLiteral("57.49") << 1;
+        QTest::newRow("disabled") << QStringLiteral("Museler") << 2;
+        QTest::newRow("smaller") << QStringLiteral("514 555-0199") << 3;
+    }
+
+    void aLineLooksTheSameBeforeItsEditorIsMade()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, state);
+        auto *field = place(new FormFieldWidget(QStringLiteral("Prénom")));
+        if (state == 1) {
+            field->setReadOnly(true);
+            field->setValueLook(QColor(0x75, 0x75, 0x75), true);
+        }
+        if (state == 2)
+            field->setEnabled(false);
+        if (state == 3)
+            field->setTextPixelSize(13);
+        field->setText(text);
+        QVERIFY(QTest::qWaitForWindowExposed(page));
+        settle(field);
+        QVERIFY(!field->hasEditor());
+        const QSize hint = field->sizeHint();
+        const QRect value = field->childAt(field->width() / 2, field->height() / 2)->geometry();
+        const QImage before = field->grab().toImage();
+
+        QVERIFY(field->lineEdit());
+        settle(field->lineEdit());
+        QCOMPARE(field->sizeHint(), hint);
+        QCOMPARE(field->lineEdit()->geometry(), value);
+        QCOMPARE(field->text(), text);
+        QCOMPARE(field->isReadOnly(), state == 1);
+        QCOMPARE(field->grab().toImage(), before);
+    }
+
+    // A read-only field opens its picker at the first press, editor made or
+    // not; a press elsewhere puts the caret where it fell.
+    void aLineAnswersItsFirstPress()
+    {
+        auto *date = place(new FormFieldWidget(QStringLiteral("Date du RDV")));
+        auto *name = new FormFieldWidget(QStringLiteral("Nom"));
+        page->layout()->addWidget(name);
+        date->setReadOnly(true);
+        date->setText(QStringLiteral("2024-03-15 09:30"));
+        name->setText(QStringLiteral("ab cd"));
+        QVERIFY(QTest::qWaitForWindowActive(page));
+        settle(name);
+        QSignalSpy activated(date, &FormFieldWidget::activated);
+        QWidget *dateValue = date->childAt(date->width() / 2, date->height() / 2);
+        QTest::mouseClick(dateValue, Qt::LeftButton, {}, QPoint(10, dateValue->height() / 2));
+        QCOMPARE(activated.count(), 1);
+        QVERIFY(date->hasEditor());
+
+        QWidget *nameValue = name->childAt(name->width() / 2, name->height() / 2);
+        const int afterAb = 4 + 2 + nameValue->fontMetrics().horizontalAdvance(QStringLiteral("ab"));
+        QTest::mouseClick(nameValue, Qt::LeftButton, {}, QPoint(afterAb, nameValue->height() / 2));
+        QCOMPARE(QApplication::focusWidget(), name->lineEdit());
+        QCOMPARE(name->lineEdit()->cursorPosition(), 2);
+        QTest::keyClicks(name->lineEdit(), QStringLiteral("x"));
+        QCOMPARE(name->text(), QStringLiteral("abx cd"));
+    }
+
     // What a note is called, and how it is set, stay with the editor made.
     void aNoteKeepsItsNameAndSettings()
     {
@@ -165,16 +237,25 @@ private slots:
         note->setHint(QStringLiteral("Santé"));
         note->setReadOnly(true);
         note->setTextPixelSize(17);
+        note->setValueInputHints(Qt::ImhDigitsOnly);
         QVERIFY(note->isReadOnly());
-        QVERIFY(!note->hasTextEdit());
+        QVERIFY(!note->hasEditor());
         QCOMPARE(note->editor()->accessibleName(), QStringLiteral("Santé"));
         QCOMPARE(note->textEdit()->placeholderText(), QStringLiteral("Santé"));
         QVERIFY(note->textEdit()->isReadOnly());
         QCOMPARE(note->textEdit()->font().pixelSize(), 17);
+        QCOMPARE(note->textEdit()->inputMethodHints(), Qt::ImhDigitsOnly);
+
+        auto *line = new FormFieldWidget(QStringLiteral("Courriel"), FormFieldWidget::Kind::Line, page);
+        line->setValueInputHints(Qt::ImhEmailCharactersOnly);
+        QVERIFY(!line->hasEditor());
+        QCOMPARE(line->lineEdit()->inputMethodHints(), Qt::ImhEmailCharactersOnly);
+        line->setValueInputHints(Qt::ImhDigitsOnly);
+        QCOMPARE(line->lineEdit()->inputMethodHints(), Qt::ImhDigitsOnly);
 
         auto *unnamed = new FormFieldWidget(QString(), FormFieldWidget::Kind::MultiLine, page);
         unnamed->setValueName(QStringLiteral("Note client 3"));
-        QVERIFY(!unnamed->hasTextEdit());
+        QVERIFY(!unnamed->hasEditor());
         QCOMPARE(unnamed->editor()->accessibleName(), QStringLiteral("Note client 3"));
     }
 
@@ -184,6 +265,7 @@ private slots:
     {
         auto *column = new QVBoxLayout(page);
         auto *before = new FormFieldWidget(QStringLiteral("Prénom"));
+        before->setText(QStringLiteral("Julie"));
         auto *note = new FormFieldWidget(QStringLiteral("Note client"), FormFieldWidget::Kind::MultiLine);
         auto *after = new FormFieldWidget(QStringLiteral("Nom"));
         for (FormFieldWidget *field : {before, note, after})
@@ -199,7 +281,7 @@ private slots:
 
         before->editor()->setFocus(Qt::TabFocusReason);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QVERIFY(note->hasTextEdit());
+        QVERIFY(note->hasEditor());
         QCOMPARE(QApplication::focusWidget(), note->textEdit());
         QCOMPARE(focus.count(), 1);
         QTest::keyClick(note->textEdit(), Qt::Key_End);
@@ -222,7 +304,7 @@ private slots:
         QVERIFY(standIn);
         const int xAfterAb = 4 + standIn->fontMetrics().horizontalAdvance(QStringLiteral("ab"));
         QTest::mouseClick(standIn, Qt::LeftButton, {}, QPoint(xAfterAb, standIn->height() / 2));
-        QVERIFY(note->hasTextEdit());
+        QVERIFY(note->hasEditor());
         QCOMPARE(QApplication::focusWidget(), note->textEdit());
         QCOMPARE(note->textEdit()->textCursor().position(), 2);
     }
@@ -232,15 +314,15 @@ private slots:
     {
         auto *note = place(new FormFieldWidget(QStringLiteral("Note RDV"), FormFieldWidget::Kind::MultiLine));
         note->setText(QStringLiteral("un\ndeux"));
-        QVERIFY(note->hasTextEdit());
+        QVERIFY(note->hasEditor());
 
         auto *wide = new FormFieldWidget(QStringLiteral("Note animal"), FormFieldWidget::Kind::MultiLine);
         page->layout()->addWidget(wide);
         QVERIFY(QTest::qWaitForWindowExposed(page));
         settle(wide);
-        QVERIFY(!wide->hasTextEdit());
+        QVERIFY(!wide->hasEditor());
         wide->setText(QString(200, QLatin1Char('x')));
-        QTRY_VERIFY(wide->hasTextEdit());
+        QTRY_VERIFY(wide->hasEditor());
         QCOMPARE(wide->text(), QString(200, QLatin1Char('x')));
         QTRY_VERIFY(wide->textEdit()->height() > FormTextEdit::heightFor(wide->textEdit()->font(), 1));
     }

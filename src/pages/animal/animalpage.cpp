@@ -87,7 +87,7 @@ void AnimalPage::buildForm()
     showAsComputed(m_totalPrix);
     showAsComputed(m_totalDuree);
     for (FormFieldWidget *number : {m_tarifExtra, m_tempsExtra})
-        number->lineEdit()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+        number->setValueInputHints(Qt::ImhFormattedNumbersOnly);
     m_anniversaire->setReadOnly(true);
     QToolButton *clear = addFieldButton(m_anniversaire, FrameIcon::Cancel, QStringLiteral("Effacer"));
     QToolButton *menu = addFieldButton(m_toiletteurPref, FrameIcon::ExpandMore, Langue::typeExtraction());

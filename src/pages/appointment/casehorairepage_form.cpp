@@ -99,7 +99,7 @@ QWidget *CaseHorairePage::buildInfosTab()
 
     courrielController = markingField(Langue::courriel());
     courrielController->setObjectName(QStringLiteral("courriel"));
-    courrielController->lineEdit()->setInputMethodHints(Qt::ImhEmailCharactersOnly | Qt::ImhNoAutoUppercase);
+    courrielController->setValueInputHints(Qt::ImhEmailCharactersOnly | Qt::ImhNoAutoUppercase);
     courrielController->addLeadingIcon(frameIconPixmap(FrameIcon::Mail, Theme::primary(), 20));
     m_courrielRow = courrielController;
     client->addWidget(courrielController);
@@ -159,7 +159,7 @@ QWidget *CaseHorairePage::buildPhoneRow()
         {telCellController, &m_telCellButtons, FrameIcon::Smartphone}};
     for (const auto &[field, buttons, icon] : phones) {
         field->setTextPixelSize(13);
-        field->lineEdit()->setInputMethodHints(Qt::ImhDialableCharactersOnly);
+        field->setValueInputHints(Qt::ImhDialableCharactersOnly);
         // An existing appointment's phones are plain fields; a new one's look
         // clients up, and typing there is no change yet.
         connect(field, &FormFieldWidget::edited, this, [this] {
@@ -198,7 +198,7 @@ QWidget *CaseHorairePage::buildAnimalRows()
     tempsExtraController = markingField(QStringLiteral("min. sup"));
     tempsExtraController->setObjectName(QStringLiteral("tempsExtra"));
     for (FormFieldWidget *field : {tarifExtraController, tempsExtraController}) {
-        field->lineEdit()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+        field->setValueInputHints(Qt::ImhFormattedNumbersOnly);
         field->setCheck(&requiredError);
     }
     column->addLayout(rowOf({{nomAnimalController, 3}, {tarifExtraController, 2}, {tempsExtraController, 2}}));
@@ -288,7 +288,7 @@ QWidget *CaseHorairePage::buildAppointmentRows()
 
     prixFinalController = markingField(Langue::prix());
     prixFinalController->setObjectName(QStringLiteral("prixFinal"));
-    prixFinalController->lineEdit()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    prixFinalController->setValueInputHints(Qt::ImhFormattedNumbersOnly);
     prixFinalController->setCheck(&requiredError);
     connect(prixFinalController, &FormFieldWidget::focusChanged, this, &CaseHorairePage::onPrixFocusChanged);
 
@@ -324,7 +324,7 @@ QWidget *CaseHorairePage::buildAppointmentRows()
 
     dureeController = markingField(Langue::dureeMinute());
     dureeController->setObjectName(QStringLiteral("duree"));
-    dureeController->lineEdit()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    dureeController->setValueInputHints(Qt::ImhFormattedNumbersOnly);
     dureeController->setCheck(&dureeError);
     QToolButton *fin = fieldIconButton(FrameIcon::Timer, Theme::primary(), Langue::saisirHeureFin());
     fin->setObjectName(QStringLiteral("heureFinButton"));

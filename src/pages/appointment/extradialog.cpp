@@ -48,7 +48,7 @@ ExtraDialog::ExtraDialog(QWidget *context)
     m_minutes->setObjectName(QStringLiteral("dureeSoinsExtra"));
     m_minutes->addLeading(fieldIcon(FrameIcon::Timer));
     for (FormFieldWidget *field : {m_montant, m_minutes}) {
-        field->lineEdit()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+        field->setValueInputHints(Qt::ImhFormattedNumbersOnly);
         row->addWidget(field, 1);
     }
     column()->addLayout(row);

@@ -56,8 +56,8 @@ void RacePage::buildForm()
     m_soins = new FormFieldWidget(Langue::soins());
     m_espece->setReadOnly(true);
     m_soins->setReadOnly(true);
-    m_prix->lineEdit()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
-    m_minutes->lineEdit()->setInputMethodHints(Qt::ImhDigitsOnly);
+    m_prix->setValueInputHints(Qt::ImhFormattedNumbersOnly);
+    m_minutes->setValueInputHints(Qt::ImhDigitsOnly);
     m_tailleMenu = addFieldButton(m_espece, FrameIcon::ExpandMore, QStringLiteral("Espèce"));
     m_soinsButton = addFieldButton(m_soins, FrameIcon::ExpandMore, QStringLiteral("Soins associés à la race"));
 

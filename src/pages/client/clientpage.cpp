@@ -123,10 +123,10 @@ QWidget *ClientPage::buildInfos()
     }
 
     for (FormFieldWidget *name : {m_prenom, m_nom})
-        name->lineEdit()->setInputMethodHints(Qt::ImhNoPredictiveText);
+        name->setValueInputHints(Qt::ImhNoPredictiveText);
     for (FormFieldWidget *phone : {m_telMaison, m_telCell})
-        phone->lineEdit()->setInputMethodHints(Qt::ImhDialableCharactersOnly);
-    m_courriel->lineEdit()->setInputMethodHints(Qt::ImhEmailCharactersOnly);
+        phone->setValueInputHints(Qt::ImhDialableCharactersOnly);
+    m_courriel->setValueInputHints(Qt::ImhEmailCharactersOnly);
     m_anniversaire->setReadOnly(true);
     QToolButton *clear = addFieldButton(m_anniversaire, FrameIcon::Cancel, QStringLiteral("Effacer"));
     QToolButton *swapFixe = addFieldButton(m_telMaison, FrameIcon::Phone, Langue::inverserTel());

@@ -105,7 +105,7 @@ void DepensePage::buildForm()
     m_clearTvq = addFieldButton(m_tvq, FrameIcon::Cancel, QStringLiteral("Effacer la TVQ"));
     m_distance = addFieldButton(m_km, FrameIcon::Directions, QStringLiteral("Calcul Kilométrage"));
     for (FormFieldWidget *number : {m_montant, m_tps, m_total, m_tvq, m_km})
-        number->lineEdit()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+        number->setValueInputHints(Qt::ImhFormattedNumbersOnly);
 
     PictureSlotsOptions receiptOptions;
     receiptOptions.qualityOffsets[0] = kReceiptOffsets[0];

@@ -92,11 +92,11 @@ QWidget *SoinsPage::buildInfos()
     m_dispoWeb = makeCheckBox(QStringLiteral("Dispo. RDV web"));
     m_breedList = new TickListWidget(QStringLiteral("Races"));
 
-    m_code->lineEdit()->setInputMethodHints(Qt::ImhUppercaseOnly);
+    m_code->setValueInputHints(Qt::ImhUppercaseOnly);
     m_espece->setReadOnly(true);
     m_especeMenu = addFieldButton(m_espece, FrameIcon::ExpandMore, QStringLiteral("Espèce"));
     for (FormFieldWidget *number : {m_prix, m_minutes})
-        number->lineEdit()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+        number->setValueInputHints(Qt::ImhFormattedNumbersOnly);
     m_parents->setReadOnly(true);
     m_parentsButton = addFieldButton(m_parents, FrameIcon::ExpandMore, QStringLiteral("Soins parents"));
 

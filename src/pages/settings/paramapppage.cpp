@@ -98,14 +98,14 @@ FormFieldWidget *ParamAppPage::buildField(const ParamAppSetting &setting)
     case Input::Password:
         // Never shown in clear, and no button to show it.
         field->lineEdit()->setEchoMode(QLineEdit::Password);
-        field->lineEdit()->setInputMethodHints(Qt::ImhHiddenText | Qt::ImhSensitiveData
+        field->setValueInputHints(Qt::ImhHiddenText | Qt::ImhSensitiveData
                                                | Qt::ImhNoPredictiveText | Qt::ImhNoAutoUppercase);
         break;
     case Input::Number:
-        field->textEdit()->setInputMethodHints(Qt::ImhDigitsOnly);
+        field->setValueInputHints(Qt::ImhDigitsOnly);
         break;
     case Input::Decimal:
-        field->textEdit()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+        field->setValueInputHints(Qt::ImhFormattedNumbersOnly);
         break;
     case Input::Text:
     case Input::Address:

@@ -83,7 +83,7 @@ QWidget *AttentePage::buildClientPart()
     for (FormFieldWidget *phone : {m_telMaison, m_telCell}) {
         const bool maison = phone == m_telMaison;
         const FrameIcon icon = maison ? FrameIcon::Phone : FrameIcon::Smartphone;
-        phone->lineEdit()->setInputMethodHints(Qt::ImhDialableCharactersOnly);
+        phone->setValueInputHints(Qt::ImhDialableCharactersOnly);
         QToolButton *swap = fieldIconButton(icon, Theme::primary(), Langue::inverserTel());
         QLabel *look = fieldIconLabel(icon, m_clientColor);
         look->setProperty("phoneIcon", true);
@@ -118,7 +118,7 @@ QWidget *AttentePage::buildClientPart()
 
     m_courriel = markingField(Langue::courriel());
     m_courriel->setObjectName(QStringLiteral("courriel"));
-    m_courriel->lineEdit()->setInputMethodHints(Qt::ImhEmailCharactersOnly | Qt::ImhNoAutoUppercase);
+    m_courriel->setValueInputHints(Qt::ImhEmailCharactersOnly | Qt::ImhNoAutoUppercase);
     QLabel *mail = fieldIconLabel(FrameIcon::Mail, m_clientColor);
     m_clientIcons.append(mail);
     m_courriel->addLeading(mail);
@@ -146,7 +146,7 @@ QWidget *AttentePage::buildAnimalPart()
     m_tempsExtra = markingField(QStringLiteral("min. sup"));
     m_tempsExtra->setObjectName(QStringLiteral("tempsExtra"));
     for (FormFieldWidget *number : {m_tarifExtra, m_tempsExtra})
-        number->lineEdit()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+        number->setValueInputHints(Qt::ImhFormattedNumbersOnly);
     auto *names = new QWidget;
     auto *namesRow = new QHBoxLayout(names);
     namesRow->setContentsMargins(0, 0, 0, 0);
