@@ -169,6 +169,12 @@ public:
     }
     bool readOnly = false;
 
+    void prepare() const
+    {
+        if (m_line)
+            laidOut();
+    }
+
     static bool isOneLine(const QString &text)
     {
         for (const QChar c : text) {
@@ -492,6 +498,12 @@ void FormFieldWidget::setValueInputHints(Qt::InputMethodHints hints)
     m_inputHints = hints;
     if (QWidget *editor = m_line ? static_cast<QWidget *>(m_line) : static_cast<QWidget *>(m_area))
         editor->setInputMethodHints(hints);
+}
+
+void FormFieldWidget::prepareText()
+{
+    if (m_standIn)
+        m_standIn->prepare();
 }
 
 QString FormFieldWidget::text() const

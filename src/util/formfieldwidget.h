@@ -72,6 +72,9 @@ public:
     bool hasEditor() const { return m_line || m_area; }
     // Kept for the editor, made or to be made.
     void setValueInputHints(Qt::InputMethodHints hints);
+    // Lays out the text shown before the editor is made, ahead of its
+    // first paint (a page does it while it waits for a reply).
+    void prepareText();
 
     // The label above the value ("" shows none) and the hint inside; both
     // are the caption unless set apart. The accessible name is the label, or

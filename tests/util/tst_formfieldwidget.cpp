@@ -186,6 +186,9 @@ private slots:
         if (state == 3)
             field->setTextPixelSize(13);
         field->setText(text);
+        // Laid out ahead or at its first paint: the same.
+        if (state == 0)
+            field->prepareText();
         QVERIFY(QTest::qWaitForWindowExposed(page));
         settle(field);
         QVERIFY(!field->hasEditor());

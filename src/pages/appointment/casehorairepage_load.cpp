@@ -10,6 +10,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QTimer>
 
 using namespace CaseHoraireRequests;
 
@@ -96,6 +97,12 @@ void CaseHorairePage::fillInfoCaseHoraire()
             applyFill(fillFromCaseHoraire(*caseHoraire, idAttente, arguments.dateHeure));
             getData_fillListAnimal(license, idClient, nomAnimalController->text());
             getData_fillListSoinsExtraInfo();
+            // The fields' texts are laid out while those replies travel,
+            // not when the form is shown.
+            QTimer::singleShot(0, this, [this] {
+                for (FormFieldWidget *field : std::as_const(m_formFields))
+                    field->prepareText();
+            });
         }
         isLoading = false;
         isModified = false;
