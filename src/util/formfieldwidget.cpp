@@ -99,30 +99,40 @@ constexpr int kLineBlank = 4;
 constexpr int kLineMargin = 2;
 constexpr int kLineMinimumHeight = 30;
 
+// A font's key, asked field after field and pass after pass of one form,
+// mostly of one font: made once while the font stays.
+const QString &fontKey(const QFont &font)
+{
+    static QFont lastFont;
+    static QString lastKey;
+    if (lastKey.isEmpty() || font != lastFont) {
+        lastFont = font;
+        lastKey = font.key();
+    }
+    return lastKey;
+}
+
+// The field's line editor as made, whatever it then holds.
+void shapeLine(QLineEdit &line)
+{
+    line.setFrame(false);
+    // The blank the value stands after.
+    line.setTextMargins(kLineBlank, 0, 0, 0);
+}
+
 // A line editor's size hints, as the field makes it, for one font: asked of
 // one made for the purpose, once per font.
 QPair<QSize, QSize> lineHints(const QFont &font)
 {
     static QHash<QString, QPair<QSize, QSize>> hints;
-    // Asked field after field, layout pass after pass, mostly of one font.
-    static QFont lastFont;
-    static QPair<QSize, QSize> lastHints;
-    if (!lastHints.first.isEmpty() && font == lastFont)
-        return lastHints;
-    const QString key = font.key();
-    if (const auto found = hints.constFind(key); found != hints.cend()) {
-        lastFont = font;
-        lastHints = *found;
+    const QString &key = fontKey(font);
+    if (const auto found = hints.constFind(key); found != hints.cend())
         return *found;
-    }
     QLineEdit probe;
-    probe.setFrame(false);
-    probe.setTextMargins(kLineBlank, 0, 0, 0);
+    shapeLine(probe);
     probe.setFont(font);
     const QPair<QSize, QSize> made(probe.sizeHint(), probe.minimumSizeHint());
     hints.insert(key, made);
-    lastFont = font;
-    lastHints = made;
     return made;
 }
 } // namespace
@@ -453,10 +463,8 @@ QWidget *FormFieldWidget::makeEditor(std::optional<Qt::FocusReason> focus)
     QWidget *editor = nullptr;
     if (m_kind == Kind::Line) {
         m_line = new QLineEdit;
-        m_line->setFrame(false);
+        shapeLine(*m_line);
         m_line->setPlaceholderText(m_hint);
-        // The blank the value stands after.
-        m_line->setTextMargins(kLineBlank, 0, 0, 0);
         m_line->setMinimumHeight(kLineMinimumHeight);
         m_line->setReadOnly(m_readOnly);
         m_line->setText(standIn->text());
@@ -753,14 +761,7 @@ namespace {
 QStaticText preparedCaption(const QString &text, const QFont &font, int width)
 {
     static QHash<QString, QStaticText> prepared;
-    // The same font, field after field: its key is made once.
-    static QFont lastFont;
-    static QString lastFontKey;
-    if (lastFontKey.isEmpty() || font != lastFont) {
-        lastFont = font;
-        lastFontKey = font.key();
-    }
-    const QString key = lastFontKey + QLatin1Char('\n') + QString::number(width) + QLatin1Char('\n') + text;
+    const QString key = fontKey(font) + QLatin1Char('\n') + QString::number(width) + QLatin1Char('\n') + text;
     if (const auto found = prepared.constFind(key); found != prepared.cend())
         return *found;
     // Widths change as windows are resized: what is kept stays small.
