@@ -469,6 +469,7 @@ QWidget *FormFieldWidget::makeEditor(std::optional<Qt::FocusReason> focus)
         m_line->setReadOnly(m_readOnly);
         m_line->setText(standIn->text());
         connect(m_line, &QLineEdit::textEdited, this, &FormFieldWidget::edited);
+        connect(m_line, &QLineEdit::textChanged, this, &FormFieldWidget::textChanged);
         editor = m_line;
     } else {
         m_area = new FormTextEdit;
@@ -476,6 +477,7 @@ QWidget *FormFieldWidget::makeEditor(std::optional<Qt::FocusReason> focus)
         m_area->setReadOnly(m_readOnly);
         m_area->setText(standIn->text());
         connect(m_area, &FormTextEdit::edited, this, &FormFieldWidget::edited);
+        connect(m_area, &QPlainTextEdit::textChanged, this, [this] { emit textChanged(m_area->text()); });
         m_area->viewport()->installEventFilter(this);
         editor = m_area;
     }
@@ -485,6 +487,9 @@ QWidget *FormFieldWidget::makeEditor(std::optional<Qt::FocusReason> focus)
     editor->setInputMethodHints(m_inputHints);
     editor->setAccessibleName(standIn->accessibleName());
     editor->installEventFilter(this);
+    // Before the focus, which a suggestion box may answer.
+    for (const auto &ready : std::exchange(m_whenLineEditMade, {}))
+        ready(m_line);
 
     m_row->replaceWidget(standIn, editor);
     editor->setGeometry(standIn->geometry());
@@ -499,6 +504,16 @@ QWidget *FormFieldWidget::makeEditor(std::optional<Qt::FocusReason> focus)
     standIn->made = editor;
     standIn->hide();
     return editor;
+}
+
+void FormFieldWidget::whenLineEditMade(std::function<void(QLineEdit *)> ready)
+{
+    if (m_kind != Kind::Line || !ready)
+        return;
+    if (m_line)
+        ready(m_line);
+    else
+        m_whenLineEditMade.append(std::move(ready));
 }
 
 void FormFieldWidget::setValueInputHints(Qt::InputMethodHints hints)
@@ -529,7 +544,10 @@ void FormFieldWidget::setText(const QString &text)
     } else if (m_area) {
         m_area->setText(text);
     } else if (ValueStandIn::isOneLine(text)) {
-        m_standIn->setText(text);
+        if (text != m_standIn->text()) {
+            m_standIn->setText(text);
+            emit textChanged(text);
+        }
     } else if (m_kind == Kind::Line) {
         // A line break has no place on one line: the editor keeps it as given.
         lineEdit()->setText(text);

@@ -70,6 +70,10 @@ public:
     QWidget *editor() const;
     // Whether the editor is made.
     bool hasEditor() const { return m_line || m_area; }
+    // Runs `ready` with the line editor once it is made, at once if it is:
+    // what only typing needs (a suggestion box, Enter) waits for it, and a
+    // form's type-ahead fields mostly go untyped.
+    void whenLineEditMade(std::function<void(QLineEdit *)> ready);
     // Kept for the editor, made or to be made.
     void setValueInputHints(Qt::InputMethodHints hints);
     // Lays out the text shown before the editor is made, ahead of its
@@ -113,6 +117,8 @@ public:
 
 signals:
     void edited();
+    // The text changed, typed or written by the program.
+    void textChanged(const QString &text);
     // The value's editor took or lost the keyboard focus (not when the
     // window alone changes).
     void focusChanged(bool hasFocus);
@@ -158,6 +164,7 @@ private:
     Kind m_kind;
     bool m_readOnly = false;
     Qt::InputMethodHints m_inputHints;
+    QList<std::function<void(QLineEdit *)>> m_whenLineEditMade;
     bool m_focused = false;
     Check m_check;
 };

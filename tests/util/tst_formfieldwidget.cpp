@@ -205,6 +205,49 @@ private slots:
         QCOMPARE(field->grab().toImage(), before);
     }
 
+    // What only typing needs is set up when the editor is made, once, and
+    // before the focus reaches it (a box may open on the focus); the text's
+    // changes are told with or without an editor.
+    void whatTypingNeedsWaitsForTheEditor()
+    {
+        auto *field = place(new FormFieldWidget(QStringLiteral("Race")));
+        QVERIFY(QTest::qWaitForWindowActive(page));
+        settle(field);
+        QSignalSpy changed(field, &FormFieldWidget::textChanged);
+        QList<bool> focusedWhenReady;
+        field->whenLineEditMade([&](QLineEdit *line) { focusedWhenReady << line->hasFocus(); });
+        field->setText(QStringLiteral("Caniche"));
+        field->setText(QStringLiteral("Caniche"));
+        QVERIFY(!field->hasEditor());
+        QVERIFY(focusedWhenReady.isEmpty());
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(changed.last().at(0).toString(), QStringLiteral("Caniche"));
+
+        QWidget *value = field->childAt(field->width() / 2, field->height() / 2);
+        QTest::mouseClick(value, Qt::LeftButton, {}, QPoint(10, value->height() / 2));
+        QCOMPARE(focusedWhenReady, QList<bool>{false});
+        QCOMPARE(QApplication::focusWidget(), field->lineEdit());
+        QTest::keyClick(field->lineEdit(), Qt::Key_End);
+        QTest::keyClicks(field->lineEdit(), QStringLiteral(" nain"));
+        QCOMPARE(changed.last().at(0).toString(), QStringLiteral("Caniche nain"));
+        field->setText(QStringLiteral("Beagle"));
+        QCOMPARE(changed.last().at(0).toString(), QStringLiteral("Beagle"));
+
+        // Once made, at once; a note has no line editor.
+        bool atOnce = false;
+        field->whenLineEditMade([&](QLineEdit *line) { atOnce = line == field->lineEdit(); });
+        QVERIFY(atOnce);
+        QCOMPARE(focusedWhenReady.size(), 1);
+        auto *note = new FormFieldWidget(QStringLiteral("Note"), FormFieldWidget::Kind::MultiLine, page);
+        bool noteReady = false;
+        note->whenLineEditMade([&](QLineEdit *) { noteReady = true; });
+        QSignalSpy noteChanged(note, &FormFieldWidget::textChanged);
+        note->textEdit()->setFocus();
+        QTest::keyClicks(note->textEdit(), QStringLiteral("Calme"));
+        QVERIFY(!noteReady);
+        QCOMPARE(noteChanged.last().at(0).toString(), QStringLiteral("Calme"));
+    }
+
     // A read-only field opens its picker at the first press, editor made or
     // not; a press elsewhere puts the caret where it fell.
     void aLineAnswersItsFirstPress()

@@ -334,9 +334,10 @@ public:
     QWidget *borderSquare() const { return m_borderSquare; }
     QLabel *breedGlyph() const { return m_breedGlyph; }
     TypeAheadPopup *clientSuggestionBox() const { return m_clientBox; }
-    TypeAheadPopup *telMaisonSuggestionBox() const { return m_telMaisonBox; }
-    TypeAheadPopup *telCellSuggestionBox() const { return m_telCellBox; }
-    TypeAheadPopup *raceSuggestionBox() const { return m_raceBox; }
+    // The boxes of the fields' editors, made for the asking.
+    TypeAheadPopup *telMaisonSuggestionBox() const;
+    TypeAheadPopup *telCellSuggestionBox() const;
+    TypeAheadPopup *raceSuggestionBox() const;
     TypeAheadPopup *adresseSuggestionBox() const;
     PictureTileButton *pictureTile(int slot) const { return slot == 1 ? m_tile1 : m_tile2; }
     QToolButton *pictureRemoval(int slot) const { return slot == 1 ? m_remove1 : m_remove2; }

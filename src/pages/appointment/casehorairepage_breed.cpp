@@ -14,23 +14,24 @@ using namespace CaseHoraireRequests;
 
 void CaseHorairePage::connectBreedAndServices()
 {
-    m_raceBox = new TypeAheadPopup(nomRaceController->lineEdit(), [this](const QString &text) {
-        QList<Suggestion> tiles;
-        for (const RaceInfo &race : getFilteredListRaceInfo(listRace, text))
-            tiles.append({orEmpty(race.nomRaceFr), QString()});
-        return tiles;
+    nomRaceController->whenLineEditMade([this](QLineEdit *line) {
+        m_raceBox = new TypeAheadPopup(line, [this](const QString &text) {
+            QList<Suggestion> tiles;
+            for (const RaceInfo &race : getFilteredListRaceInfo(listRace, text))
+                tiles.append({orEmpty(race.nomRaceFr), QString()});
+            return tiles;
+        });
+        m_raceBox->setMinimumChars(0);
+        m_raceBox->setHideWhenEmpty(false);
+        m_raceBox->setNoResultText(QStringLiteral("Aucun résultat"));
+        m_raceBox->setColors(QColor(0xBB, 0xDE, 0xFB), Qt::black);
+        m_raceBox->setTitlePixelSize(14);
+        connect(m_raceBox, &TypeAheadPopup::chosen, this, [this](int row) {
+            const QList<RaceInfo> found = getFilteredListRaceInfo(listRace, nomRaceController->text());
+            onSelectRace(row < found.size() ? std::optional<RaceInfo>(found.at(row)) : std::nullopt);
+        });
+        connect(line, &QLineEdit::returnPressed, this, [this] { onSubmitRace(nomRaceController->text()); });
     });
-    m_raceBox->setMinimumChars(0);
-    m_raceBox->setHideWhenEmpty(false);
-    m_raceBox->setNoResultText(QStringLiteral("Aucun résultat"));
-    m_raceBox->setColors(QColor(0xBB, 0xDE, 0xFB), Qt::black);
-    m_raceBox->setTitlePixelSize(14);
-    connect(m_raceBox, &TypeAheadPopup::chosen, this, [this](int row) {
-        const QList<RaceInfo> found = getFilteredListRaceInfo(listRace, nomRaceController->text());
-        onSelectRace(row < found.size() ? std::optional<RaceInfo>(found.at(row)) : std::nullopt);
-    });
-    connect(nomRaceController->lineEdit(), &QLineEdit::returnPressed, this,
-            [this] { onSubmitRace(nomRaceController->text()); });
     // A partial name passes and is completed to the first breed holding it.
     nomRaceController->setCheck([this](const QString &text) {
         const QList<RaceInfo> found = getFilteredListRaceInfo(listRace, text);

@@ -34,18 +34,20 @@ void CaseHorairePage::connectClientAnimalParts()
             [this] { onSubmitClientSearch(rechercheClientController->text(), false); });
 
     for (FormFieldWidget *phone : {telMaisonController, telCellController}) {
-        TypeAheadPopup *box =
-            clientPhonePopup(phone->lineEdit(), [this](const QString &text) { return clientSuggestions(text, true); });
-        connect(box, &TypeAheadPopup::chosen, this, [this, phone](int row) {
-            const QList<ClientInfo> found = clientSuggestions(phone->text(), true);
-            if (row < found.size())
-                fillClientFieldsByClientInfo(found.at(row));
+        phone->whenLineEditMade([this, phone](QLineEdit *line) {
+            TypeAheadPopup *box =
+                clientPhonePopup(line, [this](const QString &text) { return clientSuggestions(text, true); });
+            connect(box, &TypeAheadPopup::chosen, this, [this, phone](int row) {
+                const QList<ClientInfo> found = clientSuggestions(phone->text(), true);
+                if (row < found.size())
+                    fillClientFieldsByClientInfo(found.at(row));
+            });
+            connect(line, &QLineEdit::returnPressed, this, [this, phone] {
+                if (idCaseHoraire == QLatin1String("0"))
+                    onSubmitClientSearch(phone->text(), true);
+            });
+            (phone == telMaisonController ? m_telMaisonBox : m_telCellBox) = box;
         });
-        connect(phone->lineEdit(), &QLineEdit::returnPressed, this, [this, phone] {
-            if (idCaseHoraire == QLatin1String("0"))
-                onSubmitClientSearch(phone->text(), true);
-        });
-        (phone == telMaisonController ? m_telMaisonBox : m_telCellBox) = box;
     }
     telMaisonController->setCheck([this](const QString &text) { return phoneError(text, telCellController->text()); });
     telCellController->setCheck([this](const QString &text) { return phoneError(text, telMaisonController->text()); });
@@ -251,4 +253,22 @@ void CaseHorairePage::onTempsExtraFocusChanged(bool hasFocus)
 TypeAheadPopup *CaseHorairePage::adresseSuggestionBox() const
 {
     return adresseDepController->suggestionBox();
+}
+
+TypeAheadPopup *CaseHorairePage::telMaisonSuggestionBox() const
+{
+    telMaisonController->lineEdit();
+    return m_telMaisonBox;
+}
+
+TypeAheadPopup *CaseHorairePage::telCellSuggestionBox() const
+{
+    telCellController->lineEdit();
+    return m_telCellBox;
+}
+
+TypeAheadPopup *CaseHorairePage::raceSuggestionBox() const
+{
+    nomRaceController->lineEdit();
+    return m_raceBox;
 }

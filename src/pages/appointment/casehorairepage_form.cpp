@@ -209,7 +209,7 @@ QWidget *CaseHorairePage::buildAnimalRows()
     m_breedGlyph = new QLabel;
     m_breedGlyph->setObjectName(QStringLiteral("breedGlyph"));
     nomRaceController->addLeading(m_breedGlyph);
-    connect(nomRaceController->lineEdit(), &QLineEdit::textChanged, this, [this] { redrawBreedGlyph(); });
+    connect(nomRaceController, &FormFieldWidget::textChanged, this, [this] { redrawBreedGlyph(); });
 
     toiletteurPrefController = markingField(Langue::toiletteurPrefere());
     toiletteurPrefController->setObjectName(QStringLiteral("toiletteurPref"));

@@ -28,29 +28,37 @@ AddressFieldWidget::AddressFieldWidget(const QString &caption, const QString &pl
 
 void AddressFieldWidget::setUp()
 {
-    QLineEdit *line = lineEdit();
-    line->setInputMethodHints(Qt::ImhNoAutoUppercase);
-    m_box = new TypeAheadPopup(line, [this](const QString &) {
-        QList<Suggestion> tiles;
-        for (const QString &adresse : m_rules.suggestions())
-            tiles.append({adresse, QString()});
-        return tiles;
+    setValueInputHints(Qt::ImhNoAutoUppercase);
+    // Suggestions follow typing: they wait for the editor.
+    whenLineEditMade([this](QLineEdit *line) {
+        m_box = new TypeAheadPopup(line, [this](const QString &) {
+            QList<Suggestion> tiles;
+            for (const QString &adresse : m_rules.suggestions())
+                tiles.append({adresse, QString()});
+            return tiles;
+        });
+        m_box->setMinimumChars(AddressFieldRules::kMinimumChars);
+        m_box->setColors(kLightBlue, Qt::black);
+        m_box->setTitlePixelSize(12);
+        connect(line, &QLineEdit::textEdited, this, &AddressFieldWidget::search);
+        connect(m_box, &TypeAheadPopup::chosen, this, [this](int row) {
+            const QString text = m_rules.chosen(row);
+            if (text.isEmpty())
+                return;
+            setText(text);
+            markChanged();
+        });
+        connect(line, &QLineEdit::returnPressed, this, [this] {
+            setText(m_rules.submitted(text()));
+            markChanged();
+        });
     });
-    m_box->setMinimumChars(AddressFieldRules::kMinimumChars);
-    m_box->setColors(kLightBlue, Qt::black);
-    m_box->setTitlePixelSize(12);
-    connect(line, &QLineEdit::textEdited, this, &AddressFieldWidget::search);
-    connect(m_box, &TypeAheadPopup::chosen, this, [this](int row) {
-        const QString text = m_rules.chosen(row);
-        if (text.isEmpty())
-            return;
-        setText(text);
-        markChanged();
-    });
-    connect(line, &QLineEdit::returnPressed, this, [this] {
-        setText(m_rules.submitted(text()));
-        markChanged();
-    });
+}
+
+TypeAheadPopup *AddressFieldWidget::suggestionBox() const
+{
+    lineEdit();
+    return m_box;
 }
 
 void AddressFieldWidget::search(const QString &text)
@@ -65,7 +73,7 @@ void AddressFieldWidget::search(const QString &text)
 void AddressFieldWidget::showSuggestions(const QString &answeredText, const QStringList &descriptions)
 {
     m_rules.answer(answeredText, descriptions);
-    m_box->refresh();
+    suggestionBox()->refresh();
 }
 
 void AddressFieldWidget::markChanged()

@@ -31,7 +31,8 @@ public:
     QString answeredText() const { return m_rules.answeredText(); }
     // Suggestions answering `answeredText`, as a reply brings them.
     void showSuggestions(const QString &answeredText, const QStringList &descriptions);
-    TypeAheadPopup *suggestionBox() const { return m_box; }
+    // Made with the field's editor, for the asking.
+    TypeAheadPopup *suggestionBox() const;
 
 signals:
     // A suggestion was chosen or Enter pressed.

@@ -861,9 +861,11 @@ private slots:
         QVERIFY(!page->nomAnimalController->isReadOnly());
     }
 
+    // Written or typed, with the field's editor made or not yet.
     void breedGlyphFollowsTheBreed()
     {
         open();
+        QVERIFY(!page->nomRaceController->hasEditor());
         const QImage animal = page->breedGlyph()->pixmap().toImage();
         page->nomRaceController->setText(u"Chat"_s);
         const QImage chat = page->breedGlyph()->pixmap().toImage();
@@ -872,6 +874,8 @@ private slots:
         QCOMPARE(page->breedGlyph()->pixmap().toImage(), animal);
         page->nomRaceController->setText(QString());
         QCOMPARE(page->breedGlyph()->pixmap().toImage(), animal);
+        typeInto(page->nomRaceController, u"Chat"_s);
+        QCOMPARE(page->breedGlyph()->pixmap().toImage(), chat);
     }
 
     void typingInALookUpFieldIsNoChange()
@@ -1222,6 +1226,21 @@ private slots:
     }
 
     // ---- breed and services
+
+    // The look-up fields' editors wait to be reached; a tap on the breed
+    // brings its box with the focus.
+    void lookUpFieldsWaitToBeReached()
+    {
+        openExisting();
+        FormFieldWidget *race = page->nomRaceController;
+        for (FormFieldWidget *field : {page->telMaisonController, page->telCellController,
+                                       static_cast<FormFieldWidget *>(page->adresseDepController), race})
+            QVERIFY2(!field->hasEditor(), qPrintable(field->objectName()));
+        QWidget *value = race->childAt(race->width() / 2, race->height() / 2);
+        QTest::mouseClick(value, Qt::LeftButton, {}, QPoint(10, value->height() / 2));
+        QCOMPARE(QApplication::focusWidget(), race->lineEdit());
+        QTRY_VERIFY(page->raceSuggestionBox()->isShown());
+    }
 
     void breedFieldSuggestsAndChecks()
     {
