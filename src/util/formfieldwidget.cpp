@@ -135,30 +135,92 @@ QPair<QSize, QSize> lineHints(const QFont &font)
     hints.insert(key, made);
     return made;
 }
-} // namespace
 
-// Holds a field's place until its editor is needed, painting its one line
-// of text, or its hint, where and as the editor will: a line editor costs
-// as much as the rest of its field, a text area five widgets and a
-// document, and most fields of a form opened are only read.
-class ValueStandIn : public QWidget
+// How the editor's widget measures in the field's row, for one kind and
+// font: asked once of a probe standing where the editor will, so that the
+// value painted before it takes its place to the pixel.
+struct ValueHints
+{
+    QSize hint;
+    QSize minimum;
+    QSize maximum;
+};
+
+class ValueProbe : public QWidget
 {
 public:
-    // The editor is needed, for the focus or for a text that does not fit
-    // on one line; it takes the place of this one.
-    std::function<QWidget *(std::optional<Qt::FocusReason>)> needed;
-    // The editor made, for the press that gave the focus.
-    QPointer<QWidget> made;
-
-    ValueStandIn(const QFont &font, bool line)
-        : m_line(line)
+    ValueProbe(bool line, const QFont &font, QWidget *parent)
+        : QWidget(parent)
+        , m_line(line)
     {
         setFont(font);
-        setFocusPolicy(Qt::StrongFocus);
-        setCursor(Qt::IBeamCursor);
-        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        if (!m_line)
-            fitHeight();
+        // Never shown, measured as if it were.
+        QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        policy.setRetainSizeWhenHidden(true);
+        setSizePolicy(policy);
+        if (m_line)
+            setMinimumHeight(kLineMinimumHeight);
+        else
+            setFixedHeight(FormTextEdit::heightFor(font, 1));
+    }
+    QSize sizeHint() const override { return m_line ? lineHints(font()).first : QWidget::sizeHint(); }
+    QSize minimumSizeHint() const override
+    {
+        return m_line ? lineHints(font()).second : QWidget::minimumSizeHint();
+    }
+
+private:
+    const bool m_line;
+};
+
+ValueHints valueHints(bool line, const QFont &font)
+{
+    static QHash<QString, ValueHints> known;
+    const QString key = (line ? QLatin1Char('L') : QLatin1Char('A')) + fontKey(font);
+    if (const auto found = known.constFind(key); found != known.cend())
+        return *found;
+    QWidget row;
+    ValueProbe probe(line, font, &row);
+    const QWidgetItem item(&probe);
+    const ValueHints made{item.sizeHint(), item.minimumSize(), item.maximumSize()};
+    known.insert(key, made);
+    return made;
+}
+} // namespace
+
+// The value's place in the row until its editor is needed: the field
+// paints its one line of text, or its hint, there, where and as the editor
+// will. A line editor costs as much as the rest of its field, a text area
+// five widgets and a document, a widget standing in for either a good part
+// of one; and most fields of a form opened are only read.
+class FormFieldWidget::ValueItem : public QLayoutItem
+{
+public:
+    ValueItem(FormFieldWidget *field, const QFont &font, bool line)
+        : m_field(field)
+        , m_line(line)
+        , m_font(font)
+    {
+    }
+
+    QSize sizeHint() const override { return hints().hint; }
+    QSize minimumSize() const override { return hints().minimum; }
+    QSize maximumSize() const override { return hints().maximum; }
+    Qt::Orientations expandingDirections() const override { return Qt::Horizontal; }
+    bool isEmpty() const override { return false; }
+    QRect geometry() const override { return m_place; }
+    // Placed in its cell as a widget of its size policy would be.
+    void setGeometry(const QRect &cell) override
+    {
+        const QSize size = cell.size().boundedTo(maximumSize());
+        const QRect place(cell.x() + (cell.width() - size.width()) / 2,
+                          cell.y() + (cell.height() - size.height()) / 2, size.width(), size.height());
+        if (place == m_place)
+            return;
+        m_field->update(m_place);
+        m_place = place;
+        m_field->update(m_place);
+        askIfTooLong();
     }
 
     QString text() const { return m_text; }
@@ -168,15 +230,30 @@ public:
             return;
         m_text = text;
         m_laidOut.reset();
-        update();
+        m_field->update(m_place);
         askIfTooLong();
     }
     void setPlaceholder(const QString &placeholder)
     {
         m_placeholder = placeholder;
         m_laidOut.reset();
-        update();
+        m_field->update(m_place);
     }
+    QFont font() const { return m_font; }
+    void setFont(const QFont &font)
+    {
+        if (font == m_font)
+            return;
+        m_font = font;
+        m_laidOut.reset();
+        m_hints.reset();
+        invalidate();
+        m_field->m_row->invalidate();
+        m_field->update(m_place);
+        askIfTooLong();
+    }
+    // The text's colour, when set apart from the field's.
+    std::optional<QColor> textColor;
     bool readOnly = false;
 
     void prepare() const
@@ -203,64 +280,34 @@ public:
             return true;
         if (!isOneLine(m_text))
             return false;
-        // Before its first layout the width is not known yet: its resize asks again.
-        if (!testAttribute(Qt::WA_Resized))
+        // Before its first layout the width is not known yet: its placing asks again.
+        if (!m_place.isValid())
             return true;
         if (m_line)
             return qRound(laidOut().line.naturalTextWidth()) + 1 <= lineRect().width();
         // The cursor's room too: the editor wraps a little before the end.
-        return fontMetrics().horizontalAdvance(m_text) <= width() - 2 * kDocumentMargin - 4;
+        return QFontMetrics(m_font).horizontalAdvance(m_text) <= m_place.width() - 2 * kDocumentMargin - 4;
     }
 
-    QSize sizeHint() const override { return m_line ? lineHints(font()).first : QWidget::sizeHint(); }
-    QSize minimumSizeHint() const override
+    QPalette palette() const
     {
-        return m_line ? lineHints(font()).second : QWidget::minimumSizeHint();
+        QPalette colours = m_field->palette();
+        if (textColor)
+            colours.setColor(QPalette::Text, *textColor);
+        return colours;
     }
 
-protected:
-    void changeEvent(QEvent *event) override
+    void paint(QPainter &painter) const
     {
-        QWidget::changeEvent(event);
-        if (event->type() == QEvent::FontChange) {
-            m_laidOut.reset();
-            if (m_line)
-                updateGeometry();
-            else
-                fitHeight();
-            askIfTooLong();
-        }
-    }
-    void resizeEvent(QResizeEvent *event) override
-    {
-        QWidget::resizeEvent(event);
-        askIfTooLong();
-    }
-    void focusInEvent(QFocusEvent *event) override
-    {
-        if (needed)
-            needed(event->reason());
-    }
-    // The focus came first, with the press: the caret goes where it fell.
-    void mousePressEvent(QMouseEvent *event) override
-    {
-        QWidget *editor = made ? made.data() : (needed ? needed(Qt::MouseFocusReason) : nullptr);
-        // Both hold the same place.
-        const QPoint at = event->position().toPoint();
-        if (auto *line = qobject_cast<QLineEdit *>(editor))
-            line->setCursorPosition(line->cursorPositionAt(at));
-        else if (auto *area = qobject_cast<FormTextEdit *>(editor))
-            area->setTextCursor(area->cursorForPosition(area->viewport()->mapFrom(area, at)));
-        else
-            event->ignore();
-    }
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
+        painter.save();
+        painter.translate(m_place.topLeft());
+        painter.setClipRect(QRect(QPoint(0, 0), m_place.size()));
+        painter.setFont(m_font);
         if (m_line)
             paintLine(painter);
         else
             paintArea(painter);
+        painter.restore();
     }
 
 private:
@@ -275,11 +322,18 @@ private:
         QTextLine hintLine;
     };
 
+    const ValueHints &hints() const
+    {
+        if (!m_hints)
+            m_hints = valueHints(m_line, m_font);
+        return *m_hints;
+    }
+
     // The editor's line box: the font's height, or more for glyphs the
     // font lacks (a Latin-1 text is the font's own).
     int lineBoxHeight(const QString &shown) const
     {
-        const QFontMetrics metrics = fontMetrics();
+        const QFontMetrics metrics(m_font);
         const bool latin1 = std::all_of(shown.cbegin(), shown.cend(), [](QChar c) { return c.unicode() < 0x100; });
         return latin1 ? metrics.height() : qMax(metrics.boundingRect(shown).height(), metrics.height());
     }
@@ -291,10 +345,10 @@ private:
         if (!m_laidOut) {
             m_laidOut = std::make_unique<LaidOut>();
             const QString &shown = m_text.isEmpty() ? m_placeholder : m_text;
-            m_laidOut->layout.setFont(font());
+            m_laidOut->layout.setFont(m_font);
             m_laidOut->layout.setText(m_text);
             QTextOption option = m_laidOut->layout.textOption();
-            option.setTextDirection(layoutDirection());
+            option.setTextDirection(m_field->layoutDirection());
             option.setFlags(QTextOption::IncludeTrailingSpaces);
             m_laidOut->layout.setTextOption(option);
             m_laidOut->layout.beginLayout();
@@ -311,8 +365,8 @@ private:
         const LaidOut &laid = laidOut();
         if (laid.hintWidth != width) {
             m_laidOut->hintWidth = width;
-            m_laidOut->hint.setFont(font());
-            m_laidOut->hint.setText(fontMetrics().elidedText(m_placeholder, Qt::ElideRight, width));
+            m_laidOut->hint.setFont(m_font);
+            m_laidOut->hint.setText(QFontMetrics(m_font).elidedText(m_placeholder, Qt::ElideRight, width));
             m_laidOut->hint.beginLayout();
             m_laidOut->hintLine = m_laidOut->hint.createLine();
             m_laidOut->hintLine.setLineWidth(width);
@@ -321,9 +375,10 @@ private:
         return laid;
     }
 
+    // In the value's own coordinates.
     QRect lineRect() const
     {
-        const QRect inside = rect().marginsRemoved(QMargins(kLineBlank, 0, 0, 0));
+        const QRect inside = QRect(QPoint(0, 0), m_place.size()).marginsRemoved(QMargins(kLineBlank, 0, 0, 0));
         const int height = laidOut().height;
         return QRect(inside.x() + kLineMargin, inside.y() + (inside.height() - height + 1) / 2,
                      inside.width() - 2 * kLineMargin, height);
@@ -332,31 +387,34 @@ private:
     void paintLine(QPainter &painter) const
     {
         QStyleOptionFrame panel;
-        panel.initFrom(this);
+        panel.initFrom(m_field);
+        panel.rect = QRect(QPoint(0, 0), m_place.size());
+        panel.palette = palette();
         panel.lineWidth = 0;
         panel.midLineWidth = 0;
         panel.state |= QStyle::State_Sunken;
+        // The editor's own focus, not the field's.
+        panel.state &= ~(QStyle::State_HasFocus | QStyle::State_MouseOver);
         if (readOnly)
             panel.state |= QStyle::State_ReadOnly;
         panel.features = QStyleOptionFrame::None;
-        style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
-        painter.setClipRect(rect().marginsRemoved(QMargins(kLineBlank, 0, 0, 0)));
+        m_field->style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, nullptr);
+        painter.setClipRect(panel.rect.marginsRemoved(QMargins(kLineBlank, 0, 0, 0)), Qt::IntersectClip);
         const QRect line = lineRect();
-        const QPalette colours = palette();
         if (m_text.isEmpty()) {
             if (m_placeholder.isEmpty())
                 return;
-            painter.setPen(colours.placeholderText().color());
+            painter.setPen(panel.palette.placeholderText().color());
             // Centred in the line box as a painter's text is.
             const LaidOut &hint = laidOutHint(line.width());
             const qreal height = hint.hintLine.ascent() + hint.hintLine.descent();
             hint.hint.draw(&painter, QPointF(line.x(), line.y() + (line.height() - height) / 2));
             return;
         }
-        painter.setPen(colours.text().color());
+        painter.setPen(panel.palette.text().color());
         const LaidOut &text = laidOut();
         // The baseline stays where the font puts it, whatever other scripts add.
-        const int lift = qRound(text.line.ascent()) - fontMetrics().ascent();
+        const int lift = qRound(text.line.ascent()) - QFontMetrics(m_font).ascent();
         text.layout.draw(&painter, line.topLeft() - QPoint(0, lift));
     }
 
@@ -366,33 +424,38 @@ private:
         if (empty && m_placeholder.isEmpty())
             return;
         painter.setPen(palette().color(empty ? QPalette::PlaceholderText : QPalette::Text));
-        const QFontMetrics metrics = fontMetrics();
-        const QRect line(kDocumentMargin, kDocumentMargin, width() - 2 * kDocumentMargin, metrics.height());
+        const QFontMetrics metrics(m_font);
+        const QRect line(kDocumentMargin, kDocumentMargin, m_place.width() - 2 * kDocumentMargin, metrics.height());
         const QString shown = empty ? metrics.elidedText(m_placeholder, Qt::ElideRight, line.width()) : m_text;
         painter.drawText(line, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, shown);
     }
 
-    void fitHeight() { setFixedHeight(FormTextEdit::heightFor(font(), 1)); }
-
-    // Laid out again while its parent is: the editor comes after that pass.
+    // Asked again once the row is laid out: the editor comes after that pass.
     void askIfTooLong()
     {
         if (fits() || m_asked)
             return;
         m_asked = true;
+        QPointer<FormFieldWidget> field = m_field;
         QMetaObject::invokeMethod(
-            this,
-            [this] {
-                if (needed && !fits())
-                    needed(std::nullopt);
-                m_asked = false;
+            m_field,
+            [field] {
+                if (!field || !field->m_value)
+                    return;
+                field->m_value->m_asked = false;
+                if (!field->m_value->fits())
+                    field->makeEditor(std::nullopt);
             },
             Qt::QueuedConnection);
     }
 
+    FormFieldWidget *const m_field;
     const bool m_line;
+    QFont m_font;
     QString m_text;
     QString m_placeholder;
+    QRect m_place;
+    mutable std::optional<ValueHints> m_hints;
     mutable std::unique_ptr<LaidOut> m_laidOut;
     bool m_asked = false;
 };
@@ -415,24 +478,22 @@ FormFieldWidget::FormFieldWidget(const QString &caption, Kind kind, QWidget *par
     m_row->setSpacing(2);
     QFont valueFont = font();
     valueFont.setPixelSize(14);
-    m_standIn = new ValueStandIn(valueFont, kind == Kind::Line);
-    m_standIn->setPlaceholder(caption);
-    m_standIn->needed = [this](std::optional<Qt::FocusReason> focus) { return makeEditor(focus); };
-    if (kind == Kind::Line)
-        m_standIn->setMinimumHeight(kLineMinimumHeight);
-    m_standIn->installEventFilter(this);
-    m_row->addWidget(m_standIn, 1);
-    m_standIn->setAccessibleName(caption);
+    m_value = new ValueItem(this, valueFont, kind == Kind::Line);
+    m_value->setPlaceholder(caption);
+    m_row->addItem(m_value);
+    m_row->setStretch(0, 1);
+    // The field takes the focus for its editor, made then.
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);
+    setValueAccessibleName(caption);
     placeRow();
 }
 
-QWidget *FormFieldWidget::valueWidget() const
+FormFieldWidget::~FormFieldWidget() = default;
+
+QWidget *FormFieldWidget::madeEditor() const
 {
-    if (m_line)
-        return m_line;
-    if (m_area)
-        return m_area;
-    return m_standIn;
+    return m_line ? static_cast<QWidget *>(m_line) : static_cast<QWidget *>(m_area);
 }
 
 QLineEdit *FormFieldWidget::lineEdit() const
@@ -457,53 +518,114 @@ QWidget *FormFieldWidget::editor() const
 
 QWidget *FormFieldWidget::makeEditor(std::optional<Qt::FocusReason> focus)
 {
-    if (!m_standIn)
-        return valueWidget();
-    ValueStandIn *standIn = std::exchange(m_standIn, nullptr);
+    if (!m_value)
+        return madeEditor();
+    const std::unique_ptr<ValueItem> value(std::exchange(m_value, nullptr));
     QWidget *editor = nullptr;
+    // Made in place: a widget given its parent later takes its parent's
+    // palette and font again, and so do its own children.
     if (m_kind == Kind::Line) {
-        m_line = new QLineEdit;
+        m_line = new QLineEdit(this);
         shapeLine(*m_line);
         m_line->setPlaceholderText(m_hint);
         m_line->setMinimumHeight(kLineMinimumHeight);
         m_line->setReadOnly(m_readOnly);
-        m_line->setText(standIn->text());
+        m_line->setText(value->text());
         connect(m_line, &QLineEdit::textEdited, this, &FormFieldWidget::edited);
         connect(m_line, &QLineEdit::textChanged, this, &FormFieldWidget::textChanged);
         editor = m_line;
     } else {
-        m_area = new FormTextEdit;
+        m_area = new FormTextEdit(this);
         m_area->setPlaceholderText(m_hint);
         m_area->setReadOnly(m_readOnly);
-        m_area->setText(standIn->text());
+        m_area->setText(value->text());
         connect(m_area, &FormTextEdit::edited, this, &FormFieldWidget::edited);
         connect(m_area, &QPlainTextEdit::textChanged, this, [this] { emit textChanged(m_area->text()); });
         m_area->viewport()->installEventFilter(this);
         editor = m_area;
     }
-    editor->setFont(standIn->font());
-    if (standIn->testAttribute(Qt::WA_SetPalette))
-        editor->setPalette(standIn->palette());
+    editor->setFont(value->font());
+    if (value->textColor)
+        editor->setPalette(value->palette());
     editor->setInputMethodHints(m_inputHints);
-    editor->setAccessibleName(standIn->accessibleName());
+    editor->setAccessibleName(m_valueName);
     editor->installEventFilter(this);
     // Before the focus, which a suggestion box may answer.
     for (const auto &ready : std::exchange(m_whenLineEditMade, {}))
         ready(m_line);
 
-    m_row->replaceWidget(standIn, editor);
-    editor->setGeometry(standIn->geometry());
-    // Its place in the keyboard's order is the stand-in's.
-    QWidget::setTabOrder(standIn, editor);
-    editor->setVisible(!standIn->isHidden());
+    const int at = m_row->indexOf(value.get());
+    m_row->takeAt(at);
+    m_row->insertWidget(at, editor, 1);
+    editor->setGeometry(value->geometry());
+    // The editor takes the field's place in the keyboard's order.
+    QWidget::setTabOrder(this, editor);
+    setFocusPolicy(Qt::NoFocus);
+    setMouseTracking(false);
+    unsetCursor();
+    editor->show();
     if (focus)
         editor->setFocus(*focus);
-    // Kept, hidden: it may be in one of its own handlers, and the release of
-    // the press that made the editor may still come to it.
-    standIn->needed = nullptr;
-    standIn->made = editor;
-    standIn->hide();
+    update(value->geometry());
     return editor;
+}
+
+void FormFieldWidget::setValueAccessibleName(const QString &name)
+{
+    m_valueName = name;
+    if (QWidget *editor = madeEditor())
+        editor->setAccessibleName(name);
+    else
+        setAccessibleName(name);
+}
+
+// The field's focus is its editor's.
+void FormFieldWidget::focusInEvent(QFocusEvent *event)
+{
+    if (m_value)
+        makeEditor(event->reason());
+    else if (QWidget *editor = madeEditor())
+        editor->setFocus(event->reason());
+}
+
+// The focus came first, with the press, and made the editor: the caret
+// goes where the press fell.
+void FormFieldWidget::mousePressEvent(QMouseEvent *event)
+{
+    const QPoint at = event->position().toPoint();
+    if (m_value && m_value->geometry().contains(at))
+        makeEditor(Qt::MouseFocusReason);
+    QWidget *editor = m_value ? nullptr : madeEditor();
+    if (!editor || !editor->geometry().contains(at)) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    m_pressedValue = event->button() == Qt::LeftButton;
+    const QPoint inEditor = editor->mapFrom(this, at);
+    if (m_line)
+        m_line->setCursorPosition(m_line->cursorPositionAt(inEditor));
+    else
+        m_area->setTextCursor(m_area->cursorForPosition(m_area->viewport()->mapFrom(m_area, inEditor)));
+}
+
+// The release of the press that made the editor comes here.
+void FormFieldWidget::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (std::exchange(m_pressedValue, false) && isReadOnly() && isEnabled() && event->button() == Qt::LeftButton)
+        emit activated();
+    QWidget::mouseReleaseEvent(event);
+}
+
+void FormFieldWidget::mouseMoveEvent(QMouseEvent *event)
+{
+    // The value's text cursor, as over the editor.
+    if (m_value) {
+        if (m_value->geometry().contains(event->position().toPoint()))
+            setCursor(Qt::IBeamCursor);
+        else
+            unsetCursor();
+    }
+    QWidget::mouseMoveEvent(event);
 }
 
 void FormFieldWidget::whenLineEditMade(std::function<void(QLineEdit *)> ready)
@@ -525,15 +647,15 @@ void FormFieldWidget::setValueInputHints(Qt::InputMethodHints hints)
 
 void FormFieldWidget::prepareText()
 {
-    if (m_standIn)
-        m_standIn->prepare();
+    if (m_value)
+        m_value->prepare();
 }
 
 QString FormFieldWidget::text() const
 {
     if (m_line)
         return m_line->text();
-    return m_area ? m_area->text() : m_standIn->text();
+    return m_area ? m_area->text() : m_value->text();
 }
 
 void FormFieldWidget::setText(const QString &text)
@@ -543,9 +665,9 @@ void FormFieldWidget::setText(const QString &text)
             m_line->setText(text);
     } else if (m_area) {
         m_area->setText(text);
-    } else if (ValueStandIn::isOneLine(text)) {
-        if (text != m_standIn->text()) {
-            m_standIn->setText(text);
+    } else if (ValueItem::isOneLine(text)) {
+        if (text != m_value->text()) {
+            m_value->setText(text);
             emit textChanged(text);
         }
     } else if (m_kind == Kind::Line) {
@@ -562,13 +684,13 @@ void FormFieldWidget::setLabel(const QString &label)
     if (label == m_label)
         return;
     m_label = label;
-    valueWidget()->setAccessibleName(label.isEmpty() ? m_hint : label);
+    setValueAccessibleName(label.isEmpty() ? m_hint : label);
     placeRow();
 }
 
 void FormFieldWidget::setValueName(const QString &name)
 {
-    valueWidget()->setAccessibleName(name);
+    setValueAccessibleName(name);
 }
 
 void FormFieldWidget::setHint(const QString &hint)
@@ -579,14 +701,14 @@ void FormFieldWidget::setHint(const QString &hint)
     else if (m_area)
         m_area->setPlaceholderText(hint);
     else
-        m_standIn->setPlaceholder(hint);
+        m_value->setPlaceholder(hint);
     if (m_label.isEmpty())
-        valueWidget()->setAccessibleName(hint);
+        setValueAccessibleName(hint);
 }
 
 void FormFieldWidget::addLeading(QWidget *widget)
 {
-    m_row->insertWidget(m_row->indexOf(valueWidget()), widget, 0, Qt::AlignVCenter);
+    m_row->insertWidget(valueIndex(), widget, 0, Qt::AlignVCenter);
 }
 
 void FormFieldWidget::addTrailing(QWidget *widget)
@@ -645,7 +767,7 @@ private:
 int FormFieldWidget::addLeadingIcon(const QPixmap &pixmap)
 {
     auto *item = new IconItem(pixmap);
-    m_row->insertItem(m_row->indexOf(valueWidget()), item);
+    m_row->insertItem(valueIndex(), item);
     m_icons.append(item);
     return int(m_icons.size()) - 1;
 }
@@ -691,8 +813,10 @@ void FormFieldWidget::setReadOnly(bool readOnly)
         m_line->setReadOnly(readOnly);
     else if (m_area)
         m_area->setReadOnly(readOnly);
-    else
-        m_standIn->readOnly = readOnly;
+    else {
+        m_value->readOnly = readOnly;
+        update(m_value->geometry());
+    }
 }
 
 bool FormFieldWidget::isReadOnly() const
@@ -702,23 +826,45 @@ bool FormFieldWidget::isReadOnly() const
     return m_area ? m_area->isReadOnly() : m_readOnly;
 }
 
+QRect FormFieldWidget::valueRect() const
+{
+    return m_value ? m_value->geometry() : madeEditor()->geometry();
+}
+
+int FormFieldWidget::valueIndex() const
+{
+    return m_value ? m_row->indexOf(m_value) : m_row->indexOf(madeEditor());
+}
+
 void FormFieldWidget::setTextPixelSize(int pixels)
 {
-    QWidget *value = valueWidget();
-    QFont valueFont = value->font();
+    if (QWidget *editor = madeEditor()) {
+        QFont valueFont = editor->font();
+        valueFont.setPixelSize(pixels);
+        editor->setFont(valueFont);
+        return;
+    }
+    QFont valueFont = m_value->font();
     valueFont.setPixelSize(pixels);
-    value->setFont(valueFont);
+    m_value->setFont(valueFont);
 }
 
 void FormFieldWidget::setValueLook(const QColor &color, bool italic)
 {
-    QWidget *value = valueWidget();
-    QPalette palette = value->palette();
-    palette.setColor(QPalette::Text, color);
-    value->setPalette(palette);
-    QFont valueFont = value->font();
+    if (QWidget *editor = madeEditor()) {
+        QPalette palette = editor->palette();
+        palette.setColor(QPalette::Text, color);
+        editor->setPalette(palette);
+        QFont valueFont = editor->font();
+        valueFont.setItalic(italic);
+        editor->setFont(valueFont);
+        return;
+    }
+    m_value->textColor = color;
+    QFont valueFont = m_value->font();
     valueFont.setItalic(italic);
-    value->setFont(valueFont);
+    m_value->setFont(valueFont);
+    update(m_value->geometry());
 }
 
 bool FormFieldWidget::validate()
@@ -820,9 +966,14 @@ void FormFieldWidget::paintEvent(QPaintEvent *event)
                 painter.drawPixmap(icon->place().topLeft(), icon->pixmapFor(ratio));
         }
     };
+    const auto paintValue = [&] {
+        if (m_value && event->rect().intersects(m_value->geometry()))
+            m_value->paint(painter);
+    };
     if (box.adjusted(4, 4, -4, -4).contains(event->rect())) {
         painter.fillRect(event->rect(), Qt::white);
         paintIcons();
+        paintValue();
         return;
     }
     // Straight sides with cut corners, filled rather than stroked: a stroked
@@ -843,6 +994,7 @@ void FormFieldWidget::paintEvent(QPaintEvent *event)
     }
 
     paintIcons();
+    paintValue();
 
     const QFont small = smallFont();
     painter.setFont(small);
@@ -861,8 +1013,7 @@ bool FormFieldWidget::eventFilter(QObject *watched, QEvent *event)
     switch (event->type()) {
     case QEvent::FocusIn:
     case QEvent::FocusOut: {
-        // The stand-in's focus is the editor's, made then and told then.
-        if (watched != valueWidget() || watched == m_standIn)
+        if (watched != madeEditor())
             break;
         // A window that loses its activation takes the focus back with it:
         // the field was not left.
@@ -874,7 +1025,6 @@ bool FormFieldWidget::eventFilter(QObject *watched, QEvent *event)
         break;
     }
     case QEvent::MouseButtonRelease:
-        // The press that made the editor may leave its release to the stand-in.
         if (isReadOnly() && isEnabled() && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
             emit activated();
         break;

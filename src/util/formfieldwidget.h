@@ -11,7 +11,6 @@
 
 class QHBoxLayout;
 class QLineEdit;
-class ValueStandIn;
 
 // A text area that grows with its text, without a line limit.
 class FormTextEdit : public QPlainTextEdit
@@ -59,6 +58,7 @@ public:
     using Check = std::function<QString(const QString &text)>;
 
     explicit FormFieldWidget(const QString &caption, Kind kind = Kind::Line, QWidget *parent = nullptr);
+    ~FormFieldWidget() override;
 
     QString text() const;
     // Written by the program: no edited().
@@ -70,6 +70,8 @@ public:
     QWidget *editor() const;
     // Whether the editor is made.
     bool hasEditor() const { return m_line || m_area; }
+    // Where the value stands: its editor's place, made or to be made.
+    QRect valueRect() const;
     // Runs `ready` with the line editor once it is made, at once if it is:
     // what only typing needs (a suggestion box, Enter) waits for it, and a
     // form's type-ahead fields mostly go untyped.
@@ -128,13 +130,22 @@ signals:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
+    class ValueItem;
     // Room for the label above and the message below.
     void placeRow();
-    // The editor, or what stands in for it.
-    QWidget *valueWidget() const;
+    // The editor once made, else null.
+    QWidget *madeEditor() const;
     QWidget *makeEditor(std::optional<Qt::FocusReason> focus);
+    // The value's name: the editor's, or the field's until it is made.
+    void setValueAccessibleName(const QString &name);
+    // Where the value stands in the row.
+    int valueIndex() const;
     QFont smallFont() const;
     int labelHeight() const;
     int errorHeight() const;
@@ -160,7 +171,10 @@ private:
     QHBoxLayout *m_row;
     QLineEdit *m_line = nullptr;
     FormTextEdit *m_area = nullptr;
-    ValueStandIn *m_standIn = nullptr;
+    // Until the editor is made; the row owns it.
+    ValueItem *m_value = nullptr;
+    QString m_valueName;
+    bool m_pressedValue = false;
     Kind m_kind;
     bool m_readOnly = false;
     Qt::InputMethodHints m_inputHints;

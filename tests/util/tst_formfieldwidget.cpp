@@ -193,7 +193,7 @@ private slots:
         settle(field);
         QVERIFY(!field->hasEditor());
         const QSize hint = field->sizeHint();
-        const QRect value = field->childAt(field->width() / 2, field->height() / 2)->geometry();
+        const QRect value = field->valueRect();
         const QImage before = field->grab().toImage();
 
         QVERIFY(field->lineEdit());
@@ -223,8 +223,8 @@ private slots:
         QCOMPARE(changed.count(), 1);
         QCOMPARE(changed.last().at(0).toString(), QStringLiteral("Caniche"));
 
-        QWidget *value = field->childAt(field->width() / 2, field->height() / 2);
-        QTest::mouseClick(value, Qt::LeftButton, {}, QPoint(10, value->height() / 2));
+        const QRect value = field->valueRect();
+        QTest::mouseClick(field, Qt::LeftButton, {}, value.topLeft() + QPoint(10, value.height() / 2));
         QCOMPARE(focusedWhenReady, QList<bool>{false});
         QCOMPARE(QApplication::focusWidget(), field->lineEdit());
         QTest::keyClick(field->lineEdit(), Qt::Key_End);
@@ -261,14 +261,24 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(page));
         settle(name);
         QSignalSpy activated(date, &FormFieldWidget::activated);
-        QWidget *dateValue = date->childAt(date->width() / 2, date->height() / 2);
-        QTest::mouseClick(dateValue, Qt::LeftButton, {}, QPoint(10, dateValue->height() / 2));
+        const QRect dateValue = date->valueRect();
+        QTest::mouseClick(date, Qt::LeftButton, {}, dateValue.topLeft() + QPoint(10, dateValue.height() / 2));
         QCOMPARE(activated.count(), 1);
         QVERIFY(date->hasEditor());
+        // A press on the caption above is none on the value.
+        QTest::mouseClick(date, Qt::LeftButton, {}, QPoint(dateValue.center().x(), 2));
+        QCOMPARE(activated.count(), 1);
 
-        QWidget *nameValue = name->childAt(name->width() / 2, name->height() / 2);
-        const int afterAb = 4 + 2 + nameValue->fontMetrics().horizontalAdvance(QStringLiteral("ab"));
-        QTest::mouseClick(nameValue, Qt::LeftButton, {}, QPoint(afterAb, nameValue->height() / 2));
+        const QRect nameValue = name->valueRect();
+        // The text cursor over the value alone, as over the editor.
+        QTest::mouseMove(name, nameValue.center());
+        QTRY_COMPARE(name->cursor().shape(), Qt::IBeamCursor);
+        QTest::mouseMove(name, QPoint(nameValue.center().x(), 2));
+        QTRY_COMPARE(name->cursor().shape(), Qt::ArrowCursor);
+        QFont valueFont = name->font();
+        valueFont.setPixelSize(14);
+        const int afterAb = 4 + 2 + QFontMetrics(valueFont).horizontalAdvance(QStringLiteral("ab"));
+        QTest::mouseClick(name, Qt::LeftButton, {}, nameValue.topLeft() + QPoint(afterAb, nameValue.height() / 2));
         QCOMPARE(QApplication::focusWidget(), name->lineEdit());
         QCOMPARE(name->lineEdit()->cursorPosition(), 2);
         QTest::keyClicks(name->lineEdit(), QStringLiteral("x"));
@@ -346,10 +356,12 @@ private slots:
         note->setText(QStringLiteral("ab cd"));
         QVERIFY(QTest::qWaitForWindowActive(page));
         settle(note);
-        QWidget *standIn = note->childAt(note->width() / 2, note->height() / 2);
-        QVERIFY(standIn);
-        const int xAfterAb = 4 + standIn->fontMetrics().horizontalAdvance(QStringLiteral("ab"));
-        QTest::mouseClick(standIn, Qt::LeftButton, {}, QPoint(xAfterAb, standIn->height() / 2));
+        const QRect value = note->valueRect();
+        QVERIFY(value.isValid());
+        QFont valueFont = note->font();
+        valueFont.setPixelSize(14);
+        const int xAfterAb = 4 + QFontMetrics(valueFont).horizontalAdvance(QStringLiteral("ab"));
+        QTest::mouseClick(note, Qt::LeftButton, {}, value.topLeft() + QPoint(xAfterAb, value.height() / 2));
         QVERIFY(note->hasEditor());
         QCOMPARE(QApplication::focusWidget(), note->textEdit());
         QCOMPARE(note->textEdit()->textCursor().position(), 2);

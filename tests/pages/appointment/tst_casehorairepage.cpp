@@ -1236,8 +1236,8 @@ private slots:
         for (FormFieldWidget *field : {page->telMaisonController, page->telCellController,
                                        static_cast<FormFieldWidget *>(page->adresseDepController), race})
             QVERIFY2(!field->hasEditor(), qPrintable(field->objectName()));
-        QWidget *value = race->childAt(race->width() / 2, race->height() / 2);
-        QTest::mouseClick(value, Qt::LeftButton, {}, QPoint(10, value->height() / 2));
+        const QRect value = race->valueRect();
+        QTest::mouseClick(race, Qt::LeftButton, {}, value.topLeft() + QPoint(10, value.height() / 2));
         QCOMPARE(QApplication::focusWidget(), race->lineEdit());
         QTRY_VERIFY(page->raceSuggestionBox()->isShown());
     }
