@@ -349,6 +349,30 @@ private slots:
         QCOMPARE(focus.count(), 2);
     }
 
+    // Shift+Tab reaches fields whose editors are not made yet, in order,
+    // and leaves one whose editor is made for the field before.
+    void fieldsAreReachedBackwards()
+    {
+        auto *column = new QVBoxLayout(page);
+        QList<FormFieldWidget *> fields;
+        for (const QString &caption : {QStringLiteral("Prénom"), QStringLiteral("Nom"), QStringLiteral("Courriel")}) {
+            fields << new FormFieldWidget(caption);
+            column->addWidget(fields.last());
+        }
+        column->addStretch(1);
+        page->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(page));
+        settle(fields.last());
+        fields.at(2)->editor()->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), fields.at(1)->lineEdit());
+        QVERIFY(!fields.at(0)->hasEditor());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), fields.at(0)->lineEdit());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), fields.at(1)->lineEdit());
+    }
+
     // A press puts the caret where it fell.
     void aPressOnANoteTypesWhereItFell()
     {
