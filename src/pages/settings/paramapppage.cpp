@@ -98,8 +98,8 @@ FormFieldWidget *ParamAppPage::buildField(const ParamAppSetting &setting)
     case Input::Password:
         // Never shown in clear, and no button to show it.
         field->lineEdit()->setEchoMode(QLineEdit::Password);
-        field->setValueInputHints(Qt::ImhHiddenText | Qt::ImhSensitiveData
-                                               | Qt::ImhNoPredictiveText | Qt::ImhNoAutoUppercase);
+        field->setValueInputHints(Qt::ImhHiddenText | Qt::ImhSensitiveData | Qt::ImhNoPredictiveText
+                                  | Qt::ImhNoAutoUppercase);
         break;
     case Input::Number:
         field->setValueInputHints(Qt::ImhDigitsOnly);
