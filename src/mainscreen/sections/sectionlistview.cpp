@@ -317,5 +317,12 @@ void SectionListView::updateGeometries()
     if (m_bottomPadding <= 0)
         return;
     const int content = contentsSize().height();
-    verticalScrollBar()->setRange(0, qMax(0, content + m_bottomPadding - viewport()->height()));
+    const int maximum = qMax(0, content + m_bottomPadding - viewport()->height());
+    // When the padding alone makes the list scroll, the list's own layout
+    // hides the bar that this range shows again, each relaying the other out
+    // for ever: the bar then stays.
+    const Qt::ScrollBarPolicy policy = maximum > 0 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded;
+    if (verticalScrollBarPolicy() != policy)
+        setVerticalScrollBarPolicy(policy);
+    verticalScrollBar()->setRange(0, maximum);
 }

@@ -292,6 +292,27 @@ private slots:
         QCOMPARE(view(SectionList::Soins)->bottomPadding(), 0);
     }
 
+    // Rows that fit the list but not with the padding below them: the
+    // padding alone makes the list scroll, and the list settles.
+    void rowsThatFitOnlyWithoutThePadding()
+    {
+        windowSize = QSize(800, 500);
+        openSalon();
+        fake->reply("searchDepense_V1.php", rows("idDepense", 1));
+        show(QStringLiteral("depense"));
+        waitForRows(SectionList::Depense, 1);
+        SectionListView *list = view(SectionList::Depense);
+        const int rowHeight = list->rowRect(0).height();
+        const int fitting = list->viewport()->height() / rowHeight;
+        QVERIFY(fitting * rowHeight + MainSectionsArea::kBottomPadding > list->viewport()->height());
+        fake->reply("searchDepense_V1.php", rows("idDepense", fitting));
+        main->redraw();
+        waitForRows(SectionList::Depense, fitting);
+        QTRY_COMPARE(list->verticalScrollBar()->maximum(),
+                     fitting * rowHeight + MainSectionsArea::kBottomPadding - list->viewport()->height());
+        QVERIFY(list->verticalScrollBar()->isVisible());
+    }
+
     // ---- rows
 
     void rowsOpenTheirPages()
