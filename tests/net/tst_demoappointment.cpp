@@ -90,7 +90,7 @@ private slots:
         QVERIFY(cell);
         QCOMPARE(cell->dateJour, std::optional<QString>(u"2024-03-13"_s));
         QCOMPARE(cell->idToiletteur, demo->salon().groomers.first().idToiletteur);
-        QCOMPARE(cell->codeSoinsExtras, std::optional<QString>(u";G;D;"_s));
+        QCOMPARE(cell->codeSoinsExtras, std::optional<QString>(u";BD;OR;"_s));
 
         open(orEmpty(cell->idCaseHoraire), u"0"_s);
         QTRY_COMPARE(page->soinsExtras.count(), 2);
@@ -103,8 +103,9 @@ private slots:
         QCOMPARE(page->prixAvTxController->text(), orEmpty(cell->prixAvTx));
         QCOMPARE(page->noteRDVController->text(), u"Garder les oreilles longues"_s);
         QVERIFY(!page->courrielController->text().isEmpty());
-        QCOMPARE(page->soinsExtras.listTagSoinsExtra(), (QStringList{u"Coupe de griffes"_s, u"Brossage des dents"_s}));
-        QCOMPARE(page->getSoinsExtraInfoString(), u"G;Coupe de griffes;10.00;15~D;Brossage des dents;12.00;10~"_s);
+        QCOMPARE(page->soinsExtras.listTagSoinsExtra(),
+                 (QStringList{u"Brossage des dents"_s, u"Nettoyage des oreilles"_s}));
+        QCOMPARE(page->getSoinsExtraInfoString(), u"BD;Brossage des dents;12.00;10~OR;Nettoyage des oreilles;10.00;10~"_s);
         QCOMPARE(page->nomToiletteur, orEmpty(cell->prenomToiletteur));
         // The price holds the extras, and "Av Taxes" the price with both taxes.
         QCOMPARE(::calculTaxes(page->prixFinalController->text(), u"0.05"_s, u"0.09975"_s),
@@ -174,7 +175,7 @@ private slots:
 
     void aNewAppointmentWithTheClientInHand()
     {
-        open(u"0"_s, u"0"_s, u"301"_s, u"Rex"_s, u"B"_s);
+        open(u"0"_s, u"0"_s, u"301"_s, u"Rex"_s, u"BS"_s);
         QTRY_COMPARE(page->titreClientController->text(), u" CLIENT TROUVÉ"_s);
         QCOMPARE(page->prenomClientController->text(), u"Julie"_s);
         QCOMPARE(page->courrielController->text(), u"julie.roy@exemple.ca"_s);
@@ -188,7 +189,7 @@ private slots:
         const bool julieWaits = demo->answer(u"getAttenteByIdV1.php"_s, {{u"idAttente"_s, u"901"_s}})
                                     .body.contains("\"idClient\":\"301\"");
         const QString idClient = julieWaits ? u"302"_s : u"301"_s;
-        open(u"0"_s, u"0"_s, idClient, julieWaits ? u"Pistache"_s : u"Rex"_s, julieWaits ? u"BC"_s : u"B"_s);
+        open(u"0"_s, u"0"_s, idClient, julieWaits ? u"Pistache"_s : u"Rex"_s, julieWaits ? u"BC"_s : u"BS"_s);
         QTRY_VERIFY(!page->listCodeSoins.isEmpty());
         QTRY_VERIFY(!page->isLoading);
         QVERIFY(!page->nomRaceController->text().isEmpty());
@@ -207,7 +208,7 @@ private slots:
         QCOMPARE(saved.idClient, std::optional<QString>(idClient));
         QCOMPARE(saved.dateJour, std::optional<QString>(u"2024-03-14"_s));
         QCOMPARE(saved.hreDebut, std::optional<QString>(u"9"_s));
-        QCOMPARE(saved.codeDisplay, std::optional<QString>(julieWaits ? u"BC"_s : u"B"_s));
+        QCOMPARE(saved.codeDisplay, std::optional<QString>(julieWaits ? u"BC"_s : u"BS"_s));
         // The calendar's next load holds it.
         const HttpAnswer week = demo->answer(u"getCaseHoraireByToiletteurV14.php"_s,
                                              {{u"license"_s, demo->salon().licenseKey},

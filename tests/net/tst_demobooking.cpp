@@ -79,7 +79,8 @@ private slots:
     {
         DemoService demo(DemoSalon::sample(kToday));
         const auto services = ask<SoinsInfo>(demo, u"getSoinsByAnimal.php"_s, {{u"idAnimal"_s, u"402"_s}});
-        QCOMPARE(services.size(), 4);
+        // The dogs' services still offered, extras aside.
+        QCOMPARE(services.size(), 3);
         QCOMPARE(orEmpty(services.first().codeSoins), u"BC"_s);
         QCOMPARE(orEmpty(services.first().soinsTempsExtra), u"1.5"_s);
     }

@@ -37,7 +37,7 @@ class TestDemoClients : public WindowTestCase
     // A client of the sample salon with two animals or more.
     QString clientWithTwoAnimals()
     {
-        for (const AnimalClientInfo &c : demo->salon().clients) {
+        for (const ClientInfo &c : demo->salon().clients) {
             if (animals(orEmpty(c.idClient), u"0"_s).size() >= 2)
                 return orEmpty(c.idClient);
         }

@@ -87,12 +87,12 @@ private slots:
         QTRY_VERIFY(depense->receipts()->fileName(1).endsWith(u".png"_s));
         const QString name = depense->receipts()->fileName(1);
 
-        const qsizetype count = demo->sections().depenses.size();
+        const qsizetype count = demo->salon().depenses.size();
         pressSaveIcon(depense);
         QTRY_VERIFY(host->closed());
         QCOMPARE(host->result(), std::optional<QString>(u"saved"_s));
-        QCOMPARE(demo->sections().depenses.size(), count + 1);
-        const DepenseInfo saved = demo->sections().depenses.last();
+        QCOMPARE(demo->salon().depenses.size(), count + 1);
+        const DepenseInfo saved = demo->salon().depenses.last();
         QCOMPARE(orEmpty(saved.montantTotal), u"45.99"_s);
         QCOMPARE(orEmpty(saved.km), km);
         QCOMPARE(orEmpty(saved.image1), name);

@@ -130,13 +130,13 @@ private slots:
         page->onSelectExtraction("Clients d'une ville");
         QVERIFY(page->libreControllers[0]->isVisible());
         QCOMPARE(page->libreControllers[0]->label(), "Ville");
-        page->libreControllers[0]->setText("Montréal");
+        page->libreControllers[0]->setText("Laval");
         page->extractToFile();
         QCOMPARE(written("Clients-dune-ville.csv"),
-                 "NOM;PRÉNOM;ADRESSE\nCôté;Émilie;88, rue Ontario Est, Montréal\n"
-                 "Tremblay;Julie;4321, avenue du Parc, Montréal\n");
+                 "NOM;PRÉNOM;ADRESSE\nBélanger;Geneviève;12, rue des Érables, Laval, QC H7N 2K5\n"
+                 "Morin;Louis;35, rue Principale, Laval, QC H7X 1A1\n");
 
-        page->libreControllers[0]->setText("Montréal' OR '1'='1");
+        page->libreControllers[0]->setText("Laval' OR '1'='1");
         QFile::remove(documentsFile("Clients-dune-ville.csv"));
         page->extractToFile();
         QCOMPARE(ToastView::current()->message(), "Valeur refusée : Ville");

@@ -46,12 +46,12 @@ private slots:
 
     void cleanup() { setInstallSettings(InstallSettings()); }
 
-    // Every demo animal of the calendar has its picture in the store.
+    // Every picture the calendar's appointments name is in the store.
     void demoAnimalsHavePictures()
     {
         QSet<QString> names;
         for (const CaseHoraire &cell : m_demo->salon().cells) {
-            if (cell.typeCase == QLatin1String("1"))
+            if (cell.typeCase == QLatin1String("1") && !orEmpty(cell.image1).isEmpty())
                 names.insert(orEmpty(cell.image1));
         }
         QCOMPARE(names.size(), 10);

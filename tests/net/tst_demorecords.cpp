@@ -27,7 +27,7 @@ class TestDemoRecords : public DemoPageTestCase
 {
     Q_OBJECT
 
-    const DemoRecords &records() const { return demo->records(); }
+    const DemoSalon &records() const { return demo->salon(); }
     WebReply post(const QString &endpoint, const FormFields &fields)
     {
         return postAndWait(endpoint, fields, &webService());

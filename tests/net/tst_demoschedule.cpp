@@ -90,7 +90,7 @@ private slots:
         modele->formField(QStringLiteral("Descriptif de l'horaire"))->setText(QStringLiteral("Fin de semaine"));
         QTest::mouseClick(modele->appBar()->saveIconButton(), Qt::LeftButton);
         QTRY_VERIFY(host->closed());
-        QCOMPARE(demo->sections().modeles.size(), 3);
+        QCOMPARE(demo->salon().modeles.size(), 3);
     }
 
     void aTemplateAppliedOverAWeekThenDeleted()

@@ -66,6 +66,11 @@ private:
         field->lineEdit()->selectAll();
         QTest::keyClicks(field->lineEdit(), text);
     }
+    static int activeClients(const DemoSalon &salon)
+    {
+        return int(std::count_if(salon.clients.cbegin(), salon.clients.cend(),
+                                 [](const ClientInfo &c) { return c.actif == QStringLiteral("1"); }));
+    }
     static QString toast() { return ToastView::current() ? ToastView::current()->message() : QString(); }
     // The record page on top saved: back on the main screen with "sauvegardé".
     void saveAndReturn(RecordPage *page)
@@ -95,15 +100,21 @@ private slots:
         QTest::addColumn<int>("list");
         QTest::addColumn<int>("rows");
         QTest::addColumn<QString>("first");
+        const DemoSalon salon = DemoSalon::sample(QDate::currentDate());
         // The inactive client waits for its box.
-        QTest::newRow("clients") << "client" << int(SectionList::Clients) << 4 << "Tremblay, Julie";
+        QTest::newRow("clients") << "client" << int(SectionList::Clients) << activeClients(salon)
+                                 << "Tremblay, Julie";
         QTest::newRow("breeds") << "race" << int(SectionList::Races) << 15 << "Bichon maltais";
-        QTest::newRow("services") << "soins" << int(SectionList::Soins) << 5 << "Bain et séchage  [BS]";
-        QTest::newRow("waiting list") << "listeAttente" << int(SectionList::Attente) << 3 << "[CC] 02:00 (Émilie)";
+        QTest::newRow("services") << "soins" << int(SectionList::Soins) << 8 << "Bain et séchage  [BS]";
+        QTest::newRow("waiting list") << "listeAttente" << int(SectionList::Attente) << 4 << "[CC] 02:00 (Émilie)";
         QTest::newRow("templates") << "modeleHoraire" << int(SectionList::ModeleHoraire) << 2
                                    << "Semaine régulière  [Émilie]";
         QTest::newRow("expenses") << "depense" << int(SectionList::Depense) << 3 << "Shampoing hypoallergénique";
-        QTest::newRow("receipts") << "recu" << int(SectionList::Recu) << 3 << "Julie Tremblay (Pistache)";
+        // Every appointment paid has its receipt.
+        const int receipts = int(std::count_if(salon.cells.cbegin(), salon.cells.cend(),
+                                               [](const CaseHoraire &c) { return !orEmpty(c.idRecu).isEmpty(); }));
+        QVERIFY(receipts > 20);
+        QTest::newRow("receipts") << "recu" << int(SectionList::Recu) << receipts << "Julie Tremblay (Pistache)";
     }
 
     void eachSectionListsTheDemo()
@@ -120,15 +131,18 @@ private slots:
 
     void searchingNarrowsTheClients()
     {
+        const int active = activeClients(demo->salon());
         show(QStringLiteral("client"));
-        waitForRows(SectionList::Clients, 4);
+        waitForRows(SectionList::Clients, active);
         main->controllerSearchClient->setText(QStringLiteral("côté"));
-        waitForRows(SectionList::Clients, 1);
+        waitForRows(SectionList::Clients, 2);
         QCOMPARE(title(SectionList::Clients, 0), QStringLiteral("Côté, Émilie"));
+        QCOMPARE(title(SectionList::Clients, 1), QStringLiteral("Côté, Marc"));
         main->controllerSearchClient->clear();
-        waitForRows(SectionList::Clients, 4);
+        waitForRows(SectionList::Clients, active);
         main->setAfficherInactifs(true);
-        waitForRows(SectionList::Clients, 5);
+        waitForRows(SectionList::Clients, int(demo->salon().clients.size()));
+        QCOMPARE(active + 1, int(demo->salon().clients.size()));
         saveShot(QStringLiteral("section-client-inactifs"));
     }
 
@@ -137,30 +151,34 @@ private slots:
         show(QStringLiteral("depense"));
         waitForRows(SectionList::Depense, 3);
         main->deleteDepense(QStringLiteral("52"));
-        QTRY_COMPARE(demo->sections().depenses.size(), 2);
+        QTRY_COMPARE(demo->salon().depenses.size(), 2);
         waitForRows(SectionList::Depense, 2);
 
         show(QStringLiteral("listeAttente"));
-        waitForRows(SectionList::Attente, 3);
+        waitForRows(SectionList::Attente, 4);
         main->deleteAttente(QStringLiteral("32"), main->license);
-        waitForRows(SectionList::Attente, 2);
-        QTRY_COMPARE(main->nbListeAttente, 2);
+        waitForRows(SectionList::Attente, 3);
+        QTRY_COMPARE(main->nbListeAttente, 3);
 
+        const int active = activeClients(demo->salon());
+        const qsizetype clients = demo->salon().clients.size();
         show(QStringLiteral("client"));
-        waitForRows(SectionList::Clients, 4);
+        waitForRows(SectionList::Clients, active);
         main->onClickMenuMerge(main->listClient.at(0));
         QVERIFY(main->flushbarMergeClient);
         saveShot(QStringLiteral("section-client-fusion"));
         main->mergeClient(QStringLiteral("101"), QStringLiteral("105"));
         QTRY_VERIFY(!main->flushbarMergeClient);
-        waitForRows(SectionList::Clients, 3);
-        QCOMPARE(demo->sections().clients.size(), 4);
+        waitForRows(SectionList::Clients, active - 1);
+        QCOMPARE(demo->salon().clients.size(), clients - 1);
+        // Her dog is now the one kept's.
+        QCOMPARE(orEmpty(demo->salon().animal(QStringLiteral("205"))->idClient), QStringLiteral("101"));
 
         show(QStringLiteral("soins"));
-        waitForRows(SectionList::Soins, 5);
+        waitForRows(SectionList::Soins, 8);
         main->updateSoinsOrdre(3, 0);
         QTRY_COMPARE(title(SectionList::Soins, 0), QStringLiteral("Coupe de griffes  [GR]"));
-        QTRY_COMPARE(orEmpty(demo->sections().soins.first().idSoins), QStringLiteral("12"));
+        QTRY_COMPARE(orEmpty(demo->salon().soins.first().idSoins), QStringLiteral("12"));
     }
 
     void recordPagesOpenFromTheirListsAndSaveBack()
@@ -175,7 +193,7 @@ private slots:
         QTRY_VERIFY(!race->serviceChoices().isEmpty());
         retype(race->formField(QStringLiteral("Prix")), QStringLiteral("17"));
         saveAndReturn(race);
-        QCOMPARE(orEmpty(demo->records().races.at(6).tarifExtra), QStringLiteral("17"));
+        QCOMPARE(orEmpty(demo->salon().races.at(6).tarifExtra), QStringLiteral("17"));
         waitForRows(SectionList::Races, 15);
 
         // "+": a new breed; left untouched, nothing is saved.
@@ -184,10 +202,10 @@ private slots:
         QCOMPARE(qobject_cast<RacePage *>(top())->formField(QStringLiteral("Race"))->text(), QString());
         QTest::mouseClick(qobject_cast<RecordPage *>(top())->appBar()->backButton(), Qt::LeftButton);
         QTRY_COMPARE(top(), static_cast<Page *>(main.data()));
-        QCOMPARE(demo->records().races.size(), 15);
+        QCOMPARE(demo->salon().races.size(), 15);
 
         show(QStringLiteral("soins"));
-        waitForRows(SectionList::Soins, 5);
+        waitForRows(SectionList::Soins, 8);
         tapRow(SectionList::Soins, 0);
         QTRY_VERIFY(qobject_cast<SoinsPage *>(top()));
         auto *soins = qobject_cast<SoinsPage *>(top());
@@ -205,7 +223,7 @@ private slots:
 
         // The waiting list's "Fiche animal": Pistache, Julie Tremblay's poodle.
         show(QStringLiteral("listeAttente"));
-        waitForRows(SectionList::Attente, 3);
+        waitForRows(SectionList::Attente, 4);
         const auto *attentes = main->sectionLoader()->shownAs<AttenteInfo>(SectionList::Attente);
         QVERIFY(attentes);
         main->onClickMenuAttente(attentes->first(), QStringLiteral("ficheAnimal"));
@@ -215,7 +233,7 @@ private slots:
         QCOMPARE(animal->formField(QStringLiteral("Race"))->text(), QStringLiteral("Caniche nain"));
         retype(animal->formField(QStringLiteral("Nom animal")), QStringLiteral("Pistache II"));
         saveAndReturn(animal);
-        QCOMPARE(orEmpty(demo->records().animaux.at(7).nomAnimal), QStringLiteral("Pistache II"));
+        QCOMPARE(orEmpty(demo->salon().animaux.at(7).nomAnimal), QStringLiteral("Pistache II"));
     }
 };
 

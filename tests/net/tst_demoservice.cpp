@@ -66,7 +66,7 @@ private slots:
         // The section lists' deletions and merge have handlers of their own
         // (tst_demosections); these are served by the rule for writes.
         QTest::newRow("delete") << "deleteAnimal.php";
-        QTest::newRow("merge") << "mergeAnimal.php";
+        QTest::newRow("merge") << "mergeRace.php";
     }
 
     // A status or border posted by the messages shows at the next load of
@@ -187,7 +187,7 @@ private slots:
         QCOMPARE(main->heureFinJour, 18.0);
         QTRY_COMPARE(main->listIdToiletteurPension.size(), demo.salon().pensionGroomers.size());
         QTRY_VERIFY(!main->listStatut.isEmpty());
-        QTRY_COMPARE(main->nbListeAttente, 3);
+        QTRY_COMPARE(main->nbListeAttente, int(demo.salon().attentes.size()));
         QTRY_COMPARE(main->latestVersion, QStringLiteral("3.2.31"));
         QTRY_COMPARE(main->nbFactureNonPaye, 2);
         QVERIFY(main->refreshTimer());

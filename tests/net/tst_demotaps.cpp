@@ -176,8 +176,8 @@ private slots:
         main->fillListAttenteDialog(QDateTime(QDate::currentDate().addDays(1), QTime(10, 0)));
         QTRY_COMPARE(openLayers<ListCaseHoraireDialog>(window).size(), 1);
         ListCaseHoraireDialog *dialog = openLayers<ListCaseHoraireDialog>(window).first();
-        QCOMPARE(dialog->rows().size(), 4);
-        QCOMPARE(main->nbListeAttente, 3);
+        QCOMPARE(dialog->rows().size(), demo->salon().attentes.size() + 1);
+        QCOMPARE(main->nbListeAttente, int(demo->salon().attentes.size()));
         shot(u"demo-attente"_s);
         dialog->rows().at(1)->click();
         QTRY_VERIFY(window->pageStack()->top() != main);

@@ -50,7 +50,7 @@ class TestDemoWaitingList : public DemoPageTestCase
 private slots:
     void aNewEntryForTheClientFound()
     {
-        const qsizetype before = demo->sections().attentes.size();
+        const qsizetype before = demo->salon().attentes.size();
         open(QStringLiteral("0"), QStringLiteral("0"));
         findGenevieve();
         QCOMPARE(field("prénom")->text(), QStringLiteral("Geneviève"));
@@ -59,11 +59,11 @@ private slots:
         attente->save();
         QTRY_VERIFY(host->closed());
         QCOMPARE(host->result(), std::optional<QString>(QStringLiteral("saved")));
-        QCOMPARE(demo->sections().attentes.size(), before + 1);
-        const AttenteInfo &saved = demo->sections().attentes.last();
-        QCOMPARE(saved.idClient, OptionalText("401"));
+        QCOMPARE(demo->salon().attentes.size(), before + 1);
+        const AttenteInfo &saved = demo->salon().attentes.last();
+        QCOMPARE(saved.idClient, OptionalText("106"));
         QCOMPARE(saved.nomAnimal, OptionalText("Biscuit"));
-        QCOMPARE(saved.idAnimal, OptionalText("2401"));
+        QCOMPARE(saved.idAnimal, OptionalText("206"));
         QCOMPARE(saved.nomRace, OptionalText("Caniche nain"));
 
         // She waits already.
@@ -73,7 +73,7 @@ private slots:
         findGenevieve();
         attente->save();
         QTRY_COMPARE(toast(), QStringLiteral("Client déjà sur la liste d'attente"));
-        QCOMPARE(demo->sections().attentes.size(), before + 1);
+        QCOMPARE(demo->salon().attentes.size(), before + 1);
     }
 
     void aNewClientWithAKnownPhone()

@@ -1,77 +1,15 @@
 #include "demoappointment.h"
 
-#include "model/animalInfo.h"
-#include "model/attenteInfo.h"
-#include "model/clientInfo.h"
-#include "model/raceInfo.h"
-#include "model/soinsExtraInfo.h"
 #include "model/typeCaseInfo.h"
 #include "util/utils.h"
 
-#include <QHash>
 #include <QJsonObject>
 
 #include <algorithm>
-#include <memory>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// What the calendar's cells do not say of the demo clients.
-struct ClientDetails
-{
-    const char *idClient;
-    const char *courriel;
-    const char *adresse;
-    const char *telMaison;
-    const char *notes[4];
-};
-
-const ClientDetails kDetails[] = {
-    {"301", "julie.roy@exemple.ca", "4521, rue Fabre, Montréal, QC H2J 3V6", "5145550301",
-     {"Préfère les rendez-vous du matin", "", "Coupe d'été", ""}},
-    {"302", "marc.cote@exemple.ca", "88, boulevard Taschereau, Longueuil, QC J4K 2V3", "",
-     {"", "Allergique au shampoing à l'avoine", "", "Paie comptant"}},
-    {"303", "noemie.pelletier@exemple.ca", "1200, avenue Laurier Est, Montréal, QC H2J 1H2", "",
-     {"Chien craintif, parler doucement", "", "Tonte courte", ""}},
-    {"304", "louis.morin@exemple.ca", "35, rue Principale, Laval, QC H7X 1A1", "4505550304",
-     {"", "", "", ""}},
-    {"305", "sophie.lavoie@exemple.ca", "610, rue Sherbrooke Ouest, Montréal, QC H3A 1E4", "",
-     {"Arrive souvent en avance", "Cardiaque: séances courtes", "", ""}},
-    {"306", "hugo.fortin@exemple.ca", "17, chemin du Lac, Saint-Sauveur, QC J0R 1R0", "",
-     {"", "", "", ""}},
-    {"307", "camille.gauthier@exemple.ca", "2250, rue Beaubien Est, Montréal, QC H2G 1N2", "",
-     {"", "", "Coupe nounours", ""}},
-};
-
-// Everything the editors' endpoints answer from; the saves change it and
-// the salon's calendar. The breeds are the record pages'.
-struct Book
-{
-    DemoSalon *salon = nullptr;
-    DemoSections *sections = nullptr;
-    const QList<RaceInfo> *races = nullptr;
-    int nextId = 90001;
-    QList<ClientInfo> clients;
-    QHash<QString, QList<SoinsExtraInfo>> extras;
-    QList<AttenteInfo> attentes;
-};
-
-QString value(const DemoService::Fields &fields, const QString &name)
-{
-    for (const auto &f : fields) {
-        if (f.first == name)
-            return f.second;
-    }
-    return {};
-}
-
-template <typename Record>
-HttpAnswer json(const QList<Record> &records)
-{
-    return HttpAnswer::bytes(recordsToJsonUtf8(records), "application/json; charset=utf-8");
-}
 
 template <typename Record>
 QList<Record> having(const QList<Record> &records, OptionalText Record::*member, const QString &wanted)
@@ -82,203 +20,15 @@ QList<Record> having(const QList<Record> &records, OptionalText Record::*member,
     return found;
 }
 
-bool isAppointment(const CaseHoraire &cell)
+bool isNew(const QString &id)
 {
-    return cell.typeCase == u"1"_s && !orEmpty(cell.idClient).isEmpty();
+    return id.isEmpty() || id == u"0"_s;
 }
 
-ClientInfo clientOf(const CaseHoraire &cell)
+// The client's animals, and the row that stands for a new animal last.
+QList<AnimalInfo> animalsWithNewRow(const DemoSalon &salon, const QString &idClient)
 {
-    ClientInfo client = ClientInfo::empty();
-    client.idClient = cell.idClient;
-    client.prenomClient = cell.prenomClient;
-    client.nomClient = cell.nomClient;
-    client.telCell = cell.telCell;
-    client.actif = u"1"_s;
-    client.rappelAutorise = u"1"_s;
-    client.balance = u"0.00"_s;
-    for (const ClientDetails &details : kDetails) {
-        if (cell.idClient != QString::fromUtf8(details.idClient))
-            continue;
-        client.courriel = QString::fromUtf8(details.courriel);
-        client.adresseDep = QString::fromUtf8(details.adresse);
-        client.telMaison = QString::fromUtf8(details.telMaison);
-        client.note = QString::fromUtf8(details.notes[0]);
-        client.note2 = QString::fromUtf8(details.notes[1]);
-        client.note3 = QString::fromUtf8(details.notes[2]);
-        client.note4 = QString::fromUtf8(details.notes[3]);
-    }
-    return client;
-}
-
-// An appointment as the editor loads it: with its client's details.
-void complete(CaseHoraire &cell, const ClientInfo &client)
-{
-    cell.courriel = client.courriel;
-    cell.adresseDep = client.adresseDep;
-    cell.telMaison = client.telMaison;
-    cell.noteClient = client.note;
-    cell.noteClient2 = client.note2;
-    cell.noteClient3 = client.note3;
-    cell.noteClient4 = client.note4;
-    cell.tarifExtra = u"0.00"_s;
-    cell.soinsTempsExtra = u"0"_s;
-}
-
-SoinsExtraInfo extra(const CaseHoraire &cell, const QString &id, const QString &code, const QString &description,
-                     const QString &montant, const QString &minutes)
-{
-    SoinsExtraInfo e;
-    e.idSoinsExtra = id;
-    e.idCaseHoraire = cell.idCaseHoraire;
-    e.codeSoinsExtra = code;
-    e.descSoinsExtra = description;
-    e.montantSoinsExtra = montant;
-    e.dureeSoinsExtra = minutes;
-    return e;
-}
-
-// The first appointment of that groomer on that day (after it when `after`),
-// cancelled ones left out.
-CaseHoraire *firstAppointment(QList<CaseHoraire> &cells, const QString &idToiletteur, const QDate &day, bool after)
-{
-    CaseHoraire *first = nullptr;
-    for (CaseHoraire &cell : cells) {
-        const QDate date = QDate::fromString(orEmpty(cell.dateJour), Qt::ISODate);
-        if (!isAppointment(cell) || cell.idToiletteur != idToiletteur || cell.idStatut == u"99"_s
-            || (after ? date <= day : date != day))
-            continue;
-        const auto key = [](const CaseHoraire &c) {
-            return std::pair(orEmpty(c.dateJour), orEmpty(c.hreDebut).toDouble());
-        };
-        if (!first || key(cell) < key(*first))
-            first = &cell;
-    }
-    return first;
-}
-
-void giveTwoExtras(CaseHoraire &cell, Book &book)
-{
-    const QList<SoinsExtraInfo> extras{
-        extra(cell, u"8101"_s, u"G"_s, u"Coupe de griffes"_s, u"10.00"_s, u"15"_s),
-        extra(cell, u"8102"_s, u"D"_s, u"Brossage des dents"_s, u"12.00"_s, u"10"_s)};
-    book.extras.insert(orEmpty(cell.idCaseHoraire), extras);
-    cell.codeSoinsExtras = u";G;D;"_s;
-    cell.descSoinsExtras = u"Coupe de griffes, Brossage des dents"_s;
-    cell.montantExtras = u"22.00"_s;
-    cell.dureeExtras = u"25"_s;
-    cell.noteRDV = u"Garder les oreilles longues"_s;
-    const double prix = orEmpty(cell.prixFinal).toDouble() + 22;
-    cell.prixFinal = getMoneyFormat(prix);
-    cell.prixAvTx = getMoneyFormat(
-        calculatePrixAvTx(getMoneyFormat(prix), orEmpty(cell.tauxTPS), orEmpty(cell.tauxTVQ)).value_or(prix));
-}
-
-AttenteInfo entryMoving(const CaseHoraire &cell, const ClientInfo &client, const QDate &today)
-{
-    AttenteInfo a = emptyRecord<AttenteInfo>();
-    a.idAttente = u"901"_s;
-    a.idToiletteur = cell.idToiletteur;
-    a.idAnimal = cell.idAnimal;
-    a.idClient = cell.idClient;
-    a.prenomToiletteur = cell.prenomToiletteur;
-    a.dateInscription = today.addDays(-3).toString(Qt::ISODate);
-    a.noteDispo = u"Voudrait un matin plus tôt dans la semaine"_s;
-    a.codeDisplay = cell.codeDisplay;
-    a.codeSoins = cell.codeSoins;
-    a.descSoins = cell.descSoins;
-    a.nomRace = cell.nomFr;
-    a.nomAnimal = cell.nomAnimal;
-    a.prenomClient = cell.prenomClient;
-    a.nomClient = cell.nomClient;
-    a.telMaison = client.telMaison;
-    a.telCell = cell.telCell;
-    a.tel = cell.tel;
-    a.courriel = client.courriel;
-    a.adresse = client.adresseDep;
-    a.tarifEstime = cell.prixFinal;
-    a.tempsEstime = QString::number(orEmpty(cell.hreFin).toDouble() - orEmpty(cell.hreDebut).toDouble());
-    a.noteClient1 = client.note;
-    a.noteClient2 = client.note2;
-    a.noteClient3 = client.note3;
-    a.noteClient4 = client.note4;
-    a.statut = u"1"_s;
-    a.idCase = cell.idCaseHoraire;
-    a.dateJourCase = cell.dateJour;
-    a.hreDebutCase = cell.hreDebut;
-    return a;
-}
-
-std::shared_ptr<Book> prepare(DemoSalon &salon, DemoSections &sections, const QList<RaceInfo> &races)
-{
-    auto book = std::make_shared<Book>();
-    book->salon = &salon;
-    book->sections = &sections;
-    book->races = &races;
-    QHash<QString, ClientInfo> clients;
-    for (QList<CaseHoraire> *cells : {&salon.cells, &salon.pension}) {
-        for (CaseHoraire &cell : *cells) {
-            if (!isAppointment(cell))
-                continue;
-            const QString id = orEmpty(cell.idClient);
-            if (!clients.contains(id)) {
-                clients.insert(id, clientOf(cell));
-                book->clients.append(clients.value(id));
-            }
-            complete(cell, clients.value(id));
-        }
-    }
-    // Each client's animals, as the client search reads them.
-    for (ClientInfo &client : book->clients) {
-        QStringList animaux;
-        for (const CaseHoraire &cell : std::as_const(salon.cells)) {
-            if (cell.idClient == client.idClient && !animaux.contains(orEmpty(cell.nomAnimal)))
-                animaux.append(orEmpty(cell.nomAnimal));
-        }
-        client.animaux = animaux.join(u", "_s);
-    }
-
-    const QDate today = salon.today;
-    const QDate workDay = today.dayOfWeek() == 7   ? today.addDays(1)
-                          : today.dayOfWeek() == 6 ? today.addDays(-1)
-                                                   : today;
-    if (!salon.groomers.isEmpty()) {
-        if (CaseHoraire *cell = firstAppointment(salon.cells, orEmpty(salon.groomers.first().idToiletteur),
-                                                 workDay, false))
-            giveTwoExtras(*cell, *book);
-    }
-    if (salon.groomers.size() > 1) {
-        if (const CaseHoraire *cell = firstAppointment(salon.cells, orEmpty(salon.groomers.at(1).idToiletteur),
-                                                       workDay, true))
-            book->attentes.append(entryMoving(*cell, clients.value(orEmpty(cell->idClient)), today));
-    }
-
-    return book;
-}
-
-// The client's animals as the calendar knows them, and the row that stands
-// for a new animal last.
-QList<AnimalInfo> animalsOf(const Book &book, const QString &idClient)
-{
-    QList<AnimalInfo> animals;
-    QStringList seen;
-    for (const CaseHoraire &cell : std::as_const(book.salon->cells)) {
-        if (cell.idClient != idClient || !isAppointment(cell) || seen.contains(orEmpty(cell.idAnimal)))
-            continue;
-        seen.append(orEmpty(cell.idAnimal));
-        AnimalInfo a = emptyRecord<AnimalInfo>();
-        a.idAnimal = cell.idAnimal;
-        a.idClient = cell.idClient;
-        a.nomAnimal = cell.nomAnimal;
-        a.nomRace = cell.nomFr;
-        a.soinsTempsExtra = cell.soinsTempsExtra.value_or(u"0"_s);
-        a.tarifExtra = cell.tarifExtra.value_or(u"0.00"_s);
-        a.note = cell.noteAnimal.value_or(QString());
-        a.image1 = cell.image1;
-        a.image2 = cell.image2;
-        a.actif = u"1"_s;
-        animals.append(a);
-    }
+    QList<AnimalInfo> animals = salon.animalsOf(idClient);
     AnimalInfo nouvel = emptyRecord<AnimalInfo>();
     nouvel.idAnimal = u"0"_s;
     nouvel.idClient = idClient;
@@ -289,124 +39,168 @@ QList<AnimalInfo> animalsOf(const Book &book, const QString &idClient)
     return animals;
 }
 
-// The day, the hours and the groomer a save gives a cell.
-void placeCell(CaseHoraire &cell, const DemoSalon &salon, const DemoService::Fields &f)
+// The client as the editor posted her: a new one is added.
+QString saveClient(DemoSalon &salon, const DemoFields &f)
 {
-    const QDate day = QDate::fromString(value(f, u"dateJour"_s), Qt::ISODate);
-    cell.dateJour = value(f, u"dateJour"_s);
-    cell.dateJourYear = QString::number(day.year());
-    cell.dateJourMonth = QString::number(day.month());
-    cell.dateJourDay = QString::number(day.day());
-    cell.hreDebut = QString::number(value(f, u"hreDebut"_s).toDouble());
-    cell.hreFin = QString::number(value(f, u"hreFin"_s).toDouble());
-    cell.idToiletteur = value(f, u"idToiletteur"_s);
-    for (const ToiletteurInfo &groomer : salon.groomers) {
-        if (groomer.idToiletteur == cell.idToiletteur) {
-            cell.prenomToiletteur = groomer.prenomToiletteur;
-            cell.nomToiletteur = groomer.nomToiletteur;
-            cell.codeToiletteur = groomer.codeToiletteur;
-        }
+    QString idClient = field(f, u"idClient"_s);
+    ClientInfo *client = salon.client(idClient);
+    if (!client) {
+        salon.clients.append(demoNewClient(isNew(idClient) ? salon.newId() : idClient));
+        client = &salon.clients.last();
     }
+    client->prenomClient = field(f, u"prenomClient"_s);
+    client->nomClient = field(f, u"nomClient"_s);
+    client->telMaison = field(f, u"telMaison"_s);
+    client->telCell = field(f, u"telCell"_s);
+    client->courriel = field(f, u"courriel"_s);
+    client->adresseDep = field(f, u"adresseDep"_s);
+    client->note = field(f, u"noteClient"_s);
+    client->note2 = field(f, u"noteClient2"_s);
+    client->note3 = field(f, u"noteClient3"_s);
+    client->note4 = field(f, u"noteClient4"_s);
+    return orEmpty(client->idClient);
 }
 
-// The appointment written into the calendar: replaced when it exists, added
-// otherwise, with a new client and animal when they are new. The reply's
-// item 1 is the client's waiting-list entry.
-HttpAnswer saveAppointment(Book &book, const DemoService::Fields &f)
+// The animal as the editor posted it: a new one is added to its client.
+QString saveAnimal(DemoSalon &salon, const DemoFields &f, const QString &idClient)
 {
-    DemoSalon &salon = *book.salon;
-    QString id = value(f, u"idCaseHoraire"_s);
-    CaseHoraire *cell = nullptr;
-    for (CaseHoraire &c : salon.cells) {
-        if (c.idCaseHoraire == id && id != u"0"_s)
-            cell = &c;
+    const QString idAnimal = field(f, u"idAnimal"_s);
+    AnimalInfo *animal = salon.animal(idAnimal);
+    if (!animal) {
+        AnimalInfo fresh = AnimalInfo::empty();
+        fresh.idAnimal = isNew(idAnimal) ? salon.newId() : idAnimal;
+        fresh.actif = u"1"_s;
+        fresh.rappelAutorise = u"1"_s;
+        fresh.rappelAEnvoyer = u"0"_s;
+        salon.animaux.append(fresh);
+        animal = &salon.animaux.last();
     }
-    if (!cell) {
-        id = QString::number(book.nextId++);
-        CaseHoraire c = emptyRecord<CaseHoraire>();
-        c.typeCase = u"1"_s;
-        c.idCaseHoraire = id;
-        c.idStatut = u"1"_s;
-        c.couleur = u"#2196F3"_s;
-        salon.cells.append(c);
-        cell = &salon.cells.last();
+    animal->idClient = idClient;
+    animal->nomAnimal = field(f, u"nomAnimal"_s);
+    animal->note = field(f, u"noteAnimal"_s);
+    animal->tarifExtra = field(f, u"tarifExtra"_s);
+    animal->soinsTempsExtra = field(f, u"soinsTempsExtra"_s);
+    animal->toiletteurPref = field(f, u"toiletteurPref"_s);
+    animal->image1 = field(f, u"image1"_s);
+    animal->image2 = field(f, u"image2"_s);
+    if (const RaceInfo *race = salon.race(field(f, u"idRace"_s))) {
+        animal->idRace = race->idRace;
+        animal->nomRace = race->nomRaceFr;
+        animal->idEspece = race->idEspece;
+        animal->nomEspece = race->nomEspece;
+        animal->tarifEstime = race->tarifExtra;
+        animal->tempsEstime = race->tempsExtra;
     }
-    QString idClient = value(f, u"idClient"_s);
-    if (idClient.isEmpty() || idClient == u"0"_s)
-        idClient = QString::number(book.nextId++);
-    QString idAnimal = value(f, u"idAnimal"_s);
-    if (idAnimal.isEmpty() || idAnimal == u"0"_s)
-        idAnimal = QString::number(book.nextId++);
-    placeCell(*cell, salon, f);
-    cell->idClient = idClient;
-    cell->idAnimal = idAnimal;
-    const QStringList copied{u"nomAnimal"_s, u"noteAnimal"_s, u"tarifExtra"_s, u"prenomClient"_s,
-                             u"nomClient"_s,  u"telMaison"_s,  u"telCell"_s,    u"noteClient"_s,
-                             u"noteClient2"_s, u"noteClient3"_s, u"noteClient4"_s, u"courriel"_s,
-                             u"adresseDep"_s, u"noteRDV"_s,    u"prixFinal"_s,  u"prixAvTx"_s,
-                             u"tauxTPS"_s,    u"tauxTVQ"_s,    u"borderColor"_s,
-                             u"image1"_s,     u"image2"_s,     u"soinsTempsExtra"_s};
-    QJsonObject record = cell->toJson();
-    for (const QString &name : copied)
-        record.insert(name, value(f, name));
-    if (auto read = CaseHoraire::fromJson(record))
-        *cell = *read;
-    cell->tel = cell->telCell;
-    for (const RaceInfo &race : std::as_const(*book.races)) {
-        if (race.idRace == value(f, u"idRace"_s))
-            cell->nomFr = race.nomRaceFr;
+    return orEmpty(animal->idAnimal);
+}
+
+// "B;Bain;12.35;15~": code, description, amount and minutes of each extra.
+void saveExtras(DemoSalon &salon, CaseHoraire &cell, const QString &list)
+{
+    QList<SoinsExtraInfo> extras;
+    QStringList codes;
+    QStringList descriptions;
+    double montant = 0;
+    int minutes = 0;
+    for (const QString &item : list.split(u'~', Qt::SkipEmptyParts)) {
+        const QStringList parts = item.split(u';');
+        if (parts.size() < 4)
+            continue;
+        SoinsExtraInfo e;
+        e.idSoinsExtra = salon.newId();
+        e.idCaseHoraire = cell.idCaseHoraire;
+        e.codeSoinsExtra = parts.at(0);
+        e.descSoinsExtra = parts.at(1);
+        e.montantSoinsExtra = parts.at(2);
+        e.dureeSoinsExtra = parts.at(3);
+        extras << e;
+        codes << parts.at(0);
+        descriptions << parts.at(1);
+        montant += strToDouble(parts.at(2)).value_or(0);
+        minutes += parts.at(3).toInt();
     }
-    for (const SoinsInfo &soins : std::as_const(salon.services)) {
-        if (soins.idSoins == value(f, u"idSoins"_s)) {
-            cell->codeSoins = soins.codeSoins;
-            cell->codeDisplay = soins.codeDisplay;
-            cell->descSoins = soins.descSoins;
+    salon.extras.insert(orEmpty(cell.idCaseHoraire), extras);
+    cell.codeSoinsExtras = codes.isEmpty() ? QString() : u";"_s + codes.join(u';') + u";"_s;
+    cell.descSoinsExtras = descriptions.join(u", "_s);
+    cell.montantExtras = extras.isEmpty() ? QString() : getMoneyFormat(montant);
+    cell.dureeExtras = extras.isEmpty() ? QString() : QString::number(minutes);
+}
+
+// The appointment written into the calendar, or into the boarding for a
+// boarding row: replaced when it exists, added otherwise, with its client
+// and animal saved as posted. The reply's item 1 is the client's
+// waiting-list entry.
+HttpAnswer saveAppointment(DemoSalon &salon, const DemoFields &f)
+{
+    const QString idClient = saveClient(salon, f);
+    const QString idAnimal = saveAnimal(salon, f, idClient);
+
+    const QString posted = field(f, u"idCaseHoraire"_s);
+    CaseHoraire cell = emptyRecord<CaseHoraire>();
+    if (const CaseHoraire *existing = isNew(posted) ? nullptr : salon.cell(posted)) {
+        cell = *existing;
+    } else {
+        cell.typeCase = u"1"_s;
+        cell.idCaseHoraire = salon.newId();
+        cell.idStatut = u"1"_s;
+        for (const StatutInfo &s : salon.statuses) {
+            if (s.idStatut == u"1"_s)
+                cell.couleur = s.couleur;
         }
     }
-    // The client as the client search will find it next time.
-    ClientInfo client = clientOf(*cell);
-    client.telMaison = cell->telMaison;
-    client.courriel = cell->courriel;
-    client.adresseDep = cell->adresseDep;
-    client.note = cell->noteClient;
-    client.note2 = cell->noteClient2;
-    client.note3 = cell->noteClient3;
-    client.note4 = cell->noteClient4;
-    client.animaux = cell->nomAnimal;
-    bool known = false;
-    for (ClientInfo &c : book.clients) {
-        if (c.idClient == idClient) {
-            client.animaux = c.animaux;
-            c = client;
-            known = true;
-        }
+    const QString id = orEmpty(cell.idCaseHoraire);
+    const QString idToiletteur = field(f, u"idToiletteur"_s);
+    salon.placeOn(cell, field(f, u"dateJour"_s), field(f, u"hreDebut"_s).toDouble(), field(f, u"hreFin"_s).toDouble(),
+                  idToiletteur);
+    cell.idClient = idClient;
+    cell.idAnimal = idAnimal;
+    QJsonObject record = cell.toJson();
+    for (const char *name : {"noteRDV", "prixFinal", "prixAvTx", "tauxTPS", "tauxTVQ", "borderColor", "tarifExtra",
+                             "soinsTempsExtra", "proprioPresent", "codeDifficulte"})
+        record.insert(QString::fromLatin1(name), field(f, QString::fromLatin1(name)));
+    const std::optional<QString> recu = cell.idRecu;
+    if (auto read = CaseHoraire::fromJson(record)) {
+        cell = *read;
+        cell.idRecu = recu;
     }
-    if (!known)
-        book.clients.append(client);
+    cell.codeDegriffe = field(f, u"codeDeg"_s);
+    if (const SoinsInfo *service = salon.service(field(f, u"idSoins"_s)))
+        cell.codeSoins = service->codeSoins;
+    saveExtras(salon, cell, field(f, u"listSoinsExtra"_s));
+    salon.describe(cell);
+
+    // A stay goes to the boarding timeline, an appointment to the calendar.
+    salon.cells.removeIf([&id](const CaseHoraire &c) { return c.idCaseHoraire == id; });
+    salon.pension.removeIf([&id](const CaseHoraire &c) { return c.idCaseHoraire == id; });
+    (salon.isPension(idToiletteur) ? salon.pension : salon.cells).append(cell);
+    salon.refreshAppointmentsOf(idClient);
 
     QString idAttente = u"0"_s;
-    for (const AttenteInfo &a : std::as_const(book.attentes)) {
-        if (a.idClient == idClient)
-            idAttente = orEmpty(a.idAttente);
-    }
-    for (const AttenteInfo &a : std::as_const(book.sections->attentes)) {
+    for (const AttenteInfo &a : std::as_const(salon.attentes)) {
         if (a.idClient == idClient)
             idAttente = orEmpty(a.idAttente);
     }
     return HttpAnswer::text(u"succes~%1~%2~%3~%4"_s.arg(idAttente, id, idClient, idAnimal));
 }
 
-// The services with their prices, as the editor proposes them.
-QList<SoinsInfo> pricedServices(QList<SoinsInfo> services)
+// The services of the breed's species offered by that groomer, extras and
+// services no longer offered left out.
+QList<SoinsInfo> servicesFor(const DemoSalon &salon, const QString &idRace, const QString &idToiletteur)
 {
-    const QHash<QString, QString> prices{
-        {u"B"_s, u"45.00"_s}, {u"BC"_s, u"60.00"_s}, {u"T"_s, u"75.00"_s}, {u"TC"_s, u"55.00"_s}};
-    for (SoinsInfo &soins : services) {
-        soins.tarifExtra = prices.value(orEmpty(soins.codeDisplay), u"40.00"_s);
-        soins.tarifAbsolu = u"0"_s;
-        soins.tempsAbsolu = u"0"_s;
+    const RaceInfo *race = salon.race(idRace);
+    const ToiletteurInfo *groomer = salon.groomer(idToiletteur);
+    const QString code = groomer ? u"["_s + orEmpty(groomer->codeToiletteur) + u"]"_s : QString();
+    QList<SoinsInfo> found;
+    for (const SoinsInfo &s : salon.soins) {
+        if (s.isExtra == u"1"_s || s.nonUtilise == u"1"_s)
+            continue;
+        if (race && s.idEspece != race->idEspece)
+            continue;
+        if (groomer && !orEmpty(s.toiletteurs).isEmpty() && !orEmpty(s.toiletteurs).contains(code))
+            continue;
+        found << s;
     }
-    return services;
+    return found;
 }
 
 QList<TypeCaseInfo> slotKinds()
@@ -425,29 +219,19 @@ QList<TypeCaseInfo> slotKinds()
 }
 
 // A block or day note written into the calendar.
-HttpAnswer saveSlot(Book &book, const DemoService::Fields &f)
+HttpAnswer saveSlot(DemoSalon &salon, const DemoFields &f)
 {
-    DemoSalon &salon = *book.salon;
-    const QString id = value(f, u"idCaseHoraire"_s);
-    CaseHoraire *cell = nullptr;
-    for (CaseHoraire &c : salon.cells) {
-        if (!id.isEmpty() && id != u"0"_s && c.idCaseHoraire == id)
-            cell = &c;
-    }
+    const QString id = field(f, u"idCaseHoraire"_s);
+    CaseHoraire *cell = isNew(id) ? nullptr : salon.cell(id);
     if (!cell) {
-        CaseHoraire c = emptyRecord<CaseHoraire>();
-        c.idCaseHoraire = QString::number(book.nextId++);
-        c.idStatut = u"1"_s;
-        c.couleur = u"#BDBDBD"_s;
-        c.prixFinal = u"0.00"_s;
-        c.prixAvTx = u"0.00"_s;
-        salon.cells.append(c);
+        salon.cells.append(demoBlankCell(QString(), salon.newId()));
         cell = &salon.cells.last();
     }
-    cell->typeCase = value(f, u"typeCaseHoraire"_s);
-    placeCell(*cell, salon, f);
-    cell->noteRDV = value(f, u"noteRDV"_s);
-    cell->borderColor = value(f, u"borderColor"_s);
+    cell->typeCase = field(f, u"typeCaseHoraire"_s);
+    salon.placeOn(*cell, field(f, u"dateJour"_s), field(f, u"hreDebut"_s).toDouble(), field(f, u"hreFin"_s).toDouble(),
+                  field(f, u"idToiletteur"_s));
+    cell->noteRDV = field(f, u"noteRDV"_s);
+    cell->borderColor = field(f, u"borderColor"_s);
     cell->descFr = QString();
     for (const TypeCaseInfo &kind : slotKinds()) {
         if (kind.idTypeCase == cell->typeCase && cell->typeCase != u"-99"_s)
@@ -458,65 +242,50 @@ HttpAnswer saveSlot(Book &book, const DemoService::Fields &f)
 
 } // namespace
 
-QList<QPair<QString, DemoService::Handler>> demoAppointmentEndpoints(DemoSalon &salon, DemoSections &sections,
-                                                                   const QList<RaceInfo> &races)
+void addAppointmentEndpoints(const DemoAdd &add, DemoSalon &salon)
 {
-    const std::shared_ptr<Book> book = prepare(salon, sections, races);
-    // The waiting list's own deletion, for the entries the sections hold.
-    DemoService::Handler deleteFromSections;
-    for (const auto &[endpoint, handler] : sections.handlers()) {
-        if (endpoint == u"deleteAttente.php"_s)
-            deleteFromSections = handler;
-    }
-    const auto byId = [book](const DemoService::Fields &f) {
-        return json(having(book->salon->cells + book->salon->pension, &CaseHoraire::idCaseHoraire,
-                           value(f, u"idCaseHoraire"_s)));
+    DemoSalon *s = &salon;
+    const DemoHandler byId = [s](const DemoFields &f) {
+        QList<CaseHoraire> found;
+        if (const CaseHoraire *cell = s->cell(field(f, u"idCaseHoraire"_s)))
+            found << *cell;
+        return cellList(found);
     };
-    return {
-        {u"getCaseHoraireByIdV2.php"_s, byId},
-        {u"getCaseHoraireById_V1.php"_s, byId},
-        {u"getAnimalFromClientV2.php"_s,
-         [book](const DemoService::Fields &f) { return json(animalsOf(*book, value(f, u"idClient"_s))); }},
-        {u"getSoinsByRaceToiletteur.php"_s,
-         [book](const DemoService::Fields &) { return json(pricedServices(book->salon->services)); }},
-        {u"updateFicheRDV_V8.php"_s, [book](const DemoService::Fields &f) { return saveAppointment(*book, f); }},
-        {u"deleteAttente.php"_s,
-         [book, deleteFromSections](const DemoService::Fields &f) {
-             const QString id = value(f, u"idAttente"_s);
-             for (qsizetype i = 0; i < book->attentes.size(); ++i) {
-                 if (book->attentes.at(i).idAttente == id) {
-                     book->attentes.removeAt(i);
-                     return HttpAnswer::text(u"succes"_s);
-                 }
-             }
-             return deleteFromSections(f);
-         }},
-        {u"getTypeCaseNA.php"_s, [](const DemoService::Fields &) { return json(slotKinds()); }},
-        {u"updateCaseNA_V5.php"_s, [book](const DemoService::Fields &f) { return saveSlot(*book, f); }},
-        // The editor asks for every client ("search" empty); a search keeps
-        // the clients whose name holds it, accents and case aside.
-        {u"searchClient.php"_s,
-         [book](const DemoService::Fields &f) {
-             const QString search = removeAccent(value(f, u"search"_s)).toLower().trimmed();
-             QList<ClientInfo> found;
-             for (const ClientInfo &client : book->clients) {
-                 const QString name = orEmpty(client.prenomClient) + u' ' + orEmpty(client.nomClient);
-                 if (removeAccent(name).toLower().contains(search))
-                     found.append(client);
-             }
-             return json(found);
-         }},
-        {u"getClientById.php"_s,
-         [book](const DemoService::Fields &f) {
-             return json(having(book->clients, &ClientInfo::idClient, value(f, u"idClient"_s)));
-         }},
-        {u"getAttenteByIdV1.php"_s,
-         [book](const DemoService::Fields &f) {
-             return json(having(book->attentes, &AttenteInfo::idAttente, value(f, u"idAttente"_s)));
-         }},
-        {u"getSoinsExtra.php"_s,
-         [book](const DemoService::Fields &f) {
-             return json(book->extras.value(value(f, u"idCaseHoraire"_s)));
-         }},
-    };
+    add(u"getCaseHoraireByIdV2.php"_s, byId);
+    add(u"getCaseHoraireById_V1.php"_s, byId);
+    add(u"getCaseHoraireByIdV1.php"_s, byId);
+    add(u"getAnimalFromClientV2.php"_s,
+        [s](const DemoFields &f) { return jsonList(animalsWithNewRow(*s, field(f, u"idClient"_s))); });
+    add(u"getSoinsByRaceToiletteur.php"_s, [s](const DemoFields &f) {
+        return jsonList(servicesFor(*s, field(f, u"idRace"_s), field(f, u"idToiletteur"_s)));
+    });
+    add(u"updateFicheRDV_V8.php"_s, [s](const DemoFields &f) { return saveAppointment(*s, f); });
+    add(u"getTypeCaseNA.php"_s, [](const DemoFields &) { return jsonList(slotKinds()); });
+    add(u"updateCaseNA_V5.php"_s, [s](const DemoFields &f) { return saveSlot(*s, f); });
+    // The editor asks for every client ("search" empty); a search keeps the
+    // clients whose name holds it, accents and case aside.
+    add(u"searchClient.php"_s, [s](const DemoFields &f) {
+        const QString search = removeAccent(field(f, u"search"_s)).toLower().trimmed();
+        QList<ClientInfo> found;
+        const QHash<QString, QString> animaux = s->animauxTexts();
+        for (const ClientInfo &client : s->clients) {
+            const QString name = orEmpty(client.prenomClient) + u' ' + orEmpty(client.nomClient);
+            if (removeAccent(name).toLower().contains(search)) {
+                found.append(client);
+                found.last().animaux = animaux.value(orEmpty(client.idClient));
+            }
+        }
+        return jsonList(found);
+    });
+    add(u"getClientById.php"_s, [s](const DemoFields &f) {
+        QList<ClientInfo> found;
+        if (const ClientInfo *client = std::as_const(*s).client(field(f, u"idClient"_s)))
+            found << s->listedClient(*client);
+        return jsonList(found);
+    });
+    add(u"getAttenteByIdV1.php"_s, [s](const DemoFields &f) {
+        return jsonList(having(s->attentes, &AttenteInfo::idAttente, field(f, u"idAttente"_s)));
+    });
+    add(u"getSoinsExtra.php"_s,
+        [s](const DemoFields &f) { return jsonList(s->extras.value(field(f, u"idCaseHoraire"_s))); });
 }

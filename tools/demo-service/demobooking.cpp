@@ -15,18 +15,6 @@ constexpr int kMaxSlots = 12;
 constexpr double kOpening = 8;
 constexpr double kClosing = 17;
 
-SoinsInfo service(const QString &id, const QString &code, const QString &desc, const QString &hours)
-{
-    SoinsInfo s = emptyRecord<SoinsInfo>();
-    s.idSoins = id;
-    s.codeSoins = code;
-    s.codeDisplay = code;
-    s.descSoins = desc;
-    s.soinsTempsExtra = hours;
-    s.nomEspece = u"Chien"_s;
-    return s;
-}
-
 // Every id of a list as the calendar sends them: each followed by ";" (a
 // group) or by "," (the boarding cancellations, which end with "-999").
 QStringList idsOf(const QString &text)
@@ -43,28 +31,24 @@ HttpAnswer caseHoraireByIds(const DemoSalon &salon, const DemoFields &fields)
 {
     QList<CaseHoraire> found;
     for (const QString &id : idsOf(field(fields, u"ids"_s))) {
-        for (const QList<CaseHoraire> *cells : {&salon.cells, &salon.pension}) {
-            const auto it = std::find_if(cells->cbegin(), cells->cend(),
-                                         [&id](const CaseHoraire &c) { return c.idCaseHoraire == id; });
-            if (it != cells->cend()) {
-                found << *it;
-                break;
-            }
-        }
+        if (const CaseHoraire *cell = salon.cell(id))
+            found << *cell;
     }
-    return jsonList(found);
+    return cellList(found);
 }
 
 HttpAnswer searchAnimalClient(const DemoSalon &salon, const DemoFields &fields)
 {
     const QString search = removeAccent(field(fields, u"search"_s)).trimmed().toLower();
     QList<AnimalClientInfo> found;
-    for (const AnimalClientInfo &c : salon.clients) {
+    if (search.isEmpty())
+        return jsonList(found);
+    for (const AnimalClientInfo &c : salon.animalClients()) {
         const QString text = removeAccent(QStringList{orEmpty(c.prenomClient), orEmpty(c.nomClient),
                                                       orEmpty(c.nomAnimal), orEmpty(c.tel)}
                                               .join(u' '))
                                  .toLower();
-        if (!search.isEmpty() && text.contains(search))
+        if (text.contains(search))
             found << c;
     }
     return jsonList(found);
@@ -82,7 +66,7 @@ HttpAnswer history(const DemoSalon &salon, const DemoFields &fields)
         return c.idClient == idClient && c.idAnimal == idAnimal;
     });
     QList<CaseHoraire> found;
-    for (const CaseHoraire &c : salon.cells) {
+    for (const CaseHoraire &c : salon.cells + salon.pension) {
         if (c.typeCase != u"1"_s || c.idClient != idClient)
             continue;
         if (!oneAnimal || (c.idAnimal == idAnimal && orEmpty(c.dateJour) < today))
@@ -91,21 +75,28 @@ HttpAnswer history(const DemoSalon &salon, const DemoFields &fields)
     std::sort(found.begin(), found.end(), [](const CaseHoraire &a, const CaseHoraire &b) {
         return orEmpty(a.dateJour) > orEmpty(b.dateJour);
     });
-    return jsonList(found);
+    return cellList(found);
 }
 
-// The animal's own service first, then the others.
+// The services of the animal's species, its own last one first, then the
+// others; extras and the services no longer offered left out.
 HttpAnswer soinsByAnimal(const DemoSalon &salon, const DemoFields &fields)
 {
     const QString idAnimal = field(fields, u"idAnimal"_s);
+    const AnimalInfo *animal = salon.animal(idAnimal);
     QString code;
+    QString latest;
     for (const CaseHoraire &c : salon.cells) {
-        if (c.idAnimal == idAnimal && c.typeCase == u"1"_s) {
+        if (c.idAnimal == idAnimal && c.typeCase == u"1"_s && orEmpty(c.dateJour) > latest) {
             code = orEmpty(c.codeSoins);
-            break;
+            latest = orEmpty(c.dateJour);
         }
     }
-    QList<SoinsInfo> services = salon.services;
+    QList<SoinsInfo> services;
+    for (const SoinsInfo &s : salon.soins) {
+        if (s.isExtra != u"1"_s && s.nonUtilise != u"1"_s && (!animal || s.idEspece == animal->idEspece))
+            services << s;
+    }
     std::stable_partition(services.begin(), services.end(),
                           [&code](const SoinsInfo &s) { return s.codeSoins == code; });
     return jsonList(services);
@@ -119,13 +110,6 @@ HttpAnswer dispo(const DemoSalon &salon, const DemoFields &fields)
 }
 
 } // namespace
-
-QList<SoinsInfo> demoServices()
-{
-    return {service(u"1"_s, u"B"_s, u"Bain"_s, u"1.0"_s), service(u"2"_s, u"BC"_s, u"Bain et coupe"_s, u"1.5"_s),
-            service(u"3"_s, u"T"_s, u"Toilettage complet"_s, u"2.0"_s),
-            service(u"4"_s, u"TC"_s, u"Taille et coupe"_s, u"1.25"_s)};
-}
 
 QList<CaseHoraire> demoFreeSlots(const DemoSalon &salon, const QString &idToiletteur, const QString &dateDeb,
                                  const QString &dateFin, double hours)
@@ -178,7 +162,7 @@ QList<CaseHoraire> demoFreeSlots(const DemoSalon &salon, const QString &idToilet
     return found;
 }
 
-void addBookingEndpoints(const std::function<void(const QString &, DemoHandler)> &add, const DemoSalon &salon)
+void addBookingEndpoints(const DemoAdd &add, const DemoSalon &salon)
 {
     const DemoSalon *s = &salon;
     add(u"getCaseHoraireByIdsV2.php"_s, [s](const DemoFields &f) { return caseHoraireByIds(*s, f); });

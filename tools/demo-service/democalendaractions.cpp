@@ -9,36 +9,7 @@ namespace {
 struct Week
 {
     DemoSalon *salon = nullptr;
-    // Below the editors' new ids.
-    int nextId = 80001;
 };
-
-QString hours(double h)
-{
-    return QString::number(h);
-}
-
-void placeOn(CaseHoraire &cell, const DemoSalon &salon, const QString &dateJour, double debut, double fin,
-             const QString &idToiletteur)
-{
-    const QDate day = QDate::fromString(dateJour, Qt::ISODate);
-    cell.dateJour = dateJour;
-    cell.dateJourYear = QString::number(day.year());
-    cell.dateJourMonth = QString::number(day.month());
-    cell.dateJourDay = QString::number(day.day());
-    cell.hreDebut = hours(debut);
-    cell.hreFin = hours(fin);
-    cell.idToiletteur = idToiletteur;
-    for (const QList<ToiletteurInfo> *groomers : {&salon.groomers, &salon.pensionGroomers}) {
-        for (const ToiletteurInfo &groomer : *groomers) {
-            if (groomer.idToiletteur == idToiletteur) {
-                cell.prenomToiletteur = groomer.prenomToiletteur;
-                cell.nomToiletteur = groomer.nomToiletteur;
-                cell.codeToiletteur = groomer.codeToiletteur;
-            }
-        }
-    }
-}
 
 // The list holding that id (calendar or boarding) and its position.
 std::pair<QList<CaseHoraire> *, qsizetype> locate(DemoSalon &salon, const QString &id)
@@ -68,11 +39,13 @@ HttpAnswer paste(Week &week, const DemoFields &f, const QString &idField, bool c
             continue;
         CaseHoraire cell = list->at(i);
         const double length = orEmpty(cell.hreFin).toDouble() - orEmpty(cell.hreDebut).toDouble();
-        placeOn(cell, *week.salon, dateJour, debut, debut + length, idToiletteur);
+        week.salon->placeOn(cell, dateJour, debut, debut + length, idToiletteur);
         if (cut) {
             (*list)[i] = cell;
         } else {
-            cell.idCaseHoraire = QString::number(week.nextId++);
+            cell.idCaseHoraire = week.salon->newId();
+            cell.idRecu = std::nullopt;
+            week.salon->extras.insert(orEmpty(cell.idCaseHoraire), week.salon->extras.value(id));
             list->append(cell);
         }
         ++done;
@@ -83,17 +56,11 @@ HttpAnswer paste(Week &week, const DemoFields &f, const QString &idField, bool c
 CaseHoraire &addBlock(Week &week, const QString &typeCase, const QString &dateJour, double debut, double fin,
                       const QString &idToiletteur, const QString &descFr)
 {
-    CaseHoraire cell = emptyRecord<CaseHoraire>();
-    cell.typeCase = typeCase;
-    cell.idCaseHoraire = QString::number(week.nextId++);
-    cell.idStatut = u"1"_s;
-    cell.couleur = u"#BDBDBD"_s;
+    CaseHoraire cell = demoBlankCell(typeCase, week.salon->newId());
     cell.borderColor = QString();
-    cell.prixFinal = u"0.00"_s;
-    cell.prixAvTx = u"0.00"_s;
     cell.descFr = descFr;
     cell.noteRDV = QString();
-    placeOn(cell, *week.salon, dateJour, debut, fin, idToiletteur);
+    week.salon->placeOn(cell, dateJour, debut, fin, idToiletteur);
     week.salon->cells.append(cell);
     return week.salon->cells.last();
 }

@@ -6,27 +6,17 @@
 #include "model/jsonrecord.h"
 #include "util/textfold.h"
 
-#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSet>
 #include <QUrlQuery>
 
-#include <memory>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
 const QString kPlacesPath = u"/maps/api/place/autocomplete/json"_s;
-
-struct ClientBook
-{
-    QHash<QString, ClientInfo> saved;
-    QSet<QString> mergedAway;
-    int nextId = 9001;
-};
 
 ClientInfo clientFromFields(const DemoFields &f, const QString &idClient)
 {
@@ -45,30 +35,9 @@ ClientInfo clientFromFields(const DemoFields &f, const QString &idClient)
     c.note3 = field(f, u"noteClient3"_s);
     c.note4 = field(f, u"noteClient4"_s);
     c.disableWeb = field(f, u"disableWeb"_s);
+    c.rappelAutorise = u"1"_s;
+    c.balance = u"0.00"_s;
     return c;
-}
-
-// Another client already holds one of these numbers.
-bool phoneTaken(const ClientBook &book, const DemoSalon &salon, const ClientInfo &client)
-{
-    const auto clash = [&client](const QString &id, const QString &tel) {
-        return id != client.idClient && !tel.trimmed().isEmpty()
-               && (tel == orEmpty(client.telCell) || tel == orEmpty(client.telMaison));
-    };
-    for (const ClientInfo &other : book.saved) {
-        if (clash(orEmpty(other.idClient), orEmpty(other.telCell)) || clash(orEmpty(other.idClient), orEmpty(other.telMaison)))
-            return true;
-    }
-    for (const AnimalClientInfo &other : salon.clients) {
-        if (!book.saved.contains(orEmpty(other.idClient)) && clash(orEmpty(other.idClient), orEmpty(other.telCell)))
-            return true;
-    }
-    return false;
-}
-
-QList<AnimalInfo> animalsFromReply(const HttpAnswer &answer)
-{
-    return recordsFromJson<AnimalInfo>(QString::fromUtf8(answer.body)).value_or(QList<AnimalInfo>());
 }
 
 const QStringList &quebecAddresses()
@@ -87,73 +56,86 @@ const QStringList &quebecAddresses()
 
 } // namespace
 
-void addClientEndpoints(const std::function<void(const QString &, DemoService::Handler)> &add,
-                        const std::function<DemoService::Handler(const QString &)> &existing,
-                        const DemoSalon &salon)
+void addClientEndpoints(const DemoAdd &add, DemoSalon &salon)
 {
-    auto book = std::make_shared<ClientBook>();
-    const DemoService::Handler salonClient = existing(u"getClientById.php"_s);
-    const DemoService::Handler salonAnimals = existing(u"getAnimalFromClientV2.php"_s);
-
-    add(u"getClientById.php"_s, [book, salonClient](const DemoFields &f) {
-        const QString id = field(f, u"idClient"_s);
-        if (book->saved.contains(id))
-            return jsonList(QList<ClientInfo>{book->saved.value(id)});
-        return salonClient ? salonClient(f) : jsonList(QList<ClientInfo>());
-    });
-    add(u"insertClientV2.php"_s, [book, &salon](const DemoFields &f) {
-        const QString id = QString::number(book->nextId);
-        const ClientInfo client = clientFromFields(f, id);
-        if (phoneTaken(*book, salon, client))
+    DemoSalon *s = &salon;
+    add(u"insertClientV2.php"_s, [s](const DemoFields &f) {
+        const ClientInfo client = clientFromFields(f, QString());
+        if (demoPhoneTaken(*s, client))
             return HttpAnswer::text(u"doublon"_s);
-        ++book->nextId;
-        book->saved.insert(id, client);
-        return HttpAnswer::text(u"succes~"_s + id);
+        ClientInfo added = client;
+        added.idClient = s->newId();
+        s->clients.append(added);
+        return HttpAnswer::text(u"succes~"_s + orEmpty(added.idClient));
     });
-    add(u"updateClientV1.php"_s, [book, &salon](const DemoFields &f) {
+    add(u"updateClientV1.php"_s, [s](const DemoFields &f) {
         const ClientInfo client = clientFromFields(f, field(f, u"idClient"_s));
-        if (orEmpty(client.idClient).isEmpty() || client.idClient == u"0"_s)
+        ClientInfo *stored = s->client(orEmpty(client.idClient));
+        if (!stored)
             return HttpAnswer::text(u"error: client inconnu"_s);
-        if (phoneTaken(*book, salon, client))
+        if (demoPhoneTaken(*s, client))
             return HttpAnswer::text(u"doublon"_s);
-        book->saved.insert(orEmpty(client.idClient), client);
-        return HttpAnswer::text(u"succes"_s);
+        const OptionalText balance = stored->balance;
+        *stored = client;
+        stored->balance = balance;
+        s->refreshAppointmentsOf(orEmpty(client.idClient));
+        return succes();
     });
-    const DemoService::Handler recordAnimals = existing(u"getAnimalFromClientV1.php"_s);
-    add(u"getAnimalFromClientV1.php"_s, [book, salonAnimals, recordAnimals](const DemoFields &f) {
+    // addNew "1" ends the list with the record that stands for a new animal.
+    add(u"getAnimalFromClientV1.php"_s, [s](const DemoFields &f) {
         const QString idClient = field(f, u"idClient"_s);
-        if (recordAnimals) {
-            // The record pages' own list, less the animals merged away.
-            QList<AnimalInfo> animals = animalsFromReply(recordAnimals(f));
-            animals.removeIf([&book](const AnimalInfo &a) { return book->mergedAway.contains(orEmpty(a.idAnimal)); });
-            return jsonList(animals);
-        }
-        QList<AnimalInfo> animals;
-        if (salonAnimals && idClient != u"0"_s) {
-            // The editor's list ends with its new-animal row.
-            animals = animalsFromReply(salonAnimals(f));
-            if (!animals.isEmpty())
-                animals.removeLast();
-        }
-        animals.removeIf([&book](const AnimalInfo &a) { return book->mergedAway.contains(orEmpty(a.idAnimal)); });
+        QList<AnimalInfo> animals = s->animalsOf(idClient);
         if (field(f, u"addNew"_s) == u"1"_s) {
             AnimalInfo all = emptyRecord<AnimalInfo>();
             all.idAnimal = u"0"_s;
             all.idClient = idClient;
             all.nomAnimal = u"Nouvel animal"_s;
+            all.soinsTempsExtra = u"0"_s;
+            all.tarifExtra = u"0.00"_s;
             animals.append(all);
         }
         return jsonList(animals);
     });
-    add(u"mergeAnimal.php"_s, [book](const DemoFields &f) {
+    // The animal merged away goes; its appointments and entries become the
+    // other's.
+    add(u"mergeAnimal.php"_s, [s](const DemoFields &f) {
         const QString keep = field(f, u"idAnimalToKeep"_s);
         const QString remove = field(f, u"idAnimalToDelete"_s);
-        if (!keep.isEmpty() && keep == remove)
-            return HttpAnswer::text(u"error: animaux identiques"_s);
-        if (!remove.isEmpty())
-            book->mergedAway.insert(remove);
-        return HttpAnswer::text(u"succes"_s);
+        if (keep.isEmpty() || keep == remove || !s->animal(keep) || !s->animal(remove))
+            return HttpAnswer::text(u"error: fusion impossible"_s);
+        const QString owner = orEmpty(s->animal(keep)->idClient);
+        s->animaux.removeIf([&remove](const AnimalInfo &a) { return a.idAnimal == remove; });
+        for (QList<CaseHoraire> *cells : {&s->cells, &s->pension, &s->rappels}) {
+            for (CaseHoraire &c : *cells) {
+                if (c.idAnimal == remove) {
+                    c.idAnimal = keep;
+                    c.idClient = owner;
+                }
+            }
+        }
+        for (AttenteInfo &a : s->attentes) {
+            if (a.idAnimal == remove) {
+                a.idAnimal = keep;
+                a.idClient = owner;
+            }
+        }
+        s->refreshAppointmentsOf(owner);
+        return succes();
     });
+}
+
+bool demoPhoneTaken(const DemoSalon &salon, const ClientInfo &client)
+{
+    const QStringList phones{orEmpty(client.telCell).trimmed(), orEmpty(client.telMaison).trimmed()};
+    for (const ClientInfo &other : salon.clients) {
+        if (other.idClient == client.idClient && !orEmpty(client.idClient).isEmpty())
+            continue;
+        for (const QString &tel : {orEmpty(other.telCell), orEmpty(other.telMaison)}) {
+            if (!tel.trimmed().isEmpty() && phones.contains(tel.trimmed()))
+                return true;
+        }
+    }
+    return false;
 }
 
 bool isDemoPlacesRequest(const HttpRequest &request)

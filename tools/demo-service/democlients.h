@@ -1,17 +1,15 @@
 #pragma once
 
-#include "demosalon.h"
-#include "demoservice.h"
+#include "demoreplies.h"
 
-#include <functional>
+// What the client page asks of the demo salon: a client created and changed
+// (a phone another client holds is a duplicate), her animals, with the record
+// that stands for a new one when asked, and two animals merged. The load is
+// the editor's "getClientById.php".
+void addClientEndpoints(const DemoAdd &add, DemoSalon &salon);
 
-// What the client page asks of the demo salon: a client read, created and
-// changed; its animals, with the record that stands for all of them when
-// asked; two animals merged. Clients saved during the run are kept in memory
-// and answered before the salon's own.
-void addClientEndpoints(const std::function<void(const QString &, DemoService::Handler)> &add,
-                        const std::function<DemoService::Handler(const QString &)> &existing,
-                        const DemoSalon &salon);
+// Another client than `client` holds one of her phone numbers.
+bool demoPhoneTaken(const DemoSalon &salon, const ClientInfo &client);
 
 // The maps platform's address suggestions as the demo plays them: a few
 // Quebec addresses holding the typed text, laid out as the service lays out

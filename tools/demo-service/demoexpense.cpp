@@ -2,38 +2,27 @@
 
 #include "demoreplies.h"
 
-#include "model/catDepenseInfo.h"
-
-#include <algorithm>
 
 namespace {
 
-DepenseInfo *findDepense(DemoSections &sections, const QString &idDepense)
+DepenseInfo *findDepense(DemoSalon &salon, const QString &idDepense)
 {
-    for (DepenseInfo &d : sections.depenses) {
+    for (DepenseInfo &d : salon.depenses) {
         if (orEmpty(d.idDepense) == idDepense)
             return &d;
     }
     return nullptr;
 }
 
-QString nextDepenseId(const DemoSections &sections)
-{
-    int last = 0;
-    for (const DepenseInfo &d : sections.depenses)
-        last = std::max(last, orEmpty(d.idDepense).toInt());
-    return QString::number(last + 1);
-}
-
-HttpAnswer updateDepense(DemoSections &sections, const DemoFields &f)
+HttpAnswer updateDepense(DemoSalon &salon, const DemoFields &f)
 {
     QString id = field(f, QStringLiteral("idDepense"));
-    DepenseInfo *depense = id == QLatin1String("0") ? nullptr : findDepense(sections, id);
+    DepenseInfo *depense = id == QLatin1String("0") ? nullptr : findDepense(salon, id);
     if (!depense) {
         DepenseInfo added;
-        added.idDepense = id == QLatin1String("0") ? nextDepenseId(sections) : id;
-        sections.depenses.append(added);
-        depense = &sections.depenses.last();
+        added.idDepense = id == QLatin1String("0") ? salon.newId() : id;
+        salon.depenses.append(added);
+        depense = &salon.depenses.last();
     }
     depense->retourDomicile = field(f, QStringLiteral("retourDom"));
     depense->descDepense = field(f, QStringLiteral("descDepense"));
@@ -54,33 +43,15 @@ HttpAnswer updateDepense(DemoSections &sections, const DemoFields &f)
 
 } // namespace
 
-QList<CatDepenseInfo> demoCatDepenses()
+void addExpenseEndpoints(const DemoAdd &add, DemoSalon &salon)
 {
-    const auto cat = [](const QString &id, const QString &desc, const QString &compte) {
-        CatDepenseInfo c;
-        c.idCatDepense = id;
-        c.descCatDepense = desc;
-        c.compteComptable = compte;
-        return c;
-    };
-    return {cat(QStringLiteral("1"), QStringLiteral("Fournitures"), QStringLiteral("5100")),
-            cat(QStringLiteral("2"), QStringLiteral("Déplacements"), QStringLiteral("5200")),
-            cat(QStringLiteral("3"), QStringLiteral("Équipement"), QStringLiteral("5300"))};
-}
-
-QList<QPair<QString, DemoService::Handler>> demoExpenseEndpoints(DemoSections &sections)
-{
-    DemoSections *sec = &sections;
-    return {
-        {QStringLiteral("getDepenseById_V1.php"),
-         [sec](const DemoService::Fields &f) {
-             QList<DepenseInfo> found;
-             if (const DepenseInfo *d = findDepense(*sec, field(f, QStringLiteral("idDepense"))))
-                 found.append(*d);
-             return jsonList(found);
-         }},
-        {QStringLiteral("getCatDepense.php"), [](const DemoService::Fields &) { return jsonList(demoCatDepenses()); }},
-        {QStringLiteral("updateDepense_V1.php"),
-         [sec](const DemoService::Fields &f) { return updateDepense(*sec, f); }},
-    };
+    DemoSalon *s = &salon;
+    add(QStringLiteral("getDepenseById_V1.php"), [s](const DemoFields &f) {
+        QList<DepenseInfo> found;
+        if (const DepenseInfo *d = findDepense(*s, field(f, QStringLiteral("idDepense"))))
+            found.append(*d);
+        return jsonList(found);
+    });
+    add(QStringLiteral("getCatDepense.php"), [s](const DemoFields &) { return jsonList(s->catDepenses); });
+    add(QStringLiteral("updateDepense_V1.php"), [s](const DemoFields &f) { return updateDepense(*s, f); });
 }

@@ -13,40 +13,6 @@ namespace {
 
 const QString kDistancePath = QStringLiteral("/maps/api/distancematrix/json");
 
-RequeteInfo savedQuery(const QString &id, const QString &titre, const QString &sql, const QString &entetes,
-                       const QStringList &params)
-{
-    RequeteInfo r = emptyRecord<RequeteInfo>();
-    r.idRequete = id;
-    r.titreRequete = titre;
-    r.descRequete = titre;
-    r.requeteSql = sql;
-    r.colEntetes = entetes;
-    OptionalText *fields[] = {&r.param1, &r.param2, &r.param3, &r.param4, &r.param5, &r.param6};
-    for (int i = 0; i < 6; ++i)
-        *fields[i] = params.value(i);
-    return r;
-}
-
-const QList<RequeteInfo> &savedQueries()
-{
-    static const QList<RequeteInfo> queries{
-        savedQuery(QStringLiteral("1"), QStringLiteral("Revenus par toiletteur"),
-                   QStringLiteral("SELECT t.prenomToiletteur, COUNT(*), SUM(c.prixFinal) FROM caseHoraire c "
-                                  "JOIN toiletteur t ON t.idToiletteur = c.idToiletteur "
-                                  "WHERE (c.idToiletteur = @param1 OR @param1 = 1001) "
-                                  "AND c.dateJour BETWEEN '@param2' AND '@param3' GROUP BY t.prenomToiletteur"),
-                   QStringLiteral("TOILETTEUR;RENDEZ-VOUS;TOTAL"),
-                   {QStringLiteral("toiletteur"), QStringLiteral("datedebut"), QStringLiteral("datefin")}),
-        savedQuery(QStringLiteral("2"), QStringLiteral("Clients d'une ville"),
-                   QStringLiteral("SELECT nomClient, prenomClient, adresseDep FROM client "
-                                  "WHERE adresseDep LIKE '%@param4%' ORDER BY nomClient"),
-                   QStringLiteral("NOM;PRÉNOM;ADRESSE"),
-                   {QString(), QString(), QString(), QStringLiteral("Ville")}),
-    };
-    return queries;
-}
-
 // The query text with its placeholders as the values the page may put there.
 QRegularExpression queryPattern(const RequeteInfo &requete)
 {
@@ -75,32 +41,13 @@ QList<CaseHoraire> appointmentsBetween(const DemoSalon &salon, const QString &de
             continue;
         if (idToiletteur != QLatin1String("1001") && cell.idToiletteur != idToiletteur)
             continue;
-        CaseHoraire row = cell;
-        // Past appointments are billed; the others have no receipt yet.
-        row.idRecu = QDate::fromString(day, Qt::ISODate) < salon.today
-                         ? std::optional<QString>(QStringLiteral("R") + orEmpty(cell.idCaseHoraire))
-                         : std::nullopt;
-        found.append(row);
+        found.append(cell);
     }
     std::stable_sort(found.begin(), found.end(), [](const CaseHoraire &a, const CaseHoraire &b) {
         return std::pair(orEmpty(a.dateJour), orEmpty(a.hreDebut).toDouble())
                < std::pair(orEmpty(b.dateJour), orEmpty(b.hreDebut).toDouble());
     });
     return found;
-}
-
-// The records never write their receipt number back: it is added here.
-HttpAnswer statsReply(const QList<CaseHoraire> &rows)
-{
-    QJsonArray array;
-    for (const CaseHoraire &row : rows) {
-        QJsonObject object = row.toJson();
-        if (row.idRecu)
-            object.insert(QStringLiteral("idRecu"), *row.idRecu);
-        array.append(object);
-    }
-    return HttpAnswer::bytes(QJsonDocument(array).toJson(QJsonDocument::Compact),
-                             "application/json; charset=utf-8");
 }
 
 QString revenueRows(const DemoSalon &salon, const QString &idToiletteur, const QString &debut, const QString &fin)
@@ -121,10 +68,10 @@ QString revenueRows(const DemoSalon &salon, const QString &idToiletteur, const Q
     return rows;
 }
 
-QString clientRows(const DemoSections &sections, const QString &ville)
+QString clientRows(const DemoSalon &salon, const QString &ville)
 {
     QList<ClientInfo> clients;
-    for (const ClientInfo &client : sections.clients) {
+    for (const ClientInfo &client : salon.clients) {
         if (orEmpty(client.adresseDep).contains(ville, Qt::CaseInsensitive))
             clients.append(client);
     }
@@ -138,15 +85,17 @@ QString clientRows(const DemoSections &sections, const QString &ville)
     return rows;
 }
 
-HttpAnswer getStatsCustom(const DemoSalon &salon, const DemoSections &sections, const QString &custom)
+HttpAnswer getStatsCustom(const DemoSalon &salon, const QString &custom)
 {
-    const QList<RequeteInfo> &queries = savedQueries();
+    const QList<RequeteInfo> &queries = salon.requetes;
+    if (queries.size() < 2)
+        return HttpAnswer::text(QStringLiteral("error"));
     const QRegularExpressionMatch revenue = queryPattern(queries.at(0)).match(custom);
     if (revenue.hasMatch() && revenue.captured(1) == revenue.captured(2))
         return HttpAnswer::text(revenueRows(salon, revenue.captured(1), revenue.captured(3), revenue.captured(4)));
     const QRegularExpressionMatch city = queryPattern(queries.at(1)).match(custom);
     if (city.hasMatch())
-        return HttpAnswer::text(clientRows(sections, city.captured(1)));
+        return HttpAnswer::text(clientRows(salon, city.captured(1)));
     return HttpAnswer::text(QStringLiteral("error"));
 }
 
@@ -165,41 +114,28 @@ QString jsonText(const QString &text)
 
 } // namespace
 
-QList<QPair<QString, DemoService::Handler>> demoExportEndpoints(const DemoSalon &salon,
-                                                                const DemoSections &sections)
+void addExportEndpoints(const DemoAdd &add, const DemoSalon &salon)
 {
     const DemoSalon *s = &salon;
-    const DemoSections *sec = &sections;
-    return {
-        {QStringLiteral("getRequete.php"), [](const DemoService::Fields &) { return jsonList(savedQueries()); }},
-        {QStringLiteral("getStatsCaseHoraireV1.php"),
-         [s](const DemoService::Fields &f) {
-             return statsReply(appointmentsBetween(*s, field(f, QStringLiteral("dateDebut")),
-                                                   field(f, QStringLiteral("dateFin")),
-                                                   field(f, QStringLiteral("idToiletteur"))));
-         }},
-        {QStringLiteral("getStatsCaseHoraireRevenus.php"),
-         [s](const DemoService::Fields &f) {
-             return statsReply(appointmentsBetween(*s, field(f, QStringLiteral("dateDebut")),
-                                                   field(f, QStringLiteral("dateFin")),
-                                                   field(f, QStringLiteral("idToiletteur"))));
-         }},
-        {QStringLiteral("getStatsDepense.php"),
-         [sec](const DemoService::Fields &f) {
-             const QString debut = field(f, QStringLiteral("dateDebut"));
-             const QString fin = field(f, QStringLiteral("dateFin"));
-             QList<DepenseInfo> found;
-             for (const DepenseInfo &d : sec->depenses) {
-                 if (orEmpty(d.dateDepense) >= debut && orEmpty(d.dateDepense) <= fin)
-                     found.append(d);
-             }
-             return jsonList(found);
-         }},
-        {QStringLiteral("getStatsCustom.php"),
-         [s, sec](const DemoService::Fields &f) {
-             return getStatsCustom(*s, *sec, field(f, QStringLiteral("custom")));
-         }},
+    add(QStringLiteral("getRequete.php"), [s](const DemoFields &) { return jsonList(s->requetes); });
+    const DemoHandler appointments = [s](const DemoFields &f) {
+        return cellList(appointmentsBetween(*s, field(f, QStringLiteral("dateDebut")), field(f, QStringLiteral("dateFin")),
+                                            field(f, QStringLiteral("idToiletteur"))));
     };
+    add(QStringLiteral("getStatsCaseHoraireV1.php"), appointments);
+    add(QStringLiteral("getStatsCaseHoraireRevenus.php"), appointments);
+    add(QStringLiteral("getStatsDepense.php"), [s](const DemoFields &f) {
+        const QString debut = field(f, QStringLiteral("dateDebut"));
+        const QString fin = field(f, QStringLiteral("dateFin"));
+        QList<DepenseInfo> found;
+        for (const DepenseInfo &d : s->depenses) {
+            if (orEmpty(d.dateDepense) >= debut && orEmpty(d.dateDepense) <= fin)
+                found.append(d);
+        }
+        return jsonList(found);
+    });
+    add(QStringLiteral("getStatsCustom.php"),
+        [s](const DemoFields &f) { return getStatsCustom(*s, field(f, QStringLiteral("custom"))); });
 }
 
 bool isDemoDistanceRequest(const HttpRequest &request)

@@ -8,16 +8,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The appointment of that id, in the calendar or among the boarding stays.
 CaseHoraire *findCell(DemoSalon &salon, const QString &id)
 {
-    for (QList<CaseHoraire> *list : {&salon.cells, &salon.pension}) {
-        for (CaseHoraire &c : *list) {
-            if (c.idCaseHoraire == id)
-                return &c;
-        }
-    }
-    return nullptr;
+    return salon.cell(id);
 }
 
 HttpAnswer updateStatut(DemoSalon &salon, const DemoFields &f)
@@ -71,7 +64,7 @@ HttpAnswer clientAppointments(const DemoSalon &salon, const DemoFields &f)
     std::sort(found.begin(), found.end(), [](const CaseHoraire &a, const CaseHoraire &b) {
         return orEmpty(a.dateJour) < orEmpty(b.dateJour);
     });
-    return jsonList(found);
+    return cellList(found);
 }
 
 } // namespace

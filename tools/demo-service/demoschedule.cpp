@@ -13,10 +13,6 @@ namespace {
 struct Schedules
 {
     DemoSalon *salon = nullptr;
-    DemoSections *sections = nullptr;
-    // The rows of each template, by its id.
-    QHash<QString, QList<ModeleHoraireItemInfo>> items;
-    int nextId = 95001;
 };
 
 const QString kAvant = QStringLiteral("-1");
@@ -97,7 +93,7 @@ HttpAnswer saveModele(Schedules &s, const DemoFields &f)
     const QString nom = field(f, QStringLiteral("nomModele"));
     if (nom.trimmed().isEmpty())
         return HttpAnswer::text(QStringLiteral("error: nom du modèle vide"));
-    QList<ModeleHoraireInfo> &modeles = s.sections->modeles;
+    QList<ModeleHoraireInfo> &modeles = s.salon->modeles;
     for (const ModeleHoraireInfo &m : modeles) {
         if (m.nomModele == nom && m.idModeleHoraire != id)
             return HttpAnswer::text(QStringLiteral("doublon"));
@@ -108,7 +104,7 @@ HttpAnswer saveModele(Schedules &s, const DemoFields &f)
             modele = &m;
     }
     if (!modele) {
-        id = QString::number(s.nextId++);
+        id = s.salon->newId();
         ModeleHoraireInfo m = emptyRecord<ModeleHoraireInfo>();
         m.idModeleHoraire = id;
         m.typeModele = QStringLiteral("1");
@@ -126,7 +122,7 @@ HttpAnswer saveModele(Schedules &s, const DemoFields &f)
             modele->nomToiletteur = g.nomToiletteur;
         }
     }
-    s.items.insert(id, rowsFromSave(id, f));
+    s.salon->modeleItems.insert(id, rowsFromSave(id, f));
     return HttpAnswer::text(QStringLiteral("succes"));
 }
 
@@ -162,7 +158,7 @@ void deleteGreySlots(Schedules &s, const QDate &debut, const QDate &fin, const Q
 HttpAnswer applyModele(Schedules &s, const DemoFields &f)
 {
     const QString id = field(f, QStringLiteral("idModeleHoraire"));
-    if (!s.items.contains(id))
+    if (!s.salon->modeleItems.contains(id))
         return HttpAnswer::text(QStringLiteral("error: modèle inconnu"));
     const QStringList groomers = groomersOf(s, field(f, QStringLiteral("idToiletteur")));
     for (const QString &text : field(f, QStringLiteral("dates")).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
@@ -173,31 +169,13 @@ HttpAnswer applyModele(Schedules &s, const DemoFields &f)
         deleteGreySlots(s, day, day, groomers);
         const QString jour = QString::number(day.dayOfWeek() % 7);
         for (const QString &idToiletteur : groomers) {
-            for (const ModeleHoraireItemInfo &row : s.items.value(id)) {
+            for (const ModeleHoraireItemInfo &row : s.salon->modeleItems.value(id)) {
                 if (row.jourSemaine != jour)
                     continue;
-                CaseHoraire cell = emptyRecord<CaseHoraire>();
-                cell.idCaseHoraire = QString::number(s.nextId++);
-                cell.typeCase = row.typeCase;
+                CaseHoraire cell = demoBlankCell(orEmpty(row.typeCase), s.salon->newId());
                 cell.descFr = row.descFr;
-                cell.idStatut = QStringLiteral("1");
-                cell.couleur = QStringLiteral("#BDBDBD");
-                cell.prixFinal = QStringLiteral("0.00");
-                cell.prixAvTx = QStringLiteral("0.00");
-                cell.dateJour = text;
-                cell.dateJourYear = QString::number(day.year());
-                cell.dateJourMonth = QString::number(day.month());
-                cell.dateJourDay = QString::number(day.day());
-                cell.hreDebut = row.hreDebut;
-                cell.hreFin = row.hreFin;
-                cell.idToiletteur = idToiletteur;
-                for (const ToiletteurInfo &g : s.salon->groomers) {
-                    if (g.idToiletteur == idToiletteur) {
-                        cell.prenomToiletteur = g.prenomToiletteur;
-                        cell.nomToiletteur = g.nomToiletteur;
-                        cell.codeToiletteur = g.codeToiletteur;
-                    }
-                }
+                s.salon->placeOn(cell, text, orEmpty(row.hreDebut).toDouble(), orEmpty(row.hreFin).toDouble(),
+                                 idToiletteur);
                 s.salon->cells.append(cell);
             }
         }
@@ -217,39 +195,25 @@ HttpAnswer deleteByDates(Schedules &s, const DemoFields &f)
 
 } // namespace
 
-QList<QPair<QString, DemoService::Handler>> demoScheduleEndpoints(DemoSalon &salon, DemoSections &sections)
+void addScheduleEndpoints(const DemoAdd &add, DemoSalon &salon)
 {
     const auto s = std::make_shared<Schedules>();
     s->salon = &salon;
-    s->sections = &sections;
-    const QList<bool> weekdays{true, false, false, false, false, false, true};
-    // "Semaine régulière": weekends off, lunch from noon to one.
-    s->items.insert(QStringLiteral("41"),
-                    week(QStringLiteral("41"), QList<double>(7, 9), QList<double>(7, 17), weekdays,
-                         {{1, 12, 13, kDiner}, {2, 12, 13, kDiner}, {3, 12, 13, kDiner}, {4, 12, 13, kDiner},
-                          {5, 12, 13, kDiner}}));
-    // "Horaire d'été": earlier hours, Sundays off, a short break on Fridays.
-    s->items.insert(QStringLiteral("42"),
-                    week(QStringLiteral("42"), QList<double>(7, 8), QList<double>{16, 16, 16, 16, 16, 14.5, 12},
-                         {true, false, false, false, false, false, false},
-                         {{5, 10, 10.25, QStringLiteral("-4")}}));
-
     const auto byId = [s](const DemoFields &f) {
         const QString id = field(f, QStringLiteral("idModeleHoraire"));
         QList<ModeleHoraireInfo> found;
-        for (const ModeleHoraireInfo &m : s->sections->modeles) {
+        for (const ModeleHoraireInfo &m : s->salon->modeles) {
             if (m.idModeleHoraire == id)
                 found << m;
         }
         return found;
     };
-    return {
-        {QStringLiteral("getModeleHoraire.php"), [s](const DemoFields &) { return jsonList(s->sections->modeles); }},
-        {QStringLiteral("getModeleHoraireById.php"), [byId](const DemoFields &f) { return jsonList(byId(f)); }},
-        {QStringLiteral("getModeleHoraireItemV1.php"),
-         [s](const DemoFields &f) { return jsonList(s->items.value(field(f, QStringLiteral("idModeleHoraire")))); }},
-        {QStringLiteral("updateModeleHoraireSemaineV1.php"), [s](const DemoFields &f) { return saveModele(*s, f); }},
-        {QStringLiteral("insertCaseNaFromModele_V3.php"), [s](const DemoFields &f) { return applyModele(*s, f); }},
-        {QStringLiteral("deleteCaseNaByDates_V3.php"), [s](const DemoFields &f) { return deleteByDates(*s, f); }},
-    };
+    add(QStringLiteral("getModeleHoraire.php"), [s](const DemoFields &) { return jsonList(s->salon->modeles); });
+    add(QStringLiteral("getModeleHoraireById.php"), [byId](const DemoFields &f) { return jsonList(byId(f)); });
+    add(QStringLiteral("getModeleHoraireItemV1.php"), [s](const DemoFields &f) {
+        return jsonList(s->salon->modeleItems.value(field(f, QStringLiteral("idModeleHoraire"))));
+    });
+    add(QStringLiteral("updateModeleHoraireSemaineV1.php"), [s](const DemoFields &f) { return saveModele(*s, f); });
+    add(QStringLiteral("insertCaseNaFromModele_V3.php"), [s](const DemoFields &f) { return applyModele(*s, f); });
+    add(QStringLiteral("deleteCaseNaByDates_V3.php"), [s](const DemoFields &f) { return deleteByDates(*s, f); });
 }

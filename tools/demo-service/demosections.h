@@ -1,51 +1,14 @@
 #pragma once
 
-#include "localhttp/localhttpserver.h"
-#include "model/attenteInfo.h"
-#include "model/casehoraire.h"
-#include "model/clientInfo.h"
-#include "model/depenseInfo.h"
-#include "model/modeleHoraireInfo.h"
-#include "model/raceInfo.h"
-#include "model/soinsInfo.h"
-#include "model/toiletteurInfo.h"
+#include "demoreplies.h"
 
-#include <QDate>
-#include <QList>
-#include <QPair>
-#include <QString>
+// The section lists over the salon: the searches read it, and the
+// deletions, the merge of two clients (her animals, appointments and entries
+// go to the one kept) and the new order of the services change it, so that
+// every screen shows what was done. The receipts are the appointments that
+// have one; the clients are listed with their animals named.
+void addSectionEndpoints(const DemoAdd &add, DemoSalon &salon);
 
-#include <functional>
-
-// The demo salon's section lists, kept in memory: the searches read them and
-// the deletions, the merge of two clients and the new order of the services
-// change them, so that the application shows what it did. The breeds and
-// services are the record pages' own, so a saved record shows in its list.
-class DemoSections
-{
-public:
-    using Fields = QList<QPair<QString, QString>>;
-    using Handler = std::function<HttpAnswer(const Fields &)>;
-
-    // `recordRaces` and `recordSoins` are shared, not copied: they outlive this.
-    DemoSections(const QDate &today, const QList<ToiletteurInfo> &groomers, QList<RaceInfo> &recordRaces,
-                 QList<SoinsInfo> &recordSoins);
-
-    // The endpoints served, each with its handler.
-    QList<QPair<QString, Handler>> handlers();
-
-    QList<ClientInfo> clients; // one inactive, two of them the same person
-    QList<RaceInfo> &races;
-    QList<SoinsInfo> &soins; // in the salon's order
-    QList<AttenteInfo> attentes;
-    QList<ModeleHoraireInfo> modeles;
-    QList<DepenseInfo> depenses;
-    QList<CaseHoraire> recus;
-
-private:
-    HttpAnswer searchClient(const Fields &fields) const;
-    HttpAnswer searchAttente(const Fields &fields) const;
-    HttpAnswer searchDepense(const Fields &fields) const;
-    HttpAnswer mergeClient(const Fields &fields);
-    HttpAnswer updateSoinsOrdre(const Fields &fields);
-};
+// The service's search: every word of the search, accents and case aside,
+// somewhere in the record's texts.
+bool demoSearchMatches(const QString &search, const QStringList &texts);

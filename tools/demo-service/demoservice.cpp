@@ -2,11 +2,14 @@
 
 #include "demoappointment.h"
 #include "demobooking.h"
+#include "democalendar.h"
 #include "democalendaractions.h"
 #include "democlients.h"
 #include "demoexpense.h"
 #include "demoexport.h"
 #include "demolistdialogs.h"
+#include "demorecords.h"
+#include "demosections.h"
 #include "demomessaging.h"
 #include "demoreplies.h"
 #include "demoschedule.h"
@@ -32,54 +35,14 @@ bool isWrite(const QString &endpoint)
     return false;
 }
 
-HttpAnswer jsonReply(const QList<CaseHoraire> &cells)
-{
-    QJsonArray array;
-    for (const CaseHoraire &cell : cells)
-        array.append(cell.toJson());
-    return HttpAnswer::text(QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact)));
-}
-
-// The cells of those dates (year-month-day texts compare as dates) and of
-// that groomer ("1001" or "": any). A day note is the salon's: every groomer
-// gets it.
-HttpAnswer cellsBetween(const QList<CaseHoraire> &cells, const DemoService::Fields &fields,
-                        const QString &idToiletteur)
-{
-    const QString debut = field(fields, QStringLiteral("dateDebut"));
-    const QString fin = field(fields, QStringLiteral("dateFin"));
-    QList<CaseHoraire> found;
-    for (const CaseHoraire &cell : cells) {
-        const QString day = orEmpty(cell.dateJour);
-        // A stay past midnight is seen on each of its days.
-        const int days = int(orEmpty(cell.hreFin).toDouble() / 24.0001);
-        const QString lastDay =
-            QDate::fromString(day, Qt::ISODate).addDays(days).toString(Qt::ISODate);
-        if (lastDay < debut || day > fin)
-            continue;
-        if (!idToiletteur.isEmpty() && idToiletteur != QLatin1String("1001")
-            && cell.idToiletteur != idToiletteur && cell.typeCase != QLatin1String("-99"))
-            continue;
-        found << cell;
-    }
-    return jsonReply(found);
-}
-
 } // namespace
 
 DemoService::DemoService(DemoSalon salon, QObject *parent)
     : QObject(parent)
     , m_salon(std::move(salon))
-    , m_records(m_salon.groomers)
-    , m_sections(m_salon.today, m_salon.groomers, m_records.races, m_records.soins)
 {
     add(QStringLiteral("validateLicenseKeyAndOptions.php"),
         [this](const Fields &f) { return validateLicenseKeyAndOptions(f); });
-    add(QStringLiteral("getCaseHoraireByToiletteurV14.php"),
-        [this](const Fields &f) { return getCaseHoraireByToiletteurV14(f); });
-    add(QStringLiteral("getRappel.php"), [this](const Fields &f) { return getRappel(f); });
-    add(QStringLiteral("getCaseHorairePension_V1.php"),
-        [this](const Fields &f) { return getCaseHorairePension_V1(f); });
     add(QStringLiteral("getParam_V10.php"),
         [this](const Fields &) { return jsonList(QList<ParamAppInfo>{m_salon.settings}); });
     add(QStringLiteral("getStatut.php"), [this](const Fields &) { return jsonList(m_salon.statuses); });
@@ -94,41 +57,22 @@ DemoService::DemoService(DemoSalon salon, QObject *parent)
             [this](const Fields &) { return HttpAnswer::text(m_salon.latestVersion); });
     }
 
-    // The record pages: animals, breeds, services; the editors' breeds too.
-    for (const auto &[endpoint, handler] : m_records.handlers())
-        add(endpoint, handler);
-    // The section lists, their actions and the waiting list's count; the
-    // editors' waiting-list deletion covers the sections' entries too.
-    for (const auto &[endpoint, handler] : m_sections.handlers())
-        add(endpoint, handler);
-    for (const auto &[endpoint, handler] : demoAppointmentEndpoints(m_salon, m_sections, m_records.races))
-        add(endpoint, handler);
-    addBookingEndpoints([this](const QString &endpoint, Handler handler) { add(endpoint, std::move(handler)); },
-                        m_salon);
-    addMessagingEndpoints([this](const QString &endpoint, Handler handler) { add(endpoint, std::move(handler)); },
-                          m_salon);
-    addCalendarActionEndpoints(
-        [this](const QString &endpoint, Handler handler) { add(endpoint, std::move(handler)); }, m_salon);
-    addListDialogEndpoints([this](const QString &endpoint, Handler handler) { add(endpoint, std::move(handler)); },
-                           m_salon);
-    addSettingsEndpoints([this](const QString &endpoint, Handler handler) { add(endpoint, std::move(handler)); },
-                         m_salon);
-    // The export page's files and saved queries, over the appointments the
-    // editor's endpoints completed with their addresses.
-    for (const auto &[endpoint, handler] : demoExportEndpoints(m_salon, m_sections))
-        add(endpoint, handler);
-    for (const auto &[endpoint, handler] : demoExpenseEndpoints(m_sections))
-        add(endpoint, handler);
-    // The schedule templates' rows and saves, and their application to the calendar.
-    for (const auto &[endpoint, handler] : demoScheduleEndpoints(m_salon, m_sections))
-        add(endpoint, handler);
-    // The waiting-list entry page, over the editor's clients and entry and the sections' list.
-    addWaitingListEndpoints([this](const QString &endpoint, Handler handler) { add(endpoint, std::move(handler)); },
-                            [this](const QString &endpoint) { return m_endpoints.value(endpoint); }, m_salon,
-                            m_sections);
-    // The client page's, over the salon's clients and animals above.
-    addClientEndpoints([this](const QString &endpoint, Handler handler) { add(endpoint, std::move(handler)); },
-                       [this](const QString &endpoint) { return m_endpoints.value(endpoint); }, m_salon);
+    // Each family of endpoints, all over the one salon.
+    const DemoAdd adder = [this](const QString &endpoint, DemoHandler handler) { add(endpoint, std::move(handler)); };
+    addCalendarEndpoints(adder, m_salon);
+    addRecordEndpoints(adder, m_salon);
+    addSectionEndpoints(adder, m_salon);
+    addAppointmentEndpoints(adder, m_salon);
+    addBookingEndpoints(adder, m_salon);
+    addMessagingEndpoints(adder, m_salon);
+    addCalendarActionEndpoints(adder, m_salon);
+    addListDialogEndpoints(adder, m_salon);
+    addSettingsEndpoints(adder, m_salon);
+    addExportEndpoints(adder, m_salon);
+    addExpenseEndpoints(adder, m_salon);
+    addScheduleEndpoints(adder, m_salon);
+    addWaitingListEndpoints(adder, m_salon);
+    addClientEndpoints(adder, m_salon);
 
     m_server.setHandler([this](const HttpRequest &request) { return route(request); });
 }
@@ -180,25 +124,6 @@ HttpAnswer DemoService::validateLicenseKeyAndOptions(const Fields &) const
         m_salon.licenseKey,
     };
     return HttpAnswer::text(items.join(QLatin1Char('~')));
-}
-
-// The groomer's cells ("1001": every groomer's) from dateDebut to dateFin.
-HttpAnswer DemoService::getCaseHoraireByToiletteurV14(const Fields &fields) const
-{
-    const QString idToiletteur = field(fields, QStringLiteral("idToiletteur"));
-    return cellsBetween(m_salon.cells, fields, idToiletteur.isEmpty() ? QStringLiteral("-") : idToiletteur);
-}
-
-// Every reminder, whatever the dates: the key is the only field.
-HttpAnswer DemoService::getRappel(const Fields &) const
-{
-    return jsonReply(m_salon.rappels);
-}
-
-// Every boarding groomer's cells from dateDebut to dateFin.
-HttpAnswer DemoService::getCaseHorairePension_V1(const Fields &fields) const
-{
-    return cellsBetween(m_salon.pension, fields, QString());
 }
 
 // The invoice account answers only for the salon's own key and token.
