@@ -476,6 +476,9 @@ FormFieldWidget::FormFieldWidget(const QString &caption, Kind kind, QWidget *par
     , m_kind(kind)
 {
     m_row->setSpacing(2);
+    // A neighbour's message makes the row taller: the field keeps its own
+    // height at the top, and what is left below stays blank.
+    m_row->setAlignment(Qt::AlignTop);
     QFont valueFont = font();
     valueFont.setPixelSize(14);
     m_value = new ValueItem(this, valueFont, kind == Kind::Line);
@@ -881,6 +884,16 @@ void FormFieldWidget::setErrorText(const QString &message)
     placeRow();
 }
 
+void FormFieldWidget::swapTextWith(FormFieldWidget &other)
+{
+    const QString text = this->text();
+    const QString error = m_error;
+    setText(other.text());
+    setErrorText(other.m_error);
+    other.setText(text);
+    other.setErrorText(error);
+}
+
 QFont FormFieldWidget::smallFont() const
 {
     QFont small = font();
@@ -956,7 +969,8 @@ void FormFieldWidget::paintEvent(QPaintEvent *event)
     const bool error = !m_error.isEmpty();
     const int labelSpace = labelHeight();
     const int errorSpace = errorHeight();
-    const QRect box(0, labelSpace, width() - 1, height() - labelSpace - errorSpace - 1);
+    const int used = qMin(height(), sizeHint().height());
+    const QRect box(0, labelSpace, width() - 1, used - labelSpace - errorSpace - 1);
     // The value's editor repaints often (a caret, each key): under it the
     // field is plain white, and the outline need not be drawn again.
     const auto paintIcons = [&] {
@@ -1004,7 +1018,7 @@ void FormFieldWidget::paintEvent(QPaintEvent *event)
     }
     if (error) {
         painter.setPen(kErrorColor);
-        painter.drawStaticText(QPointF(0, height() - errorSpace + kGap), painted(m_errorText, m_error, small));
+        painter.drawStaticText(QPointF(0, used - errorSpace + kGap), painted(m_errorText, m_error, small));
     }
 }
 

@@ -116,6 +116,9 @@ public:
     bool validate();
     void setErrorText(const QString &message);
     QString errorText() const { return m_error; }
+    // Trades texts with `other`; each message goes with the text it was
+    // about (the two phones swapped).
+    void swapTextWith(FormFieldWidget &other);
 
 signals:
     void edited();

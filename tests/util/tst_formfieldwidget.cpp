@@ -5,6 +5,7 @@
 #include "util/formfieldwidget.h"
 #include "util/frameicons.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
@@ -100,6 +101,57 @@ private slots:
         QVERIFY(field->validate());
         QCOMPARE(field->errorText(), QString());
         QCOMPARE(field->sizeHint().height(), plain);
+    }
+
+    // A message under one field of a row leaves the other as it was: its
+    // outline, value and width stay, and the room it is given below is blank.
+    void aMessageLeavesItsNeighbourAsItWas_data()
+    {
+        QTest::addColumn<bool>("multiLine");
+        QTest::addColumn<bool>("editorMade");
+        QTest::newRow("line, painted") << false << false;
+        QTest::newRow("line, its editor made") << false << true;
+        QTest::newRow("note") << true << true;
+    }
+
+    void aMessageLeavesItsNeighbourAsItWas()
+    {
+        QFETCH(bool, multiLine);
+        QFETCH(bool, editorMade);
+        auto *row = new QWidget;
+        auto *pair = new QHBoxLayout(row);
+        pair->setContentsMargins(0, 0, 0, 0);
+        auto *fixe = new FormFieldWidget(QStringLiteral("fixe"));
+        auto *other = new FormFieldWidget(QStringLiteral("cellulaire"),
+                                          multiLine ? FormFieldWidget::Kind::MultiLine : FormFieldWidget::Kind::Line);
+        other->setText(QStringLiteral("5145551234"));
+        pair->addWidget(fixe, 1);
+        pair->addWidget(other, 1);
+        auto *column = new QVBoxLayout(page);
+        column->addWidget(row);
+        column->addStretch(1);
+        if (editorMade)
+            QVERIFY(other->editor());
+        QVERIFY(QTest::qWaitForWindowExposed(page));
+        settle(other);
+        const QRect before = other->geometry();
+        const QRect value = other->valueRect();
+        const QImage look = other->grab().toImage();
+
+        fixe->setErrorText(QStringLiteral("doit contenir 10 chiffres."));
+        QTRY_VERIFY(fixe->height() > before.height());
+        settle(other);
+        QCOMPARE(other->y(), before.y());
+        QCOMPARE(other->width(), before.width());
+        QCOMPARE(other->valueRect(), value);
+        if (editorMade)
+            QCOMPARE(other->editor()->geometry(), value);
+        QImage now = other->grab().toImage();
+        QCOMPARE(now.copy(0, 0, before.width(), before.height()), look);
+        // Below its own height the neighbour paints nothing.
+        QImage blank(now.width(), now.height() - before.height(), now.format());
+        blank.fill(page->palette().window().color());
+        QCOMPARE(now.copy(0, before.height(), now.width(), blank.height()), blank);
     }
 
     void readOnlyFieldOpensOnPressOrEnter()

@@ -227,9 +227,7 @@ void CaseHorairePage::onSelectAnimal(const QString &nomAnimal)
 
 void CaseHorairePage::swapPhones()
 {
-    const QString maison = telMaisonController->text();
-    telMaisonController->setText(telCellController->text());
-    telCellController->setText(maison);
+    telMaisonController->swapTextWith(*telCellController);
     isModified = true;
     redraw();
 }

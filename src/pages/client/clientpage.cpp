@@ -243,9 +243,7 @@ void ClientPage::fillInfoClient()
 
 void ClientPage::swapPhones()
 {
-    const QString fixe = m_telMaison->text();
-    m_telMaison->setText(m_telCell->text());
-    m_telCell->setText(fixe);
+    m_telMaison->swapTextWith(*m_telCell);
     setModified();
 }
 

@@ -337,9 +337,7 @@ void AttentePage::clearAnimalFields()
 
 void AttentePage::swapPhones()
 {
-    const QString maison = m_telMaison->text();
-    m_telMaison->setText(m_telCell->text());
-    m_telCell->setText(maison);
+    m_telMaison->swapTextWith(*m_telCell);
     setModified();
 }
 

@@ -285,6 +285,23 @@ private slots:
         QVERIFY(client->isModified());
     }
 
+    // A message belongs to the number it was about: the swap takes it along.
+    void theSwapButtonTakesThePhonesMessagesAlong()
+    {
+        openLoaded();
+        type("fixe", u"514555"_s);
+        pressSaveIcon(client);
+        QTRY_COMPARE(toast(), u"Certains champs sont invalides"_s);
+        QCOMPARE(field("fixe")->errorText(), u"doit contenir 10 chiffres."_s);
+        QCOMPARE(field("cellulaire")->errorText(), QString());
+        field("fixe")->findChild<QToolButton *>()->click();
+        QCOMPARE(field("fixe")->text(), u"5145551234"_s);
+        QCOMPARE(field("fixe")->errorText(), QString());
+        QCOMPARE(field("cellulaire")->text(), u"514555"_s);
+        QCOMPARE(field("cellulaire")->errorText(), u"doit contenir 10 chiffres."_s);
+        QCOMPARE(count(kUpdate), 0);
+    }
+
     void anUntouchedNewClientLeftForAnimauxOrTheFabCancels_data()
     {
         QTest::addColumn<bool>("fab");
