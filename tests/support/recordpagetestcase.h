@@ -28,6 +28,16 @@ inline void clickBox(QCheckBox *box)
     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
 }
 
+// The button inside the field with this tool tip, null when none.
+inline QToolButton *fieldButton(FormFieldWidget *field, const QString &toolTip)
+{
+    for (QToolButton *button : field->findChildren<QToolButton *>()) {
+        if (button->toolTip() == toolTip)
+            return button;
+    }
+    return nullptr;
+}
+
 // The save icon, which takes no focus from the field being typed in.
 inline void pressSaveIcon(RecordPage *page)
 {

@@ -21,6 +21,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace {
 
 QString pageTitle(const QString &idAnimal)
@@ -288,12 +290,11 @@ void AnimalPage::onSelectToiletteur(const QString &name)
     setModified();
 }
 
+// The tap right after "Effacer" opens nothing: the button sits inside the
+// field, and a second press there is taken as meant for the button.
 void AnimalPage::onBirthdayTap()
 {
-    // The clear button's press reaches the field too: it opens no picker.
-    const bool cleared = m_birthdayCleared;
-    m_birthdayCleared = false;
-    if (!cleared)
+    if (!std::exchange(m_birthdayCleared, false))
         pickDateInto(m_anniversaire, birthdayPickerStart(m_anniversaire->text()));
 }
 
@@ -302,7 +303,6 @@ void AnimalPage::clearBirthday()
     m_anniversaire->setText(QString());
     setModified();
     m_birthdayCleared = true;
-    onBirthdayTap();
 }
 
 void AnimalPage::onReminderTap()

@@ -24,6 +24,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace {
 
 QWidget *pair(QWidget *left, QWidget *right)
@@ -247,16 +249,18 @@ void ClientPage::swapPhones()
     setModified();
 }
 
+// The tap right after "Effacer" opens nothing, as on the animal page.
 void ClientPage::onBirthdayTap()
 {
-    pickDateInto(m_anniversaire, birthdayPickerStart(m_anniversaire->text()));
+    if (!std::exchange(m_skipNextDatePicker, false))
+        pickDateInto(m_anniversaire, birthdayPickerStart(m_anniversaire->text()));
 }
 
-// The field's own press is not the clear button's: clearing opens no picker.
 void ClientPage::clearBirthday()
 {
     m_anniversaire->setText(QString());
     setModified();
+    m_skipNextDatePicker = true;
 }
 
 // ---- save and tabs

@@ -152,6 +152,8 @@ private:
     FormFieldWidget *m_telCell = nullptr;
     FormFieldWidget *m_courriel = nullptr;
     FormFieldWidget *m_anniversaire = nullptr;
+    // Set by the birthday's "Effacer": the next tap opens no picker.
+    bool m_skipNextDatePicker = false;
     AddressFieldWidget *m_adresse = nullptr;
     FormFieldWidget *m_note1 = nullptr;
     FormFieldWidget *m_note2 = nullptr;

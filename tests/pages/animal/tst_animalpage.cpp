@@ -392,11 +392,7 @@ private slots:
     {
         open(QStringLiteral("0"));
         QCOMPARE(animal->listNomToiletteur(), (QStringList{"Julie", "Marc"}));
-        QToolButton *menu = nullptr;
-        for (QToolButton *b : field("Toil. préf.")->findChildren<QToolButton *>()) {
-            if (b->toolTip() == QLatin1String("Extraction"))
-                menu = b;
-        }
+        QToolButton *menu = fieldButton(field("Toil. préf."), QStringLiteral("Extraction"));
         QVERIFY(menu);
         QTest::mouseClick(menu, Qt::LeftButton);
         const auto menus = openLayers<ChoiceMenu>(page);
@@ -424,18 +420,18 @@ private slots:
         QVERIFY(animal->isModified());
         QTRY_VERIFY(!picker());
 
-        // "Effacer" empties the field and opens no picker; the next tap does.
-        QToolButton *clear = nullptr;
-        for (QToolButton *b : field("anniversaire")->findChildren<QToolButton *>()) {
-            if (b->toolTip() == QLatin1String("Effacer"))
-                clear = b;
-        }
+        // "Effacer" empties the field and opens no picker, nor does the next
+        // tap; the one after does.
+        QToolButton *clear = fieldButton(field("anniversaire"), QStringLiteral("Effacer"));
         QVERIFY(clear);
         QTest::mouseClick(clear, Qt::LeftButton);
         QVERIFY(field("anniversaire")->text().isEmpty());
         QVERIFY(!picker());
         QTest::mouseClick(field("anniversaire")->lineEdit(), Qt::LeftButton);
+        QVERIFY(!picker());
+        QTest::mouseClick(field("anniversaire")->lineEdit(), Qt::LeftButton);
         QVERIFY(picker());
+        QCOMPARE(picker()->calendar()->selectedDate(), QDate(2000, 1, 1));
     }
 
     void reminderPickerOnlyWithBothBoxes()

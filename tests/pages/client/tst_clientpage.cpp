@@ -13,9 +13,11 @@
 #include "platform/osinfo.h"
 #include "util/busyoverlay.h"
 #include "util/choicemenu.h"
+#include "util/datepickerdialog.h"
 #include "util/tabrowbar.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QClipboard>
 #include <QLabel>
 #include <QPushButton>
@@ -133,6 +135,11 @@ class TestClientPage : public RecordPageTestCase
         return menus.isEmpty() ? nullptr : menus.last();
     }
     int count(const QString &endpoint) const { return fake->count(endpoint); }
+    DatePickerDialog *picker() const
+    {
+        const auto pickers = openLayers<DatePickerDialog>(page);
+        return pickers.size() == 1 ? pickers.first() : nullptr;
+    }
     // A loaded client whose address field was typed in until a suggestion came.
     AddressFieldWidget *typeAddressUntilSuggested()
     {
@@ -300,6 +307,27 @@ private slots:
         QCOMPARE(field("cellulaire")->text(), u"514555"_s);
         QCOMPARE(field("cellulaire")->errorText(), u"doit contenir 10 chiffres."_s);
         QCOMPARE(count(kUpdate), 0);
+    }
+
+    // After "Effacer" the next tap on the birthday opens nothing; the one
+    // after opens the picker, at 2000-01-01 for an empty field.
+    void birthdayClearButtonSkipsOneTap()
+    {
+        openLoaded();
+        QToolButton *clear = fieldButton(field("anniversaire"), u"Effacer"_s);
+        QVERIFY(clear);
+        QTest::mouseClick(clear, Qt::LeftButton);
+        QVERIFY(field("anniversaire")->text().isEmpty());
+        QVERIFY(client->isModified());
+        QVERIFY(!picker());
+        QTest::mouseClick(field("anniversaire")->lineEdit(), Qt::LeftButton);
+        QVERIFY(!picker());
+        QTest::mouseClick(field("anniversaire")->lineEdit(), Qt::LeftButton);
+        QVERIFY(picker());
+        QCOMPARE(picker()->calendar()->selectedDate(), QDate(2000, 1, 1));
+        picker()->calendar()->setSelectedDate(QDate(1985, 7, 4));
+        picker()->accept();
+        QTRY_COMPARE(field("anniversaire")->text(), u"1985-07-04"_s);
     }
 
     void anUntouchedNewClientLeftForAnimauxOrTheFabCancels_data()
