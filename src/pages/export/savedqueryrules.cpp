@@ -5,6 +5,7 @@
 #include <QDate>
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -18,11 +19,18 @@ bool isAsciiDigit(QChar c)
     return c >= u'0' && c <= u'9';
 }
 
-bool isLatinLetter(QChar c)
+// A letter the file's code page can write: the query goes to a database
+// that reads Windows-1252, and a letter it cannot write would change on the way.
+bool isWindows1252Letter(QChar c)
 {
+    if (!c.isLetter())
+        return false;
     const char16_t u = c.unicode();
-    return (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z')
-           || (u >= 0x00C0 && u <= 0x00FF && u != 0x00D7 && u != 0x00F7);
+    if (u <= 0x00FF)
+        return true;
+    // The letters of 0x80 to 0x9F: ƒ Š Œ Ž š œ ž Ÿ.
+    static constexpr char16_t others[] = {0x0192, 0x0160, 0x0152, 0x017D, 0x0161, 0x0153, 0x017E, 0x0178};
+    return std::find(std::begin(others), std::end(others), u) != std::end(others);
 }
 
 // Where the query text stands at each character, as the database reads it.
@@ -125,7 +133,7 @@ bool isSafeQuotedText(const QString &text)
     if (text.contains(QLatin1String("--")))
         return false;
     for (const QChar c : text) {
-        if (!isLatinLetter(c) && !isAsciiDigit(c) && c != u' ' && c != u'.' && c != u',' && c != u'-' && c != u'_')
+        if (!isWindows1252Letter(c) && !isAsciiDigit(c) && c != u' ' && c != u'.' && c != u',' && c != u'-' && c != u'_')
             return false;
     }
     return true;

@@ -35,8 +35,9 @@ struct SavedQueryValues
 bool occursInQuery(const QString &requeteSql, int placeholder);
 bool alwaysQuotedInQuery(const QString &requeteSql, int placeholder);
 
-// A free text allowed inside '...': Latin letters (A-Z, a-z, À to ÿ without
-// × and ÷), digits, spaces, ".", ",", "-" and "_", never "--".
+// A free text allowed inside '...': the letters Windows-1252 can write
+// (A-Z, a-z, À to ÿ, œ, Œ, š, Ÿ...; not × nor ÷), digits, spaces, ".", ",",
+// "-" and "_", never "--".
 bool isSafeQuotedText(const QString &text);
 // A free text allowed outside quotes: a number, an optional "-", digits and
 // at most one ".".

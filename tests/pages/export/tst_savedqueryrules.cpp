@@ -46,6 +46,11 @@ private slots:
         const QString bare = QStringLiteral("SELECT a FROM t WHERE n > @param4");
         QTest::newRow("quoted word") << quoted << "Côte-Saint-Luc 2, app. 3_b" << true;
         QTest::newRow("quoted empty") << quoted << "" << true;
+        QTest::newRow("oe ligatures") << quoted << QStringLiteral("Bœuf et Œuvre") << true;
+        QTest::newRow("the code page's other letters") << quoted << QStringLiteral("ƒ Š Ž š ž Ÿ ª µ º ÿ") << true;
+        QTest::newRow("a letter the code page lacks") << quoted << QStringLiteral("Łódź") << false;
+        QTest::newRow("a letter past the basic plane") << quoted << QStringLiteral("a\U0001D400b") << false;
+        QTest::newRow("euro sign") << quoted << QStringLiteral("12 €") << false;
         QTest::newRow("quote") << quoted << "l'ami" << false;
         QTest::newRow("semicolon") << quoted << "a;b" << false;
         QTest::newRow("at sign") << quoted << "a@b" << false;
