@@ -193,13 +193,16 @@ void ParamAppPage::openHourPicker(const QString &key)
     }
     const QDate day(2000, 1, 1);
     const QPointer<ParamAppPage> page(this);
-    DateTimeSheetDialog::ask(this, QDateTime(day, time), QDateTime(day, QTime(0, 0)),
-                             QDateTime(day, QTime(23, 59)), [page, field](const QDateTime &chosen) {
-                                 if (!page || page->isClosed())
-                                     return;
-                                 field->setText(hourFieldText(chosen.time()));
-                                 page->setModified();
-                             });
+    auto *sheet = DateTimeSheetDialog::ask(this, QDateTime(day, time), QDateTime(day, QTime(0, 0)),
+                                           QDateTime(day, QTime(23, 59)), [page, field](const QDateTime &chosen) {
+                                               if (!page || page->isClosed())
+                                                   return;
+                                               field->setText(hourFieldText(chosen.time()));
+                                               page->setModified();
+                                           });
+    // An hour of the day: the day itself is not the user's to choose.
+    sheet->showTimeOnly();
+    sheet->closeWith(this);
 }
 
 std::optional<RecordPage::SaveRequest> ParamAppPage::prepareSave()

@@ -405,6 +405,8 @@ private slots:
         DateTimeSheetDialog *sheet = openLayers<DateTimeSheetDialog>(page).value(0);
         QVERIFY(sheet);
         QCOMPARE(sheet->value(), QDateTime(QDate(2000, 1, 1), opensAt));
+        // The hour and minute alone, as the template editor asks them.
+        QCOMPARE(sheet->summary(), opensAt.toString(u"HH:mm"_s));
         QTest::mouseClick(findButton(sheet, u"Annuler"_s), Qt::LeftButton);
         QTRY_VERIFY(openLayers<DateTimeSheetDialog>(page).isEmpty());
         QCOMPARE(field("heureRappel")->text(), stored);
