@@ -48,5 +48,8 @@ BlocDialog::BlocDialog(QWidget *context)
         field->setReadOnly(true);
         row->addWidget(field, 1);
     }
+    // A message about the times holds until they change.
+    for (QToolButton *step : {m_debutMinus, m_debutPlus, m_finMinus, m_finPlus})
+        connect(step, &QToolButton::clicked, m_fin, [this] { m_fin->setErrorText(QString()); });
     column()->addLayout(row);
 }

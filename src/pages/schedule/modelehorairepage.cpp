@@ -259,6 +259,10 @@ void ModeleHorairePage::confirmBloc(BlocDialog *dialog, int jour, int index)
         dialog->typeField()->setErrorText(chooseKindMessage());
         return;
     }
+    const QString finError = blocFinError(hreDebutBloc, hreFinBloc);
+    dialog->finField()->setErrorText(finError);
+    if (!finError.isEmpty())
+        return;
     dialog->dismiss();
     if (index >= week.listHoraireItem.at(jour).size())
         return;

@@ -142,6 +142,19 @@ std::optional<ModeleHoraireItemInfo> confirmedBloc(const QList<TypeCaseInfo> &ki
     return std::nullopt;
 }
 
+QString blocFinError(const QString &hreDebut, const QString &hreFin)
+{
+    const auto minutes = [](const QString &text) -> std::optional<int> {
+        const QTime time = QTime::fromString(text, QStringLiteral("HH:mm"));
+        return time.isValid() ? std::optional<int>(time.hour() * 60 + time.minute()) : std::nullopt;
+    };
+    const std::optional<int> debut = minutes(hreDebut);
+    const std::optional<int> fin = minutes(hreFin);
+    if (debut && fin && *fin <= *debut)
+        return QStringLiteral("doit suivre l'heure de début");
+    return QString();
+}
+
 QString chooseKindMessage()
 {
     return QStringLiteral("Choisissez un type dans la liste");

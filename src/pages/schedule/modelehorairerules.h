@@ -60,3 +60,6 @@ QString stepTime(const QString &text, int minutes);
 std::optional<ModeleHoraireItemInfo> confirmedBloc(const QList<TypeCaseInfo> &kinds, const QString &descBloc,
                                                    const QString &hreDebut, const QString &hreFin);
 QString chooseKindMessage(); // "Choisissez un type dans la liste"
+// The message under "Heure fin" of the "Extra" dialog, as the slot editor
+// words it: a block must end after it starts. Empty when the block is in order or a time cannot be read.
+QString blocFinError(const QString &hreDebut, const QString &hreFin);

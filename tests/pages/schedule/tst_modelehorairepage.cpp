@@ -247,6 +247,33 @@ private slots:
         QCOMPARE(saved().field(QStringLiteral("blocs")), QStringLiteral("11.916666666666666;13.0;3;1|"));
     }
 
+    // As the slot editor: a block that ends before it starts stays in its
+    // dialog with the reason under "Heure fin", and is not sent.
+    void aBlockEndingBeforeItStartsIsRefused()
+    {
+        openStored();
+        QTest::mouseClick(modele->tagLine(1)->tags().first(), Qt::LeftButton);
+        BlocDialog *dialog = blocDialog();
+        QVERIFY(dialog);
+        for (int i = 0; i < 13; ++i)
+            QTest::mouseClick(dialog->finMinus(), Qt::LeftButton);
+        QCOMPARE(dialog->finField()->text(), QStringLiteral("11:55"));
+        QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
+        QCOMPARE(dialog->finField()->errorText(), QStringLiteral("doit suivre l'heure de début"));
+        QVERIFY(blocDialog());
+        QCOMPARE(modele->tagLine(1)->labels(), QStringList{QStringLiteral("Dîner 12:00-13:00")});
+        // Moved back in order: the message goes, "OK" takes it.
+        for (int i = 0; i < 3; ++i)
+            QTest::mouseClick(dialog->finPlus(), Qt::LeftButton);
+        QVERIFY(dialog->finField()->errorText().isEmpty());
+        QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
+        QTRY_VERIFY(!blocDialog());
+        QCOMPARE(modele->tagLine(1)->labels(), QStringList{QStringLiteral("Dîner 12:00-12:10")});
+        pressSave();
+        QTRY_VERIFY(host->closed());
+        QVERIFY(saved().field(QStringLiteral("blocs")).contains(QStringLiteral("12.0;12.166666666666666;4;1|")));
+    }
+
     void cancelKeepsTheBlock()
     {
         openStored();

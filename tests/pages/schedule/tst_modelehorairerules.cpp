@@ -157,6 +157,28 @@ private slots:
         QCOMPARE(timeOfField(QString()), QTime(12, 0));
     }
 
+    void aBlockEndsAfterItStarts_data()
+    {
+        QTest::addColumn<QString>("debut");
+        QTest::addColumn<QString>("fin");
+        QTest::addColumn<QString>("message");
+        const QString refused = QStringLiteral("doit suivre l'heure de début");
+        QTest::newRow("in order") << "12:00" << "13:00" << "";
+        QTest::newRow("five minutes") << "23:50" << "23:55" << "";
+        QTest::newRow("ends before it starts") << "13:00" << "12:00" << refused;
+        QTest::newRow("ends as it starts") << "12:00" << "12:00" << refused;
+        QTest::newRow("ends at midnight") << "17:00" << "00:00" << refused;
+        QTest::newRow("a time not read") << "" << "12:00" << "";
+    }
+
+    void aBlockEndsAfterItStarts()
+    {
+        QFETCH(QString, debut);
+        QFETCH(QString, fin);
+        QFETCH(QString, message);
+        QCOMPARE(blocFinError(debut, fin), message);
+    }
+
     void okTakesTheFirstKindOfTheName_data()
     {
         QTest::addColumn<QString>("name");
