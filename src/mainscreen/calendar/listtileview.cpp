@@ -105,9 +105,12 @@ QLabel *ListTileView::label(const TextLine &line, bool underlined)
     font.setUnderline(underlined);
     font.setItalic(line.italic);
     l->setFont(font);
-    QPalette palette = l->palette();
-    palette.setColor(QPalette::WindowText, line.color);
-    l->setPalette(palette);
+    // A palette would be lost under the dialogs' "QLabel { ... }" style rules.
+    l->setStyleSheet(QStringLiteral("color: rgba(%1, %2, %3, %4%);")
+                         .arg(line.color.red())
+                         .arg(line.color.green())
+                         .arg(line.color.blue())
+                         .arg(qRound(line.color.alphaF() * 100)));
     m_texts << line.text;
     setAccessibleName(m_texts.join(QLatin1Char(' ')));
     return l;
@@ -120,11 +123,9 @@ void ListTileView::addTitleLine(const TextLine &line, bool underlined)
 
 void ListTileView::addSubtitleLine(const TextLine &line)
 {
-    QLabel *l = label(line, false);
-    QPalette palette = l->palette();
-    palette.setColor(QPalette::WindowText, QColor(0x75, 0x75, 0x75));
-    l->setPalette(palette);
-    m_lines->addWidget(l);
+    TextLine grey = line;
+    grey.color = QColor(0x75, 0x75, 0x75);
+    m_lines->addWidget(label(grey, false));
 }
 
 void ListTileView::addLabelledLine(const TextLine &labelLine, const TextLine &note)

@@ -6,6 +6,8 @@
 #include "util/choicemenu.h"
 #include "util/utils.h"
 
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QProgressBar>
@@ -100,6 +102,28 @@ private:
         fake->reply(kDispo, json(freeSlots));
     }
 
+    // The darkest opaque colour drawn by the row's label of that text: the
+    // ink of its glyphs where they cover whole pixels.
+    static QColor inkOfLine(QWidget *row, const QString &text)
+    {
+        const auto labels = row->findChildren<QLabel *>();
+        for (QLabel *label : labels) {
+            if (label->text() != text)
+                continue;
+            const QImage image = label->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+            QColor darkest(Qt::white);
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    const QColor c = image.pixelColor(x, y);
+                    if (c.alpha() == 255 && c.lightness() < darkest.lightness())
+                        darkest = c;
+                }
+            }
+            return darkest;
+        }
+        return QColor();
+    }
+
 private slots:
     void onlyEnterSearches()
     {
@@ -121,6 +145,9 @@ private slots:
         QCOMPARE(posted.field(u"search"_s), u"Noemie Cote"_s);
         QCOMPARE(picker()->rows().first()->texts().mid(0, 3),
                  QStringList({u"Noémie Pelletier"_s, u"Câline (Shih Tzu) 01:30"_s, u"514-555-3456"_s}));
+        // The animal's line is drawn blue, the client's black.
+        QCOMPARE(inkOfLine(picker()->rows().first(), u"Câline (Shih Tzu) 01:30"_s), QColor(0xFF2196F3u));
+        QCOMPARE(inkOfLine(picker()->rows().first(), u"Noémie Pelletier"_s), QColor(Qt::black));
         QVERIFY(!main->isLoadingList);
 
         // "Effacer" empties the rows and asks for nothing.
