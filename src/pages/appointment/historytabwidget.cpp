@@ -157,9 +157,11 @@ void HistoryTabWidget::redraw()
 {
     m_title->setText(m_host.filterName());
     const bool available = m_host.rowsAvailable();
-    m_note->setVisible(!available);
+    const bool fetching = m_host.fetching();
+    const bool waitingForFirst = !available && fetching && m_host.progressUntilFirstList;
+    m_note->setVisible(!available && !waitingForFirst);
     m_scroll->setVisible(available);
-    m_busy->setBusy(available && m_host.fetching());
+    m_busy->setBusy(fetching && (available || waitingForFirst));
     if (m_drawnGeneration == m_host.generation())
         return;
     m_drawnGeneration = m_host.generation();

@@ -36,6 +36,9 @@ struct HistoryTabHost
     std::function<void()> reload;
     // A press on a row; rows are not pressed without it.
     std::function<void(const CaseHoraire &ch)> open;
+    // The progress circle, not the reload button, until a first list came:
+    // the reload button only once a request failed.
+    bool progressUntilFirstList = false;
 };
 
 // The "RDV" tab of the editor and of the client page: the animal filter over

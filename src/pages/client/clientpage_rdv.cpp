@@ -31,6 +31,7 @@ QWidget *ClientPage::buildRdv()
     };
     host.reload = [this] { redraw(); };
     host.open = [this](const CaseHoraire &ch) { openCaseHoraire(ch); };
+    host.progressUntilFirstList = true;
     m_rdv = new HistoryTabWidget(std::move(host));
     return m_rdv;
 }

@@ -518,6 +518,30 @@ private slots:
         QTRY_COMPARE(fake->last(kRdv).field(u"idAnimal"_s), u"99"_s);
     }
 
+    // Until its first list the tab shows the progress circle; the reload
+    // button only once a request failed, and pressing it asks again.
+    void theRdvTabWaitsWithItsProgressCircle()
+    {
+        fake->silence(kRdv);
+        open(u"301"_s);
+        tapTab(ClientPage::RdvTab);
+        QTRY_VERIFY(count(kRdv) >= 1);
+        QVERIFY(client->rdvTab()->busyOverlay()->isBusy());
+        QVERIFY(client->rdvTab()->busyOverlay()->isVisible());
+        QVERIFY(!client->rdvTab()->noteButton()->isVisible());
+
+        fake->reply(kRdv, 500, QString());
+        client->redraw();
+        QTRY_VERIFY(client->rdvTab()->noteButton()->isVisible());
+        QVERIFY(!client->rdvTab()->busyOverlay()->isBusy());
+
+        fake->reply(kRdv, jsonArrayOf(QList<CaseHoraire>{rdv(u"1"_s, QString())}));
+        client->rdvTab()->noteButton()->click();
+        QTRY_COMPARE(client->rdvTab()->rows().size(), 1);
+        QVERIFY(!client->rdvTab()->noteButton()->isVisible());
+        QVERIFY(!client->rdvTab()->busyOverlay()->isBusy());
+    }
+
     void onlyTheNewestRowsShow()
     {
         openLoaded();
