@@ -8,8 +8,9 @@
 
 #include <functional>
 
-// How one send ended: accepted by the server, or a French message saying why
-// not (never the password, never the login exchange).
+// How one send ended: accepted by the server, or the French reason why not,
+// as it follows "Courriel non envoyé à …" (never the password, never the
+// mail library's own words).
 struct MailResult
 {
     bool accepted = false;

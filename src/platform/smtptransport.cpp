@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QPointer>
 #include <QThreadPool>
 #include <QUrl>
@@ -20,6 +21,8 @@
 #include <optional>
 
 namespace {
+Q_LOGGING_CATEGORY(lcMail, "brindel.mail")
+
 // What a send logs in with, copied from the settings on the UI thread.
 struct SmtpAccount
 {
@@ -55,50 +58,14 @@ int abortWhenCancelled(void *cancelled, curl_off_t, curl_off_t, curl_off_t, curl
     return static_cast<const std::atomic_bool *>(cancelled)->load() ? 1 : 0;
 }
 
-QString failureMessage(CURLcode code, const QString &detail, const SmtpAccount &account)
+// The library's own words go to the log, never on screen: they are English
+// and may quote the server. The password never reaches either.
+void logFailure(CURLcode code, const QString &detail, const SmtpAccount &account)
 {
-    QString reason;
-    // The login's own words stay out: they are the exchange that carries the password.
-    bool withDetail = true;
-    switch (code) {
-    case CURLE_COULDNT_RESOLVE_HOST:
-        reason = QStringLiteral("serveur de courriel introuvable (%1)").arg(account.host);
-        withDetail = false;
-        break;
-    case CURLE_COULDNT_CONNECT:
-        reason = QStringLiteral("connexion au serveur de courriel impossible");
-        break;
-    case CURLE_OPERATION_TIMEDOUT:
-        reason = QStringLiteral("le serveur de courriel ne répond pas");
-        break;
-    case CURLE_PEER_FAILED_VERIFICATION:
-        reason = QStringLiteral("le certificat du serveur de courriel n'est pas reconnu");
-        break;
-    case CURLE_SSL_CONNECT_ERROR:
-        reason = QStringLiteral("la connexion sécurisée avec le serveur de courriel a échoué");
-        break;
-    case CURLE_LOGIN_DENIED:
-    case CURLE_AUTH_ERROR:
-        reason = QStringLiteral("le serveur de courriel a refusé l'identifiant ou le mot de passe");
-        withDetail = false;
-        break;
-    case CURLE_ABORTED_BY_CALLBACK:
-        reason = QStringLiteral("envoi interrompu à la fermeture du programme");
-        withDetail = false;
-        break;
-    case CURLE_SEND_ERROR:
-    case CURLE_RECV_ERROR:
-    case CURLE_GOT_NOTHING:
-        reason = QStringLiteral("le serveur de courriel a refusé le message ou coupé la connexion");
-        break;
-    default:
-        reason = QStringLiteral("erreur d'envoi n° %1").arg(int(code));
-        break;
-    }
-    QString message = QStringLiteral("Le courriel n'a pas été envoyé : ") + reason;
-    if (withDetail && !detail.isEmpty() && (account.password.isEmpty() || !detail.contains(account.password)))
-        message += QStringLiteral(" (%1)").arg(detail);
-    return message + QLatin1Char('.');
+    QString logged = detail;
+    if (!account.password.isEmpty())
+        logged.replace(account.password, QStringLiteral("***"));
+    qCWarning(lcMail, "sending failed: %s (%d)", qUtf8Printable(logged), int(code));
 }
 
 // The system's authorities and the installation's own, as one PEM text:
@@ -147,7 +114,7 @@ MailResult sendOverSmtp(const SmtpAccount &account, const OutgoingMail &mail, co
 
     const std::unique_ptr<CURL, CurlFree> curl(curl_easy_init());
     if (!curl)
-        return {false, failureMessage(CURLE_OUT_OF_MEMORY, QString(), account)};
+        return {false, smtpFailureReason(CURLE_OUT_OF_MEMORY, QString())};
     CURL *c = curl.get();
     const QByteArray urlText = url.toEncoded();
     const QByteArray user = mail.senderAddress.toUtf8();
@@ -186,8 +153,7 @@ MailResult sendOverSmtp(const SmtpAccount &account, const OutgoingMail &mail, co
     if (!account.caFile.isEmpty()) {
         pem = authorities(c, account.caFile);
         if (!pem) {
-            return {false, QStringLiteral("Le courriel n'a pas été envoyé : le fichier d'autorité "
-                                          "(smtp/caFile) est illisible : %1.")
+            return {false, QStringLiteral("fichier d'autorité illisible (smtp/caFile) : %1")
                                .arg(QDir::toNativeSeparators(account.caFile))};
         }
         curl_blob blob{pem->data(), size_t(pem->size()), CURL_BLOB_NOCOPY};
@@ -197,7 +163,9 @@ MailResult sendOverSmtp(const SmtpAccount &account, const OutgoingMail &mail, co
     const CURLcode code = curl_easy_perform(c);
     if (code == CURLE_OK)
         return {true, QString()};
-    return {false, failureMessage(code, QString::fromUtf8(errorText).trimmed(), account)};
+    const QString detail = QString::fromUtf8(errorText).trimmed();
+    logFailure(code, detail, account);
+    return {false, smtpFailureReason(code, detail)};
 }
 
 // The worker threads, owned by the application object: when it goes, the
@@ -235,6 +203,51 @@ SmtpWorkers &workers()
     return *current;
 }
 } // namespace
+
+QString smtpFailureReason(int curlCode, const QString &libraryText)
+{
+    switch (CURLcode(curlCode)) {
+    case CURLE_UNSUPPORTED_PROTOCOL:
+    case CURLE_URL_MALFORMAT:
+    case CURLE_COULDNT_RESOLVE_PROXY:
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_CONNECT:
+        return QStringLiteral("serveur de courriel injoignable");
+    case CURLE_LOGIN_DENIED:
+    case CURLE_AUTH_ERROR:
+        return QStringLiteral("identifiant ou mot de passe refusé par le serveur de courriel");
+    case CURLE_SSL_CONNECT_ERROR:
+        // Also a server that closes during the handshake: not always its certificate.
+        return QStringLiteral("connexion sécurisée au serveur de courriel impossible");
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CERTPROBLEM:
+    case CURLE_SSL_CIPHER:
+    case CURLE_SSL_CACERT_BADFILE:
+    case CURLE_SSL_ISSUER_ERROR:
+    case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
+    case CURLE_SSL_INVALIDCERTSTATUS:
+    case CURLE_USE_SSL_FAILED:
+        return QStringLiteral("certificat du serveur de courriel refusé");
+    case CURLE_OPERATION_TIMEDOUT:
+    case CURLE_GOT_NOTHING:
+    case CURLE_RECV_ERROR:
+        return QStringLiteral("le serveur de courriel ne répond pas");
+    case CURLE_SEND_ERROR:
+        // The one way to tell a refused recipient from a cut connection: the
+        // command the library names.
+        if (libraryText.startsWith(QLatin1String("RCPT")))
+            return QStringLiteral("adresse refusée par le serveur de courriel");
+        if (libraryText.startsWith(QLatin1String("MAIL")) || libraryText.startsWith(QLatin1String("DATA")))
+            return QStringLiteral("message refusé par le serveur de courriel");
+        return QStringLiteral("le serveur de courriel ne répond pas");
+    case CURLE_WEIRD_SERVER_REPLY:
+        return QStringLiteral("message refusé par le serveur de courriel");
+    case CURLE_ABORTED_BY_CALLBACK:
+        return QStringLiteral("envoi interrompu à la fermeture du programme");
+    default:
+        return QStringLiteral("erreur d'envoi n° %1").arg(curlCode);
+    }
+}
 
 void SmtpTransport::send(const OutgoingMail &mail, MailDone done)
 {

@@ -15,3 +15,8 @@ public:
 };
 
 SmtpTransport &smtpTransport();
+
+// Why a send failed, in French, from the library's code and its own text
+// (read, never shown): server unreachable, login refused, certificate
+// refused, secure connection failed, no answer, recipient or message refused.
+QString smtpFailureReason(int curlCode, const QString &libraryText);

@@ -1,5 +1,6 @@
 #include "platform/installsettings.h"
 #include "platform/mailsender.h"
+#include "platform/smtptransport.h"
 #include "support/asyncoutcome.h"
 #include "support/mailsink.h"
 #include "support/recordingmailtransport.h"
@@ -16,6 +17,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+
+#include <curl/curl.h>
 
 #include <memory>
 
@@ -149,15 +152,21 @@ private slots:
     {
         QTest::addColumn<QString>("givenPassword");
         QTest::addColumn<bool>("trustTheSink");
+        QTest::addColumn<QString>("recipient");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("refused login") << "pas-le-bon-mot-de-passe" << true << "mot de passe";
-        QTest::newRow("untrusted certificate") << password << false << "certificat";
+        QTest::newRow("refused login") << "pas-le-bon-mot-de-passe" << true << "client@example.com"
+                                       << "identifiant ou mot de passe refusé par le serveur de courriel";
+        QTest::newRow("untrusted certificate") << password << false << "client@example.com"
+                                               << "certificat du serveur de courriel refusé";
+        QTest::newRow("refused recipient") << password << true << "inconnu@example.com"
+                                           << "adresse refusée par le serveur de courriel";
     }
 
     void refusedByTheServer()
     {
         QFETCH(QString, givenPassword);
         QFETCH(bool, trustTheSink);
+        QFETCH(QString, recipient);
         QFETCH(QString, reason);
         MailSink sink;
         QVERIFY2(sink.start(), "the mail sink did not start: is python3-aiosmtpd installed?");
@@ -168,14 +177,55 @@ private slots:
         setInstallSettings(s);
 
         Outcome outcome;
-        sendEmailSmtp("Reçu", "<p>x</p>", "client@example.com", "Salon", nullptr, outcome.done());
+        sendEmailSmtp("Reçu", "<p>x</p>", recipient, "Salon", nullptr, outcome.done());
         QTRY_VERIFY_WITH_TIMEOUT(outcome.arrived(), sendTimeoutMs);
         const MailResult &r = outcome.value();
         QVERIFY(!r.accepted);
-        QVERIFY2(r.error.startsWith("Le courriel n'a pas été envoyé : "), qPrintable(r.error));
-        QVERIFY2(r.error.contains(reason), qPrintable(r.error));
-        QVERIFY(!r.error.contains(givenPassword));
+        QCOMPARE(r.error, reason);
         QCOMPARE(sink.savedCount(), 0);
+    }
+
+    // The library's codes read as a few French reasons; its own English text
+    // only helps to tell them apart and is never part of the reason.
+    void libraryErrorsReadInFrench_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("libraryText");
+        QTest::addColumn<QString>("reason");
+        const QString unreachable = "serveur de courriel injoignable";
+        const QString login = "identifiant ou mot de passe refusé par le serveur de courriel";
+        const QString certificate = "certificat du serveur de courriel refusé";
+        const QString noAnswer = "le serveur de courriel ne répond pas";
+        const QString recipient = "adresse refusée par le serveur de courriel";
+        const QString message = "message refusé par le serveur de courriel";
+        QTest::newRow("host not found") << int(CURLE_COULDNT_RESOLVE_HOST)
+                                        << "Could not resolve host: smtp.example.com" << unreachable;
+        QTest::newRow("connection refused")
+            << int(CURLE_COULDNT_CONNECT)
+            << "Failed to connect to 127.0.0.1 port 37305 after 0 ms: Couldn't connect to server" << unreachable;
+        QTest::newRow("login denied") << int(CURLE_LOGIN_DENIED) << "Login denied" << login;
+        QTest::newRow("authentication") << int(CURLE_AUTH_ERROR) << "" << login;
+        QTest::newRow("certificate") << int(CURLE_PEER_FAILED_VERIFICATION)
+                                     << "SSL certificate problem: self-signed certificate" << certificate;
+        QTest::newRow("handshake") << int(CURLE_SSL_CONNECT_ERROR) << "OpenSSL SSL_connect: SSL_ERROR_SYSCALL"
+                                   << "connexion sécurisée au serveur de courriel impossible";
+        QTest::newRow("TLS time-out") << int(CURLE_OPERATION_TIMEDOUT) << "SSL connection timeout" << noAnswer;
+        QTest::newRow("nothing said") << int(CURLE_GOT_NOTHING) << "Empty reply from server" << noAnswer;
+        QTest::newRow("connection cut") << int(CURLE_SEND_ERROR) << "Failed sending data to the peer" << noAnswer;
+        QTest::newRow("recipient refused") << int(CURLE_SEND_ERROR) << "RCPT failed: 550" << recipient;
+        QTest::newRow("sender refused") << int(CURLE_SEND_ERROR) << "MAIL failed: 553" << message;
+        QTest::newRow("message refused") << int(CURLE_WEIRD_SERVER_REPLY) << "" << message;
+        QTest::newRow("closing the program") << int(CURLE_ABORTED_BY_CALLBACK) << "Callback aborted"
+                                             << "envoi interrompu à la fermeture du programme";
+        QTest::newRow("any other") << int(CURLE_OUT_OF_MEMORY) << "out of memory" << "erreur d'envoi n° 27";
+    }
+
+    void libraryErrorsReadInFrench()
+    {
+        QFETCH(int, code);
+        QFETCH(QString, libraryText);
+        QFETCH(QString, reason);
+        QCOMPARE(smtpFailureReason(code, libraryText), reason);
     }
 
     // What fails before any connection: the server, which would take them,
@@ -283,7 +333,9 @@ private slots:
         server.reset();
         QTRY_VERIFY_WITH_TIMEOUT(outcome.arrived(), sendTimeoutMs);
         QVERIFY(!outcome.value().accepted);
-        QVERIFY(outcome.value().error.startsWith("Le courriel n'a pas été envoyé : "));
+        const QStringList gone{"le serveur de courriel ne répond pas",
+                               "connexion sécurisée au serveur de courriel impossible"};
+        QVERIFY2(gone.contains(outcome.value().error), qPrintable(outcome.value().error));
     }
 };
 

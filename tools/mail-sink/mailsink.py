@@ -4,7 +4,7 @@
 SMTP with TLS from the first byte on 127.0.0.1, the way the salon's server
 takes mail: a login is required, only the given users with the password of
 the environment variable BRINDEL_SINK_PASSWORD get in, and each may only send
-as itself. Every accepted message is saved as a numbered .eml file in the
+as itself; a recipient whose mailbox is "inconnu" is refused. Every accepted message is saved as a numbered .eml file in the
 output folder; with --summary a .json file beside it tells what a test checks
 (login, envelope, decoded subject, HTML, attachments), read back by Python's
 own mail parser.
@@ -44,6 +44,14 @@ class Sink:
             return '553 5.7.1 Sender address does not match the login'
         envelope.mail_from = address
         envelope.mail_options.extend(mail_options)
+        return '250 OK'
+
+    async def handle_RCPT(self, server, session, envelope, address, rcpt_options):
+        # A mailbox that does not exist, as a real server refuses one.
+        if address.split('@')[0] == 'inconnu':
+            return '550 5.1.1 Mailbox unavailable'
+        envelope.rcpt_tos.append(address)
+        envelope.rcpt_options.extend(rcpt_options)
         return '250 OK'
 
     async def handle_DATA(self, server, session, envelope):
