@@ -5,6 +5,7 @@
 
 #include "mainscreen/calendar/copiercollerbar.h"
 #include "util/frameicons.h"
+#include "util/dialogs.h"
 #include "util/toast.h"
 #include "util/utils.h"
 
@@ -91,12 +92,13 @@ void MainCalendar::postPaste(const std::optional<LoadRequest> &request)
     const int sentMode = modePressePapier;
     const QString sentIds = idsPressePapier;
     post(request->endpoint, request->fields, [this, sentMode, sentIds](const WebReply &reply) {
-        // No reply: the clipboard stays, to be pasted again.
+        // No reply: the clipboard stays, to be pasted again; the failure
+        // stays on screen until read.
         if (!reply.isOk())
-            return textToast(this, serviceUnreachableText(reply));
+            return showFailureAlert(this, serviceUnreachableText(reply));
         const ActionOutcome outcome = pasteOutcome(reply.text, sentMode, sentIds, modePressePapier, idsPressePapier);
         if (!outcome.toast.isEmpty())
-            textToast(this, outcome.toast);
+            showFailureAlert(this, outcome.toast);
         if (outcome.reload)
             reloadAfterWrite();
         if (outcome.clearClipboard)

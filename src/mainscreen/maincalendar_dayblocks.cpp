@@ -4,7 +4,7 @@
 
 #include "mainscreen/maincalendar.h"
 
-#include "util/toast.h"
+#include "util/dialogs.h"
 
 using namespace Qt::StringLiterals;
 
@@ -72,11 +72,12 @@ void MainCalendar::postDayBlock(const LoadRequest &request, ActionOutcome (*outc
             isLoadingList = false;
             redraw();
         }
+        // A block not written is said until read: the calendar would not show it.
         if (!reply.isOk())
-            return textToast(this, serviceUnreachableText(reply));
+            return showFailureAlert(this, serviceUnreachableText(reply));
         const ActionOutcome read = outcome(reply.text);
         if (!read.toast.isEmpty())
-            textToast(this, read.toast);
+            showFailureAlert(this, read.toast);
         if (read.reload)
             reloadAfterWrite();
     });

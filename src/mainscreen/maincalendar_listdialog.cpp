@@ -145,8 +145,9 @@ void MainCalendar::deleteCaseHoraire(const QString &idCaseHoraire)
     const LoadRequest request = deleteCaseHoraireRequest(license, idCaseHoraire);
     post(request.endpoint, request.fields, [this](const WebReply &reply) {
         const ActionOutcome outcome = deleteCaseHoraireOutcome(reply);
+        // A deletion refused or unanswered: the appointment is still there.
         if (!outcome.reload) {
-            textToast(this, outcome.toast);
+            showFailureAlert(this, outcome.toast);
             return;
         }
         if (bottomIndex == 0)

@@ -172,10 +172,13 @@ void MainCalendar::deleteDepenseConfirm(const QString &idDepense)
 void MainCalendar::deleteDepense(const QString &idDepense)
 {
     post(kDeleteDepenseEndpoint, deleteDepenseFields(license, idDepense), [this](const WebReply &reply) {
-        // No reply: nothing is shown and the list stays as it is.
+        // No reply: the list stays as it is, and the user is told.
         if (!reply.received)
-            return;
-        textToast(this, actionFailed(reply.text) ? reply.text : kSupprime);
+            return showFailureAlert(this, serviceUnreachableText(reply));
+        if (actionFailed(reply.text))
+            showFailureAlert(this, reply.text);
+        else
+            textToast(this, kSupprime);
         redraw();
     });
 }
@@ -196,10 +199,10 @@ void MainCalendar::deleteModeleHoraire(const QString &idModeleHoraire)
     post(kDeleteModeleHoraireEndpoint, deleteModeleHoraireFields(license, idModeleHoraire),
          [this](const WebReply &reply) {
              if (!reply.received)
-                 return;
+                 return showFailureAlert(this, serviceUnreachableText(reply));
              // A success says nothing: the template leaves the list.
              if (actionFailed(reply.text))
-                 textToast(this, reply.text);
+                 showFailureAlert(this, reply.text);
              redraw();
          });
 }
@@ -219,12 +222,16 @@ void MainCalendar::deleteAttente(const QString &idAttente, const QString &licens
 {
     post(kDeleteAttenteEndpoint, deleteAttenteFields(licenseKey, idAttente), [this, failed](const WebReply &reply) {
         if (!reply.received) {
+            showFailureAlert(this, serviceUnreachableText(reply));
             if (failed)
                 failed();
             return;
         }
         const bool refused = actionFailed(reply.text);
-        textToast(this, refused ? reply.text : kSupprime);
+        if (refused)
+            showFailureAlert(this, reply.text);
+        else
+            textToast(this, kSupprime);
         if (refused && failed)
             failed();
         redraw();

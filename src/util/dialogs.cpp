@@ -24,6 +24,11 @@ void showSimpleAlert(QWidget *context, const QString &title, const QString &mess
     dialog->open();
 }
 
+void showFailureAlert(QWidget *context, const QString &message)
+{
+    showSimpleAlert(context, QString(), message, QStringLiteral("OK"));
+}
+
 void showConfirmDialog(QWidget *context, const QString &title, const QString &message,
                        const QColor &, const QString &cancelLabel, const QString &confirmLabel,
                        const std::function<void()> &action)

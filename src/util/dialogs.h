@@ -20,6 +20,10 @@ class QWidget;
 void showSimpleAlert(QWidget *context, const QString &title, const QString &message,
                      const QString &buttonLabel);
 
+// A failure that loses what the user asked for (an e-mail not sent, a paste,
+// a deletion, a status refused): the message stays until "OK".
+void showFailureAlert(QWidget *context, const QString &message);
+
 // `color` is accepted for the callers' sake and has no effect.
 void showConfirmDialog(QWidget *context, const QString &title, const QString &message,
                        const QColor &color, const QString &cancelLabel,

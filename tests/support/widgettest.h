@@ -60,6 +60,21 @@ inline QStringList visibleLabelTexts(QWidget *root)
     return texts;
 }
 
+// The message of the newest alert open over `root`'s window, "" when none:
+// the failures that stay on screen until read.
+inline QString openAlertMessage(QWidget *root)
+{
+    QString message;
+    if (!root)
+        return message;
+    const auto labels = root->window()->findChildren<QLabel *>(QStringLiteral("alertMessage"));
+    for (QLabel *l : labels) {
+        if (l->isVisible())
+            message = l->text();
+    }
+    return message;
+}
+
 // The open layers of type T over `root`'s window (dialogs, menus).
 template <typename T>
 QList<T *> openLayers(QWidget *root)

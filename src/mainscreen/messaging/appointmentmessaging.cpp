@@ -43,8 +43,16 @@ void AppointmentMessaging::post(const QString &endpoint, const FormFields &field
 
 void AppointmentMessaging::fail(const QString &message)
 {
-    m_host.toast(message);
+    showFailure(message);
     m_host.clearLoading();
+}
+
+void AppointmentMessaging::showFailure(const QString &message)
+{
+    if (m_host.failure)
+        m_host.failure(message);
+    else
+        m_host.toast(message);
 }
 
 void AppointmentMessaging::updateStatutCaseHoraire(const QString &idCaseHoraire, const QString &idStatut,
@@ -54,7 +62,7 @@ void AppointmentMessaging::updateStatutCaseHoraire(const QString &idCaseHoraire,
          [this, showToast, refused](const WebReply &reply) {
         if (const auto failure = writeFailure(reply)) {
             if (showToast)
-                m_host.toast(*failure);
+                showFailure(*failure);
             if (refused)
                 refused();
             return;
@@ -76,7 +84,9 @@ void AppointmentMessaging::updateBorderColorCaseHoraire(const QString &idCaseHor
 void AppointmentMessaging::postSms(const QString &endpoint, const FormFields &fields)
 {
     post(endpoint, fields, [this](const WebReply &reply) {
-        m_host.toast(writeFailure(reply).value_or(MessagingTexts::messageEnvoye));
+        if (const auto failure = writeFailure(reply))
+            return showFailure(*failure);
+        m_host.toast(MessagingTexts::messageEnvoye);
     });
 }
 
@@ -104,7 +114,7 @@ void AppointmentMessaging::sendSmsConfirmationCell(const CaseHoraire &ch)
         return toSmsApplication(ch, smsConfirmationCellText(param(), ch, confirmationDateCell(ch)));
     post(getPensionRdv, pensionFields(license(), idOf(ch), false), [this, ch](const WebReply &reply) {
         if (!reply.isOk())
-            return m_host.toast(serviceUnreachableText(reply));
+            return showFailure(serviceUnreachableText(reply));
         toSmsApplication(ch, smsConfirmationCellText(param(), ch, reply.text.trimmed()));
     });
 }
@@ -216,7 +226,7 @@ MailDone AppointmentMessaging::announceWhenAccepted(const QString &what, const Q
 {
     return [this, what, courriel, then = std::move(then)](const MailResult &result) {
         if (!result.accepted)
-            return m_host.toast(MessagingTexts::notSentToast(courriel, result.error));
+            return showFailure(MessagingTexts::notSentMessage(courriel, result.error));
         m_host.toast(MessagingTexts::sentToast(what, courriel));
         if (then)
             then();
@@ -228,7 +238,7 @@ std::optional<QString> AppointmentMessaging::writeFile(const QString &name, cons
     const QString path = localPath() + QStringLiteral("/") + name;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0 || !file.commit()) {
-        m_host.toast(MessagingTexts::fileNotWritten(name));
+        showFailure(MessagingTexts::fileNotWritten(name));
         return std::nullopt;
     }
     return path;

@@ -35,6 +35,9 @@ struct MessagingHost
     std::function<QString()> borderLicense;
     std::function<std::optional<ParamAppInfo>()> settings;
     std::function<void(const QString &)> toast;
+    // A failure that loses what the user asked for (a message not sent, a
+    // status refused): it stays on screen until read.
+    std::function<void(const QString &)> failure;
     std::function<void(const MessagingChoice &)> choose;
     // The text on the clipboard, with its toast.
     std::function<void(const QString &)> copyToClipboard;
@@ -86,12 +89,14 @@ protected:
     void fetchExtras(const CaseHoraire &ch, std::function<void(const QList<SoinsExtraInfo> &)> then);
     // A failure that ends an operation the user waits on.
     void fail(const QString &message);
+    // Said through the host's failure, its toast when it has none.
+    void showFailure(const QString &message);
     void toSmsApplication(const CaseHoraire &ch, const QString &text);
     // Asks to view `fileName` or to send the e-mail.
     void chooseViewOrSend(const QString &title, const QString &courriel, const QString &fileName,
                           const QString &html, std::function<void()> send);
     // The toast of a sent e-mail once the server accepted it, then `then`;
-    // else the toast of the failure.
+    // else the failure, with its reason.
     MailDone announceWhenAccepted(const QString &what, const QString &courriel, std::function<void()> then = {});
     ParamAppInfo param() const;
     QString license() const;

@@ -31,7 +31,7 @@ void CalendarMessaging::updateAnimalRappel(const QString &idAnimal, int mode)
 {
     post(MessagingRequests::updateAnimalRappel, animalRappelFields(license(), idAnimal, mode), [this](const WebReply &reply) {
         if (const auto failure = writeFailure(reply))
-            return m_host.toast(*failure);
+            return showFailure(*failure);
         m_reloadCalendar();
     });
 }

@@ -330,7 +330,7 @@ QString sentToast(const QString &what, const QString &courriel)
     return what + QStringLiteral(" envoyer à ") + courriel;
 }
 
-QString notSentToast(const QString &courriel, const QString &reason)
+QString notSentMessage(const QString &courriel, const QString &reason)
 {
     return QStringLiteral("Courriel non envoyé à ") + courriel + QStringLiteral(" : ") + reason;
 }

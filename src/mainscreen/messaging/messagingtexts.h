@@ -101,8 +101,8 @@ QString question();
 QString sendLabel(const QString &courriel);
 // The toast once the server accepted the e-mail: "RDV envoyer à x".
 QString sentToast(const QString &what, const QString &courriel);
-// The toast when it did not.
-QString notSentToast(const QString &courriel, const QString &reason);
+// The failure shown when it did not.
+QString notSentMessage(const QString &courriel, const QString &reason);
 // A local file that could not be written.
 QString fileNotWritten(const QString &name);
 } // namespace MessagingTexts

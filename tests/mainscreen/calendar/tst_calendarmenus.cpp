@@ -4,6 +4,7 @@
 
 #include "mainscreen/calendar/copiercollerbar.h"
 #include "mainscreen/calendar/calendarmenurules.h"
+#include "util/alertdialog.h"
 #include "util/menu_item_widget.h"
 #include "util/popup_menu.h"
 
@@ -118,6 +119,18 @@ private:
 
     QString toast() const { return ToastView::current() ? ToastView::current()->message() : QString(); }
 
+    QString failure() const { return openAlertMessage(window); }
+
+    // Read: its "OK" closes it.
+    void dismissFailure()
+    {
+        const auto alerts = openLayers<AlertDialog>(window);
+        QVERIFY(!alerts.isEmpty());
+        QVERIFY(findButton(alerts.last(), u"OK"_s));
+        findButton(alerts.last(), u"OK"_s)->click();
+        QTRY_VERIFY(openLayers<AlertDialog>(window).isEmpty());
+    }
+
     CopierCollerBar *bar() const { return qobject_cast<CopierCollerBar *>(main->flushbarCopierColler.data()); }
 
     QStringList fieldValues(const FakeRequest &r) const
@@ -225,7 +238,7 @@ private slots:
         const int loads = fake->count(CannedSalon::kCalendar);
         longPressCell(QDateTime(day(), QTime(10, 15)));
         choose(u"Pause"_s);
-        QTRY_COMPARE(toast(), u"Erreur de sauvegardeerreur: case occupée"_s);
+        QTRY_COMPARE(failure(), u"Erreur de sauvegardeerreur: case occupée"_s);
         QCOMPARE(fake->count(CannedSalon::kCalendar), loads);
         QVERIFY(!main->isLoadingList);
     }
@@ -284,7 +297,7 @@ private slots:
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("endpoint");
         QTest::addColumn<QString>("reply");
-        QTest::addColumn<QString>("toast");
+        QTest::addColumn<QString>("failure");
         QTest::newRow("note doublon") << u"note du jour"_s << kNote << u"doublon"_s << u"doublon de téléphone"_s;
         QTest::newRow("vacation refused") << u"Vacances"_s << kConge << u"erreur"_s << u"Erreur de sauvegardeerreur"_s;
         QTest::newRow("recalculation error") << u"Recalcul\n Dispos"_s << kDispo << u"error: jour fermé"_s
@@ -296,13 +309,13 @@ private slots:
         QFETCH(QString, label);
         QFETCH(QString, endpoint);
         QFETCH(QString, reply);
-        QFETCH(QString, toast);
+        QFETCH(QString, failure);
         openWith({});
         fake->reply(endpoint, reply);
         const int loads = fake->count(CannedSalon::kCalendar);
         longPressCell(QDateTime(day(), QTime(14, 15)));
         choose(label);
-        QTRY_COMPARE(this->toast(), toast);
+        QTRY_COMPARE(this->failure(), failure);
         QCOMPARE(fake->count(CannedSalon::kCalendar), loads);
         QVERIFY(!main->isLoadingList);
     }
@@ -314,7 +327,7 @@ private slots:
         longPressCell(QDateTime(day(), QTime(14, 15)));
         choose(u"note du jour"_s);
         QTRY_COMPARE(fake->count(kNote), 1);
-        QTRY_VERIFY(toast().startsWith(u"Impossible de joindre le service"_s));
+        QTRY_COMPARE(failure(), u"Impossible de joindre le service (aucune réponse)."_s);
         QVERIFY(!main->isLoadingList);
     }
 
@@ -366,13 +379,16 @@ private slots:
         fake->replyOnce(kCutRdv, FakeAnswer::text(u"erreur: case occupée"_s));
         longPressCell(QDateTime(day(), QTime(8, 0)));
         choose(u"Coller"_s);
-        QTRY_COMPARE(toast(), u"erreur: case occupée"_s);
+        QTRY_COMPARE(failure(), u"erreur: case occupée"_s);
         QCOMPARE(main->modePressePapier, 21);
+        dismissFailure();
         fake->dropConnection(kCutRdv);
         longPressCell(QDateTime(day(), QTime(8, 0)));
         choose(u"Coller"_s);
         QTRY_COMPARE(fake->count(kCutRdv), 2);
-        QTRY_VERIFY(toast().startsWith(u"Impossible de joindre le service"_s));
+        // A paste with no reply stays on screen until read.
+        QTRY_COMPARE(failure(), u"Impossible de joindre le service (aucune réponse)."_s);
+        dismissFailure();
         QVERIFY(bar());
         QCOMPARE(main->idsPressePapier, u"412"_s);
 

@@ -81,6 +81,8 @@ private:
 
     QString toast() const { return ToastView::current() ? ToastView::current()->message() : QString(); }
 
+    QString failure() const { return openAlertMessage(window); }
+
     QColor discColour(int row) const
     {
         const StatusDiscView *disc = dialog()->rows().at(row)->findChild<StatusDiscView *>();
@@ -177,8 +179,9 @@ private slots:
         QTRY_COMPARE(main->listTileDialog.at(2).record->idStatut, u"1"_s);
         QTRY_COMPARE(discColour(2), before);
         QVERIFY(dialog());
-        if (answered)
-            QTRY_COMPARE(toast(), u"error: statut refusé"_s);
+        // The refusal stays on screen until read.
+        QTRY_COMPARE(failure(), answered ? u"error: statut refusé"_s
+                                         : u"Impossible de joindre le service (aucune réponse)."_s);
     }
 
     // An "autonome" account hands the care-finished text to the SMS application.
@@ -250,7 +253,7 @@ private slots:
         fake->reply(kDeleteCase, u"error: RDV facturé"_s);
         main->onClickDeleteCaseHoraire(u"601"_s);
         pressInDialog(u"SUPPRIMER"_s);
-        QTRY_COMPARE(toast(), u"error: RDV facturé"_s);
+        QTRY_COMPARE(failure(), u"error: RDV facturé"_s);
     }
 
     void waitingListNumbersItsRowsAndCountsThem()
@@ -331,8 +334,7 @@ private slots:
         pressInDialog(u"SUPPRIMER"_s);
         QTRY_COMPARE(fake->count(kDeleteAttente), 1);
         QTRY_COMPARE(dialog()->rows().at(2)->texts(), second);
-        if (!reply.isEmpty())
-            QTRY_COMPARE(toast(), reply);
+        QTRY_COMPARE(failure(), reply.isEmpty() ? u"Impossible de joindre le service (aucune réponse)."_s : reply);
     }
 
     void tousListsEveryGroomer()

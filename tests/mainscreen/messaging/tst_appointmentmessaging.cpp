@@ -60,6 +60,8 @@ struct RecordingHost
 {
     QObject context;
     QStringList toasts;
+    // What stays on screen until read.
+    QStringList failures;
     QStringList clipboard;
     QList<MessagingChoice> choices;
     int redraws = 0;
@@ -76,6 +78,7 @@ struct RecordingHost
             h.borderLicense = [borderKey] { return borderKey; };
         h.settings = [] { return std::optional<ParamAppInfo>(salon()); };
         h.toast = [this](const QString &t) { toasts << t; };
+        h.failure = [this](const QString &t) { failures << t; };
         h.choose = [this](const MessagingChoice &c) { choices << c; };
         h.copyToClipboard = [this](const QString &t) { clipboard << t; };
         h.redraw = [this] { ++redraws; };
@@ -221,7 +224,7 @@ private slots:
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("body");
         QTest::addColumn<bool>("showToast");
-        QTest::addColumn<QString>("toast"); // "" none
+        QTest::addColumn<QString>("failure"); // "" none
         QTest::addColumn<bool>("succeeded");
 
         QTest::newRow("success") << 200 << "succes" << true << "" << true;
@@ -236,28 +239,34 @@ private slots:
         QFETCH(int, status);
         QFETCH(QString, body);
         QFETCH(bool, showToast);
-        QFETCH(QString, toast);
+        QFETCH(QString, failure);
         QFETCH(bool, succeeded);
         fake->reply("updateCaseStatut.php", status, body);
         messages->updateStatutCaseHoraire("4512", "3", showToast);
         QTRY_COMPARE(fake->count("updateCaseStatut.php"), 1);
         if (succeeded) {
             QTRY_COMPARE(rec->statusChanges, 1);
-            QVERIFY(rec->toasts.isEmpty());
-        } else if (!toast.isEmpty()) {
-            QTRY_COMPARE(rec->toasts, QStringList{toast});
+        } else if (!failure.isEmpty()) {
+            // A refused status stays on screen until read.
+            QTRY_COMPARE(rec->failures, QStringList{failure});
         } else {
             QTest::qWait(50);
-            QVERIFY(rec->toasts.isEmpty());
         }
+        QVERIFY(rec->toasts.isEmpty());
+        QCOMPARE(rec->failures.size(), failure.isEmpty() ? 0 : 1);
         QCOMPARE(rec->statusChanges, succeeded ? 1 : 0);
 
-        // The SMS say the same.
+        // The SMS say the same: a refusal stays, a success is a toast.
         fake->reply("insertSendSms.php", status, body);
-        rec->toasts.clear();
+        rec->failures.clear();
         messages->sendSmsSoinsTermines(rdv());
-        QTRY_COMPARE(rec->toasts.size(), 1);
-        QCOMPARE(rec->toasts.first(), succeeded ? QString::fromUtf8("Message envoyé") : toast.isEmpty() ? body : toast);
+        if (succeeded) {
+            QTRY_COMPARE(rec->toasts, QStringList{QString::fromUtf8("Message envoyé")});
+            QVERIFY(rec->failures.isEmpty());
+        } else {
+            QTRY_COMPARE(rec->failures, QStringList{failure.isEmpty() ? body : failure});
+            QVERIFY(rec->toasts.isEmpty());
+        }
     }
 
     void reminderStateReloadsTheCalendar()
@@ -329,8 +338,9 @@ private slots:
             QTRY_COMPARE(fake->count("updateCaseBorderColor.php"), 1);
             QTRY_COMPARE(rec->redraws, 1);
         } else {
-            QTRY_COMPARE(rec->toasts,
+            QTRY_COMPARE(rec->failures,
                          QStringList{QString::fromUtf8("Courriel non envoyé à client@example.com : serveur fermé")});
+            QVERIFY(rec->toasts.isEmpty());
             QTest::qWait(100);
             QCOMPARE(fake->count("updateCaseBorderColor.php"), 0);
         }
@@ -371,7 +381,7 @@ private slots:
     {
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("body");
-        QTest::addColumn<QString>("toast");
+        QTest::addColumn<QString>("failure");
         QTest::newRow("error") << 200 << "error x" << "error x";
         QTest::newRow("not a list") << 200 << "{}" << QString::fromUtf8("Réponse illisible du service.");
         QTest::newRow("status 500") << 500 << "" << "Impossible de joindre le service (statut 500).";
@@ -381,10 +391,11 @@ private slots:
     {
         QFETCH(int, status);
         QFETCH(QString, body);
-        QFETCH(QString, toast);
+        QFETCH(QString, failure);
         fake->reply("getSoinsExtra.php", status, body);
         messages->envoyerRecu(rdv());
-        QTRY_COMPARE(rec->toasts, QStringList{toast});
+        QTRY_COMPARE(rec->failures, QStringList{failure});
+        QVERIFY(rec->toasts.isEmpty());
         QCOMPARE(rec->loadingCleared, 1);
         QVERIFY(rec->choices.isEmpty());
     }

@@ -130,6 +130,7 @@ private:
     }
 
     QString toast() { return ToastView::current() ? ToastView::current()->message() : QString(); }
+    QString failure() { return openAlertMessage(window); }
 
 private slots:
     void init()
@@ -478,15 +479,17 @@ private slots:
         QTest::addColumn<QString>("what");
         QTest::addColumn<QString>("reply");
         QTest::addColumn<QString>("toast");
-        QTest::newRow("expense, succes") << "depense" << "succes" << "Supprimé";
-        QTest::newRow("expense, erreur") << "depense" << "erreur : introuvable" << "erreur : introuvable";
-        QTest::newRow("expense, error") << "depense" << "error in query" << "error in query";
-        QTest::newRow("waiting list, ok") << "listeAttente" << "ok" << "Supprimé";
-        QTest::newRow("waiting list, erreur") << "listeAttente" << "erreur" << "erreur";
-        QTest::newRow("waiting list, error") << "listeAttente" << "Fatal error" << "Fatal error";
-        QTest::newRow("template, succes says nothing") << "modeleHoraire" << "succes" << "";
-        QTest::newRow("template, error") << "modeleHoraire" << "error : lié" << "error : lié";
-        QTest::newRow("template, erreur") << "modeleHoraire" << "erreur : lié" << "erreur : lié";
+        // A refusal stays on screen until read.
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("expense, succes") << "depense" << "succes" << "Supprimé" << "";
+        QTest::newRow("expense, erreur") << "depense" << "erreur : introuvable" << "" << "erreur : introuvable";
+        QTest::newRow("expense, error") << "depense" << "error in query" << "" << "error in query";
+        QTest::newRow("waiting list, ok") << "listeAttente" << "ok" << "Supprimé" << "";
+        QTest::newRow("waiting list, erreur") << "listeAttente" << "erreur" << "" << "erreur";
+        QTest::newRow("waiting list, error") << "listeAttente" << "Fatal error" << "" << "Fatal error";
+        QTest::newRow("template, succes says nothing") << "modeleHoraire" << "succes" << "" << "";
+        QTest::newRow("template, error") << "modeleHoraire" << "error : lié" << "" << "error : lié";
+        QTest::newRow("template, erreur") << "modeleHoraire" << "erreur : lié" << "" << "erreur : lié";
     }
 
     void deletionReplies()
@@ -494,6 +497,7 @@ private slots:
         QFETCH(QString, what);
         QFETCH(QString, reply);
         QFETCH(QString, toast);
+        QFETCH(QString, failure);
         struct Deletion
         {
             SectionList list;
@@ -546,10 +550,12 @@ private slots:
         // list once more when its count comes back).
         QTRY_VERIFY(fake->count(d.listEndpoint) > listed);
         QCOMPARE(this->toast(), toast);
+        QCOMPARE(this->failure(), failure);
         if (d.list == SectionList::Attente)
             QTRY_COMPARE(fake->count("getNbAttente_V1.php"), counted + 1);
     }
 
+    // The list stays as it is, and the user reads that nothing was deleted.
     void deletionWithoutReplyChangesNothing()
     {
         openSalon();
@@ -559,7 +565,7 @@ private slots:
         const int listed = fake->count("searchDepense_V1.php");
         main->deleteDepense(QStringLiteral("50"));
         QTRY_COMPARE(fake->count("deleteDepense.php"), 1);
-        QTest::qWait(100);
+        QTRY_COMPARE(failure(), QStringLiteral("Impossible de joindre le service (aucune réponse)."));
         QCOMPARE(toast(), QString());
         QCOMPARE(fake->count("searchDepense_V1.php"), listed);
     }

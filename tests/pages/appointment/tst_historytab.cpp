@@ -9,6 +9,7 @@
 #include "model/animalInfo.h"
 #include "pages/appointment/casehorairepage.h"
 #include "pages/appointment/historytabwidget.h"
+#include "platform/installsettings.h"
 #include "util/alertdialog.h"
 #include "util/busyoverlay.h"
 #include "util/choicemenu.h"
@@ -90,6 +91,21 @@ class TestHistoryTab : public QObject
                 labels << entry->text().trimmed();
         }
         return labels;
+    }
+
+    // The first row's receipt asked for, up to its view-or-send question.
+    void askForTheReceipt()
+    {
+        open();
+        showTab();
+        QTRY_COMPARE(tab()->rows().size(), 2);
+        tab()->moreButton(0)->click();
+        QTRY_VERIFY(menu());
+        QVERIFY(menu()->choose(u"Envoyer reçu"_s));
+        QTRY_COMPARE(fake->count(u"getSoinsExtra.php"_s), 1);
+        QCOMPARE(fake->last(u"getSoinsExtra.php"_s).field(u"idCaseHoraire"_s), u"7001"_s);
+        QTRY_VERIFY(findButton(window, u"Visualiser"_s));
+        QVERIFY(findButton(window, u"envoyer à a@b.ca"_s));
     }
 
 private slots:
@@ -226,16 +242,29 @@ private slots:
     void receiptFromTheTab()
     {
         RecordingMailTransport transport;
-        open();
-        showTab();
-        QTRY_COMPARE(tab()->rows().size(), 2);
-        tab()->moreButton(0)->click();
-        QTRY_VERIFY(menu());
-        QVERIFY(menu()->choose(u"Envoyer reçu"_s));
-        QTRY_COMPARE(fake->count(u"getSoinsExtra.php"_s), 1);
-        QCOMPARE(fake->last(u"getSoinsExtra.php"_s).field(u"idCaseHoraire"_s), u"7001"_s);
-        QTRY_VERIFY(findButton(window, u"Visualiser"_s));
-        QVERIFY(findButton(window, u"envoyer à a@b.ca"_s));
+        askForTheReceipt();
+    }
+
+    // A receipt the server did not take: the reason, in French, stays on
+    // screen until "OK", whatever toast comes after it.
+    void aReceiptNotSentStaysUntilRead()
+    {
+        RecordingMailTransport transport;
+        transport.answer = MailResult{false, u"serveur de courriel injoignable"_s};
+        InstallSettings account = installSettings();
+        account.smtpHost = u"127.0.0.1"_s;
+        account.smtpPassword = u"x"_s;
+        account.receiptsSender = u"recus@salon.example"_s;
+        setInstallSettings(account);
+        askForTheReceipt();
+        findButton(window, u"envoyer à a@b.ca"_s)->click();
+        QTRY_COMPARE(openAlertMessage(window), u"Courriel non envoyé à a@b.ca : serveur de courriel injoignable"_s);
+        AlertDialog *alert = openLayers<AlertDialog>(window).first();
+        QVERIFY(!ToastView::isVisible());
+        textToast(page, u"sauvegardé"_s);
+        QCOMPARE(openLayers<AlertDialog>(window).size(), 1);
+        findButton(alert, u"OK"_s)->click();
+        QTRY_COMPARE(openLayers<AlertDialog>(window).size(), 0);
     }
 };
 
