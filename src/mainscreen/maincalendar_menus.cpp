@@ -44,10 +44,10 @@ QIcon menuIcon(const MenuItemLayout &entry)
         {u"list"_s, FrameIcon::List},                 {u"remove_red_eye"_s, FrameIcon::List},
         {u"content_copy"_s, FrameIcon::Copy},         {u"content_paste"_s, FrameIcon::Paste},
         {u"do_not_disturb_on"_s, FrameIcon::RemoveCircle}, {u"timer"_s, FrameIcon::Timer},
-        {u"wb_sunny"_s, FrameIcon::CalendarCancel},   {u"thumb_up"_s, FrameIcon::CalendarCancel},
-        {u"free_breakfast"_s, FrameIcon::Clock},      {u"fastfood"_s, FrameIcon::Clock},
-        {u"note_add"_s, FrameIcon::Plus},             {u"event_available"_s, FrameIcon::Refresh},
-        {u"folder_open"_s, FrameIcon::MoreHoriz},     {u"schedule"_s, FrameIcon::Clock},
+        {u"wb_sunny"_s, FrameIcon::Sun},              {u"thumb_up"_s, FrameIcon::ThumbUp},
+        {u"free_breakfast"_s, FrameIcon::Cup},        {u"fastfood"_s, FrameIcon::Meal},
+        {u"note_add"_s, FrameIcon::NoteAdd},          {u"event_available"_s, FrameIcon::Refresh},
+        {u"folder_open"_s, FrameIcon::FolderOpen},    {u"schedule"_s, FrameIcon::Clock},
         {u"email"_s, FrameIcon::Mail},                {u"contact_phone"_s, FrameIcon::Phone},
     };
     const FrameIcon icon = entry.glyph ? glyphs.value(entry.glyph, FrameIcon::MoreHoriz)

@@ -399,6 +399,53 @@ void draw(QPainter &p, FrameIcon icon, const QColor &color)
         filled();
         p.drawRoundedRect(QRectF(8.5, 2.5, 7, 4), 1, 1);
         break;
+    case FrameIcon::Sun:
+        for (int ray = 0; ray < 8; ++ray) {
+            const double angle = ray * M_PI / 4;
+            const QPointF direction(std::cos(angle), std::sin(angle));
+            p.drawLine(QPointF(12, 12) + direction * 7.5, QPointF(12, 12) + direction * 10);
+        }
+        filled();
+        p.drawEllipse(QPointF(12, 12), 4.5, 4.5);
+        break;
+    case FrameIcon::ThumbUp:
+        filled();
+        p.drawRect(QRectF(2, 10, 4, 11));
+        p.drawPolygon(QPolygonF({QPointF(7.5, 10), QPointF(12, 3), QPointF(13.8, 4.2), QPointF(12.8, 9),
+                                 QPointF(19.5, 9), QPointF(21.2, 10.8), QPointF(18.6, 19.8), QPointF(17, 21),
+                                 QPointF(7.5, 21)}));
+        break;
+    case FrameIcon::Cup:
+        p.drawArc(QRectF(14.5, 6.5, 6, 6), -90 * 16, 180 * 16);
+        p.drawLine(QPointF(3, 20), QPointF(19, 20));
+        filled();
+        p.drawRoundedRect(QRectF(3.5, 4, 12.5, 13), 2.5, 2.5);
+        break;
+    case FrameIcon::Meal:
+        // A burger and a drink with its straw.
+        p.setPen(QPen(color, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawLine(QPointF(18, 7), QPointF(20, 2.5));
+        filled();
+        p.drawPolygon(QPolygonF({QPointF(14.5, 7), QPointF(21.5, 7), QPointF(20.5, 21), QPointF(15.5, 21)}));
+        p.drawChord(QRectF(1.5, 9, 12, 9), 0, 180 * 16);
+        p.drawRoundedRect(QRectF(1.5, 15, 12, 1.6), 0.8, 0.8);
+        p.drawRoundedRect(QRectF(1.5, 18, 12, 3), 1.2, 1.2);
+        break;
+    case FrameIcon::NoteAdd:
+        p.setPen(QPen(color, 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawPolygon(QPolygonF({QPointF(5.5, 2.5), QPointF(14, 2.5), QPointF(19, 7.5), QPointF(19, 21.5),
+                                 QPointF(5.5, 21.5)}));
+        p.drawPolyline(QPolygonF({QPointF(14, 2.5), QPointF(14, 7.5), QPointF(19, 7.5)}));
+        p.setPen(QPen(color, 2.0, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(12.25, 10.5), QPointF(12.25, 18));
+        p.drawLine(QPointF(8.5, 14.25), QPointF(16, 14.25));
+        break;
+    case FrameIcon::FolderOpen:
+        p.setPen(QPen(color, 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawPolyline(QPolygonF({QPointF(2.5, 19.5), QPointF(2.5, 4.5), QPointF(9, 4.5), QPointF(11, 6.5),
+                                  QPointF(19, 6.5), QPointF(19, 10)}));
+        p.drawPolygon(QPolygonF({QPointF(2.5, 19.5), QPointF(6, 10), QPointF(22, 10), QPointF(18.5, 19.5)}));
+        break;
     }
 }
 

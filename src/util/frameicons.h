@@ -59,6 +59,12 @@ enum class FrameIcon {
     History,
     Copy,
     Paste,
+    Sun,
+    ThumbUp,
+    Cup,
+    Meal,
+    NoteAdd,
+    FolderOpen,
 };
 
 // The icon in `color`, `size` logical pixels square, drawn at twice the

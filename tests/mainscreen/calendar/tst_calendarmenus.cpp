@@ -5,6 +5,7 @@
 #include "mainscreen/calendar/copiercollerbar.h"
 #include "mainscreen/calendar/calendarmenurules.h"
 #include "util/alertdialog.h"
+#include "util/frameicons.h"
 #include "util/menu_item_widget.h"
 #include "util/popup_menu.h"
 
@@ -448,6 +449,48 @@ private slots:
                  QStringList({u"license=CLE-ITEM5"_s, u"idCaseHoraire=601"_s,
                               u"dateJour="_s + day().toString(Qt::ISODate), u"hreDebut=9.5000"_s,
                               u"idToiletteur=12"_s}));
+    }
+
+    // Each day block has its own picture: a sun, a thumb up, a cup, a meal,
+    // a note with a plus; the block menu opens with an open folder.
+    void menuIconsAsNamed()
+    {
+        QJsonObject lunch = cell(u"601"_s, u"-3"_s, 12, 13);
+        lunch.insert("descFr", u"Dîner"_s);
+        openWith({lunch});
+        const auto imageOf = [this](const QString &label) {
+            for (MenuItemWidget *cell : menu()->cells()) {
+                if (cell->item().menuTitle() == label)
+                    return cell->item().menuImage().pixmap(QSize(24, 24), 2.0).toImage();
+            }
+            return QImage();
+        };
+        const auto drawn = [](FrameIcon icon) { return frameIconPixmap(icon, Qt::white).toImage(); };
+        longPressCell(QDateTime(day(), QTime(14, 15)));
+        QTRY_VERIFY(menu());
+        const QList<QPair<QString, FrameIcon>> cellItems{{u"Vacances"_s, FrameIcon::Sun},
+                                                         {u"  Jour\nCongé"_s, FrameIcon::ThumbUp},
+                                                         {u"Pause"_s, FrameIcon::Cup},
+                                                         {u"Dîner"_s, FrameIcon::Meal},
+                                                         {u"note du jour"_s, FrameIcon::NoteAdd}};
+        QList<QImage> pictures;
+        for (const auto &[label, icon] : cellItems) {
+            QCOMPARE(imageOf(label), drawn(icon));
+            pictures << imageOf(label);
+        }
+        menu()->dismiss();
+        QTRY_VERIFY(!menu());
+        longPressEntry(u"601"_s);
+        QTRY_VERIFY(menu());
+        QCOMPARE(imageOf(u"Ouvrir"_s), drawn(FrameIcon::FolderOpen));
+        pictures << imageOf(u"Ouvrir"_s);
+        // No two alike, and none of the stand-ins they had.
+        for (FrameIcon former : {FrameIcon::CalendarCancel, FrameIcon::Clock, FrameIcon::Plus, FrameIcon::MoreHoriz})
+            pictures << drawn(former);
+        for (int i = 0; i < 6; ++i) {
+            for (int j = i + 1; j < pictures.size(); ++j)
+                QVERIFY2(pictures.at(i) != pictures.at(j), qPrintable(QString::number(i) + u' ' + QString::number(j)));
+        }
     }
 
     void groupActions()
