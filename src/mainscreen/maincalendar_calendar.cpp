@@ -432,5 +432,5 @@ void MainCalendar::appointmentBuilder(QPainter &painter, const QRectF &rect,
     }
     painter.setFont(m_entryFont);
     painter.setPen(d.textColor);
-    m_entryTexts.draw(painter, inside, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, d.text, e);
+    m_entryTexts.draw(painter, inside, d.text, e);
 }

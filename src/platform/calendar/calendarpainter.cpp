@@ -2,6 +2,7 @@
 
 #include "platform/calendar/calendardates.h"
 #include "platform/calendar/calendardaylayout.h"
+#include "platform/calendar/calendarentrytext.h"
 #include "platform/calendar/calendarmonthlayout.h"
 #include "platform/calendar/calendartimelinelayout.h"
 
@@ -38,8 +39,7 @@ void CalendarPainter::paintDefaultEntry(QPainter &p, const QRectF &rect, const Q
         return;
     p.setFont(font);
     p.setPen(textColor);
-    // drawText clips to its rectangle by itself.
-    p.drawText(rect.adjusted(3, 1, -2, -1), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
+    drawEntryText(p, rect.adjusted(3, 1, -2, -1), text);
 }
 
 void CalendarPainter::paintEntry(QPainter &p, qsizetype index, const QRectF &rect, const QRectF &clip) const

@@ -1,5 +1,7 @@
 #include "platform/calendar/calendartextcache.h"
 
+#include "platform/calendar/calendarentrytext.h"
+
 #include <QPaintDevice>
 #include <QPainter>
 
@@ -17,14 +19,13 @@ void CalendarTextCache::clear()
     m_bytes = 0;
 }
 
-void CalendarTextCache::draw(QPainter &painter, const QRectF &rect, int flags, const QString &text,
-                             const void *owner)
+void CalendarTextCache::draw(QPainter &painter, const QRectF &rect, const QString &text, const void *owner)
 {
     const QTransform transform = painter.deviceTransform();
     // Scaled or rotated, or on a high-density device: drawn as it stands.
     if (transform.type() > QTransform::TxTranslate || !painter.device()
         || painter.device()->devicePixelRatio() != 1.0) {
-        painter.drawText(rect, flags, text);
+        drawEntryText(painter, rect, text);
         return;
     }
     const QRectF device = rect.translated(transform.dx(), transform.dy());
@@ -34,16 +35,16 @@ void CalendarTextCache::draw(QPainter &painter, const QRectF &rect, int flags, c
 
     Drawn &drawn = m_drawn[owner];
     if (drawn.image.isNull() || drawn.text != text || drawn.size != rect.size() || drawn.fraction != fraction
-        || drawn.flags != flags || drawn.color != color || drawn.font != painter.font()) {
+        || drawn.color != color || drawn.font != painter.font()) {
         m_bytes -= drawn.image.sizeInBytes();
         const QSize extent(int(std::ceil(fraction.x() + rect.width())), int(std::ceil(fraction.y() + rect.height())));
-        drawn = Drawn{text, rect.size(), fraction, flags, painter.font(), color,
+        drawn = Drawn{text, rect.size(), fraction, painter.font(), color,
                       QImage(extent, QImage::Format_ARGB32_Premultiplied), QPoint()};
         drawn.image.fill(Qt::transparent);
         QPainter onImage(&drawn.image);
         onImage.setFont(drawn.font);
         onImage.setPen(painter.pen());
-        onImage.drawText(QRectF(fraction, rect.size()), flags, text);
+        drawEntryText(onImage, QRectF(fraction, rect.size()), text);
         onImage.end();
         m_bytes += drawn.image.sizeInBytes();
     }

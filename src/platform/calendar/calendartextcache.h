@@ -20,9 +20,9 @@ class QRectF;
 class CalendarTextCache
 {
 public:
-    // Draws as painter.drawText(rect, flags, text) would, in the painter's
-    // font and pen.
-    void draw(QPainter &painter, const QRectF &rect, int flags, const QString &text, const void *owner);
+    // Draws as drawEntryText(painter, rect, text) would: the lines that fit
+    // whole, in the painter's font and pen.
+    void draw(QPainter &painter, const QRectF &rect, const QString &text, const void *owner);
     void clear();
     qsizetype size() const { return m_drawn.size(); }
 
@@ -32,7 +32,6 @@ private:
         QString text;
         QSizeF size;
         QPointF fraction; // of the box's device position: glyphs sit on it
-        int flags = 0;
         QFont font;
         QColor color;
         QImage image;
