@@ -16,14 +16,15 @@
 class DemoScreenFixture : public MainScreenFixture
 {
 protected:
-    // A fresh demo salon and empty preferences (`prepare` sets some before
-    // the screen reads them), the screen opened with the demo's key and ready.
-    void openOnDemo(const std::function<void()> &prepare = {})
+    // A fresh demo salon (the small one unless `salon` is given) and empty
+    // preferences (`prepare` sets some before the screen reads them), the
+    // screen opened with the demo's key and ready.
+    void openOnDemo(const std::function<void()> &prepare = {}, std::optional<DemoSalon> salon = std::nullopt)
     {
         QSettings(QStringLiteral("Brindel"), QStringLiteral("Brindel")).clear();
         if (prepare)
             prepare();
-        demo = new DemoService(DemoSalon::sample(QDate::currentDate()));
+        demo = new DemoService(salon ? std::move(*salon) : DemoSalon::sample(QDate::currentDate()));
         QVERIFY(demo->listen());
         webService().setBaseUrl(demo->baseUrl());
         InstallSettings settings = installSettings();

@@ -138,6 +138,10 @@ private slots:
         waitForRows(SectionList::Clients, 2);
         QCOMPARE(title(SectionList::Clients, 0), QStringLiteral("Côté, Émilie"));
         QCOMPARE(title(SectionList::Clients, 1), QStringLiteral("Côté, Marc"));
+        // The calendar's clients are the list's.
+        main->controllerSearchClient->setText(QStringLiteral("Gauthier"));
+        waitForRows(SectionList::Clients, 1);
+        QCOMPARE(title(SectionList::Clients, 0), QStringLiteral("Gauthier, Camille"));
         main->controllerSearchClient->clear();
         waitForRows(SectionList::Clients, active);
         main->setAfficherInactifs(true);

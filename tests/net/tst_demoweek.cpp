@@ -126,6 +126,20 @@ private slots:
         shot(QStringLiteral("back"));
     }
 
+    // scripts/run --salon large: the same screen on a year of a large salon.
+    void theLargeSalonOpens()
+    {
+        closeDemo();
+        openOnDemo({}, DemoSalon::large(QDate::currentDate()));
+        QCOMPARE(main->listNomToiletteur.size(), 6); // five groomers and "Tous"
+        waitForRest();
+        QVERIFY(!main->loadFailed);
+        QVERIFY(entryKinds(main->listCalendarCaseHoraire).count(QStringLiteral("1")) >= 10);
+        main->_onItemTapped(1);
+        QTRY_VERIFY_WITH_TIMEOUT(main->listClient.size() > 4000, 30000);
+        shot(QStringLiteral("large-clients"));
+    }
+
     void boardingTimeline()
     {
         QTRY_COMPARE(main->listToiletteurPension.size(), 2);
