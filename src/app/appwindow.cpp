@@ -1,6 +1,18 @@
 #include "app/appwindow.h"
 
 #include "app/pagestack.h"
+#include "app/windowplacement.h"
+#include "platform/preferencestore.h"
+#include "util/keyboardfocus.h"
+
+#include <QCloseEvent>
+#include <QLayout>
+#include <QScreen>
+
+namespace {
+const QString kPrefWindowWidth = QStringLiteral("windowWidth");
+const QString kPrefWindowHeight = QStringLiteral("windowHeight");
+} // namespace
 
 AppWindow::AppWindow(QWidget *parent)
     : QMainWindow(parent)
@@ -8,6 +20,33 @@ AppWindow::AppWindow(QWidget *parent)
 {
     setWindowTitle(QStringLiteral("Brindel"));
     setCentralWidget(m_stack);
-    setMinimumSize(360, 560);
-    resize(1280, 800);
+    installReturnPressesButtons();
+    const PreferenceStore prefs;
+    std::optional<QSize> lastSize;
+    const std::optional<int> width = prefs.integer(kPrefWindowWidth);
+    const std::optional<int> height = prefs.integer(kPrefWindowHeight);
+    if (width && height)
+        lastSize = QSize(*width, *height);
+    const QRect available = screen() ? screen()->availableGeometry() : QRect(QPoint(0, 0), kDefaultSize);
+    setGeometry(openingWindowGeometry(available, lastSize, kDefaultSize, kMinimumSize));
+}
+
+bool AppWindow::event(QEvent *event)
+{
+    const bool handled = QMainWindow::event(event);
+    // A minimum set once would hide what the page shown needs from the
+    // layout: it follows the pages, never under the floor.
+    if (event->type() == QEvent::LayoutRequest || event->type() == QEvent::Polish)
+        setMinimumSize(layout()->minimumSize().expandedTo(kMinimumSize));
+    return handled;
+}
+
+void AppWindow::closeEvent(QCloseEvent *event)
+{
+    if (!isMaximized() && !isFullScreen()) {
+        PreferenceStore prefs;
+        prefs.setInteger(kPrefWindowWidth, width());
+        prefs.setInteger(kPrefWindowHeight, height());
+    }
+    QMainWindow::closeEvent(event);
 }

@@ -4,13 +4,24 @@
 
 class PageStack;
 
-// The application's window: one page stack filling it.
+// The application's window: one page stack filling it. It opens within the
+// screen's available area, at its size of the last run when that fits.
 class AppWindow : public QMainWindow
 {
     Q_OBJECT
 public:
     explicit AppWindow(QWidget *parent = nullptr);
     PageStack *pageStack() const { return m_stack; }
+
+    // The size it opens at without a size kept from the last run.
+    static constexpr QSize kDefaultSize{1280, 800};
+    // The floor of its minimum size; the pages' bars and columns may ask for
+    // more, and get it: no control is cut off.
+    static constexpr QSize kMinimumSize{360, 560};
+
+protected:
+    bool event(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     PageStack *m_stack;

@@ -87,6 +87,7 @@ LoginPage::LoginPage(bool autoOpen, QWidget *parent)
     column->addWidget(fieldLabel(QStringLiteral("courriel")));
     column->addSpacing(5);
     m_email->setObjectName(QStringLiteral("courriel"));
+    m_email->setAccessibleName(QStringLiteral("courriel"));
     m_email->setInputMethodHints(Qt::ImhEmailCharactersOnly | Qt::ImhNoAutoUppercase);
     column->addWidget(m_email);
     column->addSpacing(20);
@@ -94,6 +95,7 @@ LoginPage::LoginPage(bool autoOpen, QWidget *parent)
     column->addWidget(fieldLabel(QStringLiteral("mot de passe")));
     column->addSpacing(10);
     m_password->setObjectName(QStringLiteral("motDePasse"));
+    m_password->setAccessibleName(QStringLiteral("mot de passe"));
     m_password->setEchoMode(QLineEdit::Password);
     m_password->setInputMethodHints(Qt::ImhHiddenText | Qt::ImhSensitiveData
                                     | Qt::ImhNoAutoUppercase | Qt::ImhNoPredictiveText);
@@ -106,7 +108,8 @@ LoginPage::LoginPage(bool autoOpen, QWidget *parent)
     terms->setCursor(Qt::PointingHandCursor);
     terms->setStyleSheet(QStringLiteral("QPushButton { color: white; background: transparent;"
                                         " border: none; text-decoration: underline;"
-                                        " font-size: 13px; padding: 4px 0; }"));
+                                        " font-size: 13px; padding: 4px 0; }"
+                                        "QPushButton:focus { border: 1px solid white; padding: 3px 4px; }"));
     column->addWidget(terms, 0, Qt::AlignRight);
     connect(terms, &QPushButton::clicked, this, [] {
         // The link does nothing visible when no browser takes the page.
@@ -154,6 +157,7 @@ LoginPage::LoginPage(bool autoOpen, QWidget *parent)
     scroll->setWidget(content);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget"
                                          " { background: transparent; }"));
     auto *page = new QVBoxLayout(this);

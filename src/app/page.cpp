@@ -3,6 +3,9 @@
 #include "app/pagestack.h"
 #include "net/webservice.h"
 
+#include <QAbstractButton>
+#include <QKeyEvent>
+
 Page::Page(QWidget *parent)
     : QWidget(parent)
 {
@@ -42,4 +45,19 @@ void Page::post(const QString &endpoint, const FormFields &fields, std::function
         if (!isClosed())
             done(reply);
     });
+}
+
+void Page::setBackButton(QAbstractButton *button)
+{
+    m_back = button;
+}
+
+void Page::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && m_back
+        && m_back->isVisible() && m_back->isEnabled()) {
+        m_back->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }

@@ -3,6 +3,7 @@
 #include "net/formencoding.h"
 #include "net/webreply.h"
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -10,6 +11,7 @@
 #include <optional>
 
 class PageStack;
+class QAbstractButton;
 
 // A full page of the application. A page opens another over itself with
 // openPage() and hears its result when that page closes: "cancel", "saved",
@@ -36,6 +38,10 @@ public:
     // Closes this page without a result and opens `page` in its place.
     void replaceWith(Page *page, const ResultHandler &onResult = {});
 
+    // The page's back arrow: Escape presses it, so that leaving by the
+    // keyboard asks and waits as the arrow does.
+    void setBackButton(QAbstractButton *button);
+
 protected:
     // Posts to the web service for this page. A closed page lives on until
     // its deletion: it posts nothing, and a reply that reaches it then is
@@ -48,8 +54,11 @@ protected:
     // reply or a timer may still reach it: stop what it runs here.
     virtual void pageClosed() {}
 
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
     friend class PageStack;
     PageStack *m_stack = nullptr;
     bool m_closed = false;
+    QPointer<QAbstractButton> m_back;
 };

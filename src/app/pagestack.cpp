@@ -21,6 +21,12 @@ void PageStack::push(Page *page, const Page::ResultHandler &onResult)
 {
     if (!page || m_pages.contains(page))
         return;
+    if (Page *below = top()) {
+        FocusReturn focus;
+        focus.remember();
+        if (focus.widget() && below->isAncestorOf(focus.widget()))
+            m_focusReturns.insert(below, focus);
+    }
     page->m_stack = this;
     m_pages.append(page);
     if (onResult)
@@ -31,7 +37,8 @@ void PageStack::push(Page *page, const Page::ResultHandler &onResult)
     // update already pending would paint the page first and these a second
     // time, so they join it now.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
-    page->setFocus();
+    if (!focusFirstField(page))
+        page->setFocus();
     emit pageOpened(page);
     page->pageOpened();
 }
@@ -42,6 +49,7 @@ void PageStack::close(Page *page, const std::optional<QString> &result)
         return;
     const bool wasTop = top() == page;
     m_pages.removeAll(page);
+    m_focusReturns.remove(page);
     const Page::ResultHandler handler = m_handlers.take(page);
     page->m_stack = nullptr;
     page->m_closed = true;
@@ -49,8 +57,12 @@ void PageStack::close(Page *page, const std::optional<QString> &result)
     page->hide();
     page->pageClosed();
     page->deleteLater();
-    if (wasTop && !m_pages.isEmpty())
-        setCurrentWidget(m_pages.last());
+    if (wasTop && !m_pages.isEmpty()) {
+        Page *shown = m_pages.last();
+        setCurrentWidget(shown);
+        if (!m_focusReturns.take(shown).restore() && !focusFirstField(shown))
+            shown->setFocus();
+    }
     emit pageClosed(page);
     if (handler)
         handler(result);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/page.h"
+#include "util/keyboardfocus.h"
 
 #include <QHash>
 #include <QList>
@@ -9,6 +10,8 @@
 
 // The pages of a window, one over the other; only the top one shows. A page
 // taken off the stack is deleted, and its opener's handler gets its result.
+// A page that opens takes the focus in its first field; the page beneath
+// gets back, when it shows again, the focus it had.
 class PageStack : public QStackedWidget
 {
     Q_OBJECT
@@ -36,4 +39,6 @@ signals:
 private:
     QList<Page *> m_pages;
     QHash<Page *, Page::ResultHandler> m_handlers;
+    // What had the focus in each page when another opened over it.
+    QHash<Page *, FocusReturn> m_focusReturns;
 };

@@ -56,6 +56,7 @@ PlaceholderPage::PlaceholderPage(const QString &title, QWidget *parent)
     column->addWidget(text, 1);
 
     connect(back, &QToolButton::clicked, this, [this] { closePage(); });
+    setBackButton(back);
 }
 
 QString PlaceholderPage::message()

@@ -12,6 +12,7 @@ void BadgeButton::setBadgeCount(int count)
     if (m_count == count)
         return;
     m_count = count;
+    setAccessibleDescription(badgeDescription(m_count, m_dot));
     update();
 }
 
@@ -20,7 +21,17 @@ void BadgeButton::setBadgeDot(bool dot)
     if (m_dot == dot)
         return;
     m_dot = dot;
+    setAccessibleDescription(badgeDescription(m_count, m_dot));
     update();
+}
+
+QString BadgeButton::badgeDescription(int count, bool dot)
+{
+    if (count > 1)
+        return QStringLiteral("%1 nouveaux").arg(count);
+    if (count == 1)
+        return QStringLiteral("1 nouveau");
+    return dot ? QStringLiteral("nouveau") : QString();
 }
 
 void BadgeButton::paintBadge(QPainter &painter, const QPointF &topRight, int count)

@@ -17,6 +17,10 @@ public:
     bool hasBadgeDot() const { return m_dot; }
     bool badgeShown() const { return m_dot || m_count > 0; }
 
+    // What a screen reader says of a badge, after the button's name: "3
+    // nouveaux", "nouveau" for a dot, "" for none.
+    static QString badgeDescription(int count, bool dot = false);
+
     // Draws a count badge (dot when count is 0) whose top right is at `topRight`.
     static void paintBadge(QPainter &painter, const QPointF &topRight, int count);
 

@@ -1,5 +1,8 @@
 #include "util/modaloverlay.h"
 
+#include "util/keyboardfocus.h"
+
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -45,11 +48,17 @@ void ModalOverlay::open()
 {
     if (m_host)
         setGeometry(m_host->rect());
+    if (!m_open)
+        m_focusReturn.remember();
     m_open = true;
     placeContent();
     show();
     raise();
     setFocus(Qt::PopupFocusReason);
+    if (m_announced) {
+        QAccessibleEvent alert(this, QAccessible::Alert);
+        QAccessible::updateAccessibility(&alert);
+    }
 }
 
 void ModalOverlay::dismiss()
@@ -65,6 +74,7 @@ void ModalOverlay::closeThen(const std::function<void()> &then)
     hide();
     if (m_host)
         m_host->removeEventFilter(this);
+    m_focusReturn.restore();
     emit closed();
     deleteLater();
     if (then)
@@ -81,6 +91,7 @@ void ModalOverlay::vanish()
 {
     m_open = false;
     hide();
+    m_focusReturn.restore();
     if (m_host)
         m_host->removeEventFilter(this);
     deleteLater();
@@ -139,23 +150,5 @@ void ModalOverlay::placeContent()
 
 bool ModalOverlay::focusNextPrevChild(bool next)
 {
-    QList<QWidget *> chain;
-    const auto children = findChildren<QWidget *>();
-    for (QWidget *w : children) {
-        if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus))
-            chain.append(w);
-    }
-    // findChildren gives creation order; the focus chain is the tab order.
-    QList<QWidget *> ordered;
-    for (QWidget *w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
-        if (chain.contains(w))
-            ordered.append(w);
-    }
-    if (ordered.isEmpty())
-        return true;
-    const int at = int(ordered.indexOf(QApplication::focusWidget()));
-    const int count = int(ordered.size());
-    const int to = at < 0 ? (next ? 0 : count - 1) : (at + (next ? 1 : count - 1)) % count;
-    ordered.at(to)->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-    return true;
+    return cycleFocusWithin(this, next);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "util/keyboardfocus.h"
+
 #include <QColor>
 #include <QPointer>
 #include <QWidget>
@@ -26,6 +28,10 @@ public:
 
     void open();
     bool isOpen() const { return m_open; }
+
+    // Announced to screen readers as an alert when it opens, by its
+    // accessible name and description.
+    void setAnnounced(bool announced) { m_announced = announced; }
 
     // Closes without action.
     void dismiss();
@@ -61,8 +67,11 @@ private:
     void vanish();
 
     QPointer<QWidget> m_host;
+    // What had the focus before the layer opened gets it back once closed.
+    FocusReturn m_focusReturn;
     QWidget *m_content = nullptr;
     QColor m_barrier;
     bool m_open = false;
     bool m_dismissible = true;
+    bool m_announced = false;
 };

@@ -67,6 +67,7 @@ MultiSelectDialog::MultiSelectDialog(QWidget *context, const QList<MultiSelectDi
     }
     listColumn->addStretch(1);
     auto *scroll = new QScrollArea;
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setWidget(list);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);

@@ -13,6 +13,7 @@
 #include "util/alertdialog.h"
 #include "util/busyoverlay.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -71,6 +72,47 @@ private slots:
         fake = nullptr;
         PreferenceStore().remove("licenseKey");
         resetOsKindForTesting();
+    }
+
+    void signInOpensWithTheFocusInCourriel()
+    {
+        openLogin();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(login->emailField()));
+        // What is typed first goes to the address, then Tab to the password.
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("julie@exemple.ca"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("secret"));
+        QCOMPARE(login->emailField()->text(), QStringLiteral("julie@exemple.ca"));
+        QCOMPARE(login->passwordField()->text(), QStringLiteral("secret"));
+        // The next stops are the link and the button: no container between.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(),
+                 static_cast<QWidget *>(login->findChild<QPushButton *>(QStringLiteral("termsLink"))));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(connexion()));
+    }
+
+    void signInFieldsAreNamed()
+    {
+        openLogin();
+        QCOMPARE(QAccessible::queryAccessibleInterface(login->emailField())->text(QAccessible::Name),
+                 QStringLiteral("courriel"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(login->passwordField())->text(QAccessible::Name),
+                 QStringLiteral("mot de passe"));
+    }
+
+    void theLinkShowsItsFocus()
+    {
+        openLogin();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        auto *link = login->findChild<QPushButton *>(QStringLiteral("termsLink"));
+        const QImage before = link->grab().toImage();
+        link->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(link->hasFocus());
+        QVERIFY(link->grab().toImage() != before);
     }
 
     void pageShowsItsTexts()

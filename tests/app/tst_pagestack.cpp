@@ -4,7 +4,10 @@
 #include "app/pagestack.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPointer>
+#include <QToolButton>
+#include <QVBoxLayout>
 #include <QtTest>
 
 namespace {
@@ -16,6 +19,29 @@ public:
 
 protected:
     void pageClosed() override { ++closings; }
+};
+// A page as the record pages are: a back arrow, then two fields.
+class FormPage : public Page
+{
+public:
+    QToolButton *back = new QToolButton;
+    QLineEdit *first = new QLineEdit;
+    QLineEdit *second = new QLineEdit;
+    int backPresses = 0;
+
+    FormPage()
+    {
+        auto *column = new QVBoxLayout(this);
+        back->setFocusPolicy(Qt::StrongFocus);
+        for (QWidget *w : {static_cast<QWidget *>(back), static_cast<QWidget *>(first),
+                           static_cast<QWidget *>(second)})
+            column->addWidget(w);
+        QObject::connect(back, &QToolButton::clicked, this, [this] {
+            ++backPresses;
+            closePage(QStringLiteral("cancel"));
+        });
+        setBackButton(back);
+    }
 };
 } // namespace
 
@@ -37,6 +63,44 @@ private slots:
     {
         delete stack;
         stack = nullptr;
+    }
+
+    // A page opens with the focus in its first field; the page under it gets
+    // back, when it shows again, the focus it had.
+    void theFocusFollowsThePages()
+    {
+        stack->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(stack));
+        auto *below = new FormPage;
+        stack->push(below);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(below->first));
+        below->second->setFocus(Qt::TabFocusReason);
+        auto *above = new FormPage;
+        below->openPage(above);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(above->first));
+        above->closePage();
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(below->second));
+    }
+
+    void escapePressesTheBackArrow_data()
+    {
+        QTest::addColumn<bool>("arrowShown");
+        QTest::newRow("shown") << true;
+        QTest::newRow("hidden: nothing to go back by") << false;
+    }
+
+    void escapePressesTheBackArrow()
+    {
+        QFETCH(bool, arrowShown);
+        stack->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(stack));
+        stack->push(new Page);
+        auto *page = new FormPage;
+        stack->top()->openPage(page);
+        page->back->setVisible(arrowShown);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QCOMPARE(page->backPresses, arrowShown ? 1 : 0);
+        QCOMPARE(stack->top() == page, !arrowShown);
     }
 
     void openerGetsTheResultOfThePageItOpened_data()

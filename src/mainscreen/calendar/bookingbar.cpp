@@ -104,6 +104,7 @@ TileMenuView::TileMenuView(QWidget *anchor, const QList<ListTileView *> &rows, c
     }
     column->addStretch(1);
     auto *scroll = new QScrollArea;
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setWidget(list);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);

@@ -13,6 +13,7 @@ QScrollArea *tileListScrollArea(QVBoxLayout *rows, int minimumHeight)
     rows->setContentsMargins(0, 0, 0, 0);
     rows->setSpacing(0);
     auto *scroll = new QScrollArea;
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setWidget(list);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);

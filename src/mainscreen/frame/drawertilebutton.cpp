@@ -33,6 +33,7 @@ void DrawerTileButton::setBadgeCount(int count)
     if (m_badge == count)
         return;
     m_badge = count;
+    setAccessibleDescription(BadgeButton::badgeDescription(m_badge, m_dot));
     update();
 }
 
@@ -41,6 +42,7 @@ void DrawerTileButton::setBadgeDot(bool dot)
     if (m_dot == dot)
         return;
     m_dot = dot;
+    setAccessibleDescription(BadgeButton::badgeDescription(m_badge, m_dot));
     update();
 }
 
@@ -66,9 +68,11 @@ QToolButton *DrawerTileButton::smallIconButton(int icon, const QString &tooltip)
     return button;
 }
 
-QToolButton *DrawerTileButton::addTrailingButton(int icon, const QString &tooltip)
+QToolButton *DrawerTileButton::addTrailingButton(int icon, const QString &tooltip, const QString &name)
 {
     QToolButton *button = smallIconButton(icon, tooltip);
+    if (!name.isEmpty())
+        button->setAccessibleName(name);
     layout()->addWidget(button);
     ++m_trailingButtons;
     return button;

@@ -20,8 +20,9 @@ public:
     // An icon drawn at the right (-1: none).
     void setTrailingIcon(int icon);
     int trailingIcon() const { return m_trailingIcon; }
-    // A small icon button at the right, after any added before it.
-    QToolButton *addTrailingButton(int icon, const QString &tooltip);
+    // A small icon button at the right, after any added before it; its
+    // accessible name tells it from its neighbours' (the tooltip by default).
+    QToolButton *addTrailingButton(int icon, const QString &tooltip, const QString &name = QString());
     // The small grey icon button of the drawer's rows.
     static QToolButton *smallIconButton(int icon, const QString &tooltip);
 

@@ -34,6 +34,7 @@ void BottomBarItem::setBadgeCount(int count)
     if (m_badge == count)
         return;
     m_badge = count;
+    setAccessibleDescription(BadgeButton::badgeDescription(count));
     update();
 }
 

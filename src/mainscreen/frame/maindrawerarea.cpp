@@ -19,6 +19,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QVariantAnimation>
@@ -49,6 +50,10 @@ MainDrawerArea::MainDrawerArea(MainCalendar &main, QWidget *parent)
     setObjectName(QStringLiteral("drawer"));
     setFocusPolicy(Qt::StrongFocus);
     hide();
+    // From any row, whatever it does with other keys.
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &MainDrawerArea::close,
+                                 Qt::WidgetWithChildrenShortcut);
+    Q_UNUSED(escape);
     parent->installEventFilter(this);
 
     m_panel->setObjectName(QStringLiteral("drawerPanel"));
@@ -60,6 +65,7 @@ MainDrawerArea::MainDrawerArea(MainCalendar &main, QWidget *parent)
     panelLayout->setContentsMargins(0, 0, 0, 0);
     panelLayout->addWidget(m_scroll);
     m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setFocusPolicy(Qt::NoFocus);
     m_scroll->setWidgetResizable(true);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
@@ -111,12 +117,14 @@ MainDrawerArea::MainDrawerArea(MainCalendar &main, QWidget *parent)
     };
     m_factures = tile(FrameIcon::Money, QStringLiteral("Factures"));
     connect(m_factures, &QAbstractButton::clicked, &m_main, &MainCalendar::onTapFactures);
-    connect(m_factures->addTrailingButton(int(FrameIcon::Refresh), QStringLiteral("Rafraîchir")),
+    connect(m_factures->addTrailingButton(int(FrameIcon::Refresh), QStringLiteral("Rafraîchir"),
+                                          QStringLiteral("Rafraîchir les factures")),
             &QToolButton::clicked, &m_main, &MainCalendar::refreshBadgeCounts);
 
     DrawerTileButton *parametres = tile(FrameIcon::Settings, QStringLiteral("Paramètres"));
     connect(parametres, &QAbstractButton::clicked, &m_main, &MainCalendar::onTapParametres);
-    connect(parametres->addTrailingButton(int(FrameIcon::Refresh), QStringLiteral("Rafraîchir")),
+    connect(parametres->addTrailingButton(int(FrameIcon::Refresh), QStringLiteral("Rafraîchir"),
+                                         QStringLiteral("Rafraîchir les paramètres")),
             &QToolButton::clicked, &m_main, &MainCalendar::refreshParamApp);
 
     DrawerTileButton *exportCsv = tile(FrameIcon::ImportExport, QStringLiteral("Export CSV (Excel)"));
@@ -127,7 +135,8 @@ MainDrawerArea::MainDrawerArea(MainCalendar &main, QWidget *parent)
 
     m_miseAJour = tile(FrameIcon::Update, QStringLiteral("Mise-à-jour"));
     connect(m_miseAJour, &QAbstractButton::clicked, &m_main, &MainCalendar::onTapMiseAJour);
-    connect(m_miseAJour->addTrailingButton(int(FrameIcon::Refresh), QStringLiteral("Rafraîchir")),
+    connect(m_miseAJour->addTrailingButton(int(FrameIcon::Refresh), QStringLiteral("Rafraîchir"),
+                                           QStringLiteral("Rafraîchir la mise-à-jour")),
             &QToolButton::clicked, &m_main, &MainCalendar::refreshBadgeCounts);
 
     m_optionsTitle = tile(FrameIcon::Display, QStringLiteral("Options d'affichage"));
@@ -157,6 +166,8 @@ DrawerTileButton *MainDrawerArea::tile(const QString &text) const
 
 void MainDrawerArea::open()
 {
+    if (!isVisible())
+        m_focusReturn.remember();
     refresh();
     setGeometry(parentWidget()->rect());
     show();
@@ -167,12 +178,16 @@ void MainDrawerArea::open()
     m_slide->setEndValue(1.0);
     m_slide->start();
     setFocus(Qt::PopupFocusReason);
+    cycleFocusWithin(this, true);
 }
 
 void MainDrawerArea::close()
 {
     m_slide->stop();
+    const bool wasOpen = isVisible();
     hide();
+    if (wasOpen)
+        m_focusReturn.restore();
 }
 
 void MainDrawerArea::placePanel(qreal shown)
@@ -211,13 +226,9 @@ void MainDrawerArea::mousePressEvent(QMouseEvent *event)
     event->accept();
 }
 
-void MainDrawerArea::keyPressEvent(QKeyEvent *event)
+bool MainDrawerArea::focusNextPrevChild(bool next)
 {
-    if (event->key() == Qt::Key_Escape) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(event);
+    return cycleFocusWithin(this, next);
 }
 
 bool MainDrawerArea::eventFilter(QObject *watched, QEvent *event)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "util/keyboardfocus.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -17,7 +19,9 @@ class QVariantAnimation;
 // the header with the version and the support line, then "Factures",
 // "Paramètres", "Export CSV (Excel)", "Légende", "Mise-à-jour", "Options
 // d'affichage" with its rows, and "Déconnexion". A press beside it or Escape
-// closes it. It holds no state: refresh() shows the main screen's fields.
+// closes it. While open it keeps the keyboard: Tab cycles through its rows,
+// and the focus goes back where it was once it closes. It holds no state:
+// refresh() shows the main screen's fields.
 class MainDrawerArea : public QWidget
 {
     Q_OBJECT
@@ -38,8 +42,8 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void placePanel(qreal shown);
@@ -55,4 +59,5 @@ private:
     QList<DrawerTileButton *> m_tiles;
     QVariantAnimation *m_slide;
     qreal m_shown = 1.0;
+    FocusReturn m_focusReturn;
 };

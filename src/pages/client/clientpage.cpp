@@ -159,6 +159,7 @@ QWidget *ClientPage::buildInfos()
     auto *content = new QWidget;
     content->setLayout(column);
     auto *scroll = new QScrollArea;
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setWidget(content);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);

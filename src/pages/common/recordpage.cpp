@@ -39,6 +39,7 @@ RecordPage::RecordPage(const QString &title, QWidget *parent)
 
     connect(m_appBar, &RecordAppBar::savePressed, this, &RecordPage::save);
     connect(m_appBar, &RecordAppBar::backPressed, this, &RecordPage::onLeavePage);
+    setBackButton(m_appBar->backButton());
 }
 
 QString RecordPage::title() const
@@ -59,6 +60,7 @@ void RecordPage::setScrollingForm(QLayout *form)
     auto *content = new QWidget;
     content->setLayout(form);
     auto *scroll = new QScrollArea;
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setWidget(content);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);

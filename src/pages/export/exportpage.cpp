@@ -91,6 +91,8 @@ void ExportPage::buildFrame()
     column->addWidget(buildAppBar());
 
     auto *scroll = new QScrollArea;
+
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setObjectName(QStringLiteral("exportForm"));
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
@@ -115,6 +117,7 @@ QWidget *ExportPage::buildAppBar()
     auto *back = appBarIconButton(FrameIcon::ArrowBack, QStringLiteral("Retour"));
     back->setObjectName(QStringLiteral("backButton"));
     connect(back, &QToolButton::clicked, this, [this] { closePage(); });
+    setBackButton(back);
     row->addWidget(back);
 
     const QString exportText = QStringLiteral("Export CSV (Excel)");

@@ -8,6 +8,7 @@ BlocTagsWidget::BlocTagsWidget(QWidget *parent)
     : QScrollArea(parent)
     , m_line(new SoinsExtraTagsWidget)
 {
+    setFocusPolicy(Qt::NoFocus);
     setFixedHeight(40);
     setFrameShape(QFrame::NoFrame);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

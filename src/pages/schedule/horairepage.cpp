@@ -64,6 +64,7 @@ HorairePage::HorairePage(const QString &license, const QStringList &listIdToilet
     auto *content = new QWidget;
     content->setLayout(form);
     auto *scroll = new QScrollArea;
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setWidget(content);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
@@ -78,6 +79,7 @@ HorairePage::HorairePage(const QString &license, const QStringList &listIdToilet
     m_busy->setObjectName(QStringLiteral("horaireBusyOverlay"));
 
     connect(m_appBar, &RecordAppBar::backPressed, this, &HorairePage::onLeavePage);
+    setBackButton(m_appBar->backButton());
     connect(m_appBar, &RecordAppBar::savePressed, this, &HorairePage::save);
     // The menus read their entries as they open: templates that arrive
     // later are offered without a redraw.

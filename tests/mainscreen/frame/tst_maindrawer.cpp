@@ -1,5 +1,6 @@
 #include "mainframetest.h"
 
+#include "support/recordingpagefactory.h"
 #include "support/recordingurlhandoff.h"
 #include "app/loginpage.h"
 #include "app/session.h"
@@ -10,9 +11,12 @@
 #include "util/badgebutton.h"
 #include "util/frameicons.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPointer>
+#include <QToolButton>
 #include <QPushButton>
+#include <QSet>
 #include <QTimer>
 
 // The drawer: its header, badges and rows, the web site and support line, and signing out.
@@ -29,7 +33,131 @@ private:
         waitUntilReady();
     }
 
+    // The screen opened and its window active, the focus on the app bar's
+    // menu button; Return on it opens the drawer.
+    QToolButton *openDrawerByKeyboard()
+    {
+        open();
+        window->activateWindow();
+        if (!QTest::qWaitForWindowActive(window))
+            return nullptr;
+        auto *menu = main->findChild<QToolButton *>(QStringLiteral("menuButton"));
+        if (!menu)
+            return nullptr;
+        menu->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(menu, Qt::Key_Return);
+        return main->drawer()->isOpen() ? menu : nullptr;
+    }
+
+    QToolButton *refreshButton(const QString &name)
+    {
+        const auto buttons = main->drawer()->findChildren<QToolButton *>();
+        for (QToolButton *b : buttons) {
+            if (b->accessibleName() == name)
+                return b;
+        }
+        return nullptr;
+    }
+
 private slots:
+    void drawerKeepsTheKeyboard_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Tab") << int(Qt::Key_Tab);
+        QTest::newRow("Shift+Tab") << int(Qt::Key_Backtab);
+    }
+
+    void drawerKeepsTheKeyboard()
+    {
+        QFETCH(int, key);
+        QToolButton *menu = openDrawerByKeyboard();
+        QVERIFY(menu);
+        MainDrawerArea *drawer = main->drawer();
+        QSet<QWidget *> visited;
+        for (int i = 0; i < 30; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+            QWidget *focus = QApplication::focusWidget();
+            QVERIFY2(focus && drawer->isAncestorOf(focus),
+                     qPrintable(focus ? focus->metaObject()->className() : QStringLiteral("nothing")));
+            visited.insert(focus);
+        }
+        // Every row and refresh button, round and round.
+        QVERIFY(visited.size() >= 9);
+        QVERIFY(visited.size() < 30);
+        QCOMPARE(main->bottomIndex, 0);
+    }
+
+    void escapeClosesTheDrawerFromAnyRow_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::newRow("a row") << "Paramètres";
+        QTest::newRow("a row's refresh button") << "Rafraîchir les paramètres";
+        QTest::newRow("the support line") << "supportLine";
+        QTest::newRow("a display option") << "options";
+    }
+
+    void escapeClosesTheDrawerFromAnyRow()
+    {
+        QFETCH(QString, from);
+        QToolButton *menu = openDrawerByKeyboard();
+        QVERIFY(menu);
+        MainDrawerArea *drawer = main->drawer();
+        QWidget *focus = nullptr;
+        if (from == QLatin1String("supportLine")) {
+            focus = drawer->contactLine();
+        } else if (from == QLatin1String("options")) {
+            drawer->tile("Options d'affichage")->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QTRY_VERIFY(main->showDisplayOptions);
+            QTRY_VERIFY(drawer->displayOptions()->isVisible());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            focus = QApplication::focusWidget();
+            QVERIFY(drawer->displayOptions()->isAncestorOf(focus));
+        } else if (DrawerTileButton *tile = drawer->tile(from)) {
+            focus = tile;
+        } else {
+            focus = refreshButton(from);
+        }
+        QVERIFY(focus);
+        focus->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(!drawer->isOpen());
+        // Back where it was before the drawer opened.
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(menu));
+    }
+
+    void aPageOpenedFromTheDrawerGivesTheFocusBack()
+    {
+        RecordingPageFactory pages;
+        QToolButton *menu = openDrawerByKeyboard();
+        QVERIFY(menu);
+        DrawerTileButton *row = main->drawer()->tile("Export CSV (Excel)");
+        row->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(row, Qt::Key_Return);
+        QTRY_VERIFY(top() != main);
+        Page *opened = top();
+        QVERIFY(opened->isAncestorOf(QApplication::focusWidget()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QTRY_COMPARE(top(), static_cast<Page *>(main.data()));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(row));
+        QVERIFY(main->drawer()->isOpen());
+    }
+
+    void refreshButtonsAndBadgesAreNamed()
+    {
+        open();
+        QTRY_COMPARE(main->nbFactureNonPaye, 2);
+        QTRY_COMPARE(main->nbListeAttente, 4);
+        main->openDrawer();
+        QVERIFY(refreshButton("Rafraîchir les factures"));
+        QVERIFY(refreshButton("Rafraîchir les paramètres"));
+        QVERIFY(refreshButton("Rafraîchir la mise-à-jour"));
+        QCOMPARE(main->drawer()->tile("Factures")->accessibleDescription(), QStringLiteral("2 nouveaux"));
+        auto *more = main->findChild<QAbstractButton *>(QStringLiteral("moreButton"));
+        QCOMPARE(more->accessibleName(), QStringLiteral("Plus"));
+        QCOMPARE(more->accessibleDescription(), QStringLiteral("4 nouveaux"));
+    }
+
     void specialKeyHidesSupportAndInvoices_data()
     {
         QTest::addColumn<QString>("opened");
