@@ -18,12 +18,27 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
 
 namespace {
+
+// The calendar and its scroll bars by name on the accessibility bus: "Tous"
+// shows one table per groomer.
+void nameCalendar(CalendarWidget *calendar, const QString &name)
+{
+    if (calendar->accessibleName() == name)
+        return;
+    calendar->setAccessibleName(name);
+    const auto bars = calendar->findChildren<QScrollBar *>(QString(), Qt::FindDirectChildrenOnly);
+    for (QScrollBar *bar : bars)
+        bar->setAccessibleName(name + (bar->orientation() == Qt::Vertical ? QStringLiteral(", défilement vertical")
+                                                                          : QStringLiteral(", défilement horizontal")));
+}
+
 
 enum CalendarPage { SinglePage, GroomersPage, BoardingPage };
 
@@ -76,6 +91,7 @@ void MainCalendar::buildCalendars()
 
     m_singleCalendar = new CalendarWidget;
     m_singleCalendar->setObjectName(QStringLiteral("singleCalendar"));
+    nameCalendar(m_singleCalendar, QStringLiteral("Calendrier"));
     m_singleCalendar->setController(calendarController);
     m_singleSource = new CalendarCaseHoraireDataSource(listCalendarCaseHoraire, {}, this);
     m_singleCalendar->setDataSource(m_singleSource);
@@ -166,6 +182,7 @@ QWidget *MainCalendar::_getShiftScheduler(CalendarCaseHoraireDataSource *source)
         layout->setContentsMargins(0, 0, 0, 0);
         m_pensionCalendar = new CalendarWidget;
         m_pensionCalendar->setObjectName(QStringLiteral("pensionCalendar"));
+        nameCalendar(m_pensionCalendar, QStringLiteral("Pensions"));
         m_pensionCalendar->setView(CalendarView::TimelineDay);
         m_pensionCalendar->setEntryBuilder(
             [this](QPainter &p, const QRectF &r, const CalendarEntryPtr &e) { appointmentBuilder(p, r, e); });
@@ -230,6 +247,7 @@ void MainCalendar::redrawCalendars()
             GroomerColumn &c = m_groomerColumns[i];
             const QString nom = listNomToiletteur.value(i);
             c.name->setText(nom);
+            nameCalendar(c.calendar, QStringLiteral("Calendrier de ") + nom);
             c.name->setFont(nameFont);
             // The palette, not a style sheet: a sheet is parsed and the label
             // polished again at every redraw.

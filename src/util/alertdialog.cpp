@@ -42,6 +42,10 @@ AlertDialog::AlertDialog(QWidget *context, const QString &title, const QString &
     m_column->addLayout(m_buttons);
     m_column->addSpacing(8);
     setContent(m_card);
+    // Heard as it opens, as a screen reader hears an alert.
+    setAccessibleName(title.isEmpty() ? message : title);
+    setAccessibleDescription(title.isEmpty() ? QString() : message);
+    setAnnounced(true);
 }
 
 QLabel *AlertDialog::makeTitle(const QString &title)

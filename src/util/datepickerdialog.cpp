@@ -56,6 +56,14 @@ DatePickerDialog::DatePickerDialog(QWidget *context, const QString &helpText, co
                                              "QCalendarWidget QAbstractItemView:enabled"
                                              " { selection-background-color: %1; selection-color: white; }")
                                   .arg(Theme::primary().name()));
+    // Qt's month buttons carry only an arrow.
+    const QList<QPair<const char *, QString>> named{{"qt_calendar_prevmonth", QStringLiteral("Mois précédent")},
+                                                   {"qt_calendar_nextmonth", QStringLiteral("Mois suivant")},
+                                                   {"qt_calendar_calendarview", QStringLiteral("Calendrier")}};
+    for (const auto &[objectName, name] : named) {
+        if (QWidget *part = m_calendar->findChild<QWidget *>(QLatin1String(objectName)))
+            part->setAccessibleName(name);
+    }
     auto *calendarBox = new QHBoxLayout;
     calendarBox->setContentsMargins(12, 0, 12, 0);
     calendarBox->addWidget(m_calendar);

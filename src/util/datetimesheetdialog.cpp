@@ -2,6 +2,7 @@
 
 #include "util/theme.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
@@ -23,6 +24,8 @@ QComboBox *column(const QString &name)
 {
     auto *combo = new QComboBox;
     combo->setAccessibleName(name);
+    // The list it drops is read on its own.
+    combo->view()->setAccessibleName(name);
     combo->setMinimumHeight(40);
     return combo;
 }

@@ -1,5 +1,7 @@
 #include "util/formfieldwidget.h"
 
+#include "util/formfieldaccessible.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QEvent>
 #include <QFocusEvent>
@@ -488,6 +490,7 @@ FormFieldWidget::FormFieldWidget(const QString &caption, Kind kind, QWidget *par
     // The field takes the focus for its editor, made then.
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
+    installFormFieldAccessible();
     setValueAccessibleName(caption);
     placeRow();
 }
@@ -552,6 +555,7 @@ QWidget *FormFieldWidget::makeEditor(std::optional<Qt::FocusReason> focus)
         editor->setPalette(value->palette());
     editor->setInputMethodHints(m_inputHints);
     editor->setAccessibleName(m_valueName);
+    editor->setAccessibleDescription(m_error);
     editor->installEventFilter(this);
     // Before the focus, which a suggestion box may answer.
     for (const auto &ready : std::exchange(m_whenLineEditMade, {}))
@@ -881,6 +885,10 @@ void FormFieldWidget::setErrorText(const QString &message)
     if (message == m_error)
         return;
     m_error = message;
+    // The message is what a screen reader says of the field after its name.
+    setAccessibleDescription(message);
+    if (QWidget *editor = madeEditor())
+        editor->setAccessibleDescription(message);
     placeRow();
 }
 

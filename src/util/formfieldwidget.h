@@ -60,6 +60,7 @@ public:
     explicit FormFieldWidget(const QString &caption, Kind kind = Kind::Line, QWidget *parent = nullptr);
     ~FormFieldWidget() override;
 
+    Kind kind() const { return m_kind; }
     QString text() const;
     // Written by the program: no edited().
     void setText(const QString &text);

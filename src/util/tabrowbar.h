@@ -7,8 +7,8 @@
 class QAbstractButton;
 
 // A row of tabs on a coloured bar: white captions sharing the width, the
-// current one underlined. Each tab is a button, so that keys and screen
-// readers reach it.
+// current one underlined. Each tab is a button, so that keys reach it, and a
+// page tab to screen readers, the current one selected.
 class TabRowBar : public QWidget
 {
     Q_OBJECT

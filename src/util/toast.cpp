@@ -2,6 +2,7 @@
 
 #include "util/modaloverlay.h"
 
+#include <QAccessible>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QPainter>
@@ -96,6 +97,10 @@ void ToastView::createView(const QString &message, QWidget *context, int seconds
     visibleFlag = true;
     entry->show();
     entry->raise();
+    // Drawn only: a screen reader hears it through its name and an alert.
+    entry->setAccessibleName(message);
+    QAccessibleEvent alert(entry, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
     QPointer<ToastWidget> mine(entry);
     QTimer::singleShot(seconds * 1000, Qt::PreciseTimer, entry, [mine] {
         // A newer toast keeps its own full time.

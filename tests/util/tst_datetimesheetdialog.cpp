@@ -4,6 +4,8 @@
 
 #include "util/datetimesheetdialog.h"
 
+#include <QAbstractItemView>
+#include <QAccessible>
 #include <QComboBox>
 #include <QSpinBox>
 #include <QtTest>
@@ -32,6 +34,25 @@ class TestDateTimeSheetDialog : public WindowTestCase
     }
 
 private slots:
+    // The lists each column drops are named as their column: a screen
+    // reader on an hour says it is one.
+    void columnListsAreNamed_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("hour") << "Heure";
+        QTest::newRow("minute") << "Minute";
+        QTest::newRow("day") << "Jour";
+    }
+
+    void columnListsAreNamed()
+    {
+        QFETCH(QString, name);
+        DateTimeSheetDialog *sheet = ask(QDateTime(QDate(2024, 3, 15), QTime(9, 30)));
+        QComboBox *combo = column(sheet, name);
+        QVERIFY(combo);
+        QCOMPARE(QAccessible::queryAccessibleInterface(combo->view())->text(QAccessible::Name), name);
+    }
+
     void frenchNamesAndTheChoiceWrittenOut()
     {
         DateTimeSheetDialog *sheet = ask(QDateTime(QDate(2024, 3, 15), QTime(9, 30)));

@@ -4,10 +4,12 @@
 
 #include "util/alertdialog.h"
 #include "util/choicemenu.h"
+#include "util/datepickerdialog.h"
 #include "util/datetimepickerdialog.h"
 #include "util/dialogs.h"
 #include "util/pickerrules.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QComboBox>
@@ -29,6 +31,20 @@ private:
     }
 
 private slots:
+    void datePickerMonthButtonsAreNamed()
+    {
+        auto *picker = DatePickerDialog::ask(page, QStringLiteral("anniversaire"), QDate(2024, 3, 15),
+                                             QDate(1990, 1, 1), QDate(2030, 12, 31), [](const QDate &) {});
+        QStringList names;
+        for (const char *part : {"qt_calendar_prevmonth", "qt_calendar_nextmonth"}) {
+            auto *button = picker->calendar()->findChild<QWidget *>(QLatin1String(part));
+            QVERIFY(button);
+            names << QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name);
+        }
+        QCOMPARE(names, (QStringList{"Mois précédent", "Mois suivant"}));
+        picker->dismiss();
+    }
+
     void simpleAlertShowsMessageAndClosesOnItsButton()
     {
         showSimpleAlert(page, QString(), QStringLiteral("ÉCHEC D'AUTHENTIFICATION"),

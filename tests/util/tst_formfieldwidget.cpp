@@ -5,6 +5,7 @@
 #include "util/formfieldwidget.h"
 #include "util/frameicons.h"
 
+#include <QAccessible>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -35,6 +36,63 @@ class TestFormFieldWidget : public WindowTestCase
     }
 
 private slots:
+    void aFieldStandsForItsEditorOnTheBus_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("readOnly");
+        QTest::addColumn<QString>("message");
+        const int line = int(FormFieldWidget::Kind::Line);
+        const int lines = int(FormFieldWidget::Kind::MultiLine);
+        QTest::newRow("a name") << line << "prénom" << "Anne" << false << "";
+        QTest::newRow("a picker's value") << line << "Date du RDV" << "2024-03-15 09:30" << true << "";
+        QTest::newRow("a refused value") << line << "Tél. cellulaire" << "514" << false << "Numéro invalide";
+        QTest::newRow("a note") << lines << "Note RDV" << "Calme, aime les friandises" << false << "";
+        QTest::newRow("empty") << line << "Minutes" << "" << false << "Obligatoire";
+    }
+
+    void aFieldStandsForItsEditorOnTheBus()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, caption);
+        QFETCH(QString, value);
+        QFETCH(bool, readOnly);
+        QFETCH(QString, message);
+        auto *field = place(new FormFieldWidget(caption, FormFieldWidget::Kind(kind)));
+        field->setText(value);
+        field->setReadOnly(readOnly);
+        field->setErrorText(message);
+        settle(field);
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(field);
+        QVERIFY(iface);
+        QCOMPARE(iface->role(), QAccessible::EditableText);
+        QCOMPARE(iface->text(QAccessible::Name), caption);
+        QCOMPARE(iface->text(QAccessible::Value), value);
+        QCOMPARE(iface->text(QAccessible::Description), message);
+        QCOMPARE(bool(iface->state().editable), !readOnly);
+        QCOMPARE(bool(iface->state().readOnly), readOnly);
+        QCOMPARE(bool(iface->state().multiLine), kind == int(FormFieldWidget::Kind::MultiLine));
+        QVERIFY(iface->state().focusable);
+        QVERIFY(iface->textInterface());
+        QCOMPARE(iface->textInterface()->text(0, iface->textInterface()->characterCount()), value);
+        QVERIFY(iface->valueInterface());
+        QCOMPARE(iface->valueInterface()->currentValue().toString(), value);
+        // Read without making the editor.
+        QVERIFY(!field->hasEditor());
+
+        // Made, the editor says the same.
+        QAccessibleInterface *editor = QAccessible::queryAccessibleInterface(field->editor());
+        QCOMPARE(editor->text(QAccessible::Name), caption);
+        if (!message.isEmpty())
+            QCOMPARE(editor->text(QAccessible::Description), message);
+        if (kind == int(FormFieldWidget::Kind::Line))
+            QCOMPARE(editor->text(QAccessible::Value), value);
+        // A message that comes later is the editor's too.
+        field->setErrorText(QStringLiteral("Erreur"));
+        QCOMPARE(editor->text(QAccessible::Description), QStringLiteral("Erreur"));
+    }
+
     void onlyTypingIsAnEdit()
     {
         for (const auto kind : {FormFieldWidget::Kind::Line, FormFieldWidget::Kind::MultiLine}) {

@@ -2,8 +2,11 @@
 #include "support/widgettest.h"
 #include "support/windowtestcase.h"
 
+#include "util/alertdialog.h"
+#include "util/dialogs.h"
 #include "util/toast.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QtTest>
@@ -22,6 +25,40 @@ private:
     }
 
 private slots:
+    void toastsAndAlertsAreAnnounced_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<QString>("heard");
+        QTest::newRow("bottom toast") << "toast" << "Erreur de sauvegarde|";
+        QTest::newRow("alert with a title") << "titled" << "Accès refusé|Vous n'avez pas l'autorisation sur cette section";
+        QTest::newRow("alert without a title") << "alert" << "ÉCHEC D'AUTHENTIFICATION|";
+    }
+
+    // What a screen reader hears of them: the toast's text as its name, an
+    // alert's title and message (the alert event itself needs a platform
+    // bridge, which the offscreen platform has not).
+    void toastsAndAlertsAreAnnounced()
+    {
+        QFETCH(QString, what);
+        QFETCH(QString, heard);
+        QWidget *shown = nullptr;
+        if (what == QLatin1String("toast")) {
+            textToastBottom(page, QStringLiteral("Erreur de sauvegarde"));
+            shown = ToastView::current();
+        } else {
+            if (what == QLatin1String("titled"))
+                showSimpleAlert(page, QStringLiteral("Accès refusé"),
+                                QStringLiteral("Vous n'avez pas l'autorisation sur cette section"),
+                                QStringLiteral("fermer"));
+            else
+                showSimpleAlert(page, QString(), QStringLiteral("ÉCHEC D'AUTHENTIFICATION"), QStringLiteral("Fermer"));
+            shown = openLayers<AlertDialog>(page).value(0);
+        }
+        QVERIFY(shown);
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(shown);
+        QCOMPARE(iface->text(QAccessible::Name) + u'|' + iface->text(QAccessible::Description), heard);
+    }
+
     void textToastIsCentredAndGoesAfterAboutASecond()
     {
         QElapsedTimer clock;

@@ -174,7 +174,12 @@ void MainSectionsArea::showList(SectionList list)
     quint64 &version = m_versions[std::size_t(list)];
     if (version != loader->shownVersion(list)) {
         version = loader->shownVersion(list);
+        // The list reloads behind a page opened from it: its current row
+        // stays, for the keyboard and the screen reader back on it.
+        const int current = view->currentIndex().row();
         model->setRecords(records);
+        if (current >= 0 && current < model->rowCount())
+            view->setCurrentIndex(model->index(current));
     }
     m_stack->setCurrentWidget(records ? static_cast<QWidget *>(view) : m_empty);
     m_busy->setIndicatorColor(records ? Theme::primary() : Theme::accent());

@@ -1,5 +1,7 @@
 #include "mainscreen/sections/sectionlistview.h"
 
+#include "mainscreen/sections/sectionlistaccessible.h"
+
 #include "util/frameicons.h"
 
 #include <QHash>
@@ -191,6 +193,7 @@ SectionListView::SectionListView(SectionListModel *model, QWidget *parent)
 {
     model->setParent(this);
     setModel(model);
+    installSectionListAccessible();
     setItemDelegate(new SectionRowDelegate(this));
     setFrameShape(QFrame::NoFrame);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
@@ -223,6 +226,18 @@ void SectionListView::updateDragging()
     setDragEnabled(m_model->isDraggable());
     setAcceptDrops(m_model->isDraggable());
     viewport()->setAcceptDrops(m_model->isDraggable());
+}
+
+void SectionListView::pressRow(int row)
+{
+    if (row >= 0 && row < m_model->rowCount())
+        emit rowTapped(row);
+}
+
+void SectionListView::pressButton(int row, int button)
+{
+    if (row >= 0 && row < m_model->rowCount() && button >= 0 && button < m_model->row(row).buttons.size())
+        emit buttonClicked(row, button);
 }
 
 QRect SectionListView::rowRect(int row) const

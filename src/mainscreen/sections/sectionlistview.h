@@ -33,6 +33,11 @@ public:
     // The row's rectangle in the viewport.
     QRect rowRect(int row) const;
 
+    // What a tap on the row, or on one of its buttons, reports: the press
+    // actions of a screen reader.
+    void pressRow(int row);
+    void pressButton(int row, int button);
+
 signals:
     void rowTapped(int row);
     void buttonClicked(int row, int button);

@@ -33,7 +33,18 @@ SectionRow avatarRow(const QColor &color, const QString &text)
     return row;
 }
 
+// The "⋮" of a row: its tooltip reads as an instruction.
+RowButton menuButton()
+{
+    return {RowIcon::MoreVert, kTitle, QStringLiteral("Afficher menu"), QStringLiteral("Actions")};
+}
+
 } // namespace
+
+QString RowButton::accessibleName() const
+{
+    return name.isEmpty() ? tooltip.simplified() : name;
+}
 
 QString SectionRow::accessibleText() const
 {
@@ -84,8 +95,10 @@ SectionRow clientRow(const ClientInfo &client)
     row.subtitle = {subtitle(QStringLiteral("C :") + phoneFormat(orEmpty(client.telCell), QStringLiteral("."))),
                     subtitle(QStringLiteral("M :") + phoneFormat(orEmpty(client.telMaison), QStringLiteral("."))),
                     subtitle(orEmpty(client.animaux))};
-    row.buttons = {{RowIcon::Phone, QColor(0x4C, 0xAF, 0x50), QStringLiteral("Appeler")},
-                   {RowIcon::MoreVert, kTitle, QStringLiteral("Afficher menu")}};
+    const QString who = (orEmpty(client.prenomClient) + QLatin1Char(' ') + orEmpty(client.nomClient)).trimmed();
+    row.buttons = {{RowIcon::Phone, QColor(0x4C, 0xAF, 0x50), QStringLiteral("Appeler"),
+                    QStringLiteral("Appeler ") + who},
+                   menuButton()};
     return row;
 }
 
@@ -133,7 +146,7 @@ SectionRow attenteRow(const AttenteInfo &attente)
         row.subtitle.append({orEmpty(attente.noteDispo), Qt::black, 14, 700});
     if (!orEmpty(attente.adresse).trimmed().isEmpty())
         row.subtitle.append({orEmpty(attente.adresse), kSubtitle, 14, 400, true});
-    row.buttons = {{RowIcon::MoreVert, kTitle, QStringLiteral("Afficher menu")}};
+    row.buttons = {menuButton()};
     return row;
 }
 

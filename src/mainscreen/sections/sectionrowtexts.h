@@ -49,6 +49,10 @@ struct RowButton
     RowIcon icon = RowIcon::None;
     QColor color;
     QString tooltip;
+    // What a screen reader calls it, when its tooltip does not say enough.
+    QString name;
+    // The name, else the tooltip on one line.
+    QString accessibleName() const;
 };
 
 struct SectionRow

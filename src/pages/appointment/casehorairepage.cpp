@@ -11,6 +11,7 @@
 #include "util/formfieldwidget.h"
 #include "util/frameicons.h"
 #include "util/langue.h"
+#include "util/swatchbutton.h"
 #include "util/tabrowbar.h"
 #include "util/theme.h"
 #include "util/windowpainthold.h"
@@ -139,6 +140,7 @@ QWidget *CaseHorairePage::buildAppBar()
     auto *back = appBarIconButton(FrameIcon::ArrowBack, QStringLiteral("Retour"));
     back->setObjectName(QStringLiteral("backButton"));
     connect(back, &QToolButton::clicked, this, &CaseHorairePage::onLeavePage);
+    setBackButton(back);
     row->addWidget(back);
 
     auto *groomers = appBarIconButton(FrameIcon::Account, Langue::listeDesEmployes());
@@ -203,11 +205,9 @@ void CaseHorairePage::redraw()
     QColor border = HexColor(borderColor);
     if (!border.isValid())
         border = Qt::white;
-    if (m_borderSquare->palette().color(QPalette::Window) != border) {
-        QPalette square = m_borderSquare->palette();
-        square.setColor(QPalette::Window, border);
-        m_borderSquare->setPalette(square);
-    }
+    m_borderSquare->setColor(border);
+    const QString borderName = borderCaption(listItemBordure, borderColor);
+    m_borderSquare->setAccessibleName(borderName.isEmpty() ? Langue::border() : borderName);
 
     m_extraTags->setLabels(soinsExtras.listTagSoinsExtra());
     m_busy->setBusy(isLoading);

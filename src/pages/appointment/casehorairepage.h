@@ -30,6 +30,7 @@
 #include <optional>
 
 class AppointmentMessaging;
+class SwatchButton;
 class BusyOverlay;
 class WindowPaintHold;
 class HistoryTabWidget;
@@ -331,7 +332,7 @@ public:
     SoinsExtraTagsWidget *extraTags() const { return m_extraTags; }
     QLabel *titleLabel() const { return m_title; }
     QWidget *clientSearch() const { return m_clientSearch; }
-    QWidget *borderSquare() const { return m_borderSquare; }
+    SwatchButton *borderSquare() const { return m_borderSquare; }
     QLabel *breedGlyph() const { return m_breedGlyph; }
     TypeAheadPopup *clientSuggestionBox() const { return m_clientBox; }
     // The boxes of the fields' editors, made for the asking.
@@ -427,7 +428,7 @@ private:
     QWidget *m_removalRow = nullptr;
     QToolButton *m_remove1 = nullptr;
     QToolButton *m_remove2 = nullptr;
-    QWidget *m_borderSquare = nullptr;
+    SwatchButton *m_borderSquare = nullptr;
     SoinsExtraTagsWidget *m_extraTags = nullptr;
     QPointer<ExtraDialog> m_extraDialog;
     TypeAheadPopup *m_clientBox = nullptr;

@@ -12,6 +12,7 @@
 #include "util/formfieldwidget.h"
 #include "util/frameicons.h"
 #include "util/langue.h"
+#include "util/swatchbutton.h"
 #include "util/theme.h"
 
 #include <QAction>
@@ -60,6 +61,7 @@ QWidget *CaseHorairePage::buildInfosTab()
     auto *tabLayout = new QVBoxLayout(tab);
     tabLayout->setContentsMargins(0, 0, 0, 0);
     auto *scroll = new QScrollArea;
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     tabLayout->addWidget(scroll);
@@ -134,7 +136,9 @@ QWidget *CaseHorairePage::buildClientHeader()
     rechercheClientController->setFrame(false);
     rechercheClientController->setAlignment(Qt::AlignRight);
     whiteOnFormBand(rechercheClientController, 13);
-    rechercheClientController->addAction(frameIcon(FrameIcon::Search, Qt::white, 20), QLineEdit::TrailingPosition);
+    // The icon is a button on the accessibility bus: it needs a name.
+    rechercheClientController->addAction(frameIcon(FrameIcon::Search, Qt::white, 20), QLineEdit::TrailingPosition)
+        ->setText(Langue::rechercheClient());
     m_clientSearch = rechercheClientController;
 
     QWidget *bar = formBand({titreClientController, rechercheClientController});
@@ -261,17 +265,15 @@ QWidget *CaseHorairePage::buildAppointmentRows()
     infoRdv->setText(QLatin1Char(' ') + Langue::infoRdv());
     auto *bordure = new QLabel(Langue::border());
     whiteOnFormBand(bordure, 14);
-    auto *square = new QFrame;
-    square->setFrameShape(QFrame::Box);
-    square->setAutoFillBackground(true);
-    m_borderSquare = square;
+    m_borderSquare = new SwatchButton(40);
     m_borderSquare->setObjectName(QStringLiteral("borderSquare"));
-    m_borderSquare->setFixedSize(40, 40);
     QToolButton *borders = fieldIconButton(FrameIcon::ExpandMore, Qt::white, Langue::border());
     borders->setObjectName(QStringLiteral("borderMenuButton"));
-    connect(borders, &QToolButton::clicked, this, [this, borders] {
+    const auto openBorders = [this, borders] {
         openBorderMenu(borders, listItemBordure, [this](int index) { onSelectBorder(index); });
-    });
+    };
+    connect(borders, &QToolButton::clicked, this, openBorders);
+    connect(m_borderSquare, &QAbstractButton::clicked, this, openBorders);
     column->addWidget(formBand({infoRdv, bordure, m_borderSquare, borders}));
 
     auto *fields = new QVBoxLayout;
@@ -343,6 +345,7 @@ QWidget *CaseHorairePage::buildAppointmentRows()
 QWidget *CaseHorairePage::buildNotesTab()
 {
     auto *scroll = new QScrollArea;
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setObjectName(QStringLiteral("notesTab"));
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);

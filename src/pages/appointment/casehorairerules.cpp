@@ -1,6 +1,7 @@
 #include "pages/appointment/casehorairerules.h"
 
 #include "util/bordercolors.h"
+#include "util/colors.h"
 #include "util/datetimes.h"
 #include "util/numbers.h"
 
@@ -65,6 +66,16 @@ QList<BorderMenuItem> borderMenuItems(const std::optional<ParamAppInfo> &paramAp
     for (int i = 0; i < colors.size(); ++i)
         items.append({i, captions.value(i), colors.at(i)});
     return items;
+}
+
+QString borderCaption(const QList<BorderMenuItem> &items, const QString &color)
+{
+    const QColor wanted = HexColor(color);
+    for (const BorderMenuItem &item : items) {
+        if (wanted.isValid() && HexColor(item.color) == wanted)
+            return item.caption.trimmed();
+    }
+    return QString();
 }
 
 QString dateHeureText(const QDateTime &dateTime)

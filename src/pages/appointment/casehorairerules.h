@@ -42,6 +42,9 @@ struct BorderMenuItem
 };
 // "aucun", then the salon's captions of the seven border colours.
 QList<BorderMenuItem> borderMenuItems(const std::optional<ParamAppInfo> &paramApp);
+// The caption of the border of colour `color` (a hex code), "" when none
+// bears it or its caption is blank.
+QString borderCaption(const QList<BorderMenuItem> &items, const QString &color);
 
 // The date field's form: 2024-03-15 09:30.
 QString dateHeureText(const QDateTime &dateTime);

@@ -15,6 +15,7 @@
 #include "util/formfieldwidget.h"
 #include "util/frameicons.h"
 #include "util/langue.h"
+#include "util/swatchbutton.h"
 #include "util/theme.h"
 #include "util/toast.h"
 
@@ -70,6 +71,7 @@ CaseNaPage::CaseNaPage(const QString &idCaseHoraire, const QString &idToiletteur
     column->setSpacing(0);
     column->addWidget(buildAppBar());
     auto *scroll = new QScrollArea;
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidget(buildForm());
@@ -88,6 +90,7 @@ QWidget *CaseNaPage::buildAppBar()
     QToolButton *back = appBarIconButton(FrameIcon::ArrowBack, QStringLiteral("Retour"));
     back->setObjectName(QStringLiteral("backButton"));
     connect(back, &QToolButton::clicked, this, &CaseNaPage::onLeavePage);
+    setBackButton(back);
     row->addWidget(back);
     m_title = appBarTitle();
     row->addWidget(m_title, 1);
@@ -122,18 +125,16 @@ QWidget *CaseNaPage::buildForm()
     auto *bordure = new QLabel(Langue::border());
     bordure->setFont(infoFont);
     headerRow->addWidget(bordure);
-    auto *square = new QFrame;
-    square->setObjectName(QStringLiteral("borderSquare"));
-    square->setFrameShape(QFrame::Box);
-    square->setAutoFillBackground(true);
-    square->setFixedSize(40, 40);
-    m_borderSquare = square;
-    headerRow->addWidget(square);
+    m_borderSquare = new SwatchButton(40);
+    m_borderSquare->setObjectName(QStringLiteral("borderSquare"));
+    headerRow->addWidget(m_borderSquare);
     QToolButton *borders = barIcon(FrameIcon::ExpandMore, Qt::white, Langue::border(), 20);
     borders->setObjectName(QStringLiteral("borderMenuButton"));
-    connect(borders, &QToolButton::clicked, this, [this, borders] {
+    const auto openBorders = [this, borders] {
         openBorderMenu(borders, listItemBordure, [this](int index) { onSelectBorder(index); });
-    });
+    };
+    connect(borders, &QToolButton::clicked, this, openBorders);
+    connect(m_borderSquare, &QAbstractButton::clicked, this, openBorders);
     headerRow->addWidget(borders);
     column->addWidget(header);
 
@@ -377,9 +378,9 @@ void CaseNaPage::redraw()
     QColor border = HexColor(borderColor);
     if (!border.isValid())
         border = Qt::white;
-    QPalette square = m_borderSquare->palette();
-    square.setColor(QPalette::Window, border);
-    m_borderSquare->setPalette(square);
+    m_borderSquare->setColor(border);
+    const QString borderName = borderCaption(listItemBordure, borderColor);
+    m_borderSquare->setAccessibleName(borderName.isEmpty() ? Langue::border() : borderName);
     heureFinController->setValueLook(isHeureFinModifiable ? Qt::black : QColor(0xBD, 0xBD, 0xBD), false);
     m_busy->setBusy(isLoading);
 }

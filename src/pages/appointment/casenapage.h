@@ -15,6 +15,7 @@
 
 class BusyOverlay;
 class FormFieldWidget;
+class SwatchButton;
 class QLabel;
 class QWidget;
 
@@ -69,7 +70,7 @@ public:
     void redraw();
 
     QLabel *titleLabel() const { return m_title; }
-    QWidget *borderSquare() const { return m_borderSquare; }
+    SwatchButton *borderSquare() const { return m_borderSquare; }
     BusyOverlay *busyOverlay() const { return m_busy; }
 
 private:
@@ -78,6 +79,6 @@ private:
     void fillNewSlot();
 
     QLabel *m_title = nullptr;
-    QWidget *m_borderSquare = nullptr;
+    SwatchButton *m_borderSquare = nullptr;
     BusyOverlay *m_busy = nullptr;
 };

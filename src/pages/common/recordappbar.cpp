@@ -50,7 +50,7 @@ RecordAppBar::RecordAppBar(const QString &title, QWidget *parent)
     m_saveText->setObjectName(QStringLiteral("saveTextButton"));
     m_saveText->setFlat(true);
     m_saveText->setCursor(Qt::PointingHandCursor);
-    m_saveText->setAccessibleName(QStringLiteral("ENREGISTRER"));
+    // Named by what it shows: a person who reads "enreg." hears it too.
     m_saveText->setStyleSheet(QStringLiteral("QPushButton { color: white; font-size: 12px; border: none;"
                                              " background: transparent; padding: 8px; }"
                                              "QPushButton:focus { text-decoration: underline; }"));

@@ -6,8 +6,10 @@
 #include "platform/osinfo.h"
 #include "util/datetimesheetdialog.h"
 #include "util/dialogs.h"
+#include "util/colors.h"
 #include "util/formfieldwidget.h"
 #include "util/frameicons.h"
+#include "util/swatchbutton.h"
 #include "util/theme.h"
 #include "util/toast.h"
 
@@ -30,13 +32,19 @@ QLabel *counterLabel()
     return label;
 }
 
-// A square of the border colour the caption names.
-QFrame *swatch(const QString &color)
+// A square of the border colour the field's caption names, named by that
+// caption as typed; a press goes to the caption.
+SwatchButton *swatch(FormFieldWidget *field, const QString &color)
 {
-    auto *square = new QFrame;
-    square->setFixedSize(30, 30);
-    square->setStyleSheet(QStringLiteral("background: %1;").arg(color));
-    square->setAccessibleName(color);
+    auto *square = new SwatchButton(30);
+    square->setColor(HexColor(color));
+    const auto name = [square, field] {
+        const QString caption = field->text().trimmed();
+        square->setAccessibleName(caption.isEmpty() ? field->label() : caption);
+    };
+    name();
+    QObject::connect(field, &FormFieldWidget::textChanged, square, name);
+    QObject::connect(square, &QAbstractButton::clicked, field, [field] { field->setFocus(Qt::OtherFocusReason); });
     return square;
 }
 
@@ -86,7 +94,7 @@ FormFieldWidget *ParamAppPage::buildField(const ParamAppSetting &setting)
     if (setting.key == QLatin1String("afficherAdresse"))
         field->setHint(QStringLiteral("afficher adresse"));
     if (!setting.swatch.isEmpty())
-        field->addTrailing(swatch(setting.swatch));
+        field->addTrailing(swatch(field, setting.swatch));
 
     switch (setting.input) {
     case Input::Hour: {

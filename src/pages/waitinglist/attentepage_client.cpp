@@ -18,6 +18,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QAction>
 #include <QLineEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -70,7 +71,9 @@ QWidget *AttentePage::buildClientPart()
     m_recherche->setFrame(false);
     m_recherche->setAlignment(Qt::AlignRight);
     whiteOnFormBand(m_recherche, 13);
-    m_recherche->addAction(frameIcon(FrameIcon::Search, Qt::white, 20), QLineEdit::TrailingPosition);
+    // The icon is a button on the accessibility bus: it needs a name.
+    m_recherche->addAction(frameIcon(FrameIcon::Search, Qt::white, 20), QLineEdit::TrailingPosition)
+        ->setText(Langue::rechercheClient());
     m_recherche->setMinimumWidth(180);
     outer->addWidget(formBand({m_titreClient, m_recherche}));
 

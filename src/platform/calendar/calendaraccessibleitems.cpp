@@ -2,6 +2,8 @@
 
 #include "platform/calendar/calendardates.h"
 
+#include <QStringList>
+
 namespace {
 
 QString dayName(const QDate &date)
@@ -38,7 +40,7 @@ public:
 
     QString subject(qsizetype index) const
     {
-        return m_source && index < m_source->count() ? m_source->subject(index) : QString();
+        return m_source && index < m_source->count() ? accessibleSubject(m_source->subject(index)) : QString();
     }
 
     QList<CalendarAccessibleItem> items;
@@ -130,6 +132,22 @@ void timelineItems(Collector &c, const CalendarTimelineLayout &t, const Calendar
 }
 
 } // namespace
+
+QString accessibleSubject(const QString &subject)
+{
+    if (!subject.contains(QLatin1Char('\n')))
+        return subject;
+    QStringList kept;
+    const QStringList lines = subject.split(QLatin1Char('\n'));
+    for (const QString &line : lines) {
+        const QString text = line.trimmed();
+        // A rule: the same mark again and again, no word in it.
+        const bool rule = text.size() > 2 && text.count(text.front()) == text.size() && !text.front().isLetterOrNumber();
+        if (!rule)
+            kept << line;
+    }
+    return kept.join(QLatin1Char('\n'));
+}
 
 QList<CalendarAccessibleItem> calendarAccessibleItems(CalendarView view, const CalendarDayLayout &day,
                                                       const CalendarMonthLayout &month,

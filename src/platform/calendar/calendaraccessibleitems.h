@@ -20,6 +20,10 @@ struct CalendarAccessibleItem
     CalendarTarget target = CalendarTarget::None;
 };
 
+// An entry's subject as a screen reader says it: the lines that only draw
+// a rule ("==========") left out.
+QString accessibleSubject(const QString &subject);
+
 QList<CalendarAccessibleItem> calendarAccessibleItems(CalendarView view, const CalendarDayLayout &day,
                                                       const CalendarMonthLayout &month,
                                                       const CalendarTimelineLayout &timeline,

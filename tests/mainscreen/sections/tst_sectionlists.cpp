@@ -27,6 +27,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QToolButton>
+#include <QAccessible>
+#include <QApplication>
 #include <QtTest>
 
 namespace {
@@ -399,6 +401,85 @@ private slots:
         QVERIFY(reloadsAfterStatus("client", "getCaseHoraireByToiletteurV14.php", false));
         QCOMPARE(fake->last("updateCaseStatut.php").fields,
                  (FormFields{{"license", main->license}, {"idCaseHoraire", "4512"}, {"idStatut", "3"}}));
+    }
+
+    // A screen reader's press on a row opens it as a tap does; the row's
+    // phone and "⋮" are its named, pressable children.
+    void rowsOnTheAccessibilityBus()
+    {
+        RecordingPageFactory pages;
+        RecordingUrlHandoff handoff;
+        setOsKindForTesting(OsKind::MacOS);
+        openSalon();
+        show(QStringLiteral("client"));
+        waitForRows(SectionList::Clients, 3);
+        QAccessibleInterface *list = QAccessible::queryAccessibleInterface(view(SectionList::Clients));
+        QCOMPARE(list->role(), QAccessible::List);
+        QCOMPARE(list->childCount(), 3);
+        QAccessibleInterface *row = list->child(1);
+        QCOMPARE(row->role(), QAccessible::ListItem);
+        QVERIFY(row->text(QAccessible::Name).startsWith(QStringLiteral("Gagnon, Marc")));
+        QCOMPARE(list->indexOfChild(row), 1);
+        // The same item when asked again.
+        QCOMPARE(list->child(1), row);
+        QCOMPARE(row->childCount(), 2);
+        QAccessibleInterface *phone = row->child(0);
+        QAccessibleInterface *actions = row->child(1);
+        QCOMPARE(phone->role(), QAccessible::Button);
+        QCOMPARE(phone->text(QAccessible::Name), QStringLiteral("Appeler Marc Gagnon"));
+        QCOMPARE(actions->text(QAccessible::Name), QStringLiteral("Actions"));
+        QCOMPARE(phone->parent(), row);
+        QVERIFY(row->rect().contains(phone->rect()));
+
+        phone->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(handoff.launchedTexts(), QStringList{"tel:4505550202"});
+        actions->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_VERIFY(menu());
+        menu()->dismiss();
+        QTRY_VERIFY(!menu());
+
+        QVERIFY(row->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        row->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_VERIFY(pages.last("ClientPage"));
+        QCOMPARE(pages.last("ClientPage")->args.value(0).toString(), QStringLiteral("102"));
+    }
+
+    // Back from a client page, the list keeps its current row though it
+    // reloaded, and the focus is on it again.
+    void theListKeepsItsRowAfterAPage()
+    {
+        RecordingPageFactory pages;
+        openSalon();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        show(QStringLiteral("client"));
+        waitForRows(SectionList::Clients, 3);
+        SectionListView *list = view(SectionList::Clients);
+        list->setFocus(Qt::TabFocusReason);
+        list->setCurrentIndex(list->model()->index(0, 0));
+        QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(list, Qt::Key_Down);
+        QCOMPARE(list->currentIndex().row(), 2);
+        QTest::keyClick(list, Qt::Key_Return);
+        QTRY_VERIFY(pages.last("ClientPage"));
+        QCOMPARE(pages.last("ClientPage")->args.value(0).toString(), QStringLiteral("105"));
+        Page *client = pages.last("ClientPage")->instance;
+        QVERIFY(client->isAncestorOf(QApplication::focusWidget()));
+        // Left by Escape: the focus on the row again.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QTRY_COMPARE(window->pageStack()->top(), static_cast<Page *>(main.data()));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(list));
+        QCOMPARE(list->currentIndex().row(), 2);
+        // Saved: the list reloads under the page, and keeps the row.
+        const int posts = fake->count("searchClientV1.php");
+        QTest::keyClick(list, Qt::Key_Return);
+        QTRY_COMPARE(pages.count("ClientPage"), 2);
+        pages.last("ClientPage")->instance->closePage(QStringLiteral("saved"));
+        QTRY_VERIFY(fake->count("searchClientV1.php") > posts);
+        waitForRows(SectionList::Clients, 3);
+        QTRY_VERIFY(!main->sectionLoader()->isLoading(SectionList::Clients));
+        QCOMPARE(list->currentIndex().row(), 2);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(list));
     }
 
     void clientPhoneAndMenu()

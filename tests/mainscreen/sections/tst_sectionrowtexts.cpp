@@ -70,21 +70,22 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QStringList>("subtitle");
         QTest::addColumn<QString>("dial");
+        QTest::addColumn<QString>("call");
 
         QTest::newRow("active")
             << client("julie", "tremblay", "5145551234", "4505550101", "1") << "JT" << QColor(0x99, 0x32, 0x99)
             << "tremblay, julie" << QStringList{"C :514.555.1234", "M :450.555.0101", "Pistache (Caniche)"}
-            << "5145551234";
+            << "5145551234" << "Appeler julie tremblay";
         QTest::newRow("inactive is grey, no mobile dials home")
             << client("Émilie", "Côté", "", "4505550101", "0") << "ÉC" << QColor(0x9E, 0x9E, 0x9E)
             << "Côté, Émilie"
-            << QStringList{"C :", "M :450.555.0101", "Pistache (Caniche)"} << "4505550101";
+            << QStringList{"C :", "M :450.555.0101", "Pistache (Caniche)"} << "4505550101" << "Appeler Émilie Côté";
         QTest::newRow("phones not of ten digits stay as typed")
             << client("Marc", "Gagnon", "555-1234", "12", "1") << "MG" << QColor(0x99, 0x32, 0x99) << "Gagnon, Marc"
-            << QStringList{"C :555-1234", "M :12", "Pistache (Caniche)"} << "555-123412";
+            << QStringList{"C :555-1234", "M :12", "Pistache (Caniche)"} << "555-123412" << "Appeler Marc Gagnon";
         QTest::newRow("empty names show what there is")
             << client("", "Gagnon", "", "", "1") << "G" << QColor(0x99, 0x32, 0x99) << "Gagnon, "
-            << QStringList{"C :", "M :", "Pistache (Caniche)"} << "";
+            << QStringList{"C :", "M :", "Pistache (Caniche)"} << "" << "Appeler Gagnon";
     }
 
     void clientRows()
@@ -95,6 +96,7 @@ private slots:
         QFETCH(QString, title);
         QFETCH(QStringList, subtitle);
         QFETCH(QString, dial);
+        QFETCH(QString, call);
         const SectionRow row = clientRow(client);
         QCOMPARE(row.leading, SectionRow::Leading::Avatar);
         QCOMPARE(row.avatarText, avatar);
@@ -105,6 +107,9 @@ private slots:
         QCOMPARE(row.buttons.size(), 2);
         QCOMPARE(row.buttons[0].icon, RowIcon::Phone);
         QCOMPARE(row.buttons[1].icon, RowIcon::MoreVert);
+        // Named for a screen reader by whom they call and what they open.
+        QCOMPARE(row.buttons[0].accessibleName(), call);
+        QCOMPARE(row.buttons[1].accessibleName(), QStringLiteral("Actions"));
     }
 
     void avatarColors_data()

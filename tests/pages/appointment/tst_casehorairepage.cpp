@@ -21,6 +21,7 @@
 #include "util/datetimepickerdialog.h"
 #include "util/datetimesheetdialog.h"
 #include "util/formfieldwidget.h"
+#include "util/swatchbutton.h"
 #include "util/tabrowbar.h"
 #include "util/toast.h"
 #include "util/typeaheadpopup.h"

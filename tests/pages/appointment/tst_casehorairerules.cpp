@@ -135,6 +135,26 @@ private slots:
         QCOMPARE(borderMenuItems(std::nullopt).at(3).caption, QString());
     }
 
+    void borderCaptionNamesTheColour_data()
+    {
+        QTest::addColumn<QString>("color");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("no border") << "#ffffff" << "aucun";
+        QTest::newRow("written another way") << "FF000000" << "Mord";
+        QTest::newRow("a colour without a caption") << "#e00e0e" << "";
+        QTest::newRow("a colour of no border") << "#123456" << "";
+        QTest::newRow("no colour") << "" << "";
+    }
+
+    void borderCaptionNamesTheColour()
+    {
+        QFETCH(QString, color);
+        QFETCH(QString, caption);
+        ParamAppInfo settings;
+        settings.borderBlack = " Mord ";
+        QCOMPARE(borderCaption(borderMenuItems(settings), color), caption);
+    }
+
     void readingTheStart_data()
     {
         QTest::addColumn<QString>("text");

@@ -1,4 +1,5 @@
 #include "calendartestsource.h"
+#include "platform/calendar/calendaraccessibleitems.h"
 #include "platform/calendar/calendarwidget.h"
 #include "support/testenv.h"
 
@@ -59,6 +60,24 @@ class TestCalendarAccessible : public QObject
     Q_OBJECT
 
 private slots:
+    void subjectsAreReadWithoutRules_data()
+    {
+        QTest::addColumn<QString>("subject");
+        QTest::addColumn<QString>("heard");
+        QTest::newRow("the cancellations") << "Annulations (2)\n==========\nJulie Tremblay\n==========\nMarc Gagnon"
+                                           << "Annulations (2)\nJulie Tremblay\nMarc Gagnon";
+        QTest::newRow("one line") << "Pistache (Caniche)" << "Pistache (Caniche)";
+        QTest::newRow("a rule of dashes") << "Dîner\n----------" << "Dîner";
+        QTest::newRow("an equals sign in a word stays") << "Prix = 40\nToilettage" << "Prix = 40\nToilettage";
+    }
+
+    void subjectsAreReadWithoutRules()
+    {
+        QFETCH(QString, subject);
+        QFETCH(QString, heard);
+        QCOMPARE(accessibleSubject(subject), heard);
+    }
+
     void entriesAreNamedAndPressed_data()
     {
         QTest::addColumn<CalendarView>("view");
