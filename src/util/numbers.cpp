@@ -210,6 +210,8 @@ QString getMoneyFormat(const std::optional<QString> &text)
 {
     if (!text)
         return QStringLiteral("0.00");
+    if (const auto exact = strToDecimal(*text); exact && exact->isBelowPowerOfTen(21))
+        return exact->toFixed(2);
     const auto v = readAmount(*text);
     return v ? formatFixed(*v, 2) : QStringLiteral("0.00");
 }
@@ -228,6 +230,12 @@ std::optional<double> strToDouble(const QString &text)
 {
     QString t = text;
     return parseDecimal(t.replace(u',', u'.'));
+}
+
+std::optional<Decimal> strToDecimal(const QString &text)
+{
+    QString t = text;
+    return Decimal::fromText(t.replace(u',', u'.'));
 }
 
 QString doubleToTimeStrFormat(double value) { return formatFixed(value, 4); }

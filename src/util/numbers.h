@@ -1,5 +1,7 @@
 #pragma once
 
+#include "util/decimal.h"
+
 #include <QString>
 
 #include <optional>
@@ -24,12 +26,20 @@ QString doubleToText(double value);
 QString formatFixed(double value, int decimals);
 
 // Two decimals and "." as mark; "," or "." accepted on input; "0.00" when the
-// text is absent or cannot be read (a text with both marks cannot).
+// text is absent or cannot be read (a text with both marks cannot). The
+// decimal value the text holds is rounded, halves away from zero ("2.675"
+// gives 2.68); NaN, the infinities and magnitudes of 1e21 and more keep the
+// double's text (formatFixed).
 QString getMoneyFormat(const std::optional<QString> &text);
+// The double's own binary value rounded (formatFixed): 2.675 gives 2.67.
+// Money worked out from texts goes through Decimal instead.
 QString getMoneyFormat(double value);
 // Rounded to a whole number; "0" when the text is blank or cannot be read.
 QString getIntFormat(const QString &text);
 // The number, "," read as "."; nullopt when it cannot be read.
 std::optional<double> strToDouble(const QString &text);
+// The same reading, exact: nullopt also for NaN, the infinities and the
+// texts Decimal leaves to the doubles.
+std::optional<Decimal> strToDecimal(const QString &text);
 // Exactly four decimals.
 QString doubleToTimeStrFormat(double value);

@@ -34,6 +34,7 @@ private slots:
     void calculateApresTaxes();
     void calculateAvantTaxes_data();
     void calculateAvantTaxes();
+    void totalsGiveTheirAmountsBack();
     void calculatePrixAvTx_data();
     void calculatePrixAvTx();
 
@@ -102,9 +103,12 @@ void TestUtils::getMoneyFormat_data()
     QTest::newRow("stored just above the half") << OptText("12.345") << "12.35";
     QTest::newRow("exact half rounds away") << OptText("0.125") << "0.13";
     QTest::newRow("negative exact half rounds away") << OptText("-0.125") << "-0.13";
-    QTest::newRow("2.675 stored just below") << OptText("2.675") << "2.67";
-    QTest::newRow("114.975 stored just below") << OptText("114.975") << "114.97";
-    QTest::newRow("1.005 stored just below") << OptText("1.005") << "1.00";
+    // The decimal value the text holds is rounded, not the double nearest it.
+    QTest::newRow("2.675, held below the half in binary") << OptText("2.675") << "2.68";
+    QTest::newRow("-2.675 away from zero") << OptText("-2.675") << "-2.68";
+    QTest::newRow("114.975, held below the half in binary") << OptText("114.975") << "114.98";
+    QTest::newRow("1.005, held below the half in binary") << OptText("1.005") << "1.01";
+    QTest::newRow("just below the half") << OptText("1.00499999999999999999") << "1.00";
     QTest::newRow("0.005 stored just above") << OptText("0.005") << "0.01";
     QTest::newRow("carry into the units") << OptText("9.999") << "10.00";
     QTest::newRow("carry into a new digit") << OptText("999.995") << "1000.00";
@@ -124,7 +128,7 @@ void TestUtils::getMoneyFormat_data()
     QTest::newRow("not a number") << OptText("NaN") << "NaN";
     QTest::newRow("infinity") << OptText("-Infinity") << "-Infinity";
     QTest::newRow("1e21 in exponent form") << OptText("1e21") << "1e+21";
-    QTest::newRow("just below 1e21") << OptText("999999999999999900000") << "999999999999999868928.00";
+    QTest::newRow("just below 1e21: its own digits") << OptText("999999999999999900000") << "999999999999999900000.00";
 }
 
 void TestUtils::getMoneyFormat()
@@ -234,11 +238,19 @@ void TestUtils::calculateApresTaxes_data()
     QTest::addColumn<QString>("rate2");
     QTest::addColumn<OptDouble>("expected");
 
-    QTest::newRow("114.975 stored below the half")
-        << "100" << "0.05" << "0.09975" << OptDouble(114.97);
+    // Each tax to the cent, halves away from zero; the total their sum.
+    QTest::newRow("100: 5.00 + 9.98") << "100" << "0.05" << "0.09975" << OptDouble(114.98);
+    QTest::newRow("60: 3.00 + 5.99") << "60" << "0.05" << "0.09975" << OptDouble(68.99);
+    QTest::newRow("0.10: 0.01 + 0.01") << "0.10" << "0.05" << "0.09975" << OptDouble(0.12);
+    QTest::newRow("2.675 is 2.68: 0.13 + 0.27") << "2.675" << "0.05" << "0.09975" << OptDouble(3.08);
+    QTest::newRow("1.005 is 1.01: 0.05 + 0.10") << "1.005" << "0.05" << "0.09975" << OptDouble(1.16);
+    QTest::newRow("0.125 is 0.13: 0.01 + 0.01") << "0.125" << "0.05" << "0.09975" << OptDouble(0.15);
+    QTest::newRow("-100: away from zero") << "-100" << "0.05" << "0.09975" << OptDouble(-114.98);
+    QTest::newRow("-60") << "-60" << "0.05" << "0.09975" << OptDouble(-68.99);
     QTest::newRow("57.4875 rounds up")
         << "50" << "0.05" << "0.09975" << OptDouble(57.49);
-    QTest::newRow("comma in a rate") << "100" << "0,05" << "0.09975" << OptDouble(114.97);
+    QTest::newRow("comma in a rate") << "100" << "0,05" << "0.09975" << OptDouble(114.98);
+    QTest::newRow("NaN stays NaN") << "NaN" << "0.05" << "0.09975" << OptDouble(std::nan(""));
     QTest::newRow("one negative rate lowers") << "100" << "-0.05" << "0" << OptDouble(95.0);
     QTest::newRow("zero") << "0" << "0.05" << "0.09975" << OptDouble(0.0);
     QTest::newRow("unreadable amount") << "abc" << "0.05" << "0.09975" << OptDouble();
@@ -251,7 +263,29 @@ void TestUtils::calculateApresTaxes()
     QFETCH(QString, rate1);
     QFETCH(QString, rate2);
     QFETCH(OptDouble, expected);
-    QCOMPARE(::calculateApresTaxes(amount, rate1, rate2), expected);
+    const OptDouble total = ::calculateApresTaxes(amount, rate1, rate2);
+    if (expected && std::isnan(*expected))
+        QVERIFY(total && std::isnan(*total));
+    else
+        QCOMPARE(total, expected);
+}
+
+void TestUtils::totalsGiveTheirAmountsBack()
+{
+    // Every amount to 250.00 at Quebec's rates, and at 5 % and 15 %.
+    for (const auto &[tps, tvq] : {std::pair{QStringLiteral("0.05"), QStringLiteral("0.09975")},
+                                  std::pair{QStringLiteral("0.05"), QStringLiteral("0.15")}}) {
+        for (int cents = 0; cents <= 25000; ++cents) {
+            const QString amount = QString::number(cents / 100) + u'.'
+                                   + QStringLiteral("%1").arg(cents % 100, 2, 10, QLatin1Char('0'));
+            const OptDouble total = ::calculateApresTaxes(amount, tps, tvq);
+            QVERIFY(total);
+            const OptDouble back = ::calculateAvantTaxes(::getMoneyFormat(*total), tps, tvq);
+            if (back != OptDouble(cents / 100.0))
+                QFAIL(qPrintable(amount + QStringLiteral(" at ") + tvq + QStringLiteral(" comes back as ")
+                                 + ::getMoneyFormat(back.value_or(-1))));
+        }
+    }
 }
 
 void TestUtils::calculateAvantTaxes_data()
@@ -263,6 +297,13 @@ void TestUtils::calculateAvantTaxes_data()
 
     QTest::newRow("114.98") << "114.98" << "0.05" << "0.09975" << OptDouble(100.0);
     QTest::newRow("57.49") << "57.49" << "0.05" << "0.09975" << OptDouble(50.0);
+    QTest::newRow("68.99") << "68.99" << "0.05" << "0.09975" << OptDouble(60.0);
+    QTest::newRow("0.12") << "0.12" << "0.05" << "0.09975" << OptDouble(0.10);
+    QTest::newRow("-114.98") << "-114.98" << "0.05" << "0.09975" << OptDouble(-100.0);
+    QTest::newRow("the cent beside gives the total back")
+        << "505.93" << "0.09975" << "0.15" << OptDouble(404.83);
+    QTest::newRow("no amount gives 114.97 back: the quotient")
+        << "114.97" << "0.05" << "0.09975" << OptDouble(100.0);
     QTest::newRow("one rate") << "105" << "0.05" << "0" << OptDouble(100.0);
     QTest::newRow("unreadable") << "x" << "0.05" << "0.09975" << OptDouble();
 }
@@ -285,7 +326,7 @@ void TestUtils::calculatePrixAvTx_data()
     QTest::addColumn<OptDouble>("expected");
 
     QTest::newRow("positive rates add the taxes")
-        << "100.00" << "0.05" << "0.09975" << false << OptDouble(114.97);
+        << "100.00" << "0.05" << "0.09975" << false << OptDouble(114.98);
     QTest::newRow("both negative remove them")
         << "57.49" << "-0.05" << "-0.09975" << true << OptDouble(50.0);
     QTest::newRow("one negative beside zero lowers")

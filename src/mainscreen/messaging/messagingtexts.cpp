@@ -219,6 +219,48 @@ QString getHtmlRDV(const ParamAppInfo &param, const CaseHoraire &ch, const QStri
         .text();
 }
 
+namespace {
+
+// The receipt's amounts as texts.
+struct ReceiptAmounts
+{
+    QString montantTps;
+    QString montantTvq;
+    QString grandTotal;
+    QString services; // the sub-total less the extras
+};
+
+// Quebec's rule on the sub-total as printed: each tax to the cent, and the
+// total their sum, so that the receipt adds up whatever the appointment
+// stored. With taxes included the rates count without their sign; otherwise
+// a negative rate lowers the total as it lowered the price. The lines show
+// the rates and their taxes without the rates' sign.
+std::optional<ReceiptAmounts> exactReceiptAmounts(const QString &sousTotal, const CaseHoraire &ch, bool inclus,
+                                                  double sumExtras)
+{
+    QString tps = text(ch.tauxTPS);
+    QString tvq = text(ch.tauxTVQ);
+    if (inclus) {
+        tps.remove(u'-');
+        tvq.remove(u'-');
+    }
+    const auto base = strToDecimal(sousTotal);
+    const auto rateTps = strToDecimal(tps);
+    const auto rateTvq = strToDecimal(tvq);
+    const auto extras = Decimal::fromDouble(sumExtras);
+    if (!base || !rateTps || !rateTvq || !extras || !base->isBelowPowerOfTen(21))
+        return std::nullopt;
+    const QuebecTaxes taxes = quebecTaxes(*base, *rateTps, *rateTvq);
+    if (!taxes.total.isBelowPowerOfTen(21))
+        return std::nullopt;
+    const Decimal shownTps = rateTps->isNegative() ? -taxes.taxe1 : taxes.taxe1;
+    const Decimal shownTvq = rateTvq->isNegative() ? -taxes.taxe2 : taxes.taxe2;
+    return ReceiptAmounts{shownTps.toFixed(2), shownTvq.toFixed(2), taxes.total.toFixed(2),
+                          (*base - *extras).toFixed(2)};
+}
+
+} // namespace
+
 std::optional<QString> getHtmlReceipt(const ParamAppInfo &param, const CaseHoraire &ch,
                                       const QString &extrasRows, double sumExtras)
 {
@@ -228,29 +270,34 @@ std::optional<QString> getHtmlReceipt(const ParamAppInfo &param, const CaseHorai
         return std::nullopt;
     const bool inclus = *tps < 0 && *tvq < 0;
     const QString sousTotal = getMoneyFormat(inclus ? ch.prixAvTx : ch.prixFinal);
-    const QString grandTotal = getMoneyFormat(inclus ? ch.prixFinal : ch.prixAvTx);
-    const double base = strToDouble(sousTotal).value_or(0);
-    // The rates are shown and applied without their sign.
+    // The rates are shown without their sign.
     const double tauxTps = strToDouble(text(ch.tauxTPS).remove(u'-')).value_or(0);
     const double tauxTvq = strToDouble(text(ch.tauxTVQ).remove(u'-')).value_or(0);
+    // NaN, infinities and amounts from 1e21 keep the doubles' texts.
+    const double base = strToDouble(sousTotal).value_or(0);
+    const ReceiptAmounts amounts = exactReceiptAmounts(sousTotal, ch, inclus, sumExtras)
+                                       .value_or(ReceiptAmounts{getMoneyFormat(tauxTps * base),
+                                                                getMoneyFormat(tauxTvq * base),
+                                                                getMoneyFormat(inclus ? ch.prixFinal : ch.prixAvTx),
+                                                                getMoneyFormat(base - sumExtras)});
 
     QString ligneTps, montantTps, ligneTvq, montantTvq;
     if (!text(param.noTPS).isEmpty()) {
         ligneTps = QStringLiteral("TPS: ") + escaped(param.noTPS) + QStringLiteral(" (")
             + formatFixed(tauxTps * 100, 0) + QStringLiteral("%)");
-        montantTps = getMoneyFormat(tauxTps * base);
+        montantTps = amounts.montantTps;
     }
     if (!text(param.noTVQ).isEmpty()) {
         ligneTvq = QStringLiteral("TVQ: ") + escaped(param.noTVQ) + QStringLiteral(" (")
             + formatFixed(tauxTvq * 100, 3) + QStringLiteral("%)");
-        montantTvq = getMoneyFormat(tauxTvq * base);
+        montantTvq = amounts.montantTvq;
     }
     return TemplateText(text(param.htmlRecu))
         .replace(headTokens(param, ch))
         .replace({{QStringLiteral("vExtra"), extrasRows},
-                  {QStringLiteral("vMontantTotal"), getMoneyFormat(base - sumExtras)},
+                  {QStringLiteral("vMontantTotal"), amounts.services},
                   {QStringLiteral("vSousTotal"), sousTotal},
-                  {QStringLiteral("vGrandTotal"), grandTotal},
+                  {QStringLiteral("vGrandTotal"), amounts.grandTotal},
                   {QStringLiteral("vNoTps"), ligneTps},
                   {QStringLiteral("vNoTvq"), ligneTvq},
                   {QStringLiteral("vMontantTps"), montantTps},

@@ -19,6 +19,21 @@ std::optional<double> shownNumber(const QString &text)
     return strToDouble(text);
 }
 
+// Two amounts added on their decimal digits ("2.675" and "0" give 2.68), an
+// empty text counting as 0; nothing when one is not a plain amount below
+// 1e21, which the doubles then add as before.
+std::optional<QString> exactMoneySum(const QString &a, const QString &b)
+{
+    const auto read = [](const QString &text) {
+        return text.trimmed().isEmpty() ? std::optional<Decimal>(Decimal()) : strToDecimal(text);
+    };
+    const auto x = read(a);
+    const auto y = read(b);
+    if (!x || !y || !(*x + *y).isBelowPowerOfTen(21))
+        return std::nullopt;
+    return (*x + *y).toFixed(2);
+}
+
 // The breed named exactly so, as getIdRaceInList finds it.
 std::optional<RaceInfo> raceNamed(const QList<RaceInfo> &races, const QString &race)
 {
@@ -56,7 +71,8 @@ AnimalForm animalFormFromRecord(const AnimalInfo &animal, const QDate &today)
     form.tempsExtra = strHourToMinutes(orEmpty(animal.soinsTempsExtra));
     const double prix = shownNumber(orEmpty(animal.tarifEstime)).value_or(0)
                         + shownNumber(orEmpty(animal.tarifExtra)).value_or(0);
-    form.totalPrix = getMoneyFormat(prix);
+    form.totalPrix = exactMoneySum(orEmpty(animal.tarifEstime), orEmpty(animal.tarifExtra))
+                         .value_or(getMoneyFormat(prix));
     const double heures = shownNumber(orEmpty(animal.tempsEstime)).value_or(0)
                           + shownNumber(orEmpty(animal.soinsTempsExtra)).value_or(0);
     form.totalDuree = strHourToMinutes(doubleToText(heures));
@@ -93,6 +109,8 @@ std::optional<QString> calculPrix(const QList<RaceInfo> &races, const QString &r
     const std::optional<RaceInfo> breed = raceNamed(races, race);
     if (!breed)
         return QStringLiteral("0.00");
+    if (const auto exact = exactMoneySum(tarifExtra, orEmpty(breed->tarifExtra)))
+        return exact;
     const std::optional<double> extra = shownNumber(tarifExtra);
     const std::optional<double> breedExtra = shownNumber(orEmpty(breed->tarifExtra));
     if (!extra || !breedExtra)

@@ -8,14 +8,12 @@
 
 namespace {
 
-std::optional<double> number(const OptionalText &text)
+// Exact decimals: a price of 2.675 rounds to 2.68, as its text says.
+std::optional<Decimal> number(const OptionalText &text)
 {
     if (!text)
         return std::nullopt;
-    const auto value = strToDouble(*text);
-    if (!value || !std::isfinite(*value))
-        return std::nullopt;
-    return value;
+    return strToDecimal(*text);
 }
 
 std::optional<SoinsInfo> chosenSoins(const CaseHorairePriceInput &input)
@@ -34,40 +32,40 @@ std::optional<RaceInfo> breedRow(const CaseHorairePriceInput &input)
 }
 
 // The breed's time or price; 0 without a breed.
-std::optional<double> breedValue(const CaseHorairePriceInput &input, OptionalText RaceInfo::*member)
+std::optional<Decimal> breedValue(const CaseHorairePriceInput &input, OptionalText RaceInfo::*member)
 {
     const std::optional<RaceInfo> race = breedRow(input);
-    return race ? number((*race).*member) : std::optional<double>(0.0);
+    return race ? number((*race).*member) : std::optional<Decimal>(Decimal());
 }
 
-std::optional<double> extrasSum(const QList<SoinsExtraInfo> &extras, OptionalText SoinsExtraInfo::*member)
+std::optional<Decimal> extrasSum(const QList<SoinsExtraInfo> &extras, OptionalText SoinsExtraInfo::*member)
 {
-    double sum = 0;
+    Decimal sum;
     for (const SoinsExtraInfo &extra : extras) {
         const auto value = number(extra.*member);
         if (!value)
             return std::nullopt;
-        sum += *value;
+        sum = sum + *value;
     }
     return sum;
 }
 
 // One proposal: the service's time or price, to which the animal's and the
 // breed's are added unless the service's is fixed (its mark other than "0"),
-// then every extra's. `animalUnits` turns the animal's field into the
-// service's unit (minutes to hours).
+// then every extra's. The service's and the breed's values are in
+// `serviceUnits` of the extras' unit (hours of 60 minutes); the animal's
+// field is in the extras' unit already.
 struct Proposal
 {
     OptionalText SoinsInfo::*soins;
     OptionalText SoinsInfo::*absolu;
     OptionalText RaceInfo::*race;
     OptionalText SoinsExtraInfo::*extra;
-    double animalUnits;
-    double extraUnits;
+    long long serviceUnits;
 };
 
 // In the extras' unit.
-std::optional<double> propose(const CaseHorairePriceInput &input, const QString &animal, const Proposal &p)
+std::optional<Decimal> propose(const CaseHorairePriceInput &input, const QString &animal, const Proposal &p)
 {
     const std::optional<SoinsInfo> soins = chosenSoins(input);
     if (!soins)
@@ -75,7 +73,8 @@ std::optional<double> propose(const CaseHorairePriceInput &input, const QString 
     const auto soinsValue = number((*soins).*p.soins);
     if (!soinsValue)
         return std::nullopt;
-    double base = *soinsValue;
+    const Decimal units(p.serviceUnits);
+    Decimal base = *soinsValue * units;
     if ((*soins).*p.absolu == QLatin1String("0")) {
         const auto animalValue = number(animal);
         if (!animalValue)
@@ -83,13 +82,13 @@ std::optional<double> propose(const CaseHorairePriceInput &input, const QString 
         const auto raceValue = breedValue(input, p.race);
         if (!raceValue)
             return std::nullopt;
-        base = *animalValue / p.animalUnits + *raceValue + *soinsValue;
+        base = *animalValue + (*raceValue + *soinsValue) * units;
     }
     const auto extras = extrasSum(input.listSoinsExtraInfo, p.extra);
     if (!extras)
         return std::nullopt;
-    const double total = base * p.extraUnits + *extras;
-    if (!std::isfinite(total) || std::fabs(total) > 1e15)
+    const Decimal total = base + *extras;
+    if (!total.isBelowPowerOfTen(15))
         return std::nullopt;
     return total;
 }
@@ -101,21 +100,21 @@ std::optional<QString> calculDuree(const CaseHorairePriceInput &input)
     // Hours, with the animal's minutes; the extras count in minutes.
     const auto minutes = propose(input, input.tempsExtra,
                                  {&SoinsInfo::soinsTempsExtra, &SoinsInfo::tempsAbsolu, &RaceInfo::tempsExtra,
-                                  &SoinsExtraInfo::dureeSoinsExtra, 60, 60});
+                                  &SoinsExtraInfo::dureeSoinsExtra, 60});
     if (!minutes)
         return std::nullopt;
-    // std::llround: halves away from zero.
-    return QString::number(std::llround(*minutes));
+    // Halves away from zero.
+    return minutes->rounded(0).toFixed(0);
 }
 
 std::optional<QString> calculPrix(const CaseHorairePriceInput &input)
 {
     const auto prix = propose(input, input.tarifExtra,
                               {&SoinsInfo::tarifExtra, &SoinsInfo::tarifAbsolu, &RaceInfo::tarifExtra,
-                               &SoinsExtraInfo::montantSoinsExtra, 1, 1});
+                               &SoinsExtraInfo::montantSoinsExtra, 1});
     if (!prix)
         return std::nullopt;
-    return getMoneyFormat(*prix);
+    return prix->toFixed(2);
 }
 
 std::optional<QString> calculTaxes(const QString &prix, const QString &tauxTPS, const QString &tauxTVQ)

@@ -1,30 +1,33 @@
 #include "pages/expense/depenserules.h"
 
 #include "util/numbers.h"
+#include "util/taxes.h"
 
 namespace {
 
-constexpr double kTps = 0.05;
-constexpr double kTvq = 0.09975;
-constexpr double kWithTaxes = 1.14975;
-
-// Each value goes through the two-decimal text and back before it is used
-// again, as the page shows it.
-double cents(double value)
+// TPS 5 %, TVQ 9.975 %.
+const Decimal &tauxTps()
 {
-    return strToDouble(getMoneyFormat(value)).value_or(0.0);
+    static const Decimal rate = *Decimal::fromText(u"0.05");
+    return rate;
 }
 
-double readMoney(const QString &text)
+const Decimal &tauxTvq()
 {
-    return strToDouble(getMoneyFormat(text)).value_or(0.0);
+    static const Decimal rate = *Decimal::fromText(u"0.09975");
+    return rate;
 }
 
-DepenseAmounts taxesOn(double m)
+DepenseAmounts amountsOf(const QuebecTaxes &t)
 {
-    const double tps = cents(kTps * m);
-    const double tvq = cents(kTvq * m);
-    return {getMoneyFormat(m), getMoneyFormat(tps), getMoneyFormat(tvq), getMoneyFormat(m + tps + tvq)};
+    return {t.montant.toFixed(2), t.taxe1.toFixed(2), t.taxe2.toFixed(2), t.total.toFixed(2)};
+}
+
+// The field's amount as the page shows it: two decimals, "0.00" when it
+// cannot be read. NaN and the infinities count as 0.00 here.
+Decimal readMoney(const QString &text)
+{
+    return strToDecimal(getMoneyFormat(text)).value_or(Decimal());
 }
 
 // A plain decimal text ("8.765") to two decimals, a half cent up, on its
@@ -79,22 +82,23 @@ DepenseForm depenseFormFromRecord(const DepenseInfo &record)
 
 DepenseAmounts addTaxes(const QString &montant)
 {
-    return taxesOn(readMoney(montant));
+    return amountsOf(quebecTaxes(readMoney(montant), tauxTps(), tauxTvq()));
 }
 
 DepenseAmounts removeTaxes(const QString &montantTotal)
 {
-    return taxesOn(cents(readMoney(montantTotal) / kWithTaxes));
+    const Decimal avant = amountBeforeTaxes(readMoney(montantTotal), tauxTps(), tauxTvq()).value_or(Decimal());
+    return amountsOf(quebecTaxes(avant, tauxTps(), tauxTvq()));
 }
 
 std::optional<QString> afterDeleteTaxe(const QString &montant, const QString &tps, const QString &tvq)
 {
-    const auto m = strToDouble(montant);
-    const auto a = strToDouble(tps);
-    const auto b = strToDouble(tvq);
+    const auto m = strToDecimal(montant);
+    const auto a = strToDecimal(tps);
+    const auto b = strToDecimal(tvq);
     if (!m || !a || !b)
         return std::nullopt;
-    return getMoneyFormat(*m + *a + *b);
+    return (*m + *a + *b).toFixed(2);
 }
 
 DepenseForm withNumbersFormatted(DepenseForm form)

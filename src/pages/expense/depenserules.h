@@ -43,12 +43,13 @@ struct DepenseAmounts
     QString montantTotal;
 };
 
-// "Calculer les taxes" of "Montant": TPS 5 %, TVQ 9.975 %, each to the
-// cent (a half cent up), the total from the rounded parts.
+// "Calculer les taxes" of "Montant": TPS 5 %, TVQ 9.975 %, by Quebec's rule
+// (quebecTaxes: each tax to the cent, halves away from zero, the total from
+// the rounded parts).
 DepenseAmounts addTaxes(const QString &montant);
-// "Calculer les taxes" of "Montant total": the amount before taxes is the
-// total over 1.14975 to the cent, then as addTaxes; the total can differ
-// from the typed one by a cent.
+// "Calculer les taxes" of "Montant total": the amount before taxes
+// (amountBeforeTaxes), then as addTaxes; the total differs from the typed
+// one by a cent only when no amount gives it back.
 DepenseAmounts removeTaxes(const QString &montantTotal);
 // The total after a tax was cleared: the sum of the three amounts; nothing
 // when one of them cannot be read (the total keeps its text).

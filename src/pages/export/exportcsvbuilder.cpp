@@ -3,8 +3,7 @@
 #include "platform/picturestorage.h"
 #include "util/numbers.h"
 #include "util/phones.h"
-
-#include <cmath>
+#include "util/taxes.h"
 
 namespace {
 
@@ -83,28 +82,35 @@ QString joined(const OptionalText &first, const OptionalText &second)
     return orEmpty(first) + u' ' + orEmpty(second);
 }
 
-// A number the revenue file cannot do without; non-finite values count as
-// unreadable too.
-std::optional<double> amount(const OptionalText &text)
+// A number the revenue file cannot do without, exactly; NaN and the
+// infinities count as unreadable too.
+std::optional<Decimal> amount(const OptionalText &text)
 {
-    const std::optional<double> value = strToDouble(orEmpty(text));
-    if (!value || !std::isfinite(*value))
-        return std::nullopt;
-    return value;
+    return strToDecimal(orEmpty(text));
 }
 
-// Rounded to the cent as written, and read back: what the totals add. The
-// added zero turns a rounded -0.00 into 0.00.
-double roundedToCent(double value)
+// A column's total: the cells as written, added exactly, so that the totals
+// line is the sum of what the file shows. A cell that is not a plain amount
+// (NaN, an infinity) leaves the total to the doubles, as before.
+class ColumnTotal
 {
-    return strToDouble(getMoneyFormat(value)).value_or(0.0) + 0.0;
-}
+public:
+    void add(const QString &cell)
+    {
+        const std::optional<Decimal> exact = strToDecimal(cell);
+        if (exact)
+            m_exact = m_exact + *exact;
+        else
+            m_readable = false;
+        m_approx += strToDouble(cell).value_or(0.0);
+    }
+    QString text() const { return m_readable ? m_exact.toFixed(2) : getMoneyFormat(m_approx); }
 
-// An expense amount: unreadable counts as 0.
-double lenientAmount(const OptionalText &text)
-{
-    return strToDouble(getMoneyFormat(text)).value_or(0.0);
-}
+private:
+    Decimal m_exact;
+    double m_approx = 0;
+    bool m_readable = true;
+};
 
 } // namespace
 
@@ -125,13 +131,13 @@ std::optional<QString> revenueCsv(const QList<CaseHoraire> &appointments, QStrin
     QString csv;
     csv.reserve(64 + appointments.size() * 120);
     csv += u"# Reçu;TOILETTEUR;DATE;CLIENT;ANIMAL;SERVICE;PRIX;TVQ;TPS;MONTANT\n";
-    double totalPrix = 0;
-    double totalTvq = 0;
-    double totalTps = 0;
-    double totalMontant = 0;
+    ColumnTotal totalPrix;
+    ColumnTotal totalTvq;
+    ColumnTotal totalTps;
+    ColumnTotal totalMontant;
     for (const CaseHoraire &rdv : appointments) {
-        const std::optional<double> tauxTps = amount(rdv.tauxTPS);
-        const std::optional<double> tauxTvq = amount(rdv.tauxTVQ);
+        const std::optional<Decimal> tauxTps = amount(rdv.tauxTPS);
+        const std::optional<Decimal> tauxTvq = amount(rdv.tauxTVQ);
         if (!tauxTps || !tauxTvq) {
             if (error)
                 *error = unreadableAmountMessage();
@@ -139,19 +145,21 @@ std::optional<QString> revenueCsv(const QList<CaseHoraire> &appointments, QStrin
         }
         // Only the TPS rate's sign decides: negative rates mean the stored
         // price includes the taxes, and the amounts swap places.
-        const bool taxesIncluded = *tauxTps < 0;
+        const bool taxesIncluded = tauxTps->isNegative();
         const OptionalText &prixText = taxesIncluded ? rdv.prixAvTx : rdv.prixFinal;
         const OptionalText &montantText = taxesIncluded ? rdv.prixFinal : rdv.prixAvTx;
-        const std::optional<double> prix = amount(prixText);
-        const std::optional<double> montant = amount(montantText);
-        if (!prix || !montant) {
+        const std::optional<Decimal> prix = amount(prixText);
+        if (!prix || !amount(montantText)) {
             if (error)
                 *error = unreadableAmountMessage();
             return std::nullopt;
         }
-        const double sign = taxesIncluded ? -1.0 : 1.0;
-        const double tvq = roundedToCent(*tauxTvq * *prix * sign);
-        const double tps = roundedToCent(*tauxTps * *prix * sign);
+        // Each tax on the price as written, to the cent; the row's amount is
+        // the price and its two taxes, whatever the appointment stored.
+        const Decimal sign(taxesIncluded ? -1 : 1);
+        const QuebecTaxes taxes = quebecTaxes(*prix, *tauxTps * sign, *tauxTvq * sign);
+        const QString cells[] = {taxes.montant.toFixed(2), taxes.taxe2.toFixed(2), taxes.taxe1.toFixed(2),
+                                 taxes.total.toFixed(2)};
 
         appendCell(csv, rdv.idRecu);
         csv += u';';
@@ -164,16 +172,15 @@ std::optional<QString> revenueCsv(const QList<CaseHoraire> &appointments, QStrin
         appendCell(csv, rdv.nomAnimal);
         csv += u';';
         appendCell(csv, rdv.descSoins);
-        csv += u';' + getMoneyFormat(*prix) + u';' + getMoneyFormat(tvq) + u';' + getMoneyFormat(tps) + u';'
-               + getMoneyFormat(montantText) + u'\n';
+        csv += u';' + cells[0] + u';' + cells[1] + u';' + cells[2] + u';' + cells[3] + u'\n';
 
-        totalPrix += *prix;
-        totalTvq += tvq;
-        totalTps += tps;
-        totalMontant += *montant;
+        totalPrix.add(cells[0]);
+        totalTvq.add(cells[1]);
+        totalTps.add(cells[2]);
+        totalMontant.add(cells[3]);
     }
-    csv += QStringLiteral(";;;;;TOTAL:;") + getMoneyFormat(totalPrix) + u';' + getMoneyFormat(totalTvq) + u';'
-           + getMoneyFormat(totalTps) + u';' + getMoneyFormat(totalMontant);
+    csv += QStringLiteral(";;;;;TOTAL:;") + totalPrix.text() + u';' + totalTvq.text() + u';' + totalTps.text()
+           + u';' + totalMontant.text();
     return csv;
 }
 
@@ -225,17 +232,17 @@ QString depensesCsv(const QList<DepenseInfo> &depenses, const QString &downloadU
     csv.reserve(160 + depenses.size() * 200);
     csv += u"No Réf.;DATE;Description de la dépense;Départ;Destination;Retour à domicile;KM;PRIX;TVQ;TPS;MONTANT;"
            u"Url Image 1;Url Image 2\n";
-    double totalKm = 0;
-    double totalPrix = 0;
-    double totalTvq = 0;
-    double totalTps = 0;
-    double totalMontant = 0;
+    ColumnTotal totalKm;
+    ColumnTotal totalPrix;
+    ColumnTotal totalTvq;
+    ColumnTotal totalTps;
+    ColumnTotal totalMontant;
     for (const DepenseInfo &depense : depenses) {
-        const double montant = lenientAmount(depense.montantTotal);
-        const double prix = lenientAmount(depense.montantDepense);
-        const double tvq = lenientAmount(depense.montantTvq);
-        const double tps = lenientAmount(depense.montantTps);
-        const double km = lenientAmount(depense.km);
+        // An unreadable amount counts as 0.00.
+        const QString montant = getMoneyFormat(depense.montantTotal);
+        const QString prix = getMoneyFormat(depense.montantDepense);
+        const QString tvq = getMoneyFormat(depense.montantTvq);
+        const QString tps = getMoneyFormat(depense.montantTps);
 
         appendCell(csv, depense.refNum);
         csv += u';';
@@ -249,20 +256,19 @@ QString depensesCsv(const QList<DepenseInfo> &depenses, const QString &downloadU
         csv += depense.retourDomicile == QLatin1String("1") ? u";Oui;" : u";Non;";
         // The kilometres as they were typed ("12,5").
         appendCell(csv, depense.km);
-        csv += u';' + getMoneyFormat(prix) + u';' + getMoneyFormat(tvq) + u';' + getMoneyFormat(tps) + u';'
-               + getMoneyFormat(montant) + u';';
+        csv += u';' + prix + u';' + tvq + u';' + tps + u';' + montant + u';';
         appendCell(csv, receiptDownloadUrl(downloadUrl, idSalon, orEmpty(depense.image1)));
         csv += u';';
         appendCell(csv, receiptDownloadUrl(downloadUrl, idSalon, orEmpty(depense.image2)));
         csv += u'\n';
 
-        totalKm += km;
-        totalPrix += prix;
-        totalTvq += tvq;
-        totalTps += tps;
-        totalMontant += montant;
+        totalKm.add(getMoneyFormat(depense.km));
+        totalPrix.add(prix);
+        totalTvq.add(tvq);
+        totalTps.add(tps);
+        totalMontant.add(montant);
     }
-    csv += QStringLiteral(";;;;;TOTAL:;") + getMoneyFormat(totalKm) + u';' + getMoneyFormat(totalPrix) + u';'
-           + getMoneyFormat(totalTvq) + u';' + getMoneyFormat(totalTps) + u';' + getMoneyFormat(totalMontant);
+    csv += QStringLiteral(";;;;;TOTAL:;") + totalKm.text() + u';' + totalPrix.text() + u';' + totalTvq.text()
+           + u';' + totalTps.text() + u';' + totalMontant.text();
     return csv;
 }

@@ -47,7 +47,7 @@ void TestInfoBarTexts::appointmentWide_data()
     QTest::addColumn<int>("bottomIndex");
     QTest::addColumn<QString>("telCell");
     QTest::addColumn<QString>("expected");
-    const QString rest = u"Julie Roy\nRex  Caniche\n[B]+G 60.00$  (68.98$)"_s;
+    const QString rest = u"Julie Roy\nRex  Caniche\n[B]+G 60.00$  (68.99$)"_s;
     QTest::newRow("calendar, the mobile is the main number")
         << 0 << "5145551234" << u"09:30 - 10:45\nC514-555-1234\n"_s + rest;
     QTest::newRow("calendar, a home number") << 0 << "4505550000" << u"09:30 - 10:45\nM514-555-1234\n"_s + rest;
@@ -77,7 +77,7 @@ void TestInfoBarTexts::appointmentPhone()
     r.noteAnimal = u" Mord "_s;
     InfoBarContent c = infoBarContent(r, InfoBarKind::Appointment, true, 0, 12);
     QVERIFY(!c.twoColumns);
-    QCOMPARE(c.left, u"09:30 - 10:45  [C514-555-1234] J. Roy\nRex - Caniche [B]+G 60.00$  (68.98$)\nNA: Mord"_s);
+    QCOMPARE(c.left, u"09:30 - 10:45  [C514-555-1234] J. Roy\nRex - Caniche [B]+G 60.00$  (68.99$)\nNA: Mord"_s);
     QCOMPARE(c.leftSize, 12.0);
 
     r.prenomClient = QString();
@@ -104,7 +104,7 @@ void TestInfoBarTexts::notes()
 
     r.noteClient = u"Paie comptant"_s;
     c = infoBarContent(r, InfoBarKind::Appointment, true, 0, 10);
-    QVERIFY(c.left.endsWith(u"(68.98$)\nNC: Paie comptant\nNR: Coupe courte"_s));
+    QVERIFY(c.left.endsWith(u"(68.99$)\nNC: Paie comptant\nNR: Coupe courte"_s));
 }
 
 void TestInfoBarTexts::dayNoteAndBlock()

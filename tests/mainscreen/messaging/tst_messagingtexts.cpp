@@ -62,6 +62,14 @@ SoinsExtraInfo extra(const QString &desc, const QString &montant)
     return e;
 }
 
+QByteArray dataFile(const QString &name)
+{
+    QFile file(QFINDTESTDATA("data/" + name));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("test data missing");
+    return file.readAll();
+}
+
 } // namespace
 
 class TestMessagingTexts : public QObject
@@ -220,6 +228,27 @@ private slots:
         QTest::newRow("no TPS number: no TPS line nor amount")
             << "0.05" << "0.09975" << "100.00" << "114.98" << "" << 0.0
             << "100.00|114.98|||TVQ: 456 (9.975%)|9.98|100.00";
+        // Each tax on the exact decimals to the cent, halves away from zero;
+        // the total is the sub-total and the two taxes shown.
+        QTest::newRow("60.00 stored a cent short") << "0.05" << "0.09975" << "60.00" << "68.98" << "123" << 0.0
+            << "60.00|68.99|TPS: 123 (5%)|3.00|TVQ: 456 (9.975%)|5.99|60.00";
+        QTest::newRow("100.00 stored at 114.97") << "0.05" << "0.09975" << "100.00" << "114.97" << "123" << 0.0
+            << "100.00|114.98|TPS: 123 (5%)|5.00|TVQ: 456 (9.975%)|9.98|100.00";
+        QTest::newRow("taxes included in 68.99") << "-0.05" << "-0.09975" << "68.99" << "60.00" << "123" << 0.0
+            << "60.00|68.99|TPS: 123 (5%)|3.00|TVQ: 456 (9.975%)|5.99|60.00";
+        QTest::newRow("0.10") << "0.05" << "0.09975" << "0.10" << "0.11" << "123" << 0.0
+            << "0.10|0.12|TPS: 123 (5%)|0.01|TVQ: 456 (9.975%)|0.01|0.10";
+        QTest::newRow("2.675 is 2.68") << "0.05" << "0.09975" << "2.675" << "3.07" << "123" << 0.0
+            << "2.68|3.08|TPS: 123 (5%)|0.13|TVQ: 456 (9.975%)|0.27|2.68";
+        QTest::newRow("1.005 is 1.01") << "0.05" << "0.09975" << "1.005" << "1.15" << "123" << 0.0
+            << "1.01|1.16|TPS: 123 (5%)|0.05|TVQ: 456 (9.975%)|0.10|1.01";
+        QTest::newRow("0.125 is 0.13") << "0.05" << "0.09975" << "0.125" << "0.14" << "123" << 0.0
+            << "0.13|0.15|TPS: 123 (5%)|0.01|TVQ: 456 (9.975%)|0.01|0.13";
+        QTest::newRow("a refund") << "0.05" << "0.09975" << "-60.00" << "-68.98" << "123" << 0.0
+            << "-60.00|-68.99|TPS: 123 (5%)|-3.00|TVQ: 456 (9.975%)|-5.99|-60.00";
+        QTest::newRow("extras of 10.10 and 20.20 out of 60.00")
+            << "0.05" << "0.09975" << "60.00" << "68.98" << "123" << 30.3
+            << "60.00|68.99|TPS: 123 (5%)|3.00|TVQ: 456 (9.975%)|5.99|29.70";
         QTest::newRow("two extras: services are the sub-total less the extras")
             << "0.05" << "0.1" << "100.00" << "115.00" << "123" << 25.5
             << "100.00|115.00|TPS: 123 (5%)|5.00|TVQ: 456 (10.000%)|10.00|74.50";
@@ -243,6 +272,41 @@ private slots:
         ch.prixFinal = prixFinal;
         ch.prixAvTx = prixAvTx;
         QCOMPARE(getHtmlReceipt(p, ch, QString(), sumExtras).value_or(QStringLiteral("none")), expected);
+    }
+
+    // A whole receipt, byte for byte: its total is its sub-total and its
+    // two tax lines, whatever the appointment stored.
+    void receiptFile_data()
+    {
+        QTest::addColumn<QString>("golden");
+        QTest::addColumn<QString>("tauxTPS");
+        QTest::addColumn<QString>("tauxTVQ");
+        QTest::addColumn<QString>("prixFinal");
+        QTest::addColumn<QString>("prixAvTx");
+        QTest::newRow("60.00 stored with 68.98") << "recu-60.html" << "0.05" << "0.09975" << "60.00" << "68.98";
+        QTest::newRow("taxes included in 114.98")
+            << "recu-taxes-incluses.html" << "-0.05" << "-0.09975" << "114.98" << "100.00";
+    }
+    void receiptFile()
+    {
+        QFETCH(QString, golden);
+        QFETCH(QString, tauxTPS);
+        QFETCH(QString, tauxTVQ);
+        QFETCH(QString, prixFinal);
+        QFETCH(QString, prixAvTx);
+        ParamAppInfo p = salon();
+        p.noTVQ = QStringLiteral("1234567890 TQ0001");
+        p.htmlRecu = QString::fromUtf8(dataFile("recu-modele.html"));
+        CaseHoraire ch = rdv();
+        ch.idRecu = QStringLiteral("1042");
+        ch.tauxTPS = tauxTPS;
+        ch.tauxTVQ = tauxTVQ;
+        ch.prixFinal = prixFinal;
+        ch.prixAvTx = prixAvTx;
+        const ReceiptExtras extras = extrasRowsReceipt({extra(QStringLiteral("Griffes"), QStringLiteral("10.00"))});
+        const std::optional<QString> html = getHtmlReceipt(p, ch, extras.rows, extras.sum);
+        QVERIFY(html);
+        QCOMPARE(html->toUtf8(), dataFile(golden));
     }
 
     void receiptHeadAndUnreadableRates()

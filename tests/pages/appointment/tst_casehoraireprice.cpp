@@ -122,6 +122,18 @@ class TestCaseHorairePrice : public QObject
                    i.listSoinsExtraInfo = {extra("0.1", "0.5"), extra("0.2", "0")};
                })
             << std::optional<QString>("1") << std::optional<QString>("40.30");
+        QTest::newRow("parts adding to a half cent round on their decimals")
+            << "1" << Change([](CaseHorairePriceInput &i) {
+                   i.listSoins[1].tarifExtra = "2.665";
+                   i.listSoinsExtraInfo = {extra("0.01", "0")};
+               })
+            << std::optional<QString>("75") << std::optional<QString>("2.68");
+        QTest::newRow("1.005 is 1.01")
+            << "1" << Change([](CaseHorairePriceInput &i) {
+                   i.listSoins[1].tarifExtra = "1.005";
+                   i.listSoinsExtraInfo.clear();
+               })
+            << std::optional<QString>("75") << std::optional<QString>("1.01");
         QTest::newRow("a negative half minute too")
             << "1" << Change([](CaseHorairePriceInput &i) {
                    i.listSoins[1].soinsTempsExtra = "0";
@@ -164,11 +176,25 @@ private slots:
             << "57.49" << "-0.05" << "-0.09975" << std::optional<QString>("50.00");
         QTest::newRow("one negative rate lowers the amount")
             << "100.00" << "-0.05" << "0" << std::optional<QString>("95.00");
-        QTest::newRow("a half cent held below the half rounds down")
-            << "2.50" << "0.07" << "0" << std::optional<QString>("2.67");
+        // Each tax on the exact decimals to the cent, halves away from zero;
+        // the amount is the price and the two rounded taxes.
+        QTest::newRow("a half cent held below the half in binary rounds up")
+            << "2.50" << "0.07" << "0" << std::optional<QString>("2.68");
         QTest::newRow("a half cent held above the half rounds up")
             << "10.00" << "0.0675" << "0" << std::optional<QString>("10.68");
-        QTest::newRow("a comma in the price") << "12,5" << "0.05" << "0.09975" << std::optional<QString>("14.37");
+        QTest::newRow("a comma in the price: 0.63 + 1.25")
+            << "12,5" << "0.05" << "0.09975" << std::optional<QString>("14.38");
+        QTest::newRow("100: 5.00 + 9.98") << "100.00" << "0.05" << "0.09975" << std::optional<QString>("114.98");
+        QTest::newRow("60: 3.00 + 5.99") << "60.00" << "0.05" << "0.09975" << std::optional<QString>("68.99");
+        QTest::newRow("0.10: 0.01 + 0.01") << "0.10" << "0.05" << "0.09975" << std::optional<QString>("0.12");
+        QTest::newRow("2.675 is 2.68") << "2.675" << "0.05" << "0.09975" << std::optional<QString>("3.08");
+        QTest::newRow("1.005 is 1.01") << "1.005" << "0.05" << "0.09975" << std::optional<QString>("1.16");
+        QTest::newRow("0.125 is 0.13") << "0.125" << "0.05" << "0.09975" << std::optional<QString>("0.15");
+        QTest::newRow("a refund") << "-60.00" << "0.05" << "0.09975" << std::optional<QString>("-68.99");
+        QTest::newRow("taxes included: 68.99 back to 60.00")
+            << "68.99" << "-0.05" << "-0.09975" << std::optional<QString>("60.00");
+        QTest::newRow("taxes included: 114.98 back to 100.00")
+            << "114.98" << "-0.05" << "-0.09975" << std::optional<QString>("100.00");
         QTest::newRow("an empty price changes nothing") << "" << "0.05" << "0.09975" << std::optional<QString>();
         QTest::newRow("an unreadable rate changes nothing")
             << "50.00" << "" << "0.09975" << std::optional<QString>();

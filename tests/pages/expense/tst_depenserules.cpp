@@ -51,6 +51,29 @@ private slots:
                                                   << QStringList{u"100.00"_s, u"5.00"_s, u"9.98"_s, u"114.98"_s};
         QTest::newRow("total 50") << true << u"50"_s
                                   << QStringList{u"43.49"_s, u"2.17"_s, u"4.34"_s, u"50.00"_s};
+        // Each tax on the exact decimals, to the cent, halves away from zero.
+        QTest::newRow("Montant 60") << false << u"60"_s
+                                    << QStringList{u"60.00"_s, u"3.00"_s, u"5.99"_s, u"68.99"_s};
+        QTest::newRow("Montant 0.10") << false << u"0.10"_s
+                                      << QStringList{u"0.10"_s, u"0.01"_s, u"0.01"_s, u"0.12"_s};
+        QTest::newRow("Montant 2.675 is 2.68") << false << u"2.675"_s
+                                               << QStringList{u"2.68"_s, u"0.13"_s, u"0.27"_s, u"3.08"_s};
+        QTest::newRow("Montant 1.005 is 1.01") << false << u"1.005"_s
+                                               << QStringList{u"1.01"_s, u"0.05"_s, u"0.10"_s, u"1.16"_s};
+        QTest::newRow("Montant 0.125 is 0.13") << false << u"0.125"_s
+                                               << QStringList{u"0.13"_s, u"0.01"_s, u"0.01"_s, u"0.15"_s};
+        QTest::newRow("a refund") << false << u"-60"_s
+                                  << QStringList{u"-60.00"_s, u"-3.00"_s, u"-5.99"_s, u"-68.99"_s};
+        QTest::newRow("total 68.99") << true << u"68.99"_s
+                                     << QStringList{u"60.00"_s, u"3.00"_s, u"5.99"_s, u"68.99"_s};
+        QTest::newRow("total 0.12") << true << u"0.12"_s
+                                    << QStringList{u"0.10"_s, u"0.01"_s, u"0.01"_s, u"0.12"_s};
+        QTest::newRow("total 114.98") << true << u"114.98"_s
+                                      << QStringList{u"100.00"_s, u"5.00"_s, u"9.98"_s, u"114.98"_s};
+        QTest::newRow("total 3.08") << true << u"3.08"_s
+                                    << QStringList{u"2.68"_s, u"0.13"_s, u"0.27"_s, u"3.08"_s};
+        QTest::newRow("refund total") << true << u"-68.99"_s
+                                      << QStringList{u"-60.00"_s, u"-3.00"_s, u"-5.99"_s, u"-68.99"_s};
     }
     void taxes()
     {

@@ -68,9 +68,21 @@ private slots:
             << "57.49" << "50.00" << "-0.05" << "-0.09975" << "50.00;4.99;2.50;57.49";
         QTest::newRow("TPS rate 0 takes the price as it is")
             << "40.00" << "43.99" << "0" << "0.09975" << "40.00;3.99;0.00;43.99";
+        // The row's amount is its price and its two taxes, whatever was stored.
         QTest::newRow("only the TPS sign decides")
-            << "50.00" << "57.49" << "0.05" << "-0.09975" << "50.00;-4.99;2.50;57.49";
-        QTest::newRow("comma decimals") << "10,40" << "12,07" << "0,05" << "0,09975" << "10.40;1.04;0.52;12.07";
+            << "50.00" << "57.49" << "0.05" << "-0.09975" << "50.00;-4.99;2.50;47.51";
+        QTest::newRow("comma decimals") << "10,40" << "12,07" << "0,05" << "0,09975" << "10.40;1.04;0.52;11.96";
+        // Each tax on the exact decimals to the cent, halves away from zero.
+        QTest::newRow("100 stored at 114.97") << "100.00" << "114.97" << "0.05" << "0.09975"
+                                              << "100.00;9.98;5.00;114.98";
+        QTest::newRow("60 stored at 68.98") << "60.00" << "68.98" << "0.05" << "0.09975" << "60.00;5.99;3.00;68.99";
+        QTest::newRow("60 with the taxes included")
+            << "68.99" << "60.00" << "-0.05" << "-0.09975" << "60.00;5.99;3.00;68.99";
+        QTest::newRow("0.10") << "0.10" << "0.11" << "0.05" << "0.09975" << "0.10;0.01;0.01;0.12";
+        QTest::newRow("2.675 is 2.68") << "2.675" << "3.07" << "0.05" << "0.09975" << "2.68;0.27;0.13;3.08";
+        QTest::newRow("1.005 is 1.01") << "1.005" << "1.15" << "0.05" << "0.09975" << "1.01;0.10;0.05;1.16";
+        QTest::newRow("0.125 is 0.13") << "0.125" << "0.14" << "0.05" << "0.09975" << "0.13;0.01;0.01;0.15";
+        QTest::newRow("a refund") << "-60.00" << "-68.98" << "0.05" << "0.09975" << "-60.00;-5.99;-3.00;-68.99";
     }
 
     void revenueAmounts()
@@ -81,6 +93,43 @@ private slots:
         QFETCH(QString, tvq);
         QFETCH(QString, amounts);
         QCOMPARE(::revenueAmounts(prixFinal, prixAvTx, tps, tvq), amounts);
+    }
+
+    // The totals line adds up its own columns, and so does every row: the
+    // stored amounts of the calendar may be a cent off the rule.
+    void revenueAddsUp()
+    {
+        QList<CaseHoraire> appointments;
+        const QStringList prices{"60.00", "100.00", "0.10", "2.675", "1.005", "0.125", "-60.00", "57.49", "33.33",
+                                 "45.55", "12.34", "99.99", "150.00", "75.25", "28.75", "1.45"};
+        for (const QString &prix : prices) {
+            CaseHoraire rdv = emptyRecord<CaseHoraire>();
+            rdv.prixFinal = prix;
+            rdv.prixAvTx = QString::number(prix.toDouble() * 1.14975, 'f', 2);
+            rdv.tauxTPS = "0.05";
+            rdv.tauxTVQ = "0.09975";
+            appointments << rdv;
+        }
+        const std::optional<QString> csv = revenueCsv(appointments);
+        QVERIFY(csv);
+        const QStringList lines = csv->split(u'\n');
+        QCOMPARE(lines.size(), prices.size() + 2);
+        QCOMPARE(lines.last(), ";;;;;TOTAL:;608.07;60.64;30.41;699.12");
+        qlonglong totals[4] = {0, 0, 0, 0};
+        for (const QString &line : lines.mid(1)) {
+            const QStringList cells = line.split(u';');
+            qlonglong cents[4];
+            for (int i = 0; i < 4; ++i)
+                cents[i] = QString(cells.at(6 + i)).remove(u'.').toLongLong();
+            if (line == lines.last()) {
+                for (int i = 0; i < 4; ++i)
+                    QCOMPARE(cents[i], totals[i]);
+            } else {
+                for (int i = 0; i < 4; ++i)
+                    totals[i] += cents[i];
+            }
+            QCOMPARE(cents[0] + cents[1] + cents[2], cents[3]);
+        }
     }
 
     void revenueOfAnEmptyPeriod()
