@@ -2,12 +2,14 @@
 
 #include "pages/common/pictureslotrules.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 #include <QImageWriter>
+#include <QSaveFile>
 
 #include <algorithm>
 
@@ -44,15 +46,33 @@ QString compressPictureInto(const QString &source, const QString &folder, int qu
         return QString();
     if (std::max(image.width(), image.height()) > kLargestSide)
         image = image.scaled(kLargestSide, kLargestSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    QDir().mkpath(folder);
     const bool jpeg = kind == PickedFileKind::Jpeg;
-    const QString target = folder + QLatin1Char('/') + newPictureName(jpeg ? QStringLiteral(".jpg") : QStringLiteral(".png"));
-    QImageWriter writer(target, jpeg ? "jpeg" : "png");
-    writer.setQuality(std::clamp(quality, 0, 100));
-    if (!writer.write(image)) {
-        QFile::remove(target);
+    QByteArray encoded;
+    QBuffer buffer(&encoded);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, jpeg ? "jpeg" : "png");
+    // For PNG the writer's quality is the inverse of zlib's level: 100
+    // stores the pixels uncompressed, 0 squeezes them hardest. JPEG takes
+    // the picture's quality.
+    writer.setQuality(jpeg ? std::clamp(quality, 0, 100) : 0);
+    if (!writer.write(image))
         return QString();
+    buffer.close();
+    // A picture is never made larger than the one picked: a small or
+    // already well-compressed file keeps its own bytes.
+    QFile picked(source);
+    if (picked.size() <= encoded.size()) {
+        if (!picked.open(QIODevice::ReadOnly))
+            return QString();
+        encoded = picked.readAll();
+        if (encoded.size() != picked.size())
+            return QString();
     }
+    QDir().mkpath(folder);
+    const QString target = folder + QLatin1Char('/') + newPictureName(jpeg ? QStringLiteral(".jpg") : QStringLiteral(".png"));
+    QSaveFile out(target);
+    if (!out.open(QIODevice::WriteOnly) || out.write(encoded) != encoded.size() || !out.commit())
+        return QString();
     return target;
 }
 

@@ -6,9 +6,11 @@
 // run on plain data and touch no widget: the compression is meant for a
 // background thread.
 
-// Re-encodes a JPEG (".jpg", ".jpeg" in any case) as JPEG under a fresh
-// GUID + ".jpg", a PNG as PNG under GUID + ".png", into `folder`, at
-// `quality` (40 to 100), from large to small: no side past 1920 pixels.
+// Re-encodes a JPEG (".jpg", ".jpeg" in any case) as JPEG at `quality` (40
+// to 100) under a fresh GUID + ".jpg", a PNG as PNG at full compression
+// under GUID + ".png", into `folder`, from large to small: no side past
+// 1920 pixels. When that is no smaller than the picked file, the picked
+// file's own bytes are written instead.
 // The path written, or "" for any other file, or one that cannot be read
 // or written (nothing is left behind then).
 QString compressPictureInto(const QString &source, const QString &folder, int quality);

@@ -173,6 +173,55 @@ private slots:
         QCOMPARE(QImageReader(out).size(), QSize(1920, 480));
     }
 
+    // A compressed picture is never larger than the one picked: a PNG at
+    // full compression, a JPEG at the picture's quality, or else the picked
+    // bytes themselves.
+    void compressionNeverGrowsAPicture_data()
+    {
+        QTest::addColumn<QString>("picked");
+        QTest::addColumn<int>("savedQuality"); // of the picked file; -1: the writer's default
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("quality");      // asked of the compression
+        QTest::addColumn<int>("keepsItsBytes"); // -1: either
+        QTest::newRow("a PNG stored uncompressed") << u"scan.png"_s << 100 << QSize(400, 300) << 100 << 0;
+        QTest::newRow("a PNG as usually saved") << u"capture.png"_s << -1 << QSize(400, 300) << 100 << -1;
+        QTest::newRow("a PNG already squeezed") << u"tight.png"_s << 0 << QSize(400, 300) << 100 << 1;
+        QTest::newRow("a JPEG saved coarser than asked") << u"photo.jpg"_s << 20 << QSize(400, 300) << 100 << 1;
+        QTest::newRow("a large JPEG shrinks") << u"grand.jpg"_s << 95 << QSize(3000, 2000) << 60 << 0;
+    }
+    void compressionNeverGrowsAPicture()
+    {
+        QFETCH(QString, picked);
+        QFETCH(int, savedQuality);
+        QFETCH(QSize, size);
+        QFETCH(int, quality);
+        QFETCH(int, keepsItsBytes);
+        QTemporaryDir source;
+        QTemporaryDir folder;
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(QColor(0x39, 0xC9, 0xBB));
+        for (int y = 0; y < size.height(); y += 7) {
+            for (int x = (y * 3) % 11; x < size.width(); x += 13)
+                image.setPixel(x, y, qRgb(x % 256, y % 256, (x * y) % 256));
+        }
+        const QString path = source.filePath(picked);
+        QVERIFY(image.save(path, nullptr, savedQuality));
+        QFile original(path);
+        QVERIFY(original.open(QIODevice::ReadOnly));
+        const QByteArray pickedBytes = original.readAll();
+
+        const QString out = compressPictureInto(path, folder.path(), quality);
+        QVERIFY(!out.isEmpty());
+        QFile written(out);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        const QByteArray bytes = written.readAll();
+        QVERIFY2(bytes.size() <= pickedBytes.size(),
+                 qPrintable(QStringLiteral("%1 bytes from %2").arg(bytes.size()).arg(pickedBytes.size())));
+        if (keepsItsBytes >= 0)
+            QCOMPARE(bytes == pickedBytes, keepsItsBytes == 1);
+        QVERIFY(!QImageReader(out).read().isNull());
+    }
+
     void pdfIsCopiedUnderAGuid()
     {
         QTemporaryDir source;
