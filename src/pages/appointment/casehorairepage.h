@@ -20,6 +20,7 @@
 
 #include <QColor>
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -241,6 +242,9 @@ public:
     // The search field's and the phone fields' suggestions, and their Enter.
     QList<ClientInfo> clientSuggestions(const QString &text, bool phoneMode) const;
     void onSubmitClientSearch(const QString &text, bool phoneMode);
+    // Leaving "prix sup" or "min. sup" normalises it, and recalculates only
+    // when its value changed: an opened appointment keeps its stored price
+    // and length until the user changes something.
     void onTarifExtraFocusChanged(bool hasFocus);
     void onTempsExtraFocusChanged(bool hasFocus);
 
@@ -401,6 +405,11 @@ private:
     void connectClientAnimalParts();
     void connectBreedAndServices();
     void setImageSlot(int slot, const QString &path, const QString &provider);
+    // A number field's focus: taken, its text is noted; left, its text is
+    // normalised, and the result says whether its value differs from the
+    // one it had when taken.
+    bool leftWithNewValue(FormFieldWidget *field, bool hasFocus, QString (*normalize)(const QString &));
+    QHash<const FormFieldWidget *, QString> m_textOnFocus;
     void confirmSoinsExtra(int position);
 
     QLabel *m_title = nullptr;

@@ -111,10 +111,14 @@ void CaseHorairePage::getData_fillListSoinsByRace(const QString &license, const 
         }
         if (!listCodeSoins.contains(codeSoinsController->text()))
             codeSoinsController->setText(QString());
+        // A service chosen for the user by the opening is no change of
+        // theirs: leaving right after asks nothing.
+        const bool modified = isModified;
         if (idAttente != QLatin1String("0") && idCaseHoraire == QLatin1String("0") && attenteInfo)
             onSelectSoins(orEmpty(attenteInfo->codeDisplay));
         else if (!codeSoinsDemande.isEmpty())
             onSelectSoins(codeSoinsDemande);
+        isModified = modified;
         redraw();
     });
 }

@@ -234,18 +234,27 @@ void CaseHorairePage::swapPhones()
 
 void CaseHorairePage::onTarifExtraFocusChanged(bool hasFocus)
 {
-    if (hasFocus)
-        return;
-    tarifExtraController->setText(getMoneyFormat(tarifExtraController->text()));
-    calculPrix();
+    if (leftWithNewValue(tarifExtraController, hasFocus, [](const QString &t) { return getMoneyFormat(t); }))
+        calculPrix();
 }
 
 void CaseHorairePage::onTempsExtraFocusChanged(bool hasFocus)
 {
-    if (hasFocus)
-        return;
-    tempsExtraController->setText(getIntFormat(tempsExtraController->text()));
-    calculDuree();
+    if (leftWithNewValue(tempsExtraController, hasFocus, [](const QString &t) { return getIntFormat(t); }))
+        calculDuree();
+}
+
+bool CaseHorairePage::leftWithNewValue(FormFieldWidget *field, bool hasFocus,
+                                       QString (*normalize)(const QString &))
+{
+    if (hasFocus) {
+        m_textOnFocus.insert(field, field->text());
+        return false;
+    }
+    const QString value = normalize(field->text());
+    field->setText(value);
+    const auto entered = m_textOnFocus.constFind(field);
+    return entered == m_textOnFocus.cend() || normalize(*entered) != value;
 }
 
 TypeAheadPopup *CaseHorairePage::adresseSuggestionBox() const

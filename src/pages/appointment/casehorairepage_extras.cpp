@@ -46,6 +46,8 @@ void CaseHorairePage::openSoinsExtra(int position)
 
 void CaseHorairePage::openExtraDialog(int position)
 {
+    // The fields of an earlier dialog are gone: no text they noted holds.
+    m_textOnFocus.clear();
     auto *dialog = new ExtraDialog(this);
     // Its fields call into this page.
     dialog->closeWith(this);
@@ -130,18 +132,18 @@ void CaseHorairePage::onDescSoinsExtraFocusChange(bool hasFocus)
 
 void CaseHorairePage::onTarifSoinsExtraFocusChanged(bool hasFocus)
 {
-    if (hasFocus || !m_extraDialog || !m_extraDialog->isOpen())
+    if (!m_extraDialog || !m_extraDialog->isOpen())
         return;
-    montantSoinsExtraController->setText(getMoneyFormat(montantSoinsExtraController->text()));
-    calculPrix();
+    if (leftWithNewValue(montantSoinsExtraController, hasFocus, [](const QString &t) { return getMoneyFormat(t); }))
+        calculPrix();
     redraw();
 }
 
 void CaseHorairePage::onTempsSoinsExtraFocusChanged(bool hasFocus)
 {
-    if (hasFocus || !m_extraDialog || !m_extraDialog->isOpen())
+    if (!m_extraDialog || !m_extraDialog->isOpen())
         return;
-    dureeSoinsExtraController->setText(getIntFormat(dureeSoinsExtraController->text()));
-    calculDuree();
+    if (leftWithNewValue(dureeSoinsExtraController, hasFocus, [](const QString &t) { return getIntFormat(t); }))
+        calculDuree();
     redraw();
 }

@@ -35,7 +35,9 @@ void CaseHorairePage::initState()
     idAttente = arguments.idAttente;
     idClientDemande = arguments.idClient;
     nomAnimalDemande = arguments.nomAnimal;
-    codeSoinsDemande = arguments.codeSoins;
+    // The booking bar's service serves new appointments: an existing one
+    // keeps its own service, price and length.
+    codeSoinsDemande = idCaseHoraire == QLatin1String("0") ? arguments.codeSoins : QString();
     tauxTPS = paramApp ? orEmpty(paramApp->tauxTPS) : QString();
     tauxTVQ = paramApp ? orEmpty(paramApp->tauxTVQ) : QString();
     titreClientController->setText(QStringLiteral(" INFO CLIENT"));

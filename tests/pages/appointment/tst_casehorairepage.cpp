@@ -924,6 +924,86 @@ private slots:
     }
 
 
+    // ---- an opened appointment keeps what it stored
+
+    // The booking bar's service serves new appointments: an existing one
+    // keeps its own service, price and length, and counts as unchanged.
+    void anExistingAppointmentIgnoresTheBookingBarsService()
+    {
+        answerForSaving();
+        Opening o;
+        o.idCaseHoraire = u"5001"_s;
+        o.idClient = u"302"_s;
+        o.nomAnimal = u"Pistache"_s;
+        o.codeSoins = u"BC"_s;
+        open(o);
+        QTRY_COMPARE(page->listCodeSoins, (QStringList{u"B"_s, u"BC"_s}));
+        QTRY_COMPARE(page->soinsExtras.count(), 2);
+        QTRY_VERIFY(!page->isLoading);
+        QCOMPARE(page->codeSoinsController->text(), u"B"_s);
+        QCOMPARE(page->prixFinalController->text(), u"55.00"_s);
+        QCOMPARE(page->prixAvTxController->text(), u"63.24"_s);
+        QCOMPARE(page->dureeController->text(), u"90"_s);
+        QVERIFY(!page->isModified);
+        page->findChild<QToolButton *>(u"backButton"_s)->click();
+        QVERIFY(!alert());
+        QCOMPARE(result, std::optional<std::optional<QString>>(u"cancel"_s));
+    }
+
+    // Leaving "prix sup" or "min. sup" recalculates only when its value
+    // changed; passing through keeps the stored price and length.
+    void leavingAnAnimalFieldRecalculatesOnlyAChange_data()
+    {
+        QTest::addColumn<bool>("minutes"); // "min. sup", else "prix sup"
+        QTest::addColumn<QString>("typed"); // "" passes through
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("prix");
+        QTest::addColumn<QString>("duree");
+        QTest::newRow("prix sup passed through") << false << "" << "5.00" << "55.00" << "90";
+        QTest::newRow("prix sup typed as it was") << false << "5" << "5.00" << "55.00" << "90";
+        QTest::newRow("prix sup changed") << false << "7" << "7.00" << "62.00" << "90";
+        QTest::newRow("min. sup passed through") << true << "" << "15" << "55.00" << "90";
+        QTest::newRow("min. sup typed as it was") << true << "15.0" << "15" << "55.00" << "90";
+        QTest::newRow("min. sup changed") << true << "20" << "20" << "55.00" << "85";
+    }
+    void leavingAnAnimalFieldRecalculatesOnlyAChange()
+    {
+        QFETCH(bool, minutes);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(QString, prix);
+        QFETCH(QString, duree);
+        openSavable();
+        FormFieldWidget *field = minutes ? page->tempsExtraController : page->tarifExtraController;
+        if (!typed.isEmpty())
+            typeInto(field, typed);
+        leave(field);
+        QCOMPARE(field->text(), shown);
+        QCOMPARE(page->prixFinalController->text(), prix);
+        QCOMPARE(page->dureeController->text(), duree);
+        if (typed.isEmpty()) {
+            // Opened and gone back: nothing to ask.
+            page->findChild<QToolButton *>(u"backButton"_s)->click();
+            QVERIFY(!alert());
+            QCOMPARE(result, std::optional<std::optional<QString>>(u"cancel"_s));
+        }
+    }
+
+    void passingThroughTheExtraDialogKeepsTheStoredPrice()
+    {
+        openSavable();
+        ExtraDialog *dialog = openExtra(0);
+        leave(dialog->montantField());
+        leave(dialog->minutesField());
+        QCOMPARE(page->prixFinalController->text(), u"55.00"_s);
+        QCOMPARE(page->dureeController->text(), u"90"_s);
+        dialog->cancelButton()->click();
+        QTRY_VERIFY(!page->extraDialog() || !page->extraDialog()->isOpen());
+        page->findChild<QToolButton *>(u"backButton"_s)->click();
+        QVERIFY(!alert());
+        QCOMPARE(result, std::optional<std::optional<QString>>(u"cancel"_s));
+    }
+
     // ---- saving
 
     void saveSendsTheFormAndCloses()
