@@ -120,6 +120,8 @@ public:
     QList<SoinsInfo> listSoins;
     QStringList listCodeSoins;
     QStringList listDescSoins;
+    // Services requests whose reply is not in.
+    int soinsRequests = 0;
     // The appointment's extras with the labels of their chips.
     SoinsExtraList soinsExtras;
     QString idClient = QStringLiteral("0");

@@ -40,9 +40,10 @@ void CaseHorairePage::connectBreedAndServices()
         nomRaceController->setText(orEmpty(found.first().nomRaceFr));
         return QString();
     });
-    // The code must be one the breed and groomer offer: the save posts its id.
+    // The code must be one the breed and groomer offer: the save posts its
+    // id. Until the offered services are in, nobody can tell.
     codeSoinsController->setCheck([this](const QString &text) {
-        return listCodeSoins.contains(text) ? QString() : QStringLiteral("champ obligatoire");
+        return soinsCheckMessage(text, isLoading || soinsRequests > 0, listCodeSoins);
     });
 }
 
@@ -100,7 +101,9 @@ void CaseHorairePage::onSubmitRace(const QString &text)
 void CaseHorairePage::getData_fillListSoinsByRace(const QString &license, const QString &idRace,
                                                   const QString &idToiletteur)
 {
+    ++soinsRequests;
     post(getSoinsByRaceToiletteur, soinsByRaceFields(license, idRace, idToiletteur), [this](const WebReply &reply) {
+        --soinsRequests;
         // No reply or no list: nothing is offered.
         listSoins = recordsOf<SoinsInfo>(reply).value_or(QList<SoinsInfo>());
         listCodeSoins.clear();

@@ -124,6 +124,17 @@ QString dureeError(const QString &text)
     return text.isEmpty() || !ok || minutes <= 0 ? QStringLiteral("valeur invalide") : QString();
 }
 
+QString soinsCheckMessage(const QString &code, bool soinsArriving, const QStringList &listCodeSoins)
+{
+    if (soinsArriving)
+        return QStringLiteral("Chargement en cours, réessayez");
+    if (code.isEmpty())
+        return requiredError(code);
+    if (!listCodeSoins.contains(code))
+        return QStringLiteral("Soins non offert pour cette race et ce toiletteur");
+    return QString();
+}
+
 QDateTime caseHoraireStart(const CaseHoraire &caseHoraire)
 {
     const QString dayText = (orEmpty(caseHoraire.dateJour).left(10) + kDefaultDateHeure).left(10);

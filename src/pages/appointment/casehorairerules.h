@@ -65,6 +65,11 @@ qint64 minutesBetween(const QDateTime &start, const QDateTime &end);
 QString requiredError(const QString &text);
 // "Minutes": a whole number of minutes above 0.
 QString dureeError(const QString &text);
+// "Soins": a code among those the breed and groomer offer. While the offered
+// services are on their way: "Chargement en cours, réessayez"; no code:
+// "champ obligatoire"; a code not offered: "Soins non offert pour cette race
+// et ce toiletteur".
+QString soinsCheckMessage(const QString &code, bool soinsArriving, const QStringList &listCodeSoins);
 
 // An appointment's stored start: the day of its dateJour (2000-01-01 when
 // it does not read) at hreDebut rounded to the minute.

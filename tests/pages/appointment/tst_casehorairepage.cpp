@@ -915,14 +915,29 @@ private slots:
         openExisting();
         typeInto(page->noteRDVController, u"Changé"_s);
         findButton(page, u"enreg."_s)->click();
-        // No services came for the breed: "B" is not one the save can post.
-        QCOMPARE(page->codeSoinsController->errorText(), u"champ obligatoire"_s);
+        // No services came for the breed: "B" is not one the save can post,
+        // and the field says why.
+        QCOMPARE(page->codeSoinsController->errorText(), u"Soins non offert pour cette race et ce toiletteur"_s);
         QCOMPARE(toast(), u"save error"_s);
         QCOMPARE(page->noteRDVController->text(), u"Changé"_s);
         QVERIFY(!result.has_value());
         QVERIFY(!endpoints().contains(u"updateFicheRDV_V8.php"_s));
     }
 
+
+    void aSaveBeforeTheServicesArriveSaysSo()
+    {
+        answerForSaving();
+        fake->silence(u"getSoinsByRaceToiletteur.php"_s);
+        openExisting();
+        QTRY_COMPARE(fake->count(u"getSoinsByRaceToiletteur.php"_s), 1);
+        typeInto(page->noteRDVController, u"Changé"_s);
+        pressSave();
+        QCOMPARE(page->codeSoinsController->errorText(), u"Chargement en cours, réessayez"_s);
+        QCOMPARE(page->codeSoinsController->text(), u"B"_s);
+        QVERIFY(!result.has_value());
+        QVERIFY(!endpoints().contains(u"updateFicheRDV_V8.php"_s));
+    }
 
     // ---- an opened appointment keeps what it stored
 

@@ -219,6 +219,27 @@ private slots:
         QCOMPARE(dureeError(text), duree);
     }
 
+    // "Soins" says what is wrong with it.
+    void soinsCheck_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<bool>("arriving");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("offered") << "B" << false << "";
+        QTest::newRow("none chosen") << "" << false << "champ obligatoire";
+        QTest::newRow("not offered for the breed and groomer")
+            << "T" << false << "Soins non offert pour cette race et ce toiletteur";
+        QTest::newRow("the services on their way") << "B" << true << "Chargement en cours, réessayez";
+        QTest::newRow("none chosen while they come") << "" << true << "Chargement en cours, réessayez";
+    }
+    void soinsCheck()
+    {
+        QFETCH(QString, code);
+        QFETCH(bool, arriving);
+        QFETCH(QString, message);
+        QCOMPARE(soinsCheckMessage(code, arriving, {"B", "BC"}), message);
+    }
+
     void fillOfAnAppointment()
     {
         const CaseHoraireFill fill = fillFromCaseHoraire(appointment(), "0", at("2024-04-02 14:00"));
