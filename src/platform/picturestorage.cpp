@@ -45,6 +45,16 @@ QUrl configuredObjectUrl(const QString &objectPath)
     return pictureObjectUrl(installSettings().storageDownloadUrl, objectPath);
 }
 
+} // namespace
+
+bool pictureStorageWritable()
+{
+    return !isWindows() && !configuredObjectUrl(QStringLiteral("brindel")).isEmpty()
+           && !installSettings().storageToken.isEmpty();
+}
+
+namespace {
+
 // The address of an object to write or delete; empty once the reason it
 // cannot be is on its way to `done`.
 QUrl writableObjectUrl(const QString &objectPath, const StorageDone &done)

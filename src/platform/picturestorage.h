@@ -36,6 +36,10 @@ bool isSafePictureName(const QString &name);
 
 QString storageNotConfiguredMessage();
 
+// Whether the storage takes writes here: not on Windows, and with its
+// address and token set.
+bool pictureStorageWritable();
+
 // Each transfer reports once on the UI thread, always after the call
 // returns, unless `context` is destroyed first.
 

@@ -6,13 +6,13 @@
 #include "pages/appointment/casehorairesave.h"
 #include "pages/appointment/editorwidgets.h"
 #include "pages/common/addressfieldwidget.h"
+#include "pages/common/pictureslotsarea.h"
 #include "platform/picturestorage.h"
 #include "util/dialogs.h"
 #include "util/formfieldwidget.h"
 #include "util/toast.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QLineEdit>
 
 bool CaseHorairePage::validateForm()
@@ -86,20 +86,8 @@ void CaseHorairePage::saveFiche()
 
     updateFiche(save.fields, replacedPictureNames(save.animal, pathImage1, pathImage2));
 
-    // The slots' files go up again; they report to the window, which
-    // outlives the page. A slot whose copy never came down is already stored.
-    const QString idSalon = paramApp ? orEmpty(paramApp->idSalon) : QString();
-    QPointer<QWidget> window(this->window());
-    for (const QString &path : {pathImage1, pathImage2}) {
-        if (path.isEmpty() || !QFileInfo::exists(path))
-            continue;
-        firebaseUploadFile(pictureObjectPath(idSalon, bareFileName(path)), path, window,
-                           [window](const StorageResult &result) {
-                               if (!result.ok && window)
-                                   textToastBottom(window, QStringLiteral("La photo n'a pas pu être envoyée : ")
-                                                               + result.error);
-                           });
-    }
+    // The slots' files go up again, as the shared picture slots send theirs.
+    uploadPictureFiles(paramApp ? orEmpty(paramApp->idSalon) : QString(), {pathImage1, pathImage2}, window());
 }
 
 void CaseHorairePage::updateFiche(const FormFields &fields, const QStringList &replacedPictures)

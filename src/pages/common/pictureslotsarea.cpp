@@ -272,25 +272,27 @@ void PictureSlotsArea::remove(int slot)
     redraw();
 }
 
-void PictureSlotsArea::uploadSlots()
+void uploadPictureFiles(const QString &idSalon, const QStringList &localFiles, QWidget *window)
 {
-    // The storage is not set up on Windows: nothing goes up there.
-    if (isWindows())
+    if (!pictureStorageWritable())
         return;
     // The transfers report to the window, which outlives the page.
-    QPointer<QWidget> window(this->window());
-    for (int slot : {1, 2}) {
-        const QString local = path(slot);
-        // A copy that never came down is already stored.
+    QPointer<QWidget> reportTo(window);
+    for (const QString &local : localFiles) {
         if (local.isEmpty() || !QFileInfo::exists(local))
             continue;
-        firebaseUploadFile(pictureObjectPath(m_idSalon, bareFileName(local)), local, window,
-                           [window](const StorageResult &result) {
-                               if (!result.ok && window)
-                                   textToastBottom(window, QStringLiteral("La photo n'a pas pu être envoyée : ")
-                                                               + result.error);
+        firebaseUploadFile(pictureObjectPath(idSalon, bareFileName(local)), local, reportTo,
+                           [reportTo](const StorageResult &result) {
+                               if (!result.ok && reportTo)
+                                   textToastBottom(reportTo, QStringLiteral("La photo n'a pas pu être envoyée : ")
+                                                                 + result.error);
                            });
     }
+}
+
+void PictureSlotsArea::uploadSlots()
+{
+    uploadPictureFiles(m_idSalon, {path(1), path(2)}, window());
 }
 
 void PictureSlotsArea::saveSucceeded(const QString &stored1, const QString &stored2)

@@ -9,6 +9,13 @@
 class PictureTileButton;
 class QToolButton;
 
+// A save's uploads: each local file that exists goes up under the salon's
+// folder of the storage, and a failure is said at the foot of `window`.
+// Where the storage takes no writes (Windows, none set up) nothing goes up
+// and nothing is said: the pictures stay local, as they do there anyway. A
+// file whose copy never came down is already stored.
+void uploadPictureFiles(const QString &idSalon, const QStringList &localFiles, QWidget *window);
+
 // What differs between the pictures of an animal and an expense's receipts.
 struct PictureSlotsOptions
 {
@@ -58,9 +65,9 @@ public:
     void askRemove(int slot);
     void remove(int slot);
 
-    // The save step: uploads the filled slots (not on Windows) as the save
-    // is posted, then, once it succeeded, deletes the cloud objects of the
-    // stored names the slots no longer hold and the local files removed.
+    // The save step: uploads the filled slots (uploadPictureFiles) as the
+    // save is posted, then, once it succeeded, deletes the cloud objects of
+    // the stored names the slots no longer hold and the local files removed.
     void uploadSlots();
     void saveSucceeded(const QString &stored1, const QString &stored2);
 

@@ -1186,6 +1186,48 @@ private slots:
         setInstallSettings(before);
     }
 
+    // The save sends the slots' pictures only where the storage takes them,
+    // and says nothing where it does not.
+    void picturesGoUpOnlyWhereTheStorageTakesThem_data()
+    {
+        QTest::addColumn<bool>("windows");
+        QTest::addColumn<bool>("token");
+        QTest::addColumn<int>("uploads");
+        QTest::newRow("Windows") << true << true << 0;
+        QTest::newRow("no storage token") << false << false << 0;
+        QTest::newRow("storage set up") << false << true << 1;
+    }
+    void picturesGoUpOnlyWhereTheStorageTakesThem()
+    {
+        QFETCH(bool, windows);
+        QFETCH(bool, token);
+        QFETCH(int, uploads);
+        const InstallSettings before = installSettings();
+        InstallSettings storage = before;
+        storage.storageDownloadUrl = fake->baseUrl().toString() + u"/v0/b/salon"_s;
+        storage.storageToken = token ? u"jeton"_s : QString();
+        setInstallSettings(storage);
+        if (windows)
+            setOsKindForTesting(OsKind::Windows);
+        fake->replyToOthers([](const FakeRequest &) { return FakeAnswer::text(u"{}"_s); });
+        // The animal's picture is here already: nothing comes down.
+        const QString localCopy = localPath() + u"/rex1.jpg"_s;
+        QDir().mkpath(localPath());
+        QFile copy(localCopy);
+        QVERIFY(copy.open(QIODevice::WriteOnly));
+        copy.write("jpeg");
+        copy.close();
+        openSavable();
+        QCOMPARE(QFileInfo(page->pathImage1).fileName(), u"rex1.jpg"_s);
+        pressSave();
+        QTRY_VERIFY(result.has_value());
+        QTRY_COMPARE(requestsOfMethod("PUT").size(), uploads);
+        QCoreApplication::processEvents();
+        QVERIFY2(!toast().startsWith(u"La photo"_s), qPrintable(toast()));
+        QFile::remove(localCopy);
+        setInstallSettings(before);
+    }
+
     // A picture that comes down after another animal was chosen fills no slot.
     void aLateDownloadForAnotherAnimalChangesNoSlot()
     {
