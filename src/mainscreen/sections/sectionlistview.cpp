@@ -328,16 +328,22 @@ bool SectionListView::viewportEvent(QEvent *event)
 
 void SectionListView::updateGeometries()
 {
-    QListView::updateGeometries();
-    if (m_bottomPadding <= 0)
+    if (m_bottomPadding <= 0) {
+        QListView::updateGeometries();
         return;
-    const int content = contentsSize().height();
-    const int maximum = qMax(0, content + m_bottomPadding - viewport()->height());
-    // When the padding alone makes the list scroll, the list's own layout
-    // hides the bar that this range shows again, each relaying the other out
-    // for ever: the bar then stays.
-    const Qt::ScrollBarPolicy policy = maximum > 0 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded;
+    }
+    // QListView shows its scroll bar by the rows alone and this padding would
+    // hide it again: each answer reverses the other at every layout, for
+    // ever. The bar is shown or not here, once, by the rows and the padding;
+    // it narrows the rows, never shortens them, so the answer holds. An empty
+    // list scrolls nothing (its last content size is stale).
+    const int content = m_model->rowCount() > 0 ? contentsSize().height() + m_bottomPadding : 0;
+    const int range = qMax(0, content - viewport()->height());
+    const Qt::ScrollBarPolicy policy = range > 0 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff;
     if (verticalScrollBarPolicy() != policy)
         setVerticalScrollBarPolicy(policy);
-    verticalScrollBar()->setRange(0, maximum);
+    const int value = verticalScrollBar()->value();
+    QListView::updateGeometries();
+    verticalScrollBar()->setRange(0, range);
+    verticalScrollBar()->setValue(value);
 }
