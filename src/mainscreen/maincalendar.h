@@ -159,7 +159,7 @@ public:
     QStringList listNomToiletteurPension;
     QStringList listIdToiletteurPension;
     // Section: 0 "Horaire", 1 "Client", 2 "Race", 3 "Soins", 4 "Pensions",
-    // 5 the more menu; its sub-view: 6 to 10.
+    // 5 the more menu; its sub-view: 6 to 10, 0 once another section is chosen.
     int bottomIndex = 0;
     int moreIndex = 0;
     // The loading veil over the calendar area; cleared by the first calendar load.

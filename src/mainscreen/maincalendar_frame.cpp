@@ -140,8 +140,14 @@ void MainCalendar::_onItemTapped(int index)
     if (index == 5)
         return;
     const Access access = sectionAccess(index, typeCompte, !listToiletteurPension.isEmpty());
+    // The sub-view of "Plus" is left with its section: kept, the reminders'
+    // would go on refusing the cell menu and the second tap on a cell.
+    const auto enter = [this](int section) {
+        bottomIndex = section;
+        moreIndex = 0;
+    };
     if (index == 0) {
-        bottomIndex = 0;
+        enter(0);
         // Undoes the month view that "Rappel" imposed.
         calendarView = calendarViewHoraire;
         calendarController->setView(calendarView);
@@ -149,7 +155,7 @@ void MainCalendar::_onItemTapped(int index)
         takeShownDates(*this);
         onSelectToiletteuse(nomToiletteurSelected);
     } else if (access == Access::Open) {
-        bottomIndex = index;
+        enter(index);
     } else if (access == Access::Refuse) {
         showSimpleAlert(this, kAccesRefuseTitre, kAccesRefuseMessage, kAccesRefuseBouton);
     } else if (access == Access::AskPassword) {
@@ -159,6 +165,7 @@ void MainCalendar::_onItemTapped(int index)
                 if (!self)
                     return;
                 self->bottomIndex = index;
+                self->moreIndex = 0;
                 self->redraw();
             }, {});
         }

@@ -4,6 +4,7 @@
 
 #include "mainscreen/calendar/copiercollerbar.h"
 #include "mainscreen/calendar/calendarmenurules.h"
+#include "mainscreen/frame/mainbottombar.h"
 #include "util/alertdialog.h"
 #include "util/frameicons.h"
 #include "util/menu_item_widget.h"
@@ -198,6 +199,22 @@ private slots:
         QTRY_VERIFY(menu());
         QCOMPARE(labels().size(), 20);
         QCOMPARE(main->idCaseHoraireMenu, u"501"_s);
+    }
+
+    // "Plus" > "Rappel", then "Horaire": the cell menu and its toast are back.
+    void cellMenuBackAfterTheReminders()
+    {
+        openWith({});
+        main->onSelectMore(u"rappel"_s);
+        longPressCell(QDateTime(day(), QTime(10, 0)));
+        QVERIFY(!menu());
+        main->bottomBar()->items().at(0)->click();
+        QCOMPARE(main->bottomIndex, 0);
+        ToastView::dismiss();
+        longPressCell(QDateTime(day(), QTime(10, 0)));
+        QTRY_VERIFY(menu());
+        QCOMPARE(labels().size(), 12);
+        QCOMPARE(toast(), longPressToastText(QDateTime(day(), QTime(10, 0))));
     }
 
     void breakAndLunchFromTheCellMenu_data()

@@ -111,7 +111,8 @@ private slots:
         main->bottomBar()->items().at(0)->click();
         QCOMPARE(main->bottomIndex, 0);
         QCOMPARE(main->calendarView, CalendarView::WorkWeek);
-        QCOMPARE(main->moreIndex, 10);
+        // The reminders are left with their section: cells answer again.
+        QCOMPARE(main->moreIndex, 0);
     }
 
     void boardingSectionShowsTheTimeline()
