@@ -652,6 +652,8 @@ private:
     void wireLoader();
     // A bar shown above the bottom bar.
     void placeBar(QWidget *bar);
+    // A picker search ended or was superseded: its veil goes.
+    void endClientSearch();
     // What the booking bar's requests found, in turn.
     void bookingHistoryArrived(int run, const AnimalClientInfo &client);
     void bookingServicesArrived(int run, const AnimalClientInfo &client, const QList<SoinsInfo> &services);
@@ -716,4 +718,6 @@ private:
     int m_listRun = 0;
     // A booking bar is being built: its veil is the build's to clear.
     bool m_bookingBusy = false;
+    // A picker search is under way: its veil is the search's to clear.
+    bool m_searchBusy = false;
 };

@@ -8,11 +8,14 @@
 #include "mainscreen/calendar/calendarrequests.h"
 #include "mainscreen/calendar/clientpickerdialog.h"
 #include "mainscreen/load/calendarload.h"
+#include "mainscreen/load/calendarloader.h"
 #include "net/replyreaders.h"
 #include "util/utils.h"
 
 #include <QLineEdit>
 #include <QScreen>
+
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -34,27 +37,41 @@ void MainCalendar::openListClientPage()
 
 void MainCalendar::fillClientDialog(const QString &text)
 {
-    // Any later search or clearing supersedes a search still under way.
+    // Any later search or clearing supersedes a search still under way; its
+    // reply is dropped, so its veil is lifted here.
     const int run = ++m_searchRun;
+    const bool superseded = std::exchange(m_searchBusy, false);
     if (text.isEmpty()) {
         listTileClient.clear();
-        if (refreshClientDialog)
+        if (superseded)
+            endClientSearch();
+        else if (refreshClientDialog)
             refreshClientDialog();
         return;
     }
     isLoadingList = true;
+    m_searchBusy = true;
     if (refreshClientDialog)
         refreshClientDialog();
     const LoadRequest request = searchAnimalClientRequest(license, text);
     post(request.endpoint, request.fields, [this, run](const WebReply &reply) {
         if (run != m_searchRun)
             return;
-        isLoadingList = false;
+        m_searchBusy = false;
         if (const std::optional<QList<AnimalClientInfo>> rows = recordsFromReply<AnimalClientInfo>(reply))
             listTileClient = *rows;
-        if (refreshClientDialog)
-            refreshClientDialog();
+        endClientSearch();
     });
+}
+
+void MainCalendar::endClientSearch()
+{
+    // The veil is shared: a calendar load or a booking bar under way keeps it.
+    isLoadingList = m_bookingBusy || calendarLoader()->isLoadingList();
+    if (refreshClientDialog)
+        refreshClientDialog();
+    // The picker may be closed, and the calendar's veil shown meanwhile.
+    redraw();
 }
 
 void MainCalendar::onTapClientRow(const AnimalClientInfo &client)

@@ -3,6 +3,7 @@
 #include "mainscreen/calendar/bookingbar.h"
 #include "mainscreen/calendar/clientpickerdialog.h"
 #include "mainscreen/calendar/listtileview.h"
+#include "util/busyoverlay.h"
 #include "util/choicemenu.h"
 #include "util/utils.h"
 
@@ -198,6 +199,46 @@ private slots:
         QTRY_VERIFY(!main->isLoadingList);
         QVERIFY(!picker()->progress()->isVisible());
         QCOMPARE(picker()->rows().size(), 1);
+    }
+
+    // However a search ends, its veil over the picker and the calendar goes.
+    void everyEndOfASearchLiftsTheVeil_data()
+    {
+        QTest::addColumn<QString>("end");
+        QTest::newRow("Effacer") << u"effacer"_s;
+        QTest::newRow("picker opened again") << u"reopened"_s;
+        QTest::newRow("picker closed, then the reply") << u"closed"_s;
+    }
+
+    void everyEndOfASearchLiftsTheVeil()
+    {
+        QFETCH(QString, end);
+        openOnMathieu();
+        auto *veil = main->findChild<BusyOverlay *>(u"loadingVeil"_s);
+        QVERIFY(veil);
+        main->openListClientPage();
+        QTRY_VERIFY(picker());
+        fake->reply(kSearch, FakeAnswer::text(json({client(u"03"_s, u"Noémie"_s, u"Câline"_s)})).late(300));
+        search(u"Noémie"_s);
+        QTRY_COMPARE(fake->count(kSearch), 1);
+        QVERIFY(main->isLoadingList);
+        // Something redraws the screen meanwhile: the calendar shows the veil.
+        main->redraw();
+        QVERIFY(veil->isBusy());
+
+        if (end == u"effacer"_s) {
+            picker()->field()->insert(u"x"_s);
+            picker()->clearButton()->click();
+        } else if (end == u"reopened"_s) {
+            main->openListClientPage();
+        } else {
+            picker()->findChild<QToolButton *>(u"pickerClose"_s)->click();
+            QTRY_VERIFY(!picker());
+        }
+        QTRY_VERIFY(!main->isLoadingList);
+        QTRY_VERIFY(!veil->isBusy());
+        if (picker())
+            QVERIFY(!picker()->progress()->isVisible());
     }
 
     void contactMenuOfARow()
