@@ -26,6 +26,7 @@ struct CalendarLayoutInput
     const CalendarEntryIndex *index = nullptr;
     QList<CalendarResource> resources;
     QDateTime selectedDate;
+    QDate today; // the month agenda's day when none of the month is selected; invalid: the clock's
     double scrollBarExtent = 0; // room a scroll bar takes when one is needed
 };
 

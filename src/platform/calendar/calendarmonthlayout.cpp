@@ -3,6 +3,20 @@
 #include "platform/calendar/calendardates.h"
 #include "platform/calendar/calendarentryindex.h"
 
+QDate monthAgendaDay(const QDate &selected, const QDate &displayDate, const QDate &today)
+{
+    if (!displayDate.isValid())
+        return selected;
+    const auto inMonth = [&displayDate](const QDate &day) {
+        return day.isValid() && day.year() == displayDate.year() && day.month() == displayDate.month();
+    };
+    if (inMonth(selected))
+        return selected;
+    if (inMonth(today))
+        return today;
+    return QDate(displayDate.year(), displayDate.month(), 1);
+}
+
 void CalendarMonthLayout::build(const CalendarLayoutInput &input)
 {
     const CalendarSettings &s = *input.settings;
@@ -53,7 +67,8 @@ void CalendarMonthLayout::build(const CalendarLayoutInput &input)
         agendaDate = QRectF(0, agenda.top(), stripWidth, agendaHeight);
         agendaRows = QRectF(stripWidth, agenda.top(), width - stripWidth, agendaHeight);
         agendaItemHeight = ms.agendaItemHeight > 0 ? ms.agendaItemHeight : 50;
-        agendaDay = input.selectedDate.isValid() ? input.selectedDate.date() : QDate();
+        agendaDay = monthAgendaDay(input.selectedDate.date(), input.displayDate,
+                                   input.today.isValid() ? input.today : QDate::currentDate());
         if (agendaDay.isValid() && input.index) {
             const QList<CalendarEntryIndex::Item> dayItems = input.index->itemsBetween(agendaDay, agendaDay);
             double y = 4;

@@ -2,6 +2,12 @@
 
 #include "platform/calendar/calendarlayoutinput.h"
 
+// The day whose entries the agenda under the month lists: always one of the
+// month shown (that of `displayDate`), so that an empty agenda means a free
+// day. The selected day when it is in that month, else today when today is,
+// else the month's first day.
+QDate monthAgendaDay(const QDate &selected, const QDate &displayDate, const QDate &today);
+
 // The month: header band, day names, a grid of weeks whose cells show their
 // first entries as indicators (or small bars), and under it, when asked, the
 // agenda of the selected day.

@@ -412,6 +412,51 @@ private Q_SLOTS:
         QVERIFY(!layout.cells.first().inPeriod);
     }
 
+    // The agenda lists a day of the month shown, never one of another month.
+    void monthAgendaDayIsInTheMonthShown_data()
+    {
+        QTest::addColumn<QDate>("selected");
+        QTest::addColumn<QDate>("display");
+        QTest::addColumn<QDate>("today");
+        QTest::addColumn<QDate>("agenda");
+        const QDate today(2026, 12, 15);
+        QTest::newRow("selected day of the month")
+            << QDate(2027, 3, 14) << QDate(2027, 3, 1) << today << QDate(2027, 3, 14);
+        QTest::newRow("December's day selected, March shown")
+            << QDate(2026, 12, 30) << QDate(2027, 3, 1) << today << QDate(2027, 3, 1);
+        QTest::newRow("March's day selected, December shown: today")
+            << QDate(2027, 3, 14) << QDate(2026, 12, 1) << today << today;
+        QTest::newRow("a leading day of the grid selected")
+            << QDate(2027, 2, 28) << QDate(2027, 3, 20) << today << QDate(2027, 3, 1);
+        QTest::newRow("nothing selected") << QDate() << QDate(2027, 3, 20) << today << QDate(2027, 3, 1);
+        QTest::newRow("nothing selected, today's month") << QDate() << QDate(2026, 12, 1) << today << today;
+    }
+
+    void monthAgendaDayIsInTheMonthShown()
+    {
+        QFETCH(QDate, selected);
+        QFETCH(QDate, display);
+        QFETCH(QDate, today);
+        QFETCH(QDate, agenda);
+        QCOMPARE(monthAgendaDay(selected, display, today), agenda);
+
+        Fixture f;
+        f.add(new TestEntry("other month", at(2026, 12, 30, 9), at(2026, 12, 30, 10)));
+        f.add(new TestEntry("first", at(2027, 3, 1, 9), at(2027, 3, 1, 10)));
+        f.settings.month.showAgenda = true;
+        f.settings.month.agendaHeight = 100;
+        CalendarLayoutInput in = f.input(CalendarView::Month, display, QSizeF(700, 500));
+        in.selectedDate = selected.startOfDay();
+        in.today = today;
+        CalendarMonthLayout layout;
+        layout.build(in);
+        QCOMPARE(layout.agendaDay, agenda);
+        QList<qsizetype> listed;
+        for (const CalendarEntryBox &box : layout.agendaBoxes)
+            listed << box.index;
+        QCOMPARE(listed, agenda == QDate(2027, 3, 1) ? QList<qsizetype>{1} : QList<qsizetype>{});
+    }
+
     void timelineRows()
     {
         Fixture f;
