@@ -1,11 +1,13 @@
 #include "mainscreen/maincalendar.h"
 
 #include "app/session.h"
+#include "mainscreen/load/calendarfailureview.h"
 #include "platform/installsettings.h"
 #include "platform/preferencestore.h"
 #include "util/busyoverlay.h"
 #include "util/utils.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -112,6 +114,9 @@ void MainCalendar::buildFrame()
 
     buildCalendars();
 
+    m_failureView = new CalendarFailureView(m_calendarArea);
+    connect(m_failureView, &CalendarFailureView::retry, this, &MainCalendar::reloadCalendar);
+
     // Over the calendar area only: the bars stay usable while it loads.
     m_loadingVeil = new BusyOverlay(m_calendarArea);
     m_loadingVeil->setObjectName(QStringLiteral("loadingVeil"));
@@ -121,6 +126,10 @@ void MainCalendar::buildFrame()
 void MainCalendar::redraw()
 {
     redrawCalendars();
+    // The boarding timeline keeps what it showed; the veil is the calendar's.
+    m_failureView->setError(bottomIndex == 4 ? QString() : calendarLoadError);
+    m_leftOutBand->setText(listCaseNonAffichee.join(u'\n'));
+    m_leftOutBand->setVisible(!listCaseNonAffichee.isEmpty());
     m_loadingVeil->setBusy(isLoadingList);
     redrawFrame();
 }

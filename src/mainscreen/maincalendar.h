@@ -43,6 +43,7 @@
 class AnimalPictureLoader;
 struct RowMenuAction;
 class BusyOverlay;
+class CalendarFailureView;
 class CalendarLoader;
 class CalendarMessaging;
 struct MessagingHost;
@@ -105,8 +106,15 @@ public:
     std::unique_ptr<PreferenceStore> prefs;
     // The "+" button.
     QPointer<QWidget> fabKey;
-    // The last calendar load failed: the refresh button turns red.
+    // The last calendar load did not reach the service or could not read its
+    // reply: the refresh button turns red.
     bool loadFailed = false;
+    // Why the calendar shown is not loaded ("" once a load succeeds): a veil
+    // over it says so, with "Réessayer".
+    QString calendarLoadError;
+    // The cells the last load could not place, each told in French
+    // ("Rendez-vous 90009 non affiché : toiletteur absent de la liste").
+    QStringList listCaseNonAffichee;
     // Salon settings: first record of the settings reply; passed to most pages.
     std::optional<ParamAppInfo> paramApp;
     // Controller of the single calendar (and of the boarding timeline).
@@ -679,12 +687,17 @@ private:
     // A day block posted with the loading veil; `outcome` reads its reply.
     void postDayBlock(const LoadRequest &request, ActionOutcome (*outcome)(const QString &), bool veil);
     PreferenceStore &preferences();
+    // A display option that shapes the entries changed: the calendar shown
+    // builds them again.
+    void rebuildEntries();
     MessagingHost messagingHost();
 
     std::chrono::milliseconds m_refreshPeriod;
     QTimer *m_refreshTimer = nullptr;
     QWidget *m_calendarArea = nullptr;
     BusyOverlay *m_loadingVeil = nullptr;
+    CalendarFailureView *m_failureView = nullptr;
+    QLabel *m_leftOutBand = nullptr;
     QStackedWidget *m_calendarStack = nullptr;
     CalendarWidget *m_singleCalendar = nullptr;
     CalendarCaseHoraireDataSource *m_singleSource = nullptr;

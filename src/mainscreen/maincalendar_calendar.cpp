@@ -87,7 +87,19 @@ void MainCalendar::buildCalendars()
     m_calendarStack->setObjectName(QStringLiteral("calendarStack"));
     auto *areaLayout = new QVBoxLayout(m_calendarArea);
     areaLayout->setContentsMargins(0, 0, 0, 0);
-    areaLayout->addWidget(m_calendarStack);
+    areaLayout->setSpacing(0);
+    // Stays until a load places them: a cell left out is no free time.
+    m_leftOutBand = new QLabel;
+    m_leftOutBand->setObjectName(QStringLiteral("leftOutBand"));
+    m_leftOutBand->setAccessibleName(QStringLiteral("Rendez-vous non affichés"));
+    m_leftOutBand->setTextFormat(Qt::PlainText);
+    m_leftOutBand->setWordWrap(true);
+    m_leftOutBand->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    m_leftOutBand->setStyleSheet(
+        QStringLiteral("QLabel { background: #FFF3E0; color: #BF360C; padding: 4px 8px; }"));
+    m_leftOutBand->hide();
+    areaLayout->addWidget(m_leftOutBand);
+    areaLayout->addWidget(m_calendarStack, 1);
 
     m_singleCalendar = new CalendarWidget;
     m_singleCalendar->setObjectName(QStringLiteral("singleCalendar"));
@@ -320,10 +332,15 @@ void MainCalendar::wireLoader()
         s.heureFinJour = heureFinJour;
         return s;
     };
+    connect(m_loader, &CalendarLoader::calendarLoadError, this,
+            [this](const QString &error) { calendarLoadError = error; });
     connect(m_loader, &CalendarLoader::entriesBuilt, this,
             [this](const CalendarEntries &entries, bool replace) {
                 handOverEntries(listCalendarCaseHoraire, listCalendarCaseHoraireToiletteur, entries,
                                 replace);
+                if (replace)
+                    listCaseNonAffichee.clear();
+                listCaseNonAffichee += leftOutTexts(entries.failures);
                 redraw();
                 releaseFirstPaint();
             });
@@ -333,6 +350,7 @@ void MainCalendar::wireLoader()
         listNomResourcePension = timeline.listNomResourcePension;
         listResourcePension = timeline.listResourcePension;
         listCaseHorairePension = timeline.listCaseHorairePension;
+        listCaseNonAffichee = leftOutTexts(timeline.failures);
         // The rows are the source's own copy: a new source for each load.
         CalendarCaseHoraireDataSource *previous = pensionDataSource;
         pensionDataSource =

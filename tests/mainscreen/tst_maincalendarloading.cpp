@@ -3,14 +3,19 @@
 #include "support/fakewebservice.h"
 #include "support/mainscreenfixture.h"
 #include "support/testenv.h"
+#include "support/widgettest.h"
 
 #include "app/session.h"
+#include "mainscreen/load/calendarfailureview.h"
 #include "mainscreen/load/calendarloader.h"
 #include "mainscreen/maincalendar.h"
 #include "model/calendarCaseHoraireDataSource.h"
 #include "model/jsonrecord.h"
 #include "platform/calendar/calendarwidget.h"
 #include "util/toast.h"
+
+#include <QLabel>
+#include <QPushButton>
 
 #include <QElapsedTimer>
 #include <QtTest>
@@ -277,29 +282,68 @@ private slots:
         open();
         QTRY_COMPARE(entryIds(main->listCalendarCaseHoraire), (QStringList{"1", "3"}));
         waitForRest();
-        QVERIFY(main->loadFailed);
+        // The service answered: the network icon stays; the screen says
+        // which appointment is missing, and keeps saying it.
+        QVERIFY(!main->loadFailed);
         QCOMPARE(main->singleCalendar()->dataSource()->count(), 2);
+        QCOMPARE(main->listCaseNonAffichee, QStringList{"Rendez-vous 2 non affiché : couleur illisible"});
+        auto *band = main->findChild<QLabel *>(u"leftOutBand"_qs);
+        QVERIFY(band && band->isVisible());
+        QCOMPARE(band->text(), u"Rendez-vous 2 non affiché : couleur illisible"_qs);
+
+        answerWeeks();
+        main->reloadCalendar();
+        QTRY_COMPARE(main->listCalendarCaseHoraire.size(), 1);
+        waitForRest();
+        QVERIFY(main->listCaseNonAffichee.isEmpty());
+        QVERIFY(!band->isVisible());
     }
 
-    void anErrorStatusEmptiesTheCalendarAndMarksTheFailure()
+    // A failed load of the week shown: the veil says so over what the last
+    // good load of those dates showed; "Réessayer" loads again.
+    void anErrorStatusKeepsTheWeekUnderAVeil()
     {
         openOnAWeek();
         if (QTest::currentTestFailed())
             return;
         QVERIFY(!main->loadFailed);
+        const QStringList before = entryIds(main->listCalendarCaseHoraire);
+        auto *veil = main->findChild<CalendarFailureView *>();
+        QVERIFY(veil && !veil->isVisible());
 
-        fake->reply(kCalendar, 500, "[]");
+        fake->reply(kCalendar, 502, "Bad Gateway");
         main->reloadCalendar();
-        QTRY_VERIFY(main->listCalendarCaseHoraire.isEmpty());
+        QTRY_VERIFY(main->loadFailed);
         waitForRest();
-        QVERIFY(main->loadFailed);
-        QCOMPARE(main->singleCalendar()->dataSource()->count(), 0);
+        QCOMPARE(entryIds(main->listCalendarCaseHoraire), before);
+        QCOMPARE(main->calendarLoadError, u"Impossible de joindre le service (statut 502)."_qs);
+        QVERIFY(veil->isVisible());
+        QVERIFY(visibleLabelTexts(veil).contains(main->calendarLoadError));
+        QCOMPARE(veil->retryButton()->accessibleName(), u"Réessayer"_qs);
 
-        // The next good load clears the mark.
+        // "Réessayer" once the service is back.
         answerWeeks();
-        main->reloadCalendar();
-        QTRY_COMPARE(main->listCalendarCaseHoraire.size(), 1);
+        veil->retryButton()->click();
         QTRY_VERIFY(!main->loadFailed);
+        waitForRest();
+        QVERIFY(main->calendarLoadError.isEmpty());
+        QVERIFY(!veil->isVisible());
+        QCOMPARE(entryIds(main->listCalendarCaseHoraire), before);
+    }
+
+    // Another week that does not come: nothing of the week before under the
+    // veil, and no free time either.
+    void aWeekThatFailsShowsNothingButTheVeil()
+    {
+        openOnAWeek();
+        if (QTest::currentTestFailed())
+            return;
+        fake->reply(kCalendar, 502, "Bad Gateway");
+        main->gotoNextCalendar();
+        QTRY_VERIFY(main->loadFailed);
+        waitForRest();
+        QVERIFY(main->listCalendarCaseHoraire.isEmpty());
+        QVERIFY(main->findChild<CalendarFailureView *>()->isVisible());
     }
 
     void aDroppedConnectionClearsBothFlags()
@@ -321,10 +365,12 @@ private slots:
         QVERIFY(main->isLoadingCalendar);
         QTRY_VERIFY(main->loadFailed);
         waitForRest();
-        // The week shown stays, and the user is told.
+        // The week shown stays, and the user is told; no appointment is at
+        // fault, so none is named.
         QCOMPARE(entryIds(main->listCalendarCaseHoraire), before);
         QVERIFY(!told.isEmpty());
-        QVERIFY(told.startsWith(before.first() + QLatin1Char(' ')));
+        QVERIFY(told.startsWith(u"Impossible de joindre le service"_qs));
+        QCOMPARE(told, main->calendarLoadError);
 
         // The groomer choice is open again.
         main->onSelectToiletteuse(QStringLiteral("Chloé"));
@@ -455,7 +501,9 @@ private slots:
         QCOMPARE(main->calendarLoader()->buildsRunning(), 0);
         QCOMPARE(ended, 1);
         QVERIFY(main->loadFailed);
-        QCOMPARE(told, QStringList{before.first() + QLatin1Char(' ') + error});
+        // No appointment named: the reply as a whole is at fault.
+        QCOMPARE(told, QStringList{error});
+        QCOMPARE(main->calendarLoadError, error);
         QCOMPARE(entryIds(main->listCalendarCaseHoraire), before);
         QCOMPARE(main->singleCalendar()->dataSource()->count(), 1);
     }

@@ -81,7 +81,7 @@ BoardingTimeline buildBoardingTimeline(const QList<CaseHorairePtr> &cells,
         const std::optional<CellHours> debut = readCellHours(orEmpty(cell.hreDebut));
         const std::optional<CellHours> hreFin = readCellHours(orEmpty(cell.hreFin));
         if (!day || !debut || !hreFin) {
-            timeline.failures.append({id, u"date ou heure illisible"_s});
+            timeline.failures.append({id, u"date ou heure illisible"_s, typeCase});
             continue;
         }
         const double fin = hreFin->hours;
@@ -91,7 +91,7 @@ BoardingTimeline buildBoardingTimeline(const QList<CaseHorairePtr> &cells,
         const std::optional<QString> text = cell.toStringTimeline();
         const std::optional<QColor> colour = cell.getColor();
         if (!text || !colour) {
-            timeline.failures.append({id, u"texte ou couleur illisible"_s});
+            timeline.failures.append({id, u"texte ou couleur illisible"_s, typeCase});
             continue;
         }
         const auto add = [&](const QString &subject, const QDateTime &from, const QDateTime &to) {
@@ -111,7 +111,7 @@ BoardingTimeline buildBoardingTimeline(const QList<CaseHorairePtr> &cells,
             if (n + 1 > kMaxDayPieces) {
                 n = kMaxDayPieces - 1;
                 end = getDateTimeFromMinutes(start.date().addDays(n), closing);
-                timeline.failures.append({id, u"plus de %1 jours"_s.arg(kMaxDayPieces)});
+                timeline.failures.append({id, u"plus de %1 jours"_s.arg(kMaxDayPieces), typeCase, true});
             }
             const int m = n + 1;
             const QDate first = start.date();
@@ -123,9 +123,9 @@ BoardingTimeline buildBoardingTimeline(const QList<CaseHorairePtr> &cells,
                     getDateTimeFromMinutes(first.addDays(k - 1), closing));
             add(piece(m), getDateTimeFromMinutes(first.addDays(n), opening), end);
         }
-        // Shown within a year, and the refresh button tells.
+        // Shown within a year.
         if (debut->clamped || hreFin->clamped)
-            timeline.failures.append({id, u"heure hors limites"_s});
+            timeline.failures.append({id, u"heure hors limites"_s, typeCase, true});
     }
     return timeline;
 }

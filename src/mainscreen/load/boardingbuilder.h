@@ -26,7 +26,7 @@ struct BoardingTimeline
     QList<CalendarCaseHorairePtr> listCaseHorairePension;
     QList<CaseHoraire> listAnnulationPension; // cancelled stays: goes to the session's list
     int nbAnnulationPension = 0;
-    QList<CellFailure> failures; // cells left out
+    QList<CellFailure> failures; // cells left out or shown in part
 
     bool failed() const { return !failures.isEmpty(); }
 };

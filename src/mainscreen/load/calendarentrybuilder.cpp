@@ -58,8 +58,10 @@ public:
             if (!cell)
                 continue;
             result.lastIdCaseHoraire = orEmpty(cell->idCaseHoraire);
+            m_shownAnyway = false;
             if (const std::optional<QString> reason = add(cell))
-                result.failures.append({orEmpty(cell->idCaseHoraire), *reason});
+                result.failures.append(
+                    {orEmpty(cell->idCaseHoraire), *reason, orEmpty(cell->typeCase), m_shownAnyway});
         }
         for (Target &target : targets) {
             closeGroup(target);
@@ -150,7 +152,10 @@ private:
                day->toJulianDay() * 1440 + debutMin};
         const int col = columnOf(cell);
         const std::optional<QString> failed = addOfKind(*kind, c, col);
-        return failed ? failed : clamped;
+        if (failed)
+            return failed;
+        m_shownAnyway = true;
+        return clamped;
     }
 
     std::optional<QString> addOfKind(Kind kind, const Cell &c, int col)
@@ -293,8 +298,9 @@ private:
                 target->groupMembers.append(entry(c, *subject, *colour));
                 return std::nullopt;
             }
-            // Shown on its own rather than lost; the refresh button tells.
+            // Shown on its own rather than lost.
             target->entries.append(entry(c, *subject, *colour));
+            m_shownAnyway = true;
             return u"groupe: "_s + *refused;
         }
         closeGroup(*target);
@@ -322,7 +328,7 @@ private:
             } else {
                 for (const CalendarCaseHorairePtr &member : std::as_const(target.groupMembers)) {
                     target.entries.append(member);
-                    result.failures.append({member->idCaseHoraire, u"groupe: "_s + why});
+                    result.failures.append({member->idCaseHoraire, u"groupe: "_s + why, member->typeCase, true});
                 }
             }
         }
@@ -367,6 +373,7 @@ private:
             days = kMaxDayPieces - 1;
             to = getDateTimeFromMinutes(first.addDays(days), dayEnd);
             cut = u"plus de %1 jours"_s.arg(kMaxDayPieces);
+            m_shownAnyway = true;
         }
         const auto piece = [&](const QDateTime &from, const QDateTime &to) {
             Cell p{c.shared, r, c.day, c.debut, c.fin, from, to, c.startKey};
@@ -388,7 +395,7 @@ private:
             const CaseHoraire &cell = *member;
             const std::optional<QString> text = cell.toStringShort();
             if (!text) {
-                result.failures.append({orEmpty(cell.idCaseHoraire), u"texte illisible"_s});
+                result.failures.append({orEmpty(cell.idCaseHoraire), u"texte illisible"_s, orEmpty(cell.typeCase)});
                 continue;
             }
             const QString block = orEmpty(cell.prenomClient) + u' ' + orEmpty(cell.nomClient)
@@ -418,6 +425,7 @@ private:
     const bool tous;
     const bool grouping;
     CalendarEntries result;
+    bool m_shownAnyway = false; // the cell being added is shown despite its failure
 };
 
 } // namespace
@@ -426,6 +434,23 @@ CalendarEntries fillCalendarFromListCaseHoraire(const QList<CaseHorairePtr> &cel
                                                 const EntryBuildSettings &settings)
 {
     return EntryBuilder(settings).build(cells);
+}
+
+QString leftOutText(const CellFailure &failure)
+{
+    if (failure.typeCase == u"1"_s)
+        return u"Rendez-vous %1 non affiché : %2"_s.arg(failure.idCaseHoraire, failure.reason);
+    return u"Case %1 non affichée : %2"_s.arg(failure.idCaseHoraire, failure.reason);
+}
+
+QStringList leftOutTexts(const QList<CellFailure> &failures)
+{
+    QStringList texts;
+    for (const CellFailure &failure : failures) {
+        if (!failure.shown)
+            texts << leftOutText(failure);
+    }
+    return texts;
 }
 
 void handOverEntries(QList<CalendarCaseHorairePtr> &listCalendarCaseHoraire,

@@ -24,21 +24,28 @@ struct EntryBuildSettings
     QList<StatutInfo> listStatut;  // colours of the group entries
 };
 
-// A cell that could not be shown, and why (French, for the curious).
+// A cell that could not be shown, or only in part, and why (French).
 struct CellFailure
 {
     QString idCaseHoraire;
     QString reason;
+    QString typeCase;
+    bool shown = false; // shown all the same: within the hours, alone, or cut short
 };
+
+// What the calendar tells of a cell left out, until a load shows it:
+// "Rendez-vous 90009 non affiché : toiletteur absent de la liste".
+QString leftOutText(const CellFailure &failure);
+// The texts of the cells that `failures` left out, in their order.
+QStringList leftOutTexts(const QList<CellFailure> &failures);
 
 struct CalendarEntries
 {
     QList<CalendarCaseHorairePtr> single;                 // the single calendar (and reminders in "Tous")
     QList<QList<CalendarCaseHorairePtr>> columns;         // one list per groomer column
-    QList<CellFailure> failures;                          // cells left out
-    QString lastIdCaseHoraire;                            // the last row handled, for the failure toast
+    QList<CellFailure> failures;                          // cells left out or shown in part
+    QString lastIdCaseHoraire;                            // the last row handled
 
-    // Something is missing from the calendar: the refresh button shows it.
     bool failed() const { return !failures.isEmpty(); }
 };
 

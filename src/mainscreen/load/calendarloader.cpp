@@ -54,10 +54,15 @@ void CalendarLoader::build(Work work, Done done)
     });
 }
 
-QString CalendarLoader::toastText(const QString &error) const
+void CalendarLoader::toastLeftOut(const QList<CellFailure> &failures)
 {
-    // Before any row was ever handled there is no id to put in front.
-    return m_lastIdCaseHoraire.isEmpty() ? error : m_lastIdCaseHoraire + u' ' + error;
+    // The record at fault names the toast; the calendar lists them all.
+    for (const CellFailure &failure : failures) {
+        if (!failure.shown) {
+            emit failureToast(failure.idCaseHoraire + u' ' + failure.reason);
+            return;
+        }
+    }
 }
 
 bool CalendarLoader::quickLoad(const QString &license, int bottomIndex,
@@ -116,7 +121,7 @@ void CalendarLoader::postCalendarPass(const std::shared_ptr<LoadRun> &run,
                           ++m_dropped;
                           return;
                       }
-                      onCalendarBuilt(*run, built, passes[index].replace);
+                      onCalendarBuilt(*run, built, passes[index]);
                       // A failed pass does not stop the next one; a superseded load does.
                       if (index + 1 < passes.size() && run->isCurrent())
                           postCalendarPass(run, passes, index + 1, listDispo,
@@ -130,31 +135,37 @@ CalendarPassBuilt buildCalendarPass(const WebReply &reply, const QList<CaseHorai
 {
     CalendarPassBuilt built;
     built.read = readCalendarReply(reply);
-    if (built.read.rows)
+    if (built.read.rows && !built.read.failed())
         built.entries = fillCalendarFromListCaseHoraire(*built.read.rows + freeSlots, settings);
     return built;
 }
 
-void CalendarLoader::onCalendarBuilt(LoadRun &run, const CalendarPassBuilt &built, bool replace)
+void CalendarLoader::onCalendarBuilt(LoadRun &run, const CalendarPassBuilt &built, const LoadPass &pass)
 {
     setLoadingList(false);
     const CalendarReply &read = built.read;
     if (!built.entries) {
-        run.fail(read.error);
-        emit failureToast(toastText(read.error));
+        // No reply, an error status or an unreadable one: no record is at
+        // fault. A later pass that fails leaves the dates shown as they are.
+        const QString error = read.failed() ? read.error : u"Réponse illisible"_s;
+        run.fail(error);
+        emit failureToast(error);
+        if (pass.replace) {
+            emit calendarLoadError(error);
+            const bool same = m_lastGood && m_lastGood->request == pass.request;
+            emit entriesBuilt(same ? m_lastGood->entries : CalendarEntries(), true);
+        }
         return;
-    }
-    // An error status still empties the calendar, but it is no free time.
-    if (read.failed()) {
-        run.fail(read.error);
-        emit failureToast(toastText(read.error));
     }
     const CalendarEntries &entries = *built.entries;
     if (!entries.lastIdCaseHoraire.isEmpty())
         m_lastIdCaseHoraire = entries.lastIdCaseHoraire;
-    for (const CellFailure &failure : entries.failures)
-        run.fail(failure.idCaseHoraire + u": "_s + failure.reason);
-    emit entriesBuilt(entries, replace);
+    toastLeftOut(entries.failures);
+    if (pass.replace) {
+        m_lastGood = LastGood{pass.request, entries};
+        emit calendarLoadError(QString());
+    }
+    emit entriesBuilt(entries, pass.replace);
 }
 
 bool CalendarLoader::boardingLoad(const QString &license, const QDateTime &firstVisible,
@@ -209,7 +220,6 @@ void CalendarLoader::onBoardingBuilt(LoadRun &run, const BoardingPassBuilt &buil
         run.fail(read.error);
         emit failureToast(read.error);
     }
-    for (const CellFailure &failure : built.timeline->failures)
-        run.fail(failure.idCaseHoraire + u": "_s + failure.reason);
+    toastLeftOut(built.timeline->failures);
     emit timelineBuilt(*built.timeline);
 }

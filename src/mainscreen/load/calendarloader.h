@@ -92,7 +92,7 @@ public:
     bool isStopped() const { return m_stopped; }
 
     // The idCaseHoraire of the last row the entry builder handled, in this or
-    // an earlier load: the failure toast begins with it.
+    // an earlier load.
     QString lastIdCaseHoraire() const { return m_lastIdCaseHoraire; }
     // Replies of superseded loads dropped so far, on arrival or once built.
     int droppedReplies() const { return m_dropped; }
@@ -101,16 +101,24 @@ public:
     int buildsRunning() const { return m_buildsRunning; }
 
 signals:
-    // One pass's entries, to hand over in one redraw (handOverEntries).
+    // One pass's entries, to hand over in one redraw (handOverEntries). A
+    // pass that replaced and failed hands over what the last good load of
+    // the same request built, or nothing: an empty week is no free time.
     void entriesBuilt(const CalendarEntries &entries, bool replace);
+    // Before the entries of a pass that replaces: "" when the calendar is
+    // loaded, else the French reason it is not (no reply, an error status, a
+    // reply that does not decode), for the veil over it.
+    void calendarLoadError(const QString &error);
     // The boarding timeline of one load, in place of the last one.
     void timelineBuilt(const BoardingTimeline &timeline);
     // No reply, an error status, or a reply that did not decode: the text
-    // goes into a toast (the entries shown stay, but for an error status).
+    // goes into a toast. A cell left out: its id, then why.
     void failureToast(const QString &text);
     // isLoadingList or isLoadingCalendar changed: redraw.
     void loadingChanged();
-    // The load is over, whatever happened; `failed` marks the refresh button.
+    // The load is over, whatever happened; `failed` (the service not
+    // reached or not understood, never a cell left out) marks the refresh
+    // button.
     void loadEnded(LoadKind kind, bool failed);
 
 private:
@@ -121,15 +129,23 @@ private:
                           const QString &idToiletteurSelected, bool freeSlots);
     template <typename Work, typename Done>
     void build(Work work, Done done);
-    void onCalendarBuilt(LoadRun &run, const CalendarPassBuilt &built, bool replace);
+    void onCalendarBuilt(LoadRun &run, const CalendarPassBuilt &built, const LoadPass &pass);
     void onBoardingBuilt(LoadRun &run, const BoardingPassBuilt &built);
-    QString toastText(const QString &error) const;
+    // The toast of a cell left out: its id, then why.
+    void toastLeftOut(const QList<CellFailure> &failures);
 
     LoadSequencer m_sequencer;
     BuildThread m_buildThread = BuildThread::Background;
     bool m_loadingList = false;
     bool m_stopped = false;
     QString m_lastIdCaseHoraire;
+    // The entries of the last pass that replaced and succeeded, with its request.
+    struct LastGood
+    {
+        LoadRequest request;
+        CalendarEntries entries;
+    };
+    std::optional<LastGood> m_lastGood;
     int m_dropped = 0;
     int m_buildsRunning = 0;
 };

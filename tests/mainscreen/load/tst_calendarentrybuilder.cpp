@@ -102,6 +102,8 @@ private slots:
     void badCellLeftOut();
     void hostileHours_data();
     void hostileHours();
+    void leftOutCellsAreTold_data();
+    void leftOutCellsAreTold();
     void groupSizes_data();
     void groupSizes();
     void handOver();
@@ -559,7 +561,38 @@ void TestCalendarEntryBuilder::hostileHours()
     if (failed) {
         QCOMPARE(built.failures.size(), 1);
         QCOMPARE(built.failures[0].idCaseHoraire, u"5"_qs);
+        // A cell cut or brought within the day is shown all the same.
+        QCOMPARE(built.failures[0].shown, pieces > 0);
     }
+}
+
+void TestCalendarEntryBuilder::leftOutCellsAreTold_data()
+{
+    QTest::addColumn<CaseHoraire>("bad");
+    QTest::addColumn<QStringList>("told");
+
+    const CaseHoraire stay = ofGroomer(rdv(u"90009"_qs, u"2024-03-15"_qs, u"9"_qs, u"10"_qs), u""_qs);
+    QTest::newRow("a stay of a groomer without a column")
+        << stay << QStringList{u"Rendez-vous 90009 non affiché : toiletteur absent de la liste"_qs};
+    CaseHoraire block = ofGroomer(cell(u"-3"_qs, u"90010"_qs, u"2024-03-15"_qs, u"12"_qs, u"13"_qs), u"Zoé"_qs);
+    QTest::newRow("a block of a groomer without a column")
+        << block << QStringList{u"Case 90010 non affichée : toiletteur absent de la liste"_qs};
+    CaseHoraire bleu = rdv(u"90011"_qs, u"2024-03-15"_qs, u"9"_qs, u"10"_qs);
+    bleu.couleur = u"bleu"_qs;
+    QTest::newRow("an unreadable colour") << bleu << QStringList{u"Rendez-vous 90011 non affiché : couleur illisible"_qs};
+    QTest::newRow("before the day: shown from its start")
+        << rdv(u"90012"_qs, u"2024-03-15"_qs, u"-1e9"_qs, u"10"_qs) << QStringList();
+}
+
+// What the calendar says of the cells it could not place; those shown all
+// the same are not told.
+void TestCalendarEntryBuilder::leftOutCellsAreTold()
+{
+    QFETCH(CaseHoraire, bad);
+    QFETCH(QStringList, told);
+    const CalendarEntries built = build({rdv(u"1"_qs, u"2024-03-15"_qs, u"9"_qs, u"10"_qs), bad}, tous());
+    QCOMPARE(leftOutTexts(built.failures), told);
+    QCOMPARE(ids(built.columns[0]).first(), u"1"_qs);
 }
 
 void TestCalendarEntryBuilder::groupSizes_data()

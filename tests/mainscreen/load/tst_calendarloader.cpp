@@ -27,6 +27,7 @@ struct Screen
     QStringList handed;  // "replace:ids" or "append:ids" per hand-over
     QStringList toasts;
     QStringList ended;   // "calendar:ok" or "calendar:failed"
+    QStringList errors;  // the veil's reason before each replacing hand-over, "" when loaded
     QList<BoardingTimeline> timelines;
 
     void watch(CalendarLoader &loader)
@@ -52,6 +53,8 @@ struct Screen
                          });
         QObject::connect(&loader, &CalendarLoader::failureToast,
                          [this](const QString &text) { toasts << text; });
+        QObject::connect(&loader, &CalendarLoader::calendarLoadError,
+                         [this](const QString &error) { errors << error; });
         QObject::connect(&loader, &CalendarLoader::loadEnded, [this](LoadKind kind, bool failed) {
             ended << (kind == LoadKind::Calendar ? u"calendar:"_qs : u"boarding:"_qs)
                     + (failed ? u"failed"_qs : u"ok"_qs);
@@ -79,6 +82,8 @@ private slots:
     void stoppedOrGoneWhileBuilding_data();
     void stoppedOrGoneWhileBuilding();
     void failedPassesStillEndTheLoad();
+    void aFailedLoadKeepsTheSameDatesOrNothing();
+    void aCellLeftOutIsToldButIsNoFailure();
     void threePassWaitsForRunningLoad();
     void boarding();
 };
@@ -330,6 +335,69 @@ void TestCalendarLoader::failedPassesStillEndTheLoad()
     QVERIFY(screen.toasts[0].endsWith(u"Impossible de joindre le service (statut 500)."_qs));
     QVERIFY(!loader.isLoadingCalendar());
     QVERIFY(!loader.isLoadingList());
+}
+
+// A week that did not load is never shown as free time: the veil says why,
+// and under it the entries of the last good load of the same dates, or none.
+void TestCalendarLoader::aFailedLoadKeepsTheSameDatesOrNothing()
+{
+    FakeWebService fake;
+    CalendarLoader loader;
+    Screen screen;
+    screen.watch(loader);
+    const auto week = [&](const char *first, const char *last) {
+        const qsizetype before = screen.ended.size();
+        loader.quickLoad(u"KEY"_qs, 0, u"7"_qs, at(first), at(last), {});
+        QTRY_COMPARE(screen.ended.size(), before + 1);
+    };
+    const QString unreachable = u"Impossible de joindre le service (statut 502)."_qs;
+
+    fake.reply(kCalendar, rowsOf(u"12"_qs, u"2024-03-18"_qs));
+    week("2024-03-17T00:00:00", "2024-03-23T00:00:00");
+    fake.reply(kCalendar, 502, u"Bad Gateway"_qs);
+    week("2024-03-17T00:00:00", "2024-03-23T00:00:00");
+    week("2024-03-24T00:00:00", "2024-03-30T00:00:00");
+    fake.dropConnection(kCalendar);
+    week("2024-03-17T00:00:00", "2024-03-23T00:00:00");
+
+    QCOMPARE(screen.handed, (QStringList{u"replace:12"_qs, u"replace:12"_qs, u"replace:"_qs, u"replace:12"_qs}));
+    QCOMPARE(screen.errors.size(), 4);
+    QCOMPARE(screen.errors.mid(0, 3), (QStringList{QString(), unreachable, unreachable}));
+    QVERIFY(!screen.errors[3].isEmpty());
+    QCOMPARE(screen.ended, (QStringList{u"calendar:ok"_qs, u"calendar:failed"_qs, u"calendar:failed"_qs,
+                                        u"calendar:failed"_qs}));
+    // No record is at fault: the toast has the reason alone.
+    QCOMPARE(screen.toasts.mid(0, 2), (QStringList{unreachable, unreachable}));
+    QCOMPARE(screen.toasts[2], screen.errors[3]);
+}
+
+// Under "Tous", a stay whose groomer has no column is left out and told by
+// its id; the others are shown, and the service was reached all the same.
+void TestCalendarLoader::aCellLeftOutIsToldButIsNoFailure()
+{
+    FakeWebService fake;
+    fake.reply(kCalendar, u"["_qs + rowsOf(u"12"_qs, u"2024-03-18"_qs).mid(1).chopped(1) + u","_qs
+                              + rowsOf(u"90009"_qs, u"2024-03-19"_qs).mid(1).chopped(1).replace(u"Annie"_qs, QString())
+                              + u"]"_qs);
+    CalendarLoader loader;
+    Screen screen;
+    screen.watch(loader);
+    QList<CellFailure> failures;
+    loader.entrySettings = [] {
+        EntryBuildSettings s;
+        s.view = CalendarView::Week;
+        s.nomToiletteurSelected = u"Tous"_qs;
+        s.listNomToiletteur = {u"Annie"_qs, u"Tous"_qs};
+        return s;
+    };
+    QObject::connect(&loader, &CalendarLoader::entriesBuilt,
+                     [&failures](const CalendarEntries &entries, bool) { failures = entries.failures; });
+    loader.quickLoad(u"KEY"_qs, 0, u"1001"_qs, at("2024-03-17T00:00:00"), at("2024-03-23T00:00:00"), {});
+    QTRY_COMPARE(screen.ended, QStringList{u"calendar:ok"_qs});
+    QCOMPARE(screen.errors, QStringList{QString()});
+    QCOMPARE(screen.toasts, QStringList{u"90009 toiletteur absent de la liste"_qs});
+    QCOMPARE(leftOutTexts(failures),
+             QStringList{u"Rendez-vous 90009 non affiché : toiletteur absent de la liste"_qs});
 }
 
 void TestCalendarLoader::threePassWaitsForRunningLoad()

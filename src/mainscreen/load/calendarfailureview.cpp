@@ -1,0 +1,92 @@
+#include "mainscreen/load/calendarfailureview.h"
+
+#include "util/theme.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+const QString kTitre = u"Calendrier non chargé"_s;
+} // namespace
+
+CalendarFailureView::CalendarFailureView(QWidget *area)
+    : QWidget(area)
+    , m_reason(new QLabel)
+    , m_retry(new QPushButton(u"Réessayer"_s))
+{
+    setObjectName(u"calendarFailure"_s);
+    setAccessibleName(kTitre);
+    setAttribute(Qt::WA_NoSystemBackground);
+    hide();
+
+    auto *card = new QFrame;
+    card->setObjectName(u"calendarFailureCard"_s);
+    card->setStyleSheet(u"#calendarFailureCard { background: white; border: 1px solid #BDBDBD;"
+                        u" border-radius: 8px; }"_s);
+    card->setMaximumWidth(420);
+    auto *column = new QVBoxLayout(card);
+    column->setContentsMargins(20, 16, 20, 16);
+    auto *title = new QLabel(kTitre);
+    title->setObjectName(u"calendarFailureTitle"_s);
+    title->setStyleSheet(u"font-weight: bold; font-size: 16px; color: #B71C1C;"_s);
+    title->setAlignment(Qt::AlignCenter);
+    column->addWidget(title);
+    // The reason is ours, but never markup.
+    m_reason->setObjectName(u"calendarFailureReason"_s);
+    m_reason->setTextFormat(Qt::PlainText);
+    m_reason->setWordWrap(true);
+    m_reason->setAlignment(Qt::AlignCenter);
+    column->addWidget(m_reason);
+    m_retry->setObjectName(u"calendarRetry"_s);
+    m_retry->setAccessibleName(u"Réessayer"_s);
+    m_retry->setStyleSheet(Theme::raisedButtonStyle());
+    m_retry->setAutoDefault(true);
+    column->addWidget(m_retry, 0, Qt::AlignHCenter);
+    connect(m_retry, &QPushButton::clicked, this, &CalendarFailureView::retry);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addStretch(1);
+    layout->addWidget(card, 0, Qt::AlignHCenter);
+    layout->addStretch(1);
+
+    if (area) {
+        area->installEventFilter(this);
+        setGeometry(area->rect());
+    }
+}
+
+void CalendarFailureView::setError(const QString &error)
+{
+    if (error == m_error)
+        return;
+    m_error = error;
+    m_reason->setText(error);
+    setAccessibleDescription(error);
+    if (error.isEmpty()) {
+        hide();
+        return;
+    }
+    if (parentWidget())
+        setGeometry(parentWidget()->rect());
+    show();
+    raise();
+}
+
+void CalendarFailureView::paintEvent(QPaintEvent *)
+{
+    // The kept entries show through: they are what was last known.
+    QPainter(this).fillRect(rect(), QColor(255, 255, 255, 170));
+}
+
+bool CalendarFailureView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == parentWidget() && event->type() == QEvent::Resize)
+        setGeometry(parentWidget()->rect());
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+
+// Over the calendar area while the calendar shown is not loaded: a veil over
+// what is kept beneath it (the last good load of the same dates, or
+// nothing), why, and "Réessayer". A week that did not load never reads as
+// free time.
+class CalendarFailureView : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit CalendarFailureView(QWidget *area);
+
+    // "" takes the veil away.
+    void setError(const QString &error);
+    QString error() const { return m_error; }
+    QPushButton *retryButton() const { return m_retry; }
+
+signals:
+    void retry();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QString m_error;
+    QLabel *m_reason;
+    QPushButton *m_retry;
+};
