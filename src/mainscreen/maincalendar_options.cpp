@@ -1,10 +1,12 @@
 // The drawer's display options: each changes the main screen's field, writes
-// its preference at once and redraws.
+// its preference at once and redraws; those that shape the entries build
+// them again at once.
 
 #include "mainscreen/maincalendar.h"
 
 #include "util/langue.h"
 #include "mainscreen/frame/displayoptions.h"
+#include "mainscreen/frame/framerules.h"
 #include "mainscreen/displaypreferences.h"
 #include "platform/preferencestore.h"
 #include "util/toast.h"
@@ -15,6 +17,7 @@ void MainCalendar::setCalendarEchelle(int minutes)
     intervalleMinutes = minutes;
     preferences().setDecimal(kPrefCalendarEchelle, calendarEchelle);
     redraw();
+    rebuildEntries();
 }
 
 void MainCalendar::stepCalendarFontSize(int direction)
@@ -45,6 +48,7 @@ void MainCalendar::setHauteurAutomatique()
     preferences().setDecimal(kPrefCalendarEchelle, calendarEchelle);
     preferences().setDecimal(kPrefCellHeight, cellHeight);
     redraw();
+    rebuildEntries();
 }
 
 void MainCalendar::setAjusterEcran()
@@ -57,10 +61,10 @@ void MainCalendar::setAjusterEcran()
 
 void MainCalendar::setInfoAbrege(bool value)
 {
-    // Shapes the entries of the next calendar load.
     infoAbrege = value;
     preferences().setFlag(kPrefInfoAbrege, value);
     redraw();
+    rebuildEntries();
 }
 
 void MainCalendar::setGroupRdvDay(bool value)
@@ -68,6 +72,7 @@ void MainCalendar::setGroupRdvDay(bool value)
     groupRdvDay = value;
     preferences().setFlag(kPrefGroupRdvDay, value);
     redraw();
+    rebuildEntries();
 }
 
 void MainCalendar::setGroupRdvWeek(bool value)
@@ -75,6 +80,16 @@ void MainCalendar::setGroupRdvWeek(bool value)
     groupRdvWeek = value;
     preferences().setFlag(kPrefGroupRdvWeek, value);
     redraw();
+    rebuildEntries();
+}
+
+void MainCalendar::rebuildEntries()
+{
+    // The texts, groups and the 30-minute lengthening are decided when the
+    // entries are built: the calendar shown is loaded again, so that what it
+    // shows follows the option at once, not at the next refresh.
+    if (bottomIndex != 4 && showsCalendarArea(bottomIndex, moreIndex))
+        reloadCalendar();
 }
 
 bool MainCalendar::setWeekdayHidden(int weekday, bool hide)

@@ -62,18 +62,20 @@ DisplayOptionsArea::DisplayOptionsArea(MainCalendar &main, QWidget *parent)
     connect(ajuster, &QAbstractButton::clicked, this, [this] { m_main.setAjusterEcran(); });
     column->addWidget(ajuster);
 
+    // Toggled, not clicked: a screen reader's Toggle action changes a box
+    // without any click.
     m_infoAbrege = checkRow(QStringLiteral("Infos abrégés"), QStringLiteral("infoAbrege"));
-    connect(m_infoAbrege, &QCheckBox::clicked, this, [this](bool on) { m_main.setInfoAbrege(on); });
+    connect(m_infoAbrege, &QCheckBox::toggled, this, [this](bool on) { m_main.setInfoAbrege(on); });
     column->addWidget(m_checkRows.last());
     m_groupRdvDay = checkRow(QStringLiteral("Grouper RDV mode jour"), QStringLiteral("groupRdvDay"));
-    connect(m_groupRdvDay, &QCheckBox::clicked, this, [this](bool on) { m_main.setGroupRdvDay(on); });
+    connect(m_groupRdvDay, &QCheckBox::toggled, this, [this](bool on) { m_main.setGroupRdvDay(on); });
     column->addWidget(m_checkRows.last());
     m_groupRdvWeek = checkRow(QStringLiteral("Grouper RDV mode semaine"), QStringLiteral("groupRdvWeek"));
-    connect(m_groupRdvWeek, &QCheckBox::clicked, this, [this](bool on) { m_main.setGroupRdvWeek(on); });
+    connect(m_groupRdvWeek, &QCheckBox::toggled, this, [this](bool on) { m_main.setGroupRdvWeek(on); });
     column->addWidget(m_checkRows.last());
     for (int day = 1; day <= 7; ++day) {
         QCheckBox *box = checkRow(QStringLiteral("Cacher ") + weekdayName(day), QStringLiteral("hide%1").arg(day));
-        connect(box, &QCheckBox::clicked, this, [this, day](bool on) {
+        connect(box, &QCheckBox::toggled, this, [this, day](bool on) {
             m_main.setWeekdayHidden(day, on);
             // A refused day goes back to its state.
             refresh();

@@ -5,8 +5,11 @@
 #include "platform/preferencestore.h"
 #include "util/choicemenu.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QLabel>
+
+using namespace Qt::StringLiterals;
 
 // The drawer's display options and the status legend.
 class TestMainDisplay : public MainFrameTest
@@ -106,6 +109,56 @@ private slots:
         chooseInMenu(QStringLiteral("mapMenu"), QStringLiteral("Waze"));
         QCOMPARE(PreferenceStore().text("mapApp"), std::optional<QString>("Waze"));
         QVERIFY(visibleLabelTexts(main->drawer()).contains(QStringLiteral("Map :  Waze")));
+    }
+
+    // However a box is toggled (a click, the space bar, a screen reader's
+    // Toggle action), its option is stored and, for the grouping, the
+    // calendar shows the group at once, with no "Rafraîchir".
+    void groupingAppliesHoweverToggled_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("click") << u"click"_s;
+        QTest::newRow("space bar") << u"space"_s;
+        QTest::newRow("accessibility Toggle action") << u"toggle"_s;
+    }
+
+    void groupingAppliesHoweverToggled()
+    {
+        QFETCH(QString, way);
+        open();
+        QTRY_VERIFY(!main->isLoadingCalendar);
+        // Two clients at 09:00 on the second day of every week asked.
+        fake->replyWith(CannedSalon::kCalendar, [](const FakeRequest &r) {
+            const QString d = QDate::fromString(r.field(u"dateDebut"_s), Qt::ISODate).addDays(1).toString(Qt::ISODate);
+            const QString rdv = uR"({"typeCase":"1","idCaseHoraire":"%1","idClient":"%2","dateJour":"%3",)"
+                                uR"("hreDebut":"9","hreFin":"10","idStatut":"1","couleur":"#3366FF",)"
+                                uR"("prenomClient":"Julie","nomClient":"Roy","nomAnimal":"Rex","codeSoins":"B",)"
+                                uR"("prixFinal":"60","tel":"5145551234","prenomToiletteur":"Mathieu","idToiletteur":"12"})"_s;
+            return FakeAnswer::text(u"["_s + rdv.arg(u"71"_s, u"c1"_s, d) + u","_s + rdv.arg(u"72"_s, u"c2"_s, d)
+                                    + u"]"_s);
+        });
+        main->reloadCalendar();
+        QVERIFY(!main->groupRdvWeek);
+        QTRY_COMPARE(main->listCalendarCaseHoraire.size(), 2);
+        const int requests = fake->count(CannedSalon::kCalendar);
+
+        auto *box = qobject_cast<QCheckBox *>(option(u"groupRdvWeek"_s));
+        QVERIFY(box);
+        if (way == u"click"_s) {
+            box->click();
+        } else if (way == u"space"_s) {
+            box->setFocus();
+            QTest::keyClick(box, Qt::Key_Space);
+        } else {
+            QAccessibleInterface *item = QAccessible::queryAccessibleInterface(box);
+            QVERIFY(item && item->actionInterface());
+            item->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        }
+        QVERIFY(main->groupRdvWeek);
+        QCOMPARE(PreferenceStore().flag(u"groupRdvWeek"_s), std::optional<bool>(true));
+        QTRY_COMPARE(main->listCalendarCaseHoraire.size(), 1);
+        QCOMPARE(main->listCalendarCaseHoraire.first()->typeCase, u"-2000"_s);
+        QCOMPARE(fake->count(CannedSalon::kCalendar), requests + 1);
     }
 
     void theSeventhHiddenDayIsRefused()
