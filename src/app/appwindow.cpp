@@ -6,7 +6,6 @@
 #include "util/keyboardfocus.h"
 
 #include <QCloseEvent>
-#include <QLayout>
 #include <QScreen>
 
 namespace {
@@ -20,6 +19,7 @@ AppWindow::AppWindow(QWidget *parent)
 {
     setWindowTitle(QStringLiteral("Brindel"));
     setCentralWidget(m_stack);
+    setMinimumSize(kMinimumSize);
     installReturnPressesButtons();
     const PreferenceStore prefs;
     std::optional<QSize> lastSize;
@@ -29,16 +29,6 @@ AppWindow::AppWindow(QWidget *parent)
         lastSize = QSize(*width, *height);
     const QRect available = screen() ? screen()->availableGeometry() : QRect(QPoint(0, 0), kDefaultSize);
     setGeometry(openingWindowGeometry(available, lastSize, kDefaultSize, kMinimumSize));
-}
-
-bool AppWindow::event(QEvent *event)
-{
-    const bool handled = QMainWindow::event(event);
-    // A minimum set once would hide what the page shown needs from the
-    // layout: it follows the pages, never under the floor.
-    if (event->type() == QEvent::LayoutRequest || event->type() == QEvent::Polish)
-        setMinimumSize(layout()->minimumSize().expandedTo(kMinimumSize));
-    return handled;
 }
 
 void AppWindow::closeEvent(QCloseEvent *event)

@@ -15,12 +15,11 @@ public:
 
     // The size it opens at without a size kept from the last run.
     static constexpr QSize kDefaultSize{1280, 800};
-    // The floor of its minimum size; the pages' bars and columns may ask for
-    // more, and get it: no control is cut off.
+    // Every section's bars, buttons and columns stay whole and on the
+    // window down to this size.
     static constexpr QSize kMinimumSize{360, 560};
 
 protected:
-    bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:

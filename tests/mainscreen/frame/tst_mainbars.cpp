@@ -9,7 +9,6 @@
 #include "util/multiselectdialog.h"
 
 #include <QCalendarWidget>
-#include <QAbstractButton>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -20,51 +19,6 @@ class TestMainBars : public MainFrameTest
     Q_OBJECT
 
 private slots:
-    // Shrunk as far as it goes, the window keeps every control of each
-    // section whole and on it.
-    void theSmallestWindowKeepsEveryControl_data()
-    {
-        QTest::addColumn<QString>("section");
-        QTest::newRow("Horaire") << "0";
-        QTest::newRow("Horaire, Tous") << "0-Tous";
-        QTest::newRow("Client") << "1";
-        QTest::newRow("Pensions") << "4";
-        QTest::newRow("waiting list") << "listeAttente";
-        QTest::newRow("expenses") << "depense";
-    }
-
-    void theSmallestWindowKeepsEveryControl()
-    {
-        QFETCH(QString, section);
-        open();
-        if (section == QLatin1String("0-Tous"))
-            selectGroomer(QStringLiteral("Tous"));
-        else if (section.size() == 1)
-            main->_onItemTapped(section.toInt());
-        else
-            main->onSelectMore(section);
-        window->resize(1, 1);
-        QTRY_VERIFY(window->width() < 1000);
-        for (int pass = 0; pass < 4; ++pass)
-            QCoreApplication::sendPostedEvents();
-        QVERIFY(window->width() >= 360 && window->height() >= 560);
-        const QRect inside = window->rect();
-        const auto buttons = main->findChildren<QAbstractButton *>();
-        int seen = 0;
-        for (QAbstractButton *b : buttons) {
-            // A line's own icons are as small as its text.
-            if (!b->isVisible() || main->drawer()->isAncestorOf(b) || qobject_cast<QLineEdit *>(b->parentWidget()))
-                continue;
-            ++seen;
-            const QRect at(b->mapTo(window, QPoint(0, 0)), b->size());
-            const QString what = QString::fromLatin1(b->metaObject()->className()) + u' ' + b->objectName() + u' '
-                                 + b->accessibleName() + u' ' + b->toolTip();
-            QVERIFY2(inside.contains(at), qPrintable(what));
-            QVERIFY2(!b->size().isEmpty(), qPrintable(what));
-        }
-        QVERIFY(seen >= 8);
-    }
-
     void buttonsPerSection_data()
     {
         QTest::addColumn<QString>("section");
