@@ -2,11 +2,71 @@
 
 #include "util/popup_menu_geometry.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyleHints>
+
+namespace {
+
+// A cell on the bus: a menu item whose press chooses it; a filler is a
+// separator, as it holds nothing to choose.
+class MenuItemAccessible : public QAccessibleWidget
+{
+public:
+    explicit MenuItemAccessible(MenuItemWidget *cell)
+        : QAccessibleWidget(cell, cell->isBlank() ? QAccessible::Separator : QAccessible::MenuItem)
+    {
+    }
+
+    QStringList actionNames() const override
+    {
+        if (cell()->isBlank())
+            return {};
+        return {pressAction(), setFocusAction()};
+    }
+
+    void doAction(const QString &action) override
+    {
+        if (cell()->isBlank())
+            return;
+        if (action == pressAction())
+            cell()->choose();
+        else if (action == setFocusAction())
+            cell()->setFocus(Qt::OtherFocusReason);
+    }
+
+    QStringList keyBindingsForAction(const QString &action) const override
+    {
+        return action == pressAction() ? QStringList{QStringLiteral("Return"), QStringLiteral("Space")}
+                                       : QStringList();
+    }
+
+private:
+    MenuItemWidget *cell() const { return static_cast<MenuItemWidget *>(widget()); }
+};
+
+QAccessibleInterface *menuItemFactory(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("MenuItemWidget") && object && object->isWidgetType())
+        return new MenuItemAccessible(static_cast<MenuItemWidget *>(object));
+    return nullptr;
+}
+
+void installMenuItemAccessibility()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(menuItemFactory);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+} // namespace
 
 MenuItemWidget::MenuItemWidget(const MenuItem &item, bool rightLine, bool bottomLine,
                                const QColor &lineColor, const QColor &backgroundColor,
@@ -24,8 +84,22 @@ MenuItemWidget::MenuItemWidget(const MenuItem &item, bool rightLine, bool bottom
     , m_onClick(onClick)
 {
     setFixedSize(int(PopupMenuGeometry::itemWidth), int(PopupMenuGeometry::itemHeight));
+    installMenuItemAccessibility();
     setCursor(Qt::PointingHandCursor);
-    setAccessibleName(item.menuTitle());
+    // The caption's line breaks and indents are its layout, not its words.
+    setAccessibleName(item.menuTitle().simplified());
+    setFocusPolicy(isBlank() ? Qt::NoFocus : Qt::StrongFocus);
+}
+
+bool MenuItemWidget::isBlank() const
+{
+    return m_item.menuTitle().trimmed().isEmpty() && m_item.menuImage().isNull();
+}
+
+void MenuItemWidget::choose()
+{
+    if (m_onClick)
+        m_onClick(m_item);
 }
 
 void MenuItemWidget::setColor(const QColor &color)
@@ -67,6 +141,43 @@ void MenuItemWidget::paintEvent(QPaintEvent *)
         painter.drawText(rect().adjusted(2, 0, -2, 0), Qt::AlignCenter | Qt::TextWordWrap,
                          m_item.menuTitle());
     }
+    if (hasFocus()) {
+        // White reads on every menu colour; the grey line beside it stays visible.
+        painter.setClipping(false);
+        painter.setPen(QPen(Qt::white, 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(QRectF(rect()).adjusted(3, 3, -3, -3), 4, 4);
+    }
+}
+
+void MenuItemWidget::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (!event->isAutoRepeat()) {
+            choose();
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    // Arrows and Escape are the menu's.
+    QWidget::keyPressEvent(event);
+}
+
+void MenuItemWidget::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void MenuItemWidget::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 void MenuItemWidget::mousePressEvent(QMouseEvent *event)
@@ -98,6 +209,6 @@ void MenuItemWidget::mouseReleaseEvent(QMouseEvent *event)
     // A long press is not a tap.
     const bool longPress =
         m_pressTime.elapsed() >= QGuiApplication::styleHints()->mousePressAndHoldInterval();
-    if (!longPress && rect().contains(event->position().toPoint()) && m_onClick)
-        m_onClick(m_item);
+    if (!longPress && rect().contains(event->position().toPoint()))
+        choose();
 }

@@ -9,7 +9,10 @@
 #include <functional>
 
 // One cell of the popup menu's grid. It takes the highlight colour while
-// pressed; a tap runs the click callback, a drag asks the menu to go.
+// pressed; a tap runs the click callback, a drag asks the menu to go. From
+// the keyboard a cell takes the focus, drawn as a white frame, and Return or
+// Space choose it; a blank filler takes no focus. On the accessibility bus a
+// cell is a menu item named by its caption, whose press action chooses it.
 class MenuItemWidget : public QWidget
 {
     Q_OBJECT
@@ -22,6 +25,10 @@ public:
     bool hasRightLine() const { return m_rightLine; }
     bool hasBottomLine() const { return m_bottomLine; }
     QColor currentColor() const { return m_color; }
+    // A filler: no caption, no icon, nothing to choose.
+    bool isBlank() const;
+    // What a tap does.
+    void choose();
 
 signals:
     void dragStarted();
@@ -31,6 +38,9 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     void setColor(const QColor &color);

@@ -3,6 +3,8 @@
 #include "util/menu_item_widget.h"
 #include "util/triangle_painter.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QWheelEvent>
@@ -88,6 +90,12 @@ void PopupMenu::show(const QRectF &anchor)
     buildPopupMenuLayout();
     m_showing = true;
     open();
+    for (MenuItemWidget *cell : std::as_const(m_cells)) {
+        if (!cell->isBlank()) {
+            cell->setFocus(Qt::PopupFocusReason);
+            break;
+        }
+    }
     if (m_stateChanged)
         m_stateChanged(true);
 }
@@ -159,4 +167,78 @@ void PopupMenu::wheelEvent(QWheelEvent *event)
     // Scrolling is a drag: the menu goes.
     event->accept();
     dismiss();
+}
+
+int PopupMenu::cellAfterKey(int from, int key) const
+{
+    const int n = int(m_cells.size());
+    const int columns = qMax(1, m_columns);
+    const auto usable = [this](int i) { return !m_cells.at(i)->isBlank(); };
+    if (key == Qt::Key_Home || key == Qt::Key_End) {
+        for (int k = 0; k < n; ++k) {
+            const int i = key == Qt::Key_Home ? k : n - 1 - k;
+            if (usable(i))
+                return i;
+        }
+        return from;
+    }
+    int at = from;
+    for (int step = 0; step < n; ++step) {
+        switch (key) {
+        case Qt::Key_Right:
+            at = (at + 1) % n;
+            break;
+        case Qt::Key_Left:
+            at = (at + n - 1) % n;
+            break;
+        case Qt::Key_Down:
+            if (at + columns < n)
+                at += columns;
+            else if (at / columns + 1 < (n + columns - 1) / columns)
+                at = n - 1; // a short last row: its last item
+            else
+                at = at % columns; // back to the top of the column
+            break;
+        case Qt::Key_Up:
+            if (at - columns >= 0) {
+                at -= columns;
+            } else {
+                // The bottom of the column, or of the row above a short last row.
+                at = ((n - 1) / columns) * columns + at % columns;
+                if (at >= n)
+                    at -= columns;
+            }
+            break;
+        default:
+            return from;
+        }
+        if (usable(at))
+            return at;
+    }
+    return from;
+}
+
+void PopupMenu::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Home:
+    case Qt::Key_End: {
+        int from = int(m_cells.indexOf(qobject_cast<MenuItemWidget *>(QApplication::focusWidget())));
+        if (from < 0)
+            from = event->key() == Qt::Key_Left || event->key() == Qt::Key_Up ? 0 : int(m_cells.size()) - 1;
+        if (!m_cells.isEmpty()) {
+            const int to = cellAfterKey(from, event->key());
+            if (!m_cells.at(to)->isBlank())
+                m_cells.at(to)->setFocus(Qt::OtherFocusReason);
+        }
+        event->accept();
+        return;
+    }
+    default:
+        ModalOverlay::keyPressEvent(event);
+    }
 }

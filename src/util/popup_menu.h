@@ -16,6 +16,9 @@ class MenuItemWidget;
 // it: above when there is room, else below. One object per showing; it
 // deletes itself once dismissed, or silently when the calling page goes. Set
 // the class-level context to the calling page before building a menu.
+// From the keyboard: the first item has the focus once shown, arrows move it
+// across the grid (Home and End to the first and last item), Return or Space
+// choose, Escape closes.
 class PopupMenu : public ModalOverlay
 {
     Q_OBJECT
@@ -55,9 +58,12 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void placeContent() override;
     void wheelEvent(QWheelEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void buildPopupMenuLayout();
+    // The cell an arrow leads to from `from`, fillers passed over.
+    int cellAfterKey(int from, int key) const;
 
     QList<MenuItem> m_items;
     int m_maxColumn;

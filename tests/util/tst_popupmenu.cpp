@@ -6,6 +6,7 @@
 #include "util/popup_menu.h"
 #include "util/popup_menu_geometry.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QtTest>
 
@@ -25,6 +26,29 @@ private:
         for (int i = 0; i < n; ++i)
             list.append(MenuItem(QStringLiteral("item %1").arg(i)));
         return list;
+    }
+
+    // The menu's items as the calendar's block menu has them: a filler third.
+    static QList<MenuItem> blockItems()
+    {
+        return {MenuItem(QStringLiteral("Ouvrir")), MenuItem(QStringLiteral("Annuler")), MenuItem(QString()),
+                MenuItem(QStringLiteral("Copier")), MenuItem(QStringLiteral("Couper")),
+                MenuItem(QStringLiteral("Coller"))};
+    }
+
+    static QString focusedTitle(PopupMenu *menu)
+    {
+        for (MenuItemWidget *cell : menu->cells()) {
+            if (cell->hasFocus())
+                return cell->item().menuTitle();
+        }
+        return QString();
+    }
+
+    bool activate()
+    {
+        page->activateWindow();
+        return QTest::qWaitForWindowActive(page);
     }
 
 private slots:
@@ -199,6 +223,93 @@ private slots:
         QApplication::sendEvent(cell, &move);
         QCOMPARE(dismissals, 1);
         QCOMPARE(clicks, 0);
+    }
+
+    void keysMoveAndChoose_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<QString>("chosen");
+        // Five items in three columns: 0 1 2 over 3 4.
+        QTest::newRow("Return on the first item") << 5 << QList<int>{Qt::Key_Return} << "item 0";
+        QTest::newRow("Space chooses too") << 5 << QList<int>{Qt::Key_Space} << "item 0";
+        QTest::newRow("right twice") << 5 << QList<int>{Qt::Key_Right, Qt::Key_Right, Qt::Key_Return} << "item 2";
+        QTest::newRow("down a row") << 5 << QList<int>{Qt::Key_Down, Qt::Key_Enter} << "item 3";
+        QTest::newRow("down from over a short last row ends on its last item")
+            << 5 << QList<int>{Qt::Key_Right, Qt::Key_Right, Qt::Key_Down, Qt::Key_Return} << "item 4";
+        QTest::newRow("up from the top goes to the column's bottom")
+            << 5 << QList<int>{Qt::Key_Up, Qt::Key_Return} << "item 3";
+        QTest::newRow("left from the first goes to the last") << 5 << QList<int>{Qt::Key_Left, Qt::Key_Return}
+                                                              << "item 4";
+        QTest::newRow("end, then home") << 5 << QList<int>{Qt::Key_End, Qt::Key_Home, Qt::Key_Return} << "item 0";
+        QTest::newRow("twelve in three columns, down three rows")
+            << 12 << QList<int>{Qt::Key_Right, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Return}
+            << "item 10";
+        QTest::newRow("Tab moves on as well") << 5 << QList<int>{Qt::Key_Tab, Qt::Key_Return} << "item 1";
+    }
+
+    void keysMoveAndChoose()
+    {
+        QFETCH(int, count);
+        QFETCH(QList<int>, keys);
+        QFETCH(QString, chosen);
+        QVERIFY(activate());
+        QStringList log;
+        auto *menu = new PopupMenu(
+            Qt::darkGray, items(count), count == 12 ? 3 : 4,
+            [&](const MenuItemProvider &item) { log << "click " + item.menuTitle(); }, [&] { log << "dismiss"; });
+        menu->show(QRectF(499.5, 399.5, 1, 1));
+        QCOMPARE(focusedTitle(menu), QStringLiteral("item 0"));
+        for (int key : keys)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        QCOMPARE(log, (QStringList{"click " + chosen, "dismiss"}));
+        QVERIFY(!menu->isVisible());
+    }
+
+    void fillersAreSkippedAndEscapeCloses()
+    {
+        QVERIFY(activate());
+        QStringList log;
+        auto *menu = new PopupMenu(
+            Qt::darkGray, blockItems(), 3,
+            [&](const MenuItemProvider &item) { log << "click " + item.menuTitle(); }, [&] { log << "dismiss"; });
+        menu->show(QRectF(499.5, 399.5, 1, 1));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        QCOMPARE(focusedTitle(menu), QStringLiteral("Copier"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        QCOMPARE(focusedTitle(menu), QStringLiteral("Ouvrir"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QCOMPARE(log, QStringList{"dismiss"});
+        QVERIFY(!menu->isVisible());
+    }
+
+    // On the bus each item is a menu item named by its caption, whose press
+    // chooses it; a filler offers nothing.
+    void itemsOnTheAccessibilityBus()
+    {
+        QStringList log;
+        QList<MenuItem> list = blockItems();
+        list.prepend(MenuItem(QStringLiteral("Nouveau\n    RDV")));
+        auto *menu = new PopupMenu(
+            Qt::darkGray, list, 4, [&](const MenuItemProvider &item) { log << "click " + item.menuTitle(); },
+            [&] { log << "dismiss"; });
+        menu->show(QRectF(499.5, 399.5, 1, 1));
+        QAccessibleInterface *first = QAccessible::queryAccessibleInterface(menu->cells().at(0));
+        QVERIFY(first);
+        QCOMPARE(first->role(), QAccessible::MenuItem);
+        QCOMPARE(first->text(QAccessible::Name), QStringLiteral("Nouveau RDV"));
+        QVERIFY(first->state().focusable);
+        QAccessibleInterface *filler = QAccessible::queryAccessibleInterface(menu->cells().at(3));
+        QCOMPARE(filler->role(), QAccessible::Separator);
+        QVERIFY(filler->actionInterface()->actionNames().isEmpty());
+        QCOMPARE(menu->cells().at(3)->focusPolicy(), Qt::NoFocus);
+
+        QAccessibleInterface *copier = QAccessible::queryAccessibleInterface(menu->cells().at(4));
+        QCOMPARE(copier->text(QAccessible::Name), QStringLiteral("Copier"));
+        QVERIFY(copier->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        copier->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(log, (QStringList{"click Copier", "dismiss"}));
     }
 
     // The page that opened the menu goes (its callbacks with it): the menu
