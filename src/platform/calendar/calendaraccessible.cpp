@@ -56,6 +56,8 @@ public:
     {
         QAccessible::State s;
         s.invisible = !isValid();
+        s.focusable = true;
+        s.focused = m_calendar && m_calendar->hasFocus() && m_calendar->focusedItemKey() == m_key;
         return s;
     }
     void *interface_cast(QAccessible::InterfaceType type) override
@@ -74,16 +76,12 @@ public:
 
     QString key() const { return m_key; }
 
+    CalendarWidget *calendar() const { return m_calendar.data(); }
+
 private:
     std::optional<CalendarAccessibleItem> item() const
     {
-        if (!m_calendar)
-            return std::nullopt;
-        for (const CalendarAccessibleItem &it : m_calendar->accessibleItems()) {
-            if (it.key == m_key)
-                return it;
-        }
-        return std::nullopt;
+        return m_calendar ? m_calendar->accessibleItem(m_key) : std::nullopt;
     }
 
     QPointer<CalendarWidget> m_calendar;
@@ -121,14 +119,22 @@ public:
 
     int indexOfChild(const QAccessibleInterface *child) const override
     {
-        const QList<CalendarAccessibleItem> items = calendar()->accessibleItems();
-        for (int i = 0; i < items.size(); ++i) {
-            const auto it = m_children.constFind(items.at(i).key);
-            if (it != m_children.constEnd() && QAccessible::accessibleInterface(*it) == child)
-                return i;
+        if (const auto *item = dynamic_cast<const CalendarItemAccessible *>(child)) {
+            if (item->calendar() != calendar())
+                return -1;
+            return calendar()->accessibleItemIndex(item->key());
         }
         const int widgetIndex = QAccessibleWidget::indexOfChild(child);
-        return widgetIndex < 0 ? -1 : widgetIndex + int(items.size());
+        return widgetIndex < 0 ? -1 : widgetIndex + int(calendar()->accessibleItems().size());
+    }
+
+    // The item the keyboard stands on, while the calendar has the focus.
+    QAccessibleInterface *focusChild() const override
+    {
+        if (!calendar()->hasFocus())
+            return nullptr;
+        const QString key = calendar()->focusedItemKey();
+        return calendar()->accessibleItemIndex(key) >= 0 ? itemInterface(key) : nullptr;
     }
 
     QAccessibleInterface *childAt(int x, int y) const override
@@ -159,6 +165,12 @@ private:
     mutable QHash<QString, QAccessible::Id> m_children;
 };
 
+void (*&announcer())(QAccessibleEvent *)
+{
+    static void (*hook)(QAccessibleEvent *) = nullptr;
+    return hook;
+}
+
 QAccessibleInterface *calendarFactory(const QString &className, QObject *object)
 {
     if (className == QLatin1String("CalendarWidget") && object && object->isWidgetType())
@@ -175,4 +187,17 @@ void installCalendarAccessibility()
         return true;
     }();
     Q_UNUSED(installed);
+}
+
+void announceCalendarEvent(QAccessibleEvent *event)
+{
+    if (announcer())
+        announcer()(event);
+    else
+        QAccessible::updateAccessibility(event);
+}
+
+void setCalendarAnnouncer(void (*hook)(QAccessibleEvent *))
+{
+    announcer() = hook;
 }

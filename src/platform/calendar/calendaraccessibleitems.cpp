@@ -49,25 +49,22 @@ private:
     const CalendarDataSource *m_source;
 };
 
-QString entryKey(qsizetype index, const QDate &date)
-{
-    return QStringLiteral("e:%1:%2").arg(index).arg(date.toString(Qt::ISODate));
-}
-
 void dayItems(Collector &c, const CalendarDayLayout &day, const CalendarScroll &s)
 {
     const auto hit = [&day, &s](const QPointF &p) { return day.hitTest(p, s); };
     for (const CalendarEntryBox &box : day.allDayBoxes)
-        c.add(entryKey(box.index, box.date), c.subject(box.index), box.rect.intersected(day.allDay),
+        c.add(calendarEntryKey(box.index, box.date), c.subject(box.index), box.rect.intersected(day.allDay),
               CalendarTarget::Entry, box.index, hit);
     for (const CalendarEntryBox &box : day.timed) {
         const QRectF r = box.rect.translated(day.body.left(), day.body.top() - s.y).intersected(day.body);
-        c.add(entryKey(box.index, box.date), c.subject(box.index), r, CalendarTarget::Entry, box.index, hit);
+        c.add(calendarEntryKey(box.index, box.date), c.subject(box.index), r, CalendarTarget::Entry, box.index, hit);
     }
     for (int col = 0; col < day.dates.size(); ++col) {
         const QDate date = day.dates.at(col);
         const double x = day.body.left() + col * day.columnWidth;
-        c.add(QStringLiteral("h:") + date.toString(Qt::ISODate), dayName(date),
+        // Formatted once a day: a screen reader's walk asks for every cell.
+        const QString name = dayName(date);
+        c.add(calendarHeaderKey(date), name,
               QRectF(x, day.viewHeader.top(), day.columnWidth, day.viewHeader.height()), CalendarTarget::DayHeader,
               -1, hit);
         for (int slot = 0; slot < day.axis.slotCount(); ++slot) {
@@ -77,8 +74,7 @@ void dayItems(Collector &c, const CalendarDayLayout &day, const CalendarScroll &
             if (r.isEmpty())
                 continue;
             const QDateTime at = day.dateTimeAt(col, y + day.axis.slotExtent() / 2);
-            c.add(QStringLiteral("c:") + at.toString(Qt::ISODate), dayName(date) + QLatin1Char(' ') + timeOf(at), r,
-                  CalendarTarget::TimeCell, -1, hit);
+            c.add(calendarCellKey(at), name + QLatin1Char(' ') + timeOf(at), r, CalendarTarget::TimeCell, -1, hit);
         }
     }
 }
@@ -88,13 +84,13 @@ void monthItems(Collector &c, const CalendarMonthLayout &month, const CalendarSc
     const auto hit = [&month, &s](const QPointF &p) { return month.hitTest(p, s); };
     for (const CalendarMonthLayout::Cell &cell : month.cells) {
         if (cell.shown)
-            c.add(QStringLiteral("m:") + cell.date.toString(Qt::ISODate), dayName(cell.date), cell.rect,
+            c.add(calendarMonthCellKey(cell.date), dayName(cell.date), cell.rect,
                   CalendarTarget::MonthCell, -1, hit);
     }
     for (const CalendarEntryBox &box : month.agendaBoxes) {
         const QRectF r = box.rect.translated(month.agendaRows.left(), month.agendaRows.top() - s.agenda)
                              .intersected(month.agendaRows);
-        c.add(entryKey(box.index, box.date), c.subject(box.index), r, CalendarTarget::Entry, box.index, hit);
+        c.add(calendarEntryKey(box.index, box.date), c.subject(box.index), r, CalendarTarget::Entry, box.index, hit);
     }
 }
 
@@ -103,13 +99,14 @@ void timelineItems(Collector &c, const CalendarTimelineLayout &t, const Calendar
     const auto hit = [&t, &s](const QPointF &p) { return t.hitTest(p, s); };
     for (const CalendarEntryBox &box : t.boxes) {
         const QRectF r = box.rect.translated(t.body.left() - s.x, t.body.top() - s.y).intersected(t.body);
-        c.add(entryKey(box.index, box.date) + QStringLiteral(":%1").arg(box.resourceRow), c.subject(box.index), r,
-              CalendarTarget::Entry, box.index, hit);
+        c.add(calendarEntryKey(box.index, box.date, box.resourceRow), c.subject(box.index), r, CalendarTarget::Entry,
+              box.index, hit);
     }
     for (int d = 0; d < t.dates.size(); ++d) {
         const QDate date = t.dates.at(d);
         const double x = d * t.dayWidth;
-        c.add(QStringLiteral("h:") + date.toString(Qt::ISODate), dayName(date),
+        const QString name = dayName(date);
+        c.add(calendarHeaderKey(date), name,
               QRectF(t.viewHeader.left() + x - s.x, t.viewHeader.top(), t.dayWidth, t.viewHeader.height())
                   .intersected(t.viewHeader),
               CalendarTarget::DayHeader, -1, hit);
@@ -122,10 +119,9 @@ void timelineItems(Collector &c, const CalendarTimelineLayout &t, const Calendar
                 if (r.isEmpty())
                     continue;
                 const QDateTime at = t.dateTimeAt(sx + t.axis.slotExtent() / 2);
-                c.add(QStringLiteral("c:%1:%2").arg(at.toString(Qt::ISODate)).arg(row),
-                      t.resources.at(row).displayName + QStringLiteral(", ") + dayName(date) + QLatin1Char(' ')
-                          + timeOf(at),
-                      r, CalendarTarget::TimeCell, -1, hit);
+                c.add(calendarCellKey(at, row),
+                      t.resources.at(row).displayName + QStringLiteral(", ") + name + QLatin1Char(' ') + timeOf(at), r,
+                      CalendarTarget::TimeCell, -1, hit);
             }
         }
     }
@@ -147,6 +143,32 @@ QString accessibleSubject(const QString &subject)
             kept << line;
     }
     return kept.join(QLatin1Char('\n'));
+}
+
+QString calendarEntryKey(qsizetype index, const QDate &date, int row)
+{
+    QString key = QStringLiteral("e:%1:%2").arg(index).arg(date.toString(Qt::ISODate));
+    if (row >= 0)
+        key += QStringLiteral(":%1").arg(row);
+    return key;
+}
+
+QString calendarCellKey(const QDateTime &slotStart, int row)
+{
+    QString key = QStringLiteral("c:") + slotStart.toString(Qt::ISODate);
+    if (row >= 0)
+        key += QStringLiteral(":%1").arg(row);
+    return key;
+}
+
+QString calendarMonthCellKey(const QDate &date)
+{
+    return QStringLiteral("m:") + date.toString(Qt::ISODate);
+}
+
+QString calendarHeaderKey(const QDate &date)
+{
+    return QStringLiteral("h:") + date.toString(Qt::ISODate);
 }
 
 QList<CalendarAccessibleItem> calendarAccessibleItems(CalendarView view, const CalendarDayLayout &day,

@@ -24,6 +24,13 @@ struct CalendarAccessibleItem
 // a rule ("==========") left out.
 QString accessibleSubject(const QString &subject);
 
+// The items' keys: an entry's piece on a day (and timeline row), a time cell
+// by its slot's start (and row), a month day, a day header.
+QString calendarEntryKey(qsizetype index, const QDate &date, int row = -1);
+QString calendarCellKey(const QDateTime &slotStart, int row = -1);
+QString calendarMonthCellKey(const QDate &date);
+QString calendarHeaderKey(const QDate &date);
+
 QList<CalendarAccessibleItem> calendarAccessibleItems(CalendarView view, const CalendarDayLayout &day,
                                                       const CalendarMonthLayout &month,
                                                       const CalendarTimelineLayout &timeline,

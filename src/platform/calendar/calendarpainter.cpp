@@ -42,6 +42,20 @@ void CalendarPainter::paintDefaultEntry(QPainter &p, const QRectF &rect, const Q
     drawEntryText(p, rect.adjusted(3, 1, -2, -1), text);
 }
 
+void CalendarPainter::paintKeyFocus(QPainter &p, const QRectF &rect)
+{
+    if (rect.width() < 4 || rect.height() < 4)
+        return;
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(0x21, 0x21, 0x21), 2));
+    p.drawRect(rect.adjusted(1, 1, -1, -1));
+    p.setPen(QPen(Qt::white, 1));
+    p.drawRect(rect.adjusted(2.5, 2.5, -2.5, -2.5));
+    p.restore();
+}
+
 void CalendarPainter::paintEntry(QPainter &p, qsizetype index, const QRectF &rect, const QRectF &clip) const
 {
     if (!m.source || index < 0 || index >= m.source->count() || !rect.intersects(clip))

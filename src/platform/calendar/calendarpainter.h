@@ -43,6 +43,9 @@ public:
     // What an entry looks like without a builder: its colour, its subject.
     static void paintDefaultEntry(QPainter &p, const QRectF &rect, const QColor &color, const QString &text,
                                   const QFont &font, const QColor &textColor);
+    // The keyboard's mark, over whatever the item shows: dark and white
+    // lines, so that it reads on white cells and on coloured entries alike.
+    static void paintKeyFocus(QPainter &p, const QRectF &rect);
 
 private:
     void paintHeader(QPainter &p, const CalendarHeaderGeometry &header, const QString &title) const;

@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -20,6 +21,23 @@ constexpr int resizeSnapMinutes = 5;
 bool isDayView(CalendarView v)
 {
     return v == CalendarView::Day || v == CalendarView::Week || v == CalendarView::WorkWeek;
+}
+
+// The scroll position that shows [from, to] in a view `extent` long, moved
+// as little as it can; the start wins when both ends cannot show.
+double scrollToShow(double position, double extent, double from, double to)
+{
+    if (to > position + extent)
+        position = to - extent;
+    if (from < position)
+        position = from;
+    return position;
+}
+
+void scrollBarToShow(QScrollBar *bar, double extent, double from, double to)
+{
+    if (bar->isVisible())
+        bar->setValue(int(qFloor(scrollToShow(bar->value(), extent, from, to))));
 }
 } // namespace
 
@@ -40,8 +58,11 @@ CalendarWidget::CalendarWidget(QWidget *parent)
     m_hbar = new QScrollBar(Qt::Horizontal, this);
     m_vbar->hide();
     m_hbar->hide();
-    connect(m_vbar, &QScrollBar::valueChanged, this, qOverload<>(&QWidget::update));
-    connect(m_hbar, &QScrollBar::valueChanged, this, qOverload<>(&QWidget::update));
+    // Tab leaves the calendar: its scroll bars follow the keyboard's focus.
+    m_vbar->setFocusPolicy(Qt::NoFocus);
+    m_hbar->setFocusPolicy(Qt::NoFocus);
+    connect(m_vbar, &QScrollBar::valueChanged, this, &CalendarWidget::scrolled);
+    connect(m_hbar, &QScrollBar::valueChanged, this, &CalendarWidget::scrolled);
 
     m_longPressTimer.setSingleShot(true);
     m_longPressTimer.setInterval(longPressMs);
@@ -99,9 +120,14 @@ void CalendarWidget::connectController()
     });
     connect(m_controller, &CalendarController::selectedDateChanged, this, [this] {
         rememberShown();
-        if (view() == CalendarView::Month)
+        // Only the month's agenda is laid out from the selection; the other
+        // views draw it over their layout.
+        if (view() == CalendarView::Month) {
             m_agendaScroll = 0;
-        invalidate();
+            invalidate();
+        } else {
+            update();
+        }
     });
     // An owner may drop its controller before handing the next one: keep
     // showing what it held.
@@ -228,12 +254,19 @@ void CalendarWidget::setEntryBuilder(CalendarEntryBuilder builder)
 void CalendarWidget::invalidate()
 {
     m_layoutDirty = true;
+    m_itemsDirty = true;
     update();
     // Screen readers ask for the items again.
     if (QAccessible::isActive()) {
         QAccessibleEvent event(this, QAccessible::ObjectReorder);
         QAccessible::updateAccessibility(&event);
     }
+}
+
+void CalendarWidget::scrolled()
+{
+    m_itemsDirty = true;
+    update();
 }
 
 void CalendarWidget::invalidateData()
@@ -298,6 +331,7 @@ void CalendarWidget::ensureLayout()
     if (!m_layoutDirty)
         return;
     m_layoutDirty = false;
+    ++m_layoutGeneration;
     CalendarLayoutInput in;
     in.view = view();
     in.displayDate = displayDate().date();
@@ -387,6 +421,10 @@ void CalendarWidget::paintEvent(QPaintEvent *)
         painter.paintMonth(p, m_month);
     else
         painter.paintTimeline(p, m_timeline);
+    if (hasFocus() && m_keyFocusShown) {
+        if (const auto item = accessibleItem(focusedItemKey()))
+            CalendarPainter::paintKeyFocus(p, item->rect);
+    }
 }
 
 void CalendarWidget::resizeEvent(QResizeEvent *event)
@@ -481,6 +519,7 @@ void CalendarWidget::deliver(const QPointF &pos, bool longPress)
         return;
     }
     const CalendarTapDetails details = detailsOf(hit);
+    focusFromHit(hit);
     if (hit.target == CalendarTarget::TimeCell || hit.target == CalendarTarget::MonthCell) {
         m_selectedRow = hit.resourceRow;
         m_controller->setSelectedDate(hit.dateTime);
@@ -492,10 +531,38 @@ void CalendarWidget::deliver(const QPointF &pos, bool longPress)
         Q_EMIT tapped(details);
 }
 
-QList<CalendarAccessibleItem> CalendarWidget::accessibleItems()
+void CalendarWidget::ensureAccessibleItems()
 {
     ensureLayout();
-    return calendarAccessibleItems(m_layoutView, m_day, m_month, m_timeline, scroll(), m_source);
+    if (!m_itemsDirty)
+        return;
+    m_itemsDirty = false;
+    ++m_itemBuilds;
+    m_items = calendarAccessibleItems(m_layoutView, m_day, m_month, m_timeline, scroll(), m_source);
+    m_itemIndex.clear();
+    m_itemIndex.reserve(m_items.size());
+    for (int i = 0; i < m_items.size(); ++i)
+        m_itemIndex.insert(m_items.at(i).key, i);
+}
+
+QList<CalendarAccessibleItem> CalendarWidget::accessibleItems()
+{
+    ensureAccessibleItems();
+    return m_items;
+}
+
+std::optional<CalendarAccessibleItem> CalendarWidget::accessibleItem(const QString &key)
+{
+    const int i = accessibleItemIndex(key);
+    if (i < 0)
+        return std::nullopt;
+    return m_items.at(i);
+}
+
+int CalendarWidget::accessibleItemIndex(const QString &key)
+{
+    ensureAccessibleItems();
+    return m_itemIndex.value(key, -1);
 }
 
 void CalendarWidget::tapAt(const QPointF &pos)
@@ -577,6 +644,10 @@ void CalendarWidget::finishResize()
 void CalendarWidget::mousePressEvent(QMouseEvent *event)
 {
     Q_EMIT pointerDown(event->globalPosition().toPoint());
+    if (m_keyFocusShown) {
+        m_keyFocusShown = false;
+        update();
+    }
     if (event->button() != Qt::LeftButton) {
         m_longPressTimer.stop();
         m_pressed = false;
@@ -663,13 +734,21 @@ void CalendarWidget::mouseReleaseEvent(QMouseEvent *event)
 
 void CalendarWidget::contextMenuEvent(QContextMenuEvent *event)
 {
+    event->accept();
+    // From the keyboard: the focused item, not what lies under the pointer.
+    // The Menu key's own press may have opened it already.
+    if (event->reason() == QContextMenuEvent::Keyboard) {
+        if (!m_keyMenuClock.isValid() || m_keyMenuClock.elapsed() > 500)
+            pressKeyFocus(true);
+        m_keyMenuClock.invalidate();
+        return;
+    }
     // The right button's press already reported its position.
     if (event->reason() != QContextMenuEvent::Mouse)
         Q_EMIT pointerDown(event->globalPos());
     m_longPressTimer.stop();
     m_pressed = false;
     deliver(event->pos(), true);
-    event->accept();
 }
 
 void CalendarWidget::wheelEvent(QWheelEvent *event)
@@ -681,7 +760,7 @@ void CalendarWidget::wheelEvent(QWheelEvent *event)
         if (m_month.agendaRows.contains(pos)) {
             const double room = qMax(0.0, m_month.agendaContentHeight - m_month.agendaRows.height());
             m_agendaScroll = qBound(0.0, m_agendaScroll - delta.y() / 2.0, room);
-            update();
+            scrolled();
             event->accept();
             return;
         }
@@ -715,4 +794,272 @@ void CalendarWidget::leaveEvent(QEvent *event)
     if (m_resizeEdge == ResizeEdge::None)
         unsetCursor();
     QWidget::leaveEvent(event);
+}
+
+CalendarKeyLayouts CalendarWidget::keyLayouts() const
+{
+    return {m_layoutView, &m_day, &m_month, &m_timeline};
+}
+
+void CalendarWidget::ensureKeyFocus()
+{
+    ensureLayout();
+    if (m_keyFocusGeneration == m_layoutGeneration && m_keyFocus.isValid())
+        return;
+    m_keyFocus = CalendarKeys::settle(keyLayouts(), m_keyFocus, selectedDate(), m_selectedRow);
+    m_keyFocusGeneration = m_layoutGeneration;
+}
+
+CalendarKeyFocus CalendarWidget::keyFocus()
+{
+    ensureKeyFocus();
+    return m_keyFocus;
+}
+
+QString CalendarWidget::focusedItemKey()
+{
+    ensureKeyFocus();
+    return CalendarKeys::itemKey(keyLayouts(), m_keyFocus);
+}
+
+void CalendarWidget::setKeyFocus(const CalendarKeyFocus &focus)
+{
+    ensureLayout();
+    m_keyFocus = focus;
+    m_keyFocusGeneration = m_layoutGeneration;
+    scrollToKeyFocus();
+    update();
+    if (hasFocus())
+        announceKeyFocus();
+}
+
+void CalendarWidget::focusFromHit(const CalendarHit &hit)
+{
+    CalendarKeyFocus f;
+    f.target = hit.target;
+    f.date = hit.dateTime.date();
+    f.row = hit.resourceRow;
+    switch (hit.target) {
+    case CalendarTarget::TimeCell:
+        f.minute = CalendarTimeAxis::minuteOfDay(hit.dateTime);
+        break;
+    case CalendarTarget::Entry:
+        f.entry = hit.indices.value(0, -1);
+        if (m_layoutView == CalendarView::Month)
+            f.date = m_month.agendaDay;
+        else if (!isDayView(m_layoutView) || hit.boxNumber >= 0)
+            f.minute = CalendarTimeAxis::minuteOfDay(hit.dateTime);
+        break;
+    case CalendarTarget::MonthCell:
+    case CalendarTarget::DayHeader:
+        break;
+    default:
+        return;
+    }
+    m_keyFocus = CalendarKeys::settle(keyLayouts(), f, selectedDate(), m_selectedRow);
+    m_keyFocusGeneration = m_layoutGeneration;
+    update();
+}
+
+void CalendarWidget::moveKeyFocus(CalendarKeys::Move move)
+{
+    ensureKeyFocus();
+    if (!m_keyFocus.isValid())
+        return;
+    const CalendarKeys::Step step = CalendarKeys::move(keyLayouts(), m_keyFocus, move);
+    if (step.period == 0) {
+        setKeyFocus(step.focus);
+        return;
+    }
+    if (step.period > 0)
+        forward();
+    else
+        backward();
+    ensureLayout();
+    setKeyFocus(CalendarKeys::landAfter(keyLayouts(), step));
+}
+
+void CalendarWidget::movePeriodByKey(int direction)
+{
+    ensureKeyFocus();
+    CalendarKeyFocus before = m_keyFocus;
+    const int dayIndex = CalendarKeys::dayIndexOf(keyLayouts(), before);
+    if (m_layoutView == CalendarView::Month)
+        before.date = before.date.addMonths(direction);
+    if (direction > 0)
+        forward();
+    else
+        backward();
+    ensureLayout();
+    setKeyFocus(CalendarKeys::afterPeriod(keyLayouts(), before, dayIndex));
+}
+
+void CalendarWidget::pressKeyFocus(bool longPress)
+{
+    ensureKeyFocus();
+    scrollToKeyFocus();
+    const std::optional<CalendarAccessibleItem> item = accessibleItem(focusedItemKey());
+    if (!item)
+        return;
+    const QPointF at = item->rect.center();
+    if (longPress) {
+        m_longPressTimer.stop();
+        m_pressed = false;
+        Q_EMIT pointerDown(mapToGlobal(at.toPoint()));
+    }
+    deliver(at, longPress);
+}
+
+void CalendarWidget::scrollToKeyFocus()
+{
+    ensureLayout();
+    const CalendarKeyFocus &f = m_keyFocus;
+    QRectF content; // in the scrolled area's own coordinates
+    const QDateTime slot(f.date, QTime::fromMSecsSinceStartOfDay(int(qRound(qMax(0.0, f.minute) * 60000.0))));
+    if (isDayView(m_layoutView)) {
+        if (f.target == CalendarTarget::TimeCell) {
+            content = m_day.slotRect(slot);
+        } else if (f.target == CalendarTarget::Entry) {
+            const int c = int(m_day.dates.indexOf(f.date));
+            for (const CalendarEntryBox &b : std::as_const(m_day.timed)) {
+                if (b.index == f.entry && b.column == c)
+                    content = b.rect;
+            }
+        }
+        if (!content.isNull())
+            scrollBarToShow(m_vbar, m_day.body.height(), content.top(), content.bottom());
+    } else if (m_layoutView == CalendarView::Month) {
+        if (f.target == CalendarTarget::Entry) {
+            for (const CalendarEntryBox &b : std::as_const(m_month.agendaBoxes)) {
+                if (b.index == f.entry)
+                    content = b.rect;
+            }
+        }
+        if (!content.isNull()) {
+            const double view = m_month.agendaRows.height();
+            const double y = qBound(0.0, scrollToShow(m_agendaScroll, view, content.top(), content.bottom()),
+                                    qMax(0.0, m_month.agendaContentHeight - view));
+            if (y != m_agendaScroll) {
+                m_agendaScroll = y;
+                scrolled();
+            }
+        }
+    } else {
+        if (f.target == CalendarTarget::TimeCell) {
+            content = m_timeline.slotRect(slot, f.row);
+        } else if (f.target == CalendarTarget::Entry) {
+            for (const CalendarEntryBox &b : std::as_const(m_timeline.boxes)) {
+                if (b.index == f.entry && b.resourceRow == f.row) {
+                    content = b.rect;
+                    // A long stay: the part at the focused slot.
+                    const QRectF at = m_timeline.slotRect(slot, f.row);
+                    if (!at.isNull())
+                        content = QRectF(qMax(b.rect.left(), at.left()), b.rect.top(),
+                                         qMin(b.rect.right(), at.right()) - qMax(b.rect.left(), at.left()),
+                                         b.rect.height());
+                }
+            }
+        }
+        if (!content.isNull()) {
+            scrollBarToShow(m_hbar, m_timeline.body.width(), content.left(), content.right());
+            scrollBarToShow(m_vbar, m_timeline.body.height(), content.top(), content.bottom());
+        }
+    }
+}
+
+void CalendarWidget::announceKeyFocus()
+{
+    const int index = accessibleItemIndex(focusedItemKey());
+    if (index < 0)
+        return;
+    QAccessibleEvent event(this, QAccessible::Focus);
+    event.setChild(index);
+    announceCalendarEvent(&event);
+}
+
+void CalendarWidget::keyPressEvent(QKeyEvent *event)
+{
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    if (mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Up:
+        moveKeyFocus(CalendarKeys::Move::Up);
+        break;
+    case Qt::Key_Down:
+        moveKeyFocus(CalendarKeys::Move::Down);
+        break;
+    case Qt::Key_Left:
+        moveKeyFocus(CalendarKeys::Move::Left);
+        break;
+    case Qt::Key_Right:
+        moveKeyFocus(CalendarKeys::Move::Right);
+        break;
+    case Qt::Key_Home:
+        moveKeyFocus(CalendarKeys::Move::Home);
+        break;
+    case Qt::Key_End:
+        moveKeyFocus(CalendarKeys::Move::End);
+        break;
+    case Qt::Key_PageUp:
+        movePeriodByKey(-1);
+        break;
+    case Qt::Key_PageDown:
+        movePeriodByKey(1);
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (!event->isAutoRepeat())
+            pressKeyFocus(false);
+        break;
+    case Qt::Key_F10:
+        if (!(mods & Qt::ShiftModifier)) {
+            QWidget::keyPressEvent(event);
+            return;
+        }
+        Q_FALLTHROUGH();
+    case Qt::Key_Menu:
+        if (!event->isAutoRepeat()) {
+            m_keyMenuClock.start();
+            pressKeyFocus(true);
+        }
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    if (!m_keyFocusShown) {
+        m_keyFocusShown = true;
+        update();
+    }
+}
+
+void CalendarWidget::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    // The mark is for the keyboard: a click that gave the focus shows none.
+    if (event->reason() == Qt::MouseFocusReason)
+        m_keyFocusShown = false;
+    else if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+        m_keyFocusShown = true;
+    ensureKeyFocus();
+    scrollToKeyFocus();
+    update();
+    // After the calendar's own focus event, which QWidget sends once this returns.
+    QMetaObject::invokeMethod(
+        this, [this] {
+            if (hasFocus())
+                announceKeyFocus();
+        },
+        Qt::QueuedConnection);
+}
+
+void CalendarWidget::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
+    update();
 }

@@ -5,11 +5,14 @@
 #include "platform/calendar/calendardaylayout.h"
 #include "platform/calendar/calendardetails.h"
 #include "platform/calendar/calendarentryindex.h"
+#include "platform/calendar/calendarkeyfocus.h"
 #include "platform/calendar/calendarmonthlayout.h"
 #include "platform/calendar/calendarpainter.h"
 #include "platform/calendar/calendarsettings.h"
 #include "platform/calendar/calendartimelinelayout.h"
 
+#include <QElapsedTimer>
+#include <QHash>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -21,6 +24,12 @@ class QScrollBar;
 // of salons: it shows what its data source answers, asks the owner to paint
 // each entry, and reports taps, long presses, pointer-downs, view changes and
 // the end of entry resizes.
+//
+// From the keyboard a focused entry, cell or day header is drawn with a
+// frame: arrows move it (calendarkeyfocus.h), Page Up and Page Down move a
+// period, Home and End go to the day's first and last slot, Return and Space
+// tap it, the Menu key and Shift+F10 press it long (the pointer-down reported
+// at its centre); Tab leaves. The focused item is the accessible focus.
 class CalendarWidget : public QWidget
 {
     Q_OBJECT
@@ -77,8 +86,18 @@ public:
 
     // What the calendar shows, item by item, for accessibility (see
     // calendaraccessibleitems.h), and a tap at a point as a press would make it.
+    // The items are kept until the entries, the visible dates, the geometry
+    // or a scroll position change: a screen reader asks about each of them
+    // many times.
     QList<CalendarAccessibleItem> accessibleItems();
+    std::optional<CalendarAccessibleItem> accessibleItem(const QString &key);
+    int accessibleItemIndex(const QString &key); // -1 when not shown
+    int accessibleItemBuilds() const { return m_itemBuilds; }
     void tapAt(const QPointF &pos);
+
+    // The keyboard's focus and the key of its accessible item ("" when none).
+    CalendarKeyFocus keyFocus();
+    QString focusedItemKey();
 
     // How long a press is held to count as a long press.
     static constexpr int longPressMs = 500;
@@ -101,6 +120,9 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
     void leaveEvent(QEvent *event) override;
 
@@ -115,6 +137,17 @@ private:
     void pushNavigationContext();
     void invalidate();
     void invalidateData();
+    void scrolled();
+    void ensureAccessibleItems();
+    CalendarKeyLayouts keyLayouts() const;
+    void ensureKeyFocus();
+    void setKeyFocus(const CalendarKeyFocus &focus);
+    void focusFromHit(const CalendarHit &hit);
+    void moveKeyFocus(CalendarKeys::Move move);
+    void movePeriodByKey(int direction);
+    void pressKeyFocus(bool longPress);
+    void scrollToKeyFocus();
+    void announceKeyFocus();
     void onAppended(qsizetype first);
     void scheduleReport();
     void reportIfChanged();
@@ -147,6 +180,15 @@ private:
     CalendarDayLayout m_day;
     CalendarMonthLayout m_month;
     CalendarTimelineLayout m_timeline;
+    QList<CalendarAccessibleItem> m_items;
+    QHash<QString, int> m_itemIndex;
+    bool m_itemsDirty = true;
+    int m_itemBuilds = 0;
+    int m_layoutGeneration = 0;
+    CalendarKeyFocus m_keyFocus;
+    int m_keyFocusGeneration = -1; // the layout the focus was settled in
+    QElapsedTimer m_keyMenuClock;   // the Menu key's press, before its context-menu event
+    bool m_keyFocusShown = false;   // the keyboard moved in it since the last press of the pointer
     QScrollBar *m_vbar = nullptr;
     QScrollBar *m_hbar = nullptr;
     double m_agendaScroll = 0;

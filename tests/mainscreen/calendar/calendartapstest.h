@@ -15,6 +15,8 @@
 #include "platform/calendar/calendarwidget.h"
 #include "platform/installsettings.h"
 #include "platform/preferencestore.h"
+#include "util/menu_item_widget.h"
+#include "util/popup_menu.h"
 #include "util/toast.h"
 
 #include <QJsonArray>
@@ -135,6 +137,26 @@ protected:
     }
 
     QWidget *infoBar() const { return main->flushbarInfoCh.data(); }
+
+    // The day the cells are placed on.
+    QDate day() const { return main->visibleDates->first().date().addDays(1); }
+
+    // The calendar menu on show, and its items' labels.
+    PopupMenu *menu() const
+    {
+        const auto menus = openLayers<PopupMenu>(window);
+        return menus.isEmpty() ? nullptr : menus.last();
+    }
+
+    QStringList labels() const
+    {
+        QStringList texts;
+        if (menu()) {
+            for (MenuItemWidget *cell : menu()->cells())
+                texts << cell->item().menuTitle();
+        }
+        return texts;
+    }
 
 protected slots:
     void init()

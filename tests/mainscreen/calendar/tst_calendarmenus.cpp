@@ -59,25 +59,6 @@ private:
         return shown;
     }
 
-    // The day the cells are placed on.
-    QDate day() const { return main->visibleDates->first().date().addDays(1); }
-
-    PopupMenu *menu() const
-    {
-        const auto menus = openLayers<PopupMenu>(window);
-        return menus.isEmpty() ? nullptr : menus.last();
-    }
-
-    QStringList labels() const
-    {
-        QStringList texts;
-        if (menu()) {
-            for (MenuItemWidget *cell : menu()->cells())
-                texts << cell->item().menuTitle();
-        }
-        return texts;
-    }
-
     // A press held on an empty cell at `at`, where the finger went down.
     void longPressCell(const QDateTime &at)
     {

@@ -4,6 +4,7 @@
 #include "support/testenv.h"
 
 #include <QAccessible>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -20,9 +21,9 @@ struct Calendar
     TestSource source{&entries, &resources};
     CalendarWidget widget;
 
-    explicit Calendar(CalendarView view)
+    explicit Calendar(CalendarView view, double slotHeight = -1)
     {
-        widget.setSettings(testSettings(-1));
+        widget.setSettings(testSettings(slotHeight));
         widget.setView(view);
         widget.setDisplayDate(at(2024, 3, 13, 10));
         widget.setDataSource(&source);
@@ -48,6 +49,26 @@ struct Calendar
                 return child;
         }
         return nullptr;
+    }
+
+    // What a screen reader's review asks of every item.
+    int walk()
+    {
+        QAccessibleInterface *parent = iface();
+        int named = 0;
+        for (int i = 0; i < parent->childCount(); ++i) {
+            QAccessibleInterface *child = parent->child(i);
+            if (!child->text(QAccessible::Name).isEmpty())
+                ++named;
+            child->role();
+            child->state();
+            child->rect();
+            if (parent->indexOfChild(child) != i)
+                return -1;
+            if (child->actionInterface())
+                child->actionInterface()->actionNames();
+        }
+        return named;
     }
 };
 
@@ -140,6 +161,43 @@ private slots:
         cell->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QCOMPARE(taps.size(), 1);
         QCOMPARE(taps.first().first().value<CalendarTapDetails>().target, CalendarTarget::MonthCell);
+    }
+
+    // The items are built once for what is shown: questions about them
+    // build nothing, a change of what is shown builds them once again.
+    void itemsAreBuiltOncePerChange_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("the next day") << u"forward"_s;
+        QTest::newRow("the entries changed") << u"entries"_s;
+        QTest::newRow("resized") << u"resize"_s;
+        QTest::newRow("scrolled") << u"scroll"_s;
+    }
+
+    void itemsAreBuiltOncePerChange()
+    {
+        QFETCH(QString, change);
+        Calendar c(CalendarView::Day, 40);
+        QVERIFY(c.walk() > 10);
+        const int built = c.widget.accessibleItemBuilds();
+        QVERIFY(c.walk() > 10);
+        QVERIFY(c.childNamed(u"Julie Roy\nRex"_s));
+        QCOMPARE(c.widget.accessibleItemBuilds(), built);
+
+        if (change == u"forward"_s) {
+            c.widget.forward();
+        } else if (change == u"entries"_s) {
+            c.source.notifyChanged();
+        } else if (change == u"resize"_s) {
+            c.widget.resize(700, 500);
+        } else {
+            QScrollBar *bar = c.widget.findChild<QScrollBar *>();
+            QVERIFY(bar && bar->maximum() > 0);
+            bar->setValue(bar->value() + 40);
+        }
+        QVERIFY(c.walk() > 5);
+        QVERIFY(c.walk() > 5);
+        QCOMPARE(c.widget.accessibleItemBuilds(), built + 1);
     }
 
     void aHiddenEntryIsNoLongerOffered()

@@ -1,0 +1,136 @@
+#include "calendartapstest.h"
+
+#include "mainscreen/calendar/calendarmenurules.h"
+#include "util/menu_item_widget.h"
+#include "util/popup_menu.h"
+
+#include <QApplication>
+
+using namespace Qt::StringLiterals;
+
+// The main screen's calendar from the keyboard alone: what each key does on
+// the focused appointment or empty cell.
+class TestCalendarKeyboard : public CalendarTapsTest
+{
+    Q_OBJECT
+
+private:
+    // The calendar has the keyboard, on the cells' day: its first slot, or
+    // the appointment below it.
+    void focusOn(const QString &place)
+    {
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        CalendarWidget *calendar = main->singleCalendar();
+        calendar->setFocus(Qt::TabFocusReason);
+        QVERIFY(calendar->hasFocus());
+        for (int i = 0; i < 7 && calendar->keyFocus().date != day(); ++i)
+            QTest::keyClick(calendar, calendar->keyFocus().date < day() ? Qt::Key_Right : Qt::Key_Left);
+        QTest::keyClick(calendar, Qt::Key_Home);
+        QCOMPARE(calendar->keyFocus().date, day());
+        for (int i = 0; i < 60 && place == u"appointment"_s && calendar->keyFocus().target != CalendarTarget::Entry; ++i)
+            QTest::keyClick(calendar, Qt::Key_Down);
+        QCOMPARE(calendar->keyFocus().target,
+                 place == u"appointment"_s ? CalendarTarget::Entry : CalendarTarget::TimeCell);
+    }
+
+    QDateTime focusedSlot() const
+    {
+        const CalendarKeyFocus f = main->singleCalendar()->keyFocus();
+        return QDateTime(f.date, QTime::fromMSecsSinceStartOfDay(int(f.minute * 60000)));
+    }
+
+    QPoint focusedCentre() const
+    {
+        CalendarWidget *calendar = main->singleCalendar();
+        const auto item = calendar->accessibleItem(calendar->focusedItemKey());
+        return item ? calendar->mapToGlobal(item->rect.center().toPoint()) : QPoint();
+    }
+
+private slots:
+    void keysOnTheCalendar_data()
+    {
+        QTest::addColumn<QString>("place");
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<QString>("outcome");
+        QTest::newRow("Return on an appointment: its information bar")
+            << u"appointment"_s << QList<int>{Qt::Key_Return} << u"bar"_s;
+        QTest::newRow("Return again: the editor") << u"appointment"_s << QList<int>{Qt::Key_Return, Qt::Key_Return}
+                                                  << u"editor 501"_s;
+        QTest::newRow("Space twice: the editor too") << u"appointment"_s << QList<int>{Qt::Key_Space, Qt::Key_Space}
+                                                     << u"editor 501"_s;
+        QTest::newRow("Return twice on an empty cell: a new appointment there")
+            << u"cell"_s << QList<int>{Qt::Key_Return, Qt::Key_Return} << u"editor 0"_s;
+        QTest::newRow("Menu key on a cell: the cell menu, at the cell")
+            << u"cell"_s << QList<int>{Qt::Key_Menu} << u"cell menu"_s;
+        QTest::newRow("Shift+F10 on an appointment: its menu")
+            << u"appointment"_s << QList<int>{-Qt::Key_F10} << u"appointment menu"_s;
+        QTest::newRow("the cell menu's sixth item by arrows and Return: a break there")
+            << u"cell"_s
+            << QList<int>{Qt::Key_Menu, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right,
+                          Qt::Key_Return}
+            << u"break"_s;
+        QTest::newRow("Escape closes the menu") << u"cell"_s << QList<int>{Qt::Key_Menu, Qt::Key_Escape}
+                                                << u"nothing"_s;
+    }
+
+    void keysOnTheCalendar()
+    {
+        QFETCH(QString, place);
+        QFETCH(QList<int>, keys);
+        QFETCH(QString, outcome);
+        cells = {rdv(u"501"_s, 9.5, 10, u"Julie"_s, u"Rex"_s)};
+        openOnMathieu();
+        fake->reply(u"updateCaseNA_V3.php"_s, u"succes"_s);
+        focusOn(place);
+        const QDateTime slot = focusedSlot();
+        const QPoint centre = focusedCentre();
+        for (int key : keys) {
+            // A negative key: with Shift.
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(qAbs(key)),
+                            key < 0 ? Qt::ShiftModifier : Qt::NoModifier);
+        }
+
+        if (outcome == u"bar"_s) {
+            QTRY_VERIFY(infoBar() && infoBar()->isVisible());
+            QCOMPARE(pages->count(u"CaseHorairePage"_s), 0);
+        } else if (outcome.startsWith(u"editor"_s)) {
+            QTRY_COMPARE(pages->count(u"CaseHorairePage"_s), 1);
+            const QString id = outcome.mid(7);
+            QCOMPARE(args(u"CaseHorairePage"_s).value(0), id);
+            if (id == u"0"_s)
+                QCOMPARE(args(u"CaseHorairePage"_s).value(7), slot.toString(u"yyyy-MM-dd HH:mm"_s));
+        } else if (outcome == u"cell menu"_s) {
+            QTRY_VERIFY(menu());
+            QCOMPARE(labels().size(), 12);
+            QCOMPARE(main->dateCellule, slot);
+            QCOMPARE(main->tapPosition, centre);
+            // The menu has the keyboard, on its first item.
+            auto *focused = qobject_cast<MenuItemWidget *>(QApplication::focusWidget());
+            QVERIFY(focused);
+            QCOMPARE(focused->item().menuTitle(), u"Nouveau\n    RDV"_s);
+        } else if (outcome == u"appointment menu"_s) {
+            QTRY_VERIFY(menu());
+            QCOMPARE(labels().size(), 20);
+            QCOMPARE(main->idCaseHoraireMenu, u"501"_s);
+            QCOMPARE(main->tapPosition, centre);
+        } else if (outcome == u"break"_s) {
+            QTRY_COMPARE(fake->count(u"updateCaseNA_V3.php"_s), 1);
+            const FakeRequest posted = fake->requests(u"updateCaseNA_V3.php"_s).last();
+            QString hour = QString::number(slot.time().msecsSinceStartOfDay() / 3600000.0);
+            if (!hour.contains(u'.'))
+                hour += u".0"_s;
+            QCOMPARE(posted.field(u"dateJour"_s), slot.date().toString(Qt::ISODate));
+            QCOMPARE(posted.field(u"hreDebut"_s), hour);
+            QCOMPARE(posted.field(u"typeCaseHoraire"_s), u"-7"_s);
+            QVERIFY(!menu());
+        } else {
+            QVERIFY(!menu());
+            QCOMPARE(pages->count(u"CaseHorairePage"_s), 0);
+            QCOMPARE(fake->count(u"updateCaseNA_V3.php"_s), 0);
+        }
+    }
+};
+
+BRINDEL_TEST_MAIN(TestCalendarKeyboard)
+#include "tst_calendarkeyboard.moc"

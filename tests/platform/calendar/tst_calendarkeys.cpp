@@ -1,0 +1,281 @@
+#include "calendartestsource.h"
+#include "platform/calendar/calendaraccessible.h"
+#include "platform/calendar/calendarwidget.h"
+#include "support/testenv.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QVBoxLayout>
+#include <QtTest>
+
+using namespace Qt::StringLiterals;
+
+Q_DECLARE_METATYPE(CalendarView)
+
+namespace {
+
+// The accessibility events a screen reader would hear: the name of each
+// item that took the focus.
+QStringList &heardFocus()
+{
+    static QStringList names;
+    return names;
+}
+
+void recordFocus(QAccessibleEvent *event)
+{
+    if (event->type() != QAccessible::Focus)
+        return;
+    if (QAccessibleInterface *iface = event->accessibleInterface())
+        heardFocus().append(iface->text(QAccessible::Name));
+}
+
+// The week of 10 March 2024, 07:00 to 19:00 in half hours, in a window with
+// a field before and after the calendar. Wednesday 09:00-10:00 Julie; an
+// all-day note on Tuesday; on Thursday at 10:00 Anne (an hour) beside Bob
+// (half an hour). Two rows for the timeline; the selection on Wednesday 08:30.
+struct Calendar
+{
+    QList<CalendarEntryPtr> entries;
+    QList<CalendarResource> resources{{u"21"_s, u"Chenil"_s, Qt::darkGreen}, {u"22"_s, u"Salle"_s, Qt::darkBlue}};
+    TestSource source{&entries, &resources};
+    QWidget window;
+    QLineEdit *before = new QLineEdit;
+    CalendarWidget *widget = new CalendarWidget;
+    QLineEdit *after = new QLineEdit;
+
+    explicit Calendar(CalendarView view)
+    {
+        auto *layout = new QVBoxLayout(&window);
+        layout->addWidget(before);
+        layout->addWidget(widget, 1);
+        layout->addWidget(after);
+        CalendarSettings settings = testSettings(-1);
+        settings.month.showAgenda = true;
+        widget->setSettings(settings);
+        widget->setView(view);
+        widget->setDisplayDate(at(2024, 3, 13, 10));
+        widget->setSelectedDate(at(2024, 3, 13, 8, 30));
+        widget->setDataSource(&source);
+        entries << CalendarEntryPtr(new TestEntry(u"Julie"_s, at(2024, 3, 13, 9), at(2024, 3, 13, 10), Qt::blue,
+                                                  false, {u"21"_s}));
+        entries << CalendarEntryPtr(new TestEntry(u"Note du jour"_s, at(2024, 3, 12), at(2024, 3, 12, 23, 59),
+                                                  Qt::yellow, true));
+        entries << CalendarEntryPtr(new TestEntry(u"Anne"_s, at(2024, 3, 14, 10), at(2024, 3, 14, 11), Qt::red,
+                                                  false, {u"22"_s}));
+        entries << CalendarEntryPtr(new TestEntry(u"Bob"_s, at(2024, 3, 14, 10), at(2024, 3, 14, 10, 30),
+                                                  Qt::darkRed, false, {u"22"_s}));
+        source.notifyChanged();
+        window.resize(800, 700);
+        window.show();
+        if (!QTest::qWaitForWindowExposed(&window))
+            qWarning("calendar not exposed");
+        window.activateWindow();
+        if (!QTest::qWaitForWindowActive(&window))
+            qWarning("calendar's window not active");
+        widget->setFocus(Qt::TabFocusReason);
+    }
+
+    QString focused() const
+    {
+        const auto item = widget->accessibleItem(widget->focusedItemKey());
+        return item ? item->name : QString();
+    }
+
+    void press(const QList<int> &keys)
+    {
+        for (int key : keys)
+            QTest::keyClick(widget, Qt::Key(key));
+    }
+};
+
+} // namespace
+
+class TestCalendarKeys : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { qRegisterMetaType<CalendarTapDetails>(); }
+
+    void arrowsMoveTheFocus_data()
+    {
+        QTest::addColumn<CalendarView>("view");
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<QString>("focused");
+        const auto week = CalendarView::Week;
+        QTest::newRow("week: the selected slot first") << week << QList<int>{} << u"mercredi 13 mars 08:30"_s;
+        QTest::newRow("week: down onto an entry") << week << QList<int>{Qt::Key_Down} << u"Julie"_s;
+        QTest::newRow("week: down past the entry")
+            << week << QList<int>{Qt::Key_Down, Qt::Key_Down} << u"mercredi 13 mars 10:00"_s;
+        QTest::newRow("week: up back onto it") << week << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Up}
+                                               << u"Julie"_s;
+        QTest::newRow("week: right a day") << week << QList<int>{Qt::Key_Right} << u"jeudi 14 mars 08:30"_s;
+        QTest::newRow("week: left a day") << week << QList<int>{Qt::Key_Left} << u"mardi 12 mars 08:30"_s;
+        QTest::newRow("week: home, the day's first slot") << week << QList<int>{Qt::Key_Home}
+                                                          << u"mercredi 13 mars 07:00"_s;
+        QTest::newRow("week: end, its last") << week << QList<int>{Qt::Key_End} << u"mercredi 13 mars 18:30"_s;
+        QTest::newRow("week: above the slots, the day header") << week << QList<int>{Qt::Key_Home, Qt::Key_Up}
+                                                               << u"mercredi 13 mars"_s;
+        QTest::newRow("week: above Tuesday's slots, its all-day entry")
+            << week << QList<int>{Qt::Key_Left, Qt::Key_Home, Qt::Key_Up} << u"Note du jour"_s;
+        QTest::newRow("week: entries side by side, left to right")
+            << week << QList<int>{Qt::Key_Right, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Right}
+            << u"Bob"_s;
+        QTest::newRow("week: then the next day")
+            << week
+            << QList<int>{Qt::Key_Right, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Right, Qt::Key_Right}
+            << u"vendredi 15 mars 10:00"_s;
+        QTest::newRow("week: right past Saturday, the next week")
+            << week << QList<int>{Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right}
+            << u"dimanche 17 mars 08:30"_s;
+        QTest::newRow("week: page down, the same day a week on") << week << QList<int>{Qt::Key_PageDown}
+                                                                 << u"mercredi 20 mars 08:30"_s;
+        QTest::newRow("week: page up") << week << QList<int>{Qt::Key_PageUp} << u"mercredi 6 mars 08:30"_s;
+        QTest::newRow("day: left, the day before") << CalendarView::Day << QList<int>{Qt::Key_Left}
+                                                   << u"mardi 12 mars 08:30"_s;
+
+        const auto month = CalendarView::Month;
+        QTest::newRow("month: the selected day") << month << QList<int>{} << u"mercredi 13 mars"_s;
+        QTest::newRow("month: right a day") << month << QList<int>{Qt::Key_Right} << u"jeudi 14 mars"_s;
+        QTest::newRow("month: down a week") << month << QList<int>{Qt::Key_Down} << u"mercredi 20 mars"_s;
+        QTest::newRow("month: end of the week") << month << QList<int>{Qt::Key_End}
+                                                         << u"samedi 16 mars"_s;
+        QTest::newRow("month: page down") << month << QList<int>{Qt::Key_PageDown} << u"samedi 13 avril"_s;
+        QTest::newRow("month: down from the last week, the agenda")
+            << month << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down} << u"Julie"_s;
+        QTest::newRow("month: up from the agenda, its day")
+            << month << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Up}
+            << u"mercredi 13 mars"_s;
+
+        const auto timeline = CalendarView::TimelineDay;
+        QTest::newRow("timeline: the selected slot of the first row")
+            << timeline << QList<int>{} << u"Chenil, mercredi 13 mars 08:30"_s;
+        QTest::newRow("timeline: right onto a stay") << timeline << QList<int>{Qt::Key_Right} << u"Julie"_s;
+        QTest::newRow("timeline: right past it") << timeline << QList<int>{Qt::Key_Right, Qt::Key_Right}
+                                                 << u"Chenil, mercredi 13 mars 10:00"_s;
+        QTest::newRow("timeline: down a row") << timeline << QList<int>{Qt::Key_Down}
+                                              << u"Salle, mercredi 13 mars 08:30"_s;
+        QTest::newRow("timeline: page down, the next day")
+            << timeline << QList<int>{Qt::Key_Down, Qt::Key_PageDown} << u"Salle, jeudi 14 mars 08:30"_s;
+        QTest::newRow("timeline: stays stacked in a row, top to bottom")
+            << timeline
+            << QList<int>{Qt::Key_Down, Qt::Key_PageDown, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Down}
+            << u"Bob"_s;
+        QTest::newRow("timeline: home, the day's first slot")
+            << timeline << QList<int>{Qt::Key_Home} << u"Chenil, mercredi 13 mars 07:00"_s;
+    }
+
+    void arrowsMoveTheFocus()
+    {
+        QFETCH(CalendarView, view);
+        QFETCH(QList<int>, keys);
+        QFETCH(QString, focused);
+        Calendar c(view);
+        c.press(keys);
+        QCOMPARE(c.focused(), focused);
+    }
+
+    // Return and Space tap the focused item, the Menu key and Shift+F10 press
+    // it long, at its centre: the pointer-down comes first, as from a finger.
+    void keysTapAndPressTheFocusedItem_data()
+    {
+        QTest::addColumn<QList<int>>("moves");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("longPress");
+        QTest::addColumn<int>("target");
+        QTest::addColumn<QDateTime>("dateTime");
+        QTest::newRow("Return on a cell") << QList<int>{} << int(Qt::Key_Return) << 0 << false
+                                          << int(CalendarTarget::TimeCell) << at(2024, 3, 13, 8, 30);
+        QTest::newRow("Space on an entry") << QList<int>{Qt::Key_Down} << int(Qt::Key_Space) << 0 << false
+                                           << int(CalendarTarget::Entry) << at(2024, 3, 13, 9);
+        QTest::newRow("Return on a day header") << QList<int>{Qt::Key_Home, Qt::Key_Up} << int(Qt::Key_Return)
+                                                << 0 << false << int(CalendarTarget::DayHeader) << at(2024, 3, 13);
+        QTest::newRow("Menu key on a cell") << QList<int>{Qt::Key_Right} << int(Qt::Key_Menu) << 0 << true
+                                            << int(CalendarTarget::TimeCell) << at(2024, 3, 14, 8, 30);
+        QTest::newRow("Shift+F10 on an entry") << QList<int>{Qt::Key_Down} << int(Qt::Key_F10)
+                                               << int(Qt::ShiftModifier) << true << int(CalendarTarget::Entry)
+                                               << at(2024, 3, 13, 9);
+    }
+
+    void keysTapAndPressTheFocusedItem()
+    {
+        QFETCH(QList<int>, moves);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(bool, longPress);
+        QFETCH(int, target);
+        QFETCH(QDateTime, dateTime);
+        Calendar c(CalendarView::Week);
+        c.press(moves);
+        const QRectF itemRect = c.widget->accessibleItem(c.widget->focusedItemKey())->rect;
+        QSignalSpy taps(c.widget, &CalendarWidget::tapped);
+        QSignalSpy presses(c.widget, &CalendarWidget::longPressed);
+        QSignalSpy downs(c.widget, &CalendarWidget::pointerDown);
+        QTest::keyClick(c.widget, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QSignalSpy &reported = longPress ? presses : taps;
+        QCOMPARE(taps.size() + presses.size(), 1);
+        QCOMPARE(reported.size(), 1);
+        const auto details = reported.first().first().value<CalendarTapDetails>();
+        QCOMPARE(int(details.target), target);
+        QCOMPARE(details.dateTime, dateTime);
+        if (longPress) {
+            QCOMPARE(downs.size(), 1);
+            QCOMPARE(downs.first().first().toPoint(), c.widget->mapToGlobal(itemRect.center().toPoint()));
+        }
+    }
+
+    // A keyboard context menu is the focused item's, wherever the pointer is.
+    void keyboardContextMenuPressesTheFocusedItem()
+    {
+        Calendar c(CalendarView::Week);
+        c.press({Qt::Key_Down});
+        QSignalSpy presses(c.widget, &CalendarWidget::longPressed);
+        QContextMenuEvent menu(QContextMenuEvent::Keyboard, QPoint(5, 5), c.widget->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(c.widget, &menu);
+        QCOMPARE(presses.size(), 1);
+        QCOMPARE(presses.first().first().value<CalendarTapDetails>().firstEntry(), c.entries.first());
+    }
+
+    void tabLeavesTheCalendar()
+    {
+        Calendar c(CalendarView::Week);
+        QVERIFY(c.widget->hasFocus());
+        QTest::keyClick(c.widget, Qt::Key_Tab);
+        QVERIFY(c.after->hasFocus());
+        QTest::keyClick(c.after, Qt::Key_Backtab);
+        QVERIFY(c.widget->hasFocus());
+        QTest::keyClick(c.widget, Qt::Key_Backtab);
+        QVERIFY(c.before->hasFocus());
+    }
+
+    // A screen reader follows the focused item: it is the calendar's focused
+    // child, announced as it moves; a tap puts the keyboard's focus there.
+    void theFocusedItemIsTheAccessibleFocus()
+    {
+        heardFocus().clear();
+        setCalendarAnnouncer(recordFocus);
+        Calendar c(CalendarView::Week);
+        QTRY_COMPARE(heardFocus().value(heardFocus().size() - 1), u"mercredi 13 mars 08:30"_s);
+        c.press({Qt::Key_Down});
+        QCOMPARE(heardFocus().last(), u"Julie"_s);
+        QAccessibleInterface *calendar = QAccessible::queryAccessibleInterface(c.widget);
+        QAccessibleInterface *focusChild = calendar->focusChild();
+        QVERIFY(focusChild);
+        QCOMPARE(focusChild->text(QAccessible::Name), u"Julie"_s);
+        QVERIFY(focusChild->state().focused);
+        QVERIFY(focusChild->state().focusable);
+
+        const auto cell = c.widget->accessibleItem(calendarCellKey(at(2024, 3, 15, 14)));
+        QVERIFY(cell);
+        QTest::mouseClick(c.widget, Qt::LeftButton, {}, cell->rect.center().toPoint());
+        QCOMPARE(c.focused(), u"vendredi 15 mars 14:00"_s);
+        setCalendarAnnouncer(nullptr);
+    }
+};
+
+BRINDEL_TEST_MAIN(TestCalendarKeys)
+#include "tst_calendarkeys.moc"
