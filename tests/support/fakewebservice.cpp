@@ -234,7 +234,26 @@ HttpAnswer FakeWebService::answer(const HttpRequest &http)
         qWarning().noquote() << "FakeWebService: no answer set for" << request.endpoint;
         canned = FakeAnswer::text(QString(), 404);
     }
+    if (HttpHold *held = m_holds.value(request.endpoint); held && !held->isReleased())
+        canned.hold = held;
     return canned;
+}
+
+FakeWebService &FakeWebService::hold(const QString &endpoint)
+{
+    if (HttpHold *held = m_holds.value(endpoint); !held || held->isReleased()) {
+        if (held)
+            held->deleteLater();
+        m_holds.insert(endpoint, new HttpHold);
+        m_holds.value(endpoint)->setParent(this);
+    }
+    return *this;
+}
+
+void FakeWebService::release(const QString &endpoint)
+{
+    if (HttpHold *held = m_holds.value(endpoint))
+        held->release();
 }
 
 WebReply postAndWait(const QString &endpoint, const FormFields &fields, WebService *service)

@@ -89,6 +89,10 @@ public:
     FakeWebService &dropConnection(const QString &endpoint);
     // Never answers: the request ends on the request layer's time-out.
     FakeWebService &silence(const QString &endpoint);
+    // Holds the answers of the endpoint's requests, from now on, until
+    // release(): a test acts while they are on their way.
+    FakeWebService &hold(const QString &endpoint);
+    void release(const QString &endpoint);
     // webService()'s time-out and size cap for this test, as they were
     // again once this fake is gone.
     void setServiceTimeout(int milliseconds);
@@ -119,6 +123,7 @@ private:
     QHash<QString, std::function<FakeAnswer(const FakeRequest &)>> m_standing;
     QHash<QString, QQueue<FakeAnswer>> m_once;
     std::function<FakeAnswer(const FakeRequest &)> m_others;
+    QHash<QString, HttpHold *> m_holds;
     std::optional<int> m_savedTimeout;
     std::optional<qint64> m_savedMaxReplySize;
 };

@@ -220,8 +220,14 @@ void LocalHttpServer::respond(QTcpSocket *socket, const HttpRequest &request)
         guard->write(head + answer.body);
         guard->disconnectFromHost();
     };
-    if (answer.delayMs > 0)
-        QTimer::singleShot(answer.delayMs, socket, send);
+    auto sendInTime = [socket, send, delayMs = answer.delayMs] {
+        if (delayMs > 0)
+            QTimer::singleShot(delayMs, socket, send);
+        else
+            send();
+    };
+    if (answer.hold && !answer.hold->isReleased())
+        connect(answer.hold, &HttpHold::released, socket, sendInTime, Qt::SingleShotConnection);
     else
-        send();
+        sendInTime();
 }

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QObject>
 #include <QPair>
+#include <QPointer>
 #include <QString>
 #include <QUrl>
 
@@ -27,6 +28,28 @@ struct HttpRequest
     QList<QPair<QString, QString>> formFields() const;
 };
 
+// Holds answers back until released: a test acts while a request is on its
+// way, for as long as it needs, without guessing a delay.
+class HttpHold : public QObject
+{
+    Q_OBJECT
+public:
+    bool isReleased() const { return m_released; }
+    void release()
+    {
+        if (m_released)
+            return;
+        m_released = true;
+        emit released();
+    }
+
+signals:
+    void released();
+
+private:
+    bool m_released = false;
+};
+
 // What the server answers, possibly late, or nothing at all (connection
 // dropped, or left open without a word).
 struct HttpAnswer
@@ -41,6 +64,8 @@ struct HttpAnswer
     // The Content-Length sent: -1 the body's own, -2 none (the body ends
     // when the connection closes); a larger one makes a body cut short.
     qint64 contentLength = -1;
+    // Sent only once this hold is released (then after delayMs).
+    QPointer<HttpHold> hold;
 
     // `text` sent as UTF-8 and said so.
     static HttpAnswer text(const QString &text, int status = 200);
