@@ -42,6 +42,20 @@ public:
     // keyboard asks and waits as the arrow does.
     void setBackButton(QAbstractButton *button);
 
+    // What closing the window needs of the page on top: whether leaving
+    // would ask its leave question, whether a save of its own is on its way
+    // (leaving waits for it), and the question's two answers.
+    virtual bool hasUnsavedChanges() const { return false; }
+    virtual bool isSaveRunning() const { return false; }
+    // Starts the save the question's "ENREGISTRER" starts; on success the
+    // page closes with its result, as after the back arrow.
+    virtual void saveBeforeLeaving() {}
+    virtual void leaveWithoutSaving() { closePage(QStringLiteral("cancel")); }
+
+signals:
+    // A save of the page left or came back (isSaveRunning()).
+    void saveRunningChanged(bool running);
+
 protected:
     // Posts to the web service for this page. A closed page lives on until
     // its deletion: it posts nothing, and a reply that reaches it then is

@@ -1,5 +1,7 @@
 #include "app/pagestack.h"
 
+#include "util/modaloverlay.h"
+
 #include <QCoreApplication>
 
 PageStack::PageStack(QWidget *parent)
@@ -53,6 +55,13 @@ void PageStack::close(Page *page, const std::optional<QString> &result)
     const Page::ResultHandler handler = m_handlers.take(page);
     page->m_stack = nullptr;
     page->m_closed = true;
+    // Its dialogs and menus go with it: left over the page beneath, their
+    // buttons would act for a page that is gone.
+    const auto layers = window()->findChildren<ModalOverlay *>();
+    for (ModalOverlay *layer : layers) {
+        if (QWidget *context = layer->context(); context && (context == page || page->isAncestorOf(context)))
+            layer->vanish();
+    }
     removeWidget(page);
     page->hide();
     page->pageClosed();

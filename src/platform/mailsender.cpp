@@ -39,9 +39,36 @@ void sendFrom(const QString &senderAddress, OutgoingMail mail, QObject *context,
             return failLater(missingAttachmentMessage(path), std::move(done));
     }
     mail.senderAddress = senderAddress;
-    mailTransport().send(mail, std::move(done));
+    // Counted whatever becomes of the page that asked: its send goes on.
+    mailActivity().sendStarted();
+    mailTransport().send(mail, [done = std::move(done)](const MailResult &result) {
+        // The page's own message first: the window may close on idle().
+        done(result);
+        mailActivity().sendEnded(result.accepted);
+    });
 }
 } // namespace
+
+void MailActivity::sendStarted()
+{
+    ++m_sends;
+}
+
+void MailActivity::sendEnded(bool accepted)
+{
+    m_failed = m_failed || !accepted;
+    if (m_sends > 0 && --m_sends == 0) {
+        const bool allAccepted = !m_failed;
+        m_failed = false;
+        emit idle(allAccepted);
+    }
+}
+
+MailActivity &mailActivity()
+{
+    static MailActivity activity;
+    return activity;
+}
 
 MailTransport &mailTransport()
 {

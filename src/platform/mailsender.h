@@ -29,6 +29,27 @@ public:
     virtual void send(const OutgoingMail &mail, MailDone done) = 0;
 };
 
+// The e-mails handed to the transport whose result has not come back; the
+// window waits for them before quitting.
+class MailActivity : public QObject
+{
+    Q_OBJECT
+public:
+    int sendsOnTheWay() const { return m_sends; }
+    void sendStarted();
+    void sendEnded(bool accepted);
+
+signals:
+    // The last send on its way ended; `allAccepted` is false when one of
+    // the sends since the last idle() failed.
+    void idle(bool allAccepted);
+
+private:
+    int m_sends = 0;
+    bool m_failed = false;
+};
+MailActivity &mailActivity();
+
 // The transport in use: SMTP, unless a test set its own.
 MailTransport &mailTransport();
 // `transport` stays owned by the caller; null puts SMTP back.

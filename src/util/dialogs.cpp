@@ -52,10 +52,13 @@ void showDoubleActionDialog(QWidget *context, const QString &title, const QStrin
     dialog->open();
 }
 
-void showRetryAlert(QWidget *context, const QString &message, const std::function<void()> &retry)
+ModalOverlay *showRetryAlert(QWidget *context, const QString &message, const std::function<void()> &retry)
 {
-    showConfirmDialog(context, QString(), message, QColor(), QStringLiteral("Fermer"),
-                      QStringLiteral("Réessayer"), retry);
+    auto *dialog = new AlertDialog(context, QString(), message);
+    dialog->addRaisedButton(QStringLiteral("Fermer"));
+    dialog->addRaisedButton(QStringLiteral("Réessayer"), retry);
+    dialog->open();
+    return dialog;
 }
 
 void showDialogPassword(QWidget *context, const std::optional<QString> &expected,

@@ -11,6 +11,7 @@
 
 class QComboBox;
 class QLineEdit;
+class ModalOverlay;
 class QWidget;
 
 // The shared dialogs. Each opens over the window of `context` and returns at
@@ -37,7 +38,7 @@ void showDoubleActionDialog(QWidget *context, const QString &title, const QStrin
 
 // A request the user waits on failed: `message` says why, with "Fermer" and
 // "Réessayer"; "Réessayer" runs `retry` once the dialog has closed.
-void showRetryAlert(QWidget *context, const QString &message, const std::function<void()> &retry);
+ModalOverlay *showRetryAlert(QWidget *context, const QString &message, const std::function<void()> &retry);
 
 // Asks for the salon's admin password. "ouvrir" closes the dialog and runs
 // `onOk` only when the typed text equals `expected` exactly; an absent

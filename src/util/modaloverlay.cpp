@@ -11,6 +11,7 @@
 ModalOverlay::ModalOverlay(QWidget *context, QColor barrier)
     : QWidget(hostFor(context))
     , m_host(parentWidget())
+    , m_context(context)
     , m_barrier(barrier)
 {
     setAttribute(Qt::WA_NoSystemBackground);

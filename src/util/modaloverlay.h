@@ -41,6 +41,12 @@ public:
     // Closes, then runs `then` once the layer is gone from the screen.
     void closeThen(const std::function<void()> &then);
 
+    // The control or page the layer was opened for, while it exists.
+    QWidget *context() const { return m_context; }
+    // Leaves the screen and is deleted, without closed() or any action: what
+    // it served is gone (its page closed).
+    void vanish();
+
     // The layer goes with `owner` (the control or page it serves, whose
     // callbacks it holds): when the owner is destroyed the layer leaves the
     // screen and is deleted, without closed() or any action.
@@ -64,11 +70,10 @@ protected:
     virtual void placeContent();
 
 private:
-    void vanish();
-
     QPointer<QWidget> m_host;
     // What had the focus before the layer opened gets it back once closed.
     FocusReturn m_focusReturn;
+    QPointer<QWidget> m_context;
     QWidget *m_content = nullptr;
     QColor m_barrier;
     bool m_open = false;

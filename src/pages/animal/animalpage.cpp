@@ -274,13 +274,16 @@ void AnimalPage::submitRace()
 
 void AnimalPage::onTarifExtraFocusChanged()
 {
-    m_tarifExtra->setText(getMoneyFormat(m_tarifExtra->text()));
+    // A text that is no amount stays as typed, its message under it.
+    if (checkMoneyField(m_tarifExtra))
+        m_tarifExtra->setText(getMoneyFormat(m_tarifExtra->text()));
     calculPrix();
 }
 
 void AnimalPage::onTempsExtraFocusChanged()
 {
-    m_tempsExtra->setText(getIntFormat(m_tempsExtra->text()));
+    if (checkMinutesField(m_tempsExtra))
+        m_tempsExtra->setText(getIntFormat(m_tempsExtra->text()));
     calculDuree();
 }
 
@@ -324,6 +327,10 @@ std::optional<RecordPage::SaveRequest> AnimalPage::prepareSave()
     m_nom->setErrorText(requiredFieldMessage(m_nom->text()));
     m_tarifExtra->setErrorText(requiredFieldMessage(m_tarifExtra->text()));
     m_tempsExtra->setErrorText(requiredFieldMessage(m_tempsExtra->text()));
+    if (m_tarifExtra->errorText().isEmpty())
+        checkMoneyField(m_tarifExtra);
+    if (m_tempsExtra->errorText().isEmpty())
+        checkMinutesField(m_tempsExtra);
     const QString raceError = raceMessage(m_listRace, m_race->text());
     m_race->setErrorText(raceError);
     // A partly typed breed is completed before the save reads it.

@@ -1,5 +1,6 @@
 #include "pages/animal/animalrules.h"
 
+#include "pages/common/numberfieldrules.h"
 #include "util/datetimes.h"
 #include "util/numbers.h"
 #include "util/textfold.h"
@@ -11,12 +12,14 @@ QString isoDate(const QDate &day)
     return day.toString(QStringLiteral("yyyy-MM-dd"));
 }
 
-// A number for the totals shown: the service and the form may leave it empty.
+// A number for the totals shown: the service and the form may leave it
+// empty, and the service's NaN or 1e308 count as no value; a typed text that
+// is no number gives no total.
 std::optional<double> shownNumber(const QString &text)
 {
-    if (text.trimmed().isEmpty())
+    if (serviceNumberText(text).trimmed().isEmpty())
         return 0.0;
-    return strToDouble(text);
+    return usableNumber(text);
 }
 
 // Two amounts added on their decimal digits ("2.675" and "0" give 2.68), an
@@ -67,8 +70,8 @@ AnimalForm animalFormFromRecord(const AnimalInfo &animal, const QDate &today)
     form.dateRappel = (dateRappel.isEmpty() ? isoDate(today) : dateRappel).left(10);
     form.nomAnimal = orEmpty(animal.nomAnimal);
     form.race = orEmpty(animal.nomRace);
-    form.tarifExtra = getMoneyFormat(animal.tarifExtra);
-    form.tempsExtra = strHourToMinutes(orEmpty(animal.soinsTempsExtra));
+    form.tarifExtra = serviceMoneyText(animal.tarifExtra);
+    form.tempsExtra = serviceMinutesText(animal.soinsTempsExtra);
     const double prix = shownNumber(orEmpty(animal.tarifEstime)).value_or(0)
                         + shownNumber(orEmpty(animal.tarifExtra)).value_or(0);
     form.totalPrix = exactMoneySum(orEmpty(animal.tarifEstime), orEmpty(animal.tarifExtra))

@@ -142,6 +142,7 @@ QWidget *CaseHorairePage::buildAppBar()
     connect(back, &QToolButton::clicked, this, &CaseHorairePage::onLeavePage);
     setBackButton(back);
     row->addWidget(back);
+    m_back = back;
 
     auto *groomers = appBarIconButton(FrameIcon::Account, Langue::listeDesEmployes());
     groomers->setObjectName(QStringLiteral("groomerMenuButton"));
@@ -211,6 +212,7 @@ void CaseHorairePage::redraw()
 
     m_extraTags->setLabels(soinsExtras.listTagSoinsExtra());
     m_busy->setBusy(isLoading);
+    m_back->setEnabled(!isSaving);
     // An appointment found is shown with its extras.
     if (!isLoading && (!caseHoraire || m_extrasAnswered))
         revealForm();

@@ -169,8 +169,11 @@ public:
     // Local copies removed from the slots: they go once a save succeeded,
     // since until then the record still names them.
     QStringList removedPictureFiles;
-    // A save is posted and its reply not in: the save buttons wait.
+    // A save is posted and its reply not in: the save buttons and leaving wait.
     bool isSaving = false;
+    // An existing appointment's load was read: until then the save is
+    // refused, since it would post the form over the stored appointment.
+    bool isCaseHoraireLoaded = true;
     // The page's result once saved, while the waiting-list question is open.
     QString savedResult;
 
@@ -300,6 +303,9 @@ public:
 
     // ---- leaving and saving
 
+    bool hasUnsavedChanges() const override { return isModified && savedResult.isEmpty(); }
+    bool isSaveRunning() const override { return isSaving; }
+    void saveBeforeLeaving() override { saveFiche(); }
     void onLeavePage();
     void saveConfirmDialog();
     void saveFiche();
@@ -409,12 +415,15 @@ private:
     void setImageSlot(int slot, const QString &path, const QString &provider);
     // A number field's focus: taken, its text is noted; left, its text is
     // normalised, and the result says whether its value differs from the
-    // one it had when taken.
-    bool leftWithNewValue(FormFieldWidget *field, bool hasFocus, QString (*normalize)(const QString &));
+    // one it had when taken. A text that is not a number stays as typed,
+    // with `message` under the field, and counts as no new value.
+    bool leftWithNewValue(FormFieldWidget *field, bool hasFocus, QString (*normalize)(const QString &),
+                          QString (*message)(const QString &));
     QHash<const FormFieldWidget *, QString> m_textOnFocus;
     void confirmSoinsExtra(int position);
 
     QLabel *m_title = nullptr;
+    QToolButton *m_back = nullptr;
     TabRowBar *m_tabBar = nullptr;
     QStackedWidget *m_tabs = nullptr;
     std::array<FormFieldWidget *, 3> m_notes{};

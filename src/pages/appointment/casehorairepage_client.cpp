@@ -7,6 +7,7 @@
 #include "pages/appointment/casehorairerequests.h"
 #include "pages/common/addressfieldwidget.h"
 #include "pages/common/clientpartwidget.h"
+#include "pages/common/numberfieldrules.h"
 #include "pages/common/picturetilebutton.h"
 #include "util/choicemenu.h"
 #include "util/dialogs.h"
@@ -214,7 +215,7 @@ void CaseHorairePage::onSelectAnimal(const QString &nomAnimal)
         noteAnimalController->setText(orEmpty(row.note));
         nomRaceController->setText(orEmpty(row.nomRace));
         toiletteurPrefController->setText(orEmpty(row.toiletteurPref));
-        tarifExtraController->setText(getMoneyFormat(row.tarifExtra));
+        tarifExtraController->setText(serviceMoneyText(row.tarifExtra));
         tempsExtraController->setText(QString::number(tempsExtraMinutes(row.soinsTempsExtra)));
         getData_fillListSoinsByRace(license, getIdRaceInList(listRace, nomRaceController->text()), idToiletteur);
         calculDuree();
@@ -234,23 +235,27 @@ void CaseHorairePage::swapPhones()
 
 void CaseHorairePage::onTarifExtraFocusChanged(bool hasFocus)
 {
-    if (leftWithNewValue(tarifExtraController, hasFocus, [](const QString &t) { return getMoneyFormat(t); }))
+    if (leftWithNewValue(tarifExtraController, hasFocus, [](const QString &t) { return getMoneyFormat(t); }, &moneyFieldMessage))
         calculPrix();
 }
 
 void CaseHorairePage::onTempsExtraFocusChanged(bool hasFocus)
 {
-    if (leftWithNewValue(tempsExtraController, hasFocus, [](const QString &t) { return getIntFormat(t); }))
+    if (leftWithNewValue(tempsExtraController, hasFocus, [](const QString &t) { return getIntFormat(t); }, &minutesFieldMessage))
         calculDuree();
 }
 
 bool CaseHorairePage::leftWithNewValue(FormFieldWidget *field, bool hasFocus,
-                                       QString (*normalize)(const QString &))
+                                       QString (*normalize)(const QString &), QString (*message)(const QString &))
 {
     if (hasFocus) {
         m_textOnFocus.insert(field, field->text());
         return false;
     }
+    // A text that is no number stays as typed, its message under it.
+    field->setErrorText(message(field->text()));
+    if (!field->errorText().isEmpty())
+        return false;
     const QString value = normalize(field->text());
     field->setText(value);
     const auto entered = m_textOnFocus.constFind(field);

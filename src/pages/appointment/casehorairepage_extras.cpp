@@ -3,6 +3,7 @@
 #include "pages/appointment/casehorairepage.h"
 
 #include "pages/appointment/extradialog.h"
+#include "pages/common/numberfieldrules.h"
 #include "util/choicemenu.h"
 #include "util/dialogs.h"
 #include "util/formfieldwidget.h"
@@ -134,7 +135,8 @@ void CaseHorairePage::onTarifSoinsExtraFocusChanged(bool hasFocus)
 {
     if (!m_extraDialog || !m_extraDialog->isOpen())
         return;
-    if (leftWithNewValue(montantSoinsExtraController, hasFocus, [](const QString &t) { return getMoneyFormat(t); }))
+    if (leftWithNewValue(montantSoinsExtraController, hasFocus, [](const QString &t) { return getMoneyFormat(t); },
+                         &moneyFieldMessage))
         calculPrix();
     redraw();
 }
@@ -143,7 +145,8 @@ void CaseHorairePage::onTempsSoinsExtraFocusChanged(bool hasFocus)
 {
     if (!m_extraDialog || !m_extraDialog->isOpen())
         return;
-    if (leftWithNewValue(dureeSoinsExtraController, hasFocus, [](const QString &t) { return getIntFormat(t); }))
+    if (leftWithNewValue(dureeSoinsExtraController, hasFocus, [](const QString &t) { return getIntFormat(t); },
+                         &minutesFieldMessage))
         calculDuree();
     redraw();
 }

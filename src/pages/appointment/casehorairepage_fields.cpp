@@ -3,6 +3,7 @@
 // their pickers and their normalisation when they lose the focus.
 #include "pages/appointment/casehorairepage.h"
 
+#include "pages/common/numberfieldrules.h"
 #include "platform/osinfo.h"
 #include "util/datetimesheetdialog.h"
 #include "util/dialogs.h"
@@ -53,12 +54,17 @@ void CaseHorairePage::onDureeFocusChanged(bool hasFocus)
 {
     if (hasFocus)
         return;
-    dureeController->setText(getIntFormat(dureeController->text()));
+    // A text that is no number stays as typed for the save's check.
+    if (minutesFieldMessage(dureeController->text()).isEmpty())
+        dureeController->setText(getIntFormat(dureeController->text()));
 }
 
 void CaseHorairePage::onPrixFocusChanged(bool hasFocus)
 {
     if (hasFocus)
+        return;
+    prixFinalController->setErrorText(moneyFieldMessage(prixFinalController->text()));
+    if (!prixFinalController->errorText().isEmpty())
         return;
     prixFinalController->setText(getMoneyFormat(prixFinalController->text()));
     calculTaxes();

@@ -6,6 +6,7 @@
 #include "pages/appointment/soinsextratagswidget.h"
 #include "pages/common/addressfieldwidget.h"
 #include "pages/common/clientpartwidget.h"
+#include "pages/common/numberfieldrules.h"
 #include "pages/common/picturetilebutton.h"
 #include "util/choicemenu.h"
 #include "util/colors.h"
@@ -201,10 +202,10 @@ QWidget *CaseHorairePage::buildAnimalRows()
     tarifExtraController->setObjectName(QStringLiteral("tarifExtra"));
     tempsExtraController = markingField(QStringLiteral("min. sup"));
     tempsExtraController->setObjectName(QStringLiteral("tempsExtra"));
-    for (FormFieldWidget *field : {tarifExtraController, tempsExtraController}) {
+    for (FormFieldWidget *field : {tarifExtraController, tempsExtraController})
         field->setValueInputHints(Qt::ImhFormattedNumbersOnly);
-        field->setCheck(&requiredError);
-    }
+    tarifExtraController->setCheck(&requiredMoneyMessage);
+    tempsExtraController->setCheck(&requiredMinutesMessage);
     column->addLayout(rowOf({{nomAnimalController, 3}, {tarifExtraController, 2}, {tempsExtraController, 2}}));
 
     // A type-ahead field: typing alone is no change of the appointment.
@@ -291,7 +292,7 @@ QWidget *CaseHorairePage::buildAppointmentRows()
     prixFinalController = markingField(Langue::prix());
     prixFinalController->setObjectName(QStringLiteral("prixFinal"));
     prixFinalController->setValueInputHints(Qt::ImhFormattedNumbersOnly);
-    prixFinalController->setCheck(&requiredError);
+    prixFinalController->setCheck(&requiredMoneyMessage);
     connect(prixFinalController, &FormFieldWidget::focusChanged, this, &CaseHorairePage::onPrixFocusChanged);
 
     prixAvTxController = new FormFieldWidget(Langue::prixAvTx());

@@ -5,6 +5,7 @@
 
 #include "pages/appointment/casehorairerequests.h"
 #include "pages/common/addressfieldwidget.h"
+#include "pages/common/savereply.h"
 #include "util/dialogs.h"
 #include "util/formfieldwidget.h"
 
@@ -75,17 +76,25 @@ void CaseHorairePage::initState()
 
 void CaseHorairePage::fillInfoCaseHoraire()
 {
+    isCaseHoraireLoaded = false;
     isLoading = true;
     redraw();
     post(getCaseHoraireById, caseHoraireFields(license, idCaseHoraire), [this](const WebReply &reply) {
-        const auto rows = recordsOf<CaseHoraire>(reply);
+        const auto rows = recordsOfOkReply<CaseHoraire>(reply);
         if (!rows) {
             // No reply, or no list: what the form holds stays, and so does the
-            // question on leaving when something was typed.
+            // question on leaving when something was typed. The save waits
+            // for a load that is read: it would post this form over the
+            // stored appointment.
             isLoading = false;
             redraw();
+            showRetryAlert(this, recordLoadFailureText(reply), [page = QPointer<CaseHorairePage>(this)] {
+                if (page && !page->isClosed())
+                    page->fillInfoCaseHoraire();
+            });
             return;
         }
+        isCaseHoraireLoaded = true;
         if (rows->isEmpty()) {
             // The service no longer knows it: a new appointment at the slot,
             // whose client search needs the clients.

@@ -7,6 +7,7 @@
 #include "pages/appointment/editorwidgets.h"
 #include "pages/common/addressfieldwidget.h"
 #include "pages/common/pictureslotsarea.h"
+#include "pages/common/savereply.h"
 #include "platform/picturestorage.h"
 #include "util/dialogs.h"
 #include "util/formfieldwidget.h"
@@ -32,6 +33,10 @@ void CaseHorairePage::saveFiche()
     // Saved already, and the waiting-list question left without an answer.
     if (!savedResult.isEmpty()) {
         closePage(savedResult);
+        return;
+    }
+    if (!isCaseHoraireLoaded) {
+        textToastBottom(this, recordNotLoadedToast());
         return;
     }
     if (!validateForm()) {
@@ -95,23 +100,26 @@ void CaseHorairePage::updateFiche(const FormFields &fields, const QStringList &r
     isSaving = true;
     isLoading = true;
     redraw();
+    emit saveRunningChanged(true);
     const QString postedId = idCaseHoraire;
     post(updateFicheRDV, fields, [this, postedId, replacedPictures](const WebReply &reply) {
         isSaving = false;
         isLoading = false;
         redraw();
-        if (!reply.received) {
-            textToast(this, serviceUnreachableText(reply));
+        emit saveRunningChanged(false);
+        // A refusal stays on screen: the form keeps what was typed.
+        if (const QString failure = saveFailureText(reply); !failure.isEmpty()) {
+            textToastBottom(this, failure);
             return;
         }
         const QString text = reply.text;
         const SaveReply read = readSaveReply(text);
         if (read.outcome == SaveOutcome::Duplicate) {
-            textToast(this, QStringLiteral("doublon de téléphone"));
+            textToastBottom(this, doublonTelephoneToast());
             return;
         }
         if (read.outcome == SaveOutcome::Refused) {
-            textToast(this, QStringLiteral("Erreur de sauvegarde") + text);
+            textToastBottom(this, QStringLiteral("Erreur de sauvegarde") + text);
             return;
         }
         // Replaced pictures leave the storage only once the record no longer names them.
@@ -164,6 +172,10 @@ void CaseHorairePage::deleteAttente(const QString &idAttente, const QString &rep
 
 void CaseHorairePage::onLeavePage()
 {
+    // Leaving waits for the save on its way: its reply closes the page, or
+    // keeps it with what was typed.
+    if (isSaving || isClosed())
+        return;
     if (!savedResult.isEmpty())
         closePage(savedResult);
     else if (isModified)

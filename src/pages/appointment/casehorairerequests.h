@@ -49,7 +49,8 @@ std::optional<QList<Record>> recordsOf(const WebReply &reply)
 // with its breeds, and the same text is not read again.
 std::optional<QList<RaceInfo>> breedsOf(const WebReply &reply);
 
-// The client list alone fails on a status other than 200.
+// The client list and the records a page saves over fail on a status other
+// than 200: an error page's "[]" would read as no such record.
 template <typename Record>
 std::optional<QList<Record>> recordsOfOkReply(const WebReply &reply)
 {

@@ -1,5 +1,6 @@
 #include "pages/appointment/casehorairerules.h"
 
+#include "pages/common/numberfieldrules.h"
 #include "util/bordercolors.h"
 #include "util/colors.h"
 #include "util/datetimes.h"
@@ -163,12 +164,12 @@ CaseHoraireFill fillFromCaseHoraire(const CaseHoraire &c, const QString &idAtten
                                                                             : dateHeureText(caseHoraireStart(c));
 
     fill.courriel = orEmpty(c.courriel);
-    fill.prixFinal = getMoneyFormat(c.prixFinal);
-    fill.prixAvTx = getMoneyFormat(c.prixAvTx);
+    fill.prixFinal = serviceMoneyText(c.prixFinal);
+    fill.prixAvTx = serviceMoneyText(c.prixAvTx);
     fill.codeSoins = orEmpty(c.codeDisplay);
     fill.noteRDV = orEmpty(c.noteRDV);
     fill.nomAnimal = orEmpty(c.nomAnimal);
-    fill.tarifExtra = getMoneyFormat(c.tarifExtra);
+    fill.tarifExtra = serviceMoneyText(c.tarifExtra);
     fill.tempsExtra = QString::number(roundedMinutes(c.soinsTempsExtra));
     fill.borderColor = orEmpty(c.borderColor).isEmpty() ? QStringLiteral("#ffffff") : *c.borderColor;
     return fill;

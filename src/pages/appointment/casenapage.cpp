@@ -3,6 +3,7 @@
 #include "pages/appointment/casehorairerequests.h"
 #include "pages/appointment/casenarules.h"
 #include "pages/appointment/editorwidgets.h"
+#include "pages/common/savereply.h"
 #include "platform/osinfo.h"
 #include "util/appbar.h"
 #include "util/bordercolors.h"
@@ -92,6 +93,7 @@ QWidget *CaseNaPage::buildAppBar()
     connect(back, &QToolButton::clicked, this, &CaseNaPage::onLeavePage);
     setBackButton(back);
     row->addWidget(back);
+    m_back = back;
     m_title = appBarTitle();
     row->addWidget(m_title, 1);
     QPushButton *enreg = appBarTextButton(Langue::saveBtn());
@@ -221,12 +223,29 @@ void CaseNaPage::fillNewSlot()
 
 void CaseNaPage::fillInfoCaseNA()
 {
+    isCaseNaLoaded = false;
     post(getCaseHoraireById,
          {{QStringLiteral("license"), license}, {QStringLiteral("idCaseHoraire"), idCaseHoraire}},
          [this](const WebReply &reply) {
-             const auto rows = recordsOf<CaseHoraire>(reply);
-             if (!rows || rows->isEmpty()) {
-                 // The slot is gone (or unreadable): a new slot at the cell's time.
+             const auto rows = CaseHoraireRequests::recordsOfOkReply<CaseHoraire>(reply);
+             if (!rows) {
+                 // Unreadable: the save waits for a load that is read, since
+                 // it would post an empty slot over the stored one.
+                 isLoading = false;
+                 isModified = false;
+                 redraw();
+                 showRetryAlert(this, recordLoadFailureText(reply), [page = QPointer<CaseNaPage>(this)] {
+                     if (page && !page->isClosed()) {
+                         page->isLoading = true;
+                         page->redraw();
+                         page->fillInfoCaseNA();
+                     }
+                 });
+                 return;
+             }
+             isCaseNaLoaded = true;
+             if (rows->isEmpty()) {
+                 // The slot is gone: a new slot at the cell's time.
                  idCaseHoraire = QStringLiteral("0");
                  fillNewSlot();
                  return;
@@ -335,6 +354,10 @@ void CaseNaPage::saveFiche()
         closePage(QStringLiteral("cancel"));
         return;
     }
+    if (!isCaseNaLoaded) {
+        textToastBottom(this, recordNotLoadedToast());
+        return;
+    }
     bool valid = typeCaseController->validate();
     valid = heureFinController->validate() && valid;
     if (!valid)
@@ -349,23 +372,28 @@ void CaseNaPage::updateCaseNA(const FormFields &fields)
     isSaving = true;
     isLoading = true;
     redraw();
+    emit saveRunningChanged(true);
     post(CaseNaRequests::updateCaseNA, fields, [this](const WebReply &reply) {
         isSaving = false;
         isLoading = false;
         redraw();
-        if (!reply.received)
-            textToast(this, serviceUnreachableText(reply));
+        emit saveRunningChanged(false);
+        if (const QString failure = saveFailureText(reply); !failure.isEmpty())
+            textToastBottom(this, failure);
         else if (reply.text.contains(QLatin1String("succes")))
             closePage(QStringLiteral("saved~") + reply.text);
         else if (reply.text.contains(QLatin1String("doublon")))
-            textToast(this, QStringLiteral("doublon de téléphone"));
+            textToastBottom(this, doublonTelephoneToast());
         else
-            textToast(this, QStringLiteral("Erreur de sauvegarde") + reply.text);
+            textToastBottom(this, QStringLiteral("Erreur de sauvegarde") + reply.text);
     });
 }
 
 void CaseNaPage::onLeavePage()
 {
+    // Leaving waits for the save on its way.
+    if (isSaving || isClosed())
+        return;
     if (isModified)
         askSaveBeforeLeaving(this, [this] { saveFiche(); });
     else
@@ -383,4 +411,5 @@ void CaseNaPage::redraw()
     m_borderSquare->setAccessibleName(borderName.isEmpty() ? Langue::border() : borderName);
     heureFinController->setValueLook(isHeureFinModifiable ? Qt::black : QColor(0xBD, 0xBD, 0xBD), false);
     m_busy->setBusy(isLoading);
+    m_back->setEnabled(!isSaving);
 }

@@ -17,6 +17,7 @@ class BusyOverlay;
 class FormFieldWidget;
 class SwatchButton;
 class QLabel;
+class QToolButton;
 class QWidget;
 
 // The non-available slot editor: creates or edits one block of a groomer's
@@ -45,8 +46,10 @@ public:
     bool isModified = false;
     bool isLoading = true;
     bool isHeureFinModifiable = true;
-    // A save is posted and its reply not in.
+    // A save is posted and its reply not in: saving and leaving wait.
     bool isSaving = false;
+    // A stored slot's load was read (a new slot needs none).
+    bool isCaseNaLoaded = true;
     // "#ffffff" is none.
     QString borderColor = QStringLiteral("#ffffff");
     QList<BorderMenuItem> listItemBordure;
@@ -66,6 +69,9 @@ public:
     void saveFiche();
     void updateCaseNA(const FormFields &fields);
     void onLeavePage();
+    bool hasUnsavedChanges() const override { return isModified; }
+    bool isSaveRunning() const override { return isSaving; }
+    void saveBeforeLeaving() override { saveFiche(); }
 
     void redraw();
 
@@ -79,6 +85,7 @@ private:
     void fillNewSlot();
 
     QLabel *m_title = nullptr;
+    QToolButton *m_back = nullptr;
     SwatchButton *m_borderSquare = nullptr;
     BusyOverlay *m_busy = nullptr;
 };

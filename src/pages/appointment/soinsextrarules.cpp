@@ -1,5 +1,6 @@
 #include "pages/appointment/soinsextrarules.h"
 
+#include "pages/common/numberfieldrules.h"
 #include "util/numbers.h"
 
 void SoinsExtraList::load(const QList<SoinsExtraInfo> &extras)
@@ -97,10 +98,9 @@ SoinsExtraErrors checkSoinsExtra(const QString &code, const QString &description
         errors.description = required;
     else if (hasSeparator(description) || hasSeparator(code))
         errors.description = separatorError();
-    if (montant.isEmpty())
-        errors.montant = required;
-    if (minutes.isEmpty())
-        errors.minutes = required;
+    // A text that is no number would be posted as typed, or read back as 0.
+    errors.montant = requiredMoneyMessage(montant);
+    errors.minutes = requiredMinutesMessage(minutes);
     return errors;
 }
 

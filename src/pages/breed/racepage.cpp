@@ -112,7 +112,7 @@ void RacePage::fillRaceInfo()
 {
     post(kGetRaceByIdEndpoint, getRaceByIdFields(m_license, m_idRace), [this](const WebReply &reply) {
         const auto races = readRaceByIdReply(reply);
-        recordLoadAnswered(races.has_value());
+        recordLoadAnswered(reply, races.has_value(), [this] { fillRaceInfo(); });
         if (!races || races->isEmpty())
             return;
         const RaceInfo &race = races->first();
@@ -177,6 +177,10 @@ std::optional<RecordPage::SaveRequest> RacePage::prepareSave()
     m_espece->setErrorText(especeMessage(m_sizes, m_espece->text()));
     m_prix->setErrorText(requiredFieldMessage(m_prix->text()));
     m_minutes->setErrorText(requiredFieldMessage(m_minutes->text()));
+    if (m_prix->errorText().isEmpty())
+        checkMoneyField(m_prix);
+    if (m_minutes->errorText().isEmpty())
+        checkMinutesField(m_minutes);
     for (FormFieldWidget *f : {m_nom, m_espece, m_prix, m_minutes}) {
         if (!f->errorText().isEmpty())
             return std::nullopt;

@@ -1,6 +1,7 @@
 #include "pages/breed/racerules.h"
 
 #include "pages/common/formrules.h"
+#include "pages/common/numberfieldrules.h"
 #include "util/datetimes.h"
 #include "util/numbers.h"
 
@@ -16,8 +17,8 @@ RaceForm raceFormFromRecord(const RaceInfo &race)
 {
     RaceForm form;
     form.nomRace = orEmpty(race.nomRaceFr);
-    form.minutes = strHourToMinutes(orEmpty(race.tempsExtra));
-    form.prix = getMoneyFormat(race.tarifExtra);
+    form.minutes = serviceMinutesText(race.tempsExtra);
+    form.prix = serviceMoneyText(race.tarifExtra);
     form.soins = orEmpty(race.soins);
     form.espece = orEmpty(race.nomTaille);
     form.inactif = race.actif == QLatin1String("0");

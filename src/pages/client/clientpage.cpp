@@ -224,9 +224,10 @@ void ClientPage::fill(const ClientForm &form)
 void ClientPage::fillInfoClient()
 {
     post(kGetClientByIdEndpoint, getClientByIdFields(m_license, m_idClient), [this](const WebReply &reply) {
-        // Read whatever the status, as the service sends it.
-        const auto clients = reply.received ? recordsFromJson<ClientInfo>(reply.text) : std::nullopt;
-        recordLoadAnswered(clients.has_value());
+        // An error status is no answer: its "[]" would turn the stored
+        // client into a new one at the save.
+        const auto clients = recordsFromReply<ClientInfo>(reply, NonOkStatus::Fails);
+        recordLoadAnswered(reply, clients.has_value(), [this] { fillInfoClient(); });
         if (!clients)
             return;
         if (clients->isEmpty()) {

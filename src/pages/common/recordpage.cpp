@@ -1,10 +1,12 @@
 #include "pages/common/recordpage.h"
 
 #include "pages/common/formrules.h"
+#include "pages/common/numberfieldrules.h"
 #include "pages/common/recordappbar.h"
 #include "util/busyoverlay.h"
 #include "util/datepickerdialog.h"
 #include "util/dialogs.h"
+#include "util/modaloverlay.h"
 #include "util/formfieldwidget.h"
 #include "util/numbers.h"
 #include "util/theme.h"
@@ -102,9 +104,21 @@ void RecordPage::showAsComputed(FormFieldWidget *field)
 void RecordPage::formatMoneyWhenLeft(FormFieldWidget *field)
 {
     connect(field, &FormFieldWidget::focusChanged, field, [field](bool focused) {
-        if (!focused)
+        if (!focused && checkMoneyField(field))
             field->setText(getMoneyFormat(field->text()));
     });
+}
+
+bool RecordPage::checkMoneyField(FormFieldWidget *field)
+{
+    field->setErrorText(moneyFieldMessage(field->text()));
+    return field->errorText().isEmpty();
+}
+
+bool RecordPage::checkMinutesField(FormFieldWidget *field)
+{
+    field->setErrorText(minutesFieldMessage(field->text()));
+    return field->errorText().isEmpty();
 }
 
 void RecordPage::pickDateInto(FormFieldWidget *field, const QDate &start)
@@ -121,7 +135,7 @@ void RecordPage::pickDateInto(FormFieldWidget *field, const QDate &start)
 void RecordPage::formatWholeWhenEntered(FormFieldWidget *field)
 {
     connect(field, &FormFieldWidget::focusChanged, field, [field](bool focused) {
-        if (focused)
+        if (focused && minutesFieldMessage(field->text()).isEmpty())
             field->setText(getIntFormat(field->text()));
     });
 }
@@ -157,10 +171,22 @@ void RecordPage::expectRecordLoad()
     m_recordLoadExpected = true;
 }
 
-void RecordPage::recordLoadAnswered(bool read)
+void RecordPage::recordLoadAnswered(const WebReply &reply, bool read, const std::function<void()> &retry)
 {
-    if (read)
+    if (read) {
         m_recordLoadRead = true;
+        return;
+    }
+    // Already read once (a retry of another load of the page): the form
+    // holds the record.
+    // One question at a time: a page that asks again by itself fails again.
+    if (m_recordLoadRead || isClosed() || m_loadAlert)
+        return;
+    const QPointer<RecordPage> self(this);
+    m_loadAlert = showRetryAlert(this, recordLoadFailureText(reply), [self, retry] {
+        if (self && !self->isClosed() && retry)
+            retry();
+    });
 }
 
 void RecordPage::save()
@@ -193,7 +219,8 @@ void RecordPage::saveAnswered(const WebReply &reply)
         saveAccepted(reply);
         return;
     }
-    textToast(this, reading.toast);
+    // What was typed stays; the reason stays on screen long enough to be read.
+    textToastBottom(this, reading.toast);
 }
 
 void RecordPage::setFormBusy(bool busy)
@@ -210,13 +237,16 @@ void RecordPage::setSaving(bool saving)
 {
     m_saving = saving;
     m_overlay->setBusy(saving);
-    emit savingChanged(saving);
+    // Leaving waits for the save: its reply decides whether the page closes.
+    m_appBar->backButton()->setEnabled(!saving);
+    emit saveRunningChanged(saving);
 }
 
 void RecordPage::onLeavePage()
 {
-    // A press queued behind the save that closed the page asks nothing.
-    if (isClosed())
+    // A press queued behind the save that closed the page asks nothing, and
+    // one during the save waits for its reply.
+    if (isClosed() || m_saving)
         return;
     if (!m_modified) {
         closePage();

@@ -7,6 +7,7 @@
 
 #include <QDate>
 #include <QList>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -14,6 +15,7 @@
 #include <optional>
 
 class BusyOverlay;
+class ModalOverlay;
 class FormFieldWidget;
 class RecordAppBar;
 class QCheckBox;
@@ -51,11 +53,13 @@ public:
 
     // The two save buttons and the leave dialog's "ENREGISTRER".
     void save();
-    // The back arrow.
+    // The back arrow. While a save runs, leaving waits for it: the page
+    // closes with the save's result, or stays with what was typed.
     virtual void onLeavePage();
 
-signals:
-    void savingChanged(bool saving);
+    bool hasUnsavedChanges() const override { return m_modified; }
+    bool isSaveRunning() const override { return m_saving; }
+    void saveBeforeLeaving() override { save(); }
 
 protected:
     struct SaveRequest
@@ -93,9 +97,15 @@ protected:
     static void showAsComputed(FormFieldWidget *field);
     // Number fields rewritten as the focus moves: an amount to two decimals
     // when left, minutes to a whole number when entered (typed minutes stay
-    // as typed until then).
+    // as typed until then). A text that is no number stays as typed, with
+    // its message under the field.
     static void formatMoneyWhenLeft(FormFieldWidget *field);
     static void formatWholeWhenEntered(FormFieldWidget *field);
+    // Shows "Montant invalide" or "Minutes invalides" under a field whose
+    // text is not blank and no usable number, or clears its message; true
+    // when the text may be saved as a number (or is blank).
+    static bool checkMoneyField(FormFieldWidget *field);
+    static bool checkMinutesField(FormFieldWidget *field);
     // The date picker (1900 to 3000) opened at `start`: the day chosen is
     // written in the field as year-month-day, a change of the record.
     void pickDateInto(FormFieldWidget *field, const QDate &start);
@@ -103,9 +113,11 @@ protected:
     // An existing record is saved over only once its load has answered:
     // until then the form may be empty, and posting it would blank the
     // stored record. A page expects the load when it starts it and says how
-    // it ended; an empty list is an answer (there is no such record).
+    // it ended; an empty list is an answer (there is no such record). A load
+    // that failed says so, with the reason and "Réessayer", which runs
+    // `retry`; the save stays refused until a load is read.
     void expectRecordLoad();
-    void recordLoadAnswered(bool read);
+    void recordLoadAnswered(const WebReply &reply, bool read, const std::function<void()> &retry);
     bool isRecordLoaded() const { return !m_recordLoadExpected || m_recordLoadRead; }
 
     // Posts the load of an existing record, `read` reading the reply. No
@@ -117,9 +129,10 @@ protected:
                     std::optional<QList<Record>> (*read)(const WebReply &), std::function<void(const Record &)> fill)
     {
         expectRecordLoad();
-        post(endpoint, fields, [this, id, read, fill = std::move(fill)](const WebReply &reply) {
+        post(endpoint, fields, [this, endpoint, fields, id, read, fill](const WebReply &reply) {
             const std::optional<QList<Record>> records = read(reply);
-            recordLoadAnswered(records.has_value());
+            recordLoadAnswered(reply, records.has_value(),
+                               [this, endpoint, fields, id, read, fill] { loadRecord(endpoint, fields, id, read, fill); });
             if (!records)
                 return;
             if (records->isEmpty()) {
@@ -142,6 +155,8 @@ private:
     BusyOverlay *m_overlay;
     bool m_modified = false;
     bool m_saving = false;
+    // The question of a load that failed, while it is open.
+    QPointer<ModalOverlay> m_loadAlert;
     bool m_recordLoadExpected = false;
     bool m_recordLoadRead = false;
 };

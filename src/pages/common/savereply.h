@@ -5,10 +5,10 @@
 #include <QList>
 #include <QString>
 
-// How a record page reads the reply to its save. The reply is read as text
-// whatever its status, with "contains" tests in a fixed order: "succes"
-// saves, then the page's own duplicate tests, then anything else is an error
-// shown with the reply.
+// How a record page reads the reply to its save. Only a reply of status 200
+// is read, as text, with "contains" tests in a fixed order: "succes" saves,
+// then the page's own duplicate tests, then anything else is an error shown
+// with the reply. No reply, or another status, is a failure whatever the body.
 
 struct DuplicateTest
 {
@@ -32,8 +32,17 @@ struct SaveReplyReading
 
 SaveReplyReading readSaveReply(const WebReply &reply, const SaveReplyRules &rules);
 
+// Why a save's reply cannot be read at all ("Erreur de sauvegarde : statut
+// 500"); empty for a reply of status 200.
+QString saveFailureText(const WebReply &reply);
+
 // The duplicate toasts the pages share.
 QString doublonTelephoneToast(); // "doublon de téléphone"
+
+// A record's load that failed, with the reason: "Fiche non chargée :
+// statut 500.", "… : aucune réponse.", "… : réponse illisible." for a reply
+// that is not the record list.
+QString recordLoadFailureText(const WebReply &reply);
 
 // The toasts of a save the frame refuses.
 QString recordNotLoadedToast(); // the record's load has not answered: posting would overwrite it

@@ -202,11 +202,16 @@ void DepensePage::writeAmounts(const DepenseAmounts &amounts)
 
 void DepensePage::addTaxes()
 {
+    // Worked out from a text that is no amount, the taxes would replace it with 0.00.
+    if (!checkMoneyField(m_montant))
+        return;
     writeAmounts(::addTaxes(m_montant->text()));
 }
 
 void DepensePage::removeTaxes()
 {
+    if (!checkMoneyField(m_total))
+        return;
     writeAmounts(::removeTaxes(m_total->text()));
 }
 
@@ -230,12 +235,24 @@ void DepensePage::afterDeleteTaxe()
 
 void DepensePage::onFocusChange()
 {
+    // An amount that is no number stays as typed, its message under it: made
+    // "0.00" here, it would be lost, and saved.
+    if (!checkAmountFields())
+        return;
     const DepenseForm formatted = withNumbersFormatted(form());
     m_montant->setText(formatted.montant);
     m_tps->setText(formatted.tps);
     m_total->setText(formatted.montantTotal);
     m_tvq->setText(formatted.tvq);
     m_km->setText(formatted.km);
+}
+
+bool DepensePage::checkAmountFields()
+{
+    bool valid = true;
+    for (FormFieldWidget *amount : {m_montant, m_tps, m_total, m_tvq})
+        valid = checkMoneyField(amount) && valid;
+    return valid;
 }
 
 void DepensePage::onDateTap()
@@ -283,6 +300,8 @@ std::optional<RecordPage::SaveRequest> DepensePage::prepareSave()
         textToast(this, pictureStillCompressingToast());
         return std::nullopt;
     }
+    if (!checkAmountFields())
+        return std::nullopt;
     const DepenseForm saved = formForSave(form());
     fill(saved);
     if (!m_km->validate())

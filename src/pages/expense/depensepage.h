@@ -57,6 +57,9 @@ private:
     void writeAmounts(const DepenseAmounts &amounts);
     void afterDeleteTaxe();
     void onFocusChange();
+    // "Montant invalide" under each amount that is not blank and no number;
+    // true when they all read.
+    bool checkAmountFields();
     void calculDistance(const QString &origin, const QString &destination);
 
     QString m_idDepense;

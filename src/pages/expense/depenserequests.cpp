@@ -14,9 +14,9 @@ FormFields getCatDepenseFields(const QString &license)
 
 std::optional<QList<DepenseInfo>> readDepenseReply(const WebReply &reply)
 {
-    if (!reply.received)
-        return std::nullopt;
-    return recordsFromJson<DepenseInfo>(reply.text);
+    // An error page's "[]" would read as no such expense, and the save
+    // would then create a second one.
+    return recordsFromReply<DepenseInfo>(reply, NonOkStatus::Fails);
 }
 
 std::optional<QList<CatDepenseInfo>> readCatDepenseReply(const WebReply &reply)

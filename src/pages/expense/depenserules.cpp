@@ -1,5 +1,6 @@
 #include "pages/expense/depenserules.h"
 
+#include "pages/common/numberfieldrules.h"
 #include "util/numbers.h"
 #include "util/taxes.h"
 
@@ -69,13 +70,13 @@ DepenseForm depenseFormFromRecord(const DepenseInfo &record)
     form.dateDepense = orEmpty(record.dateDepense);
     form.refNum = orEmpty(record.refNum);
     form.descDepense = orEmpty(record.descDepense);
-    form.montant = getMoneyFormat(record.montantDepense);
-    form.tps = getMoneyFormat(record.montantTps);
-    form.montantTotal = getMoneyFormat(record.montantTotal);
-    form.tvq = getMoneyFormat(record.montantTvq);
+    form.montant = serviceMoneyText(record.montantDepense);
+    form.tps = serviceMoneyText(record.montantTps);
+    form.montantTotal = serviceMoneyText(record.montantTotal);
+    form.tvq = serviceMoneyText(record.montantTvq);
     form.adresseDep = orEmpty(record.adresseDep);
     form.adresseDest = orEmpty(record.adresseDest);
-    form.km = getMoneyFormat(record.km);
+    form.km = serviceMoneyText(record.km);
     form.retourDomicile = orEmpty(record.retourDomicile) == QLatin1String("1");
     return form;
 }

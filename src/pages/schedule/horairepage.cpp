@@ -204,7 +204,7 @@ void HorairePage::insertCaseNaFromModel(const QString &idModeleHoraire, const QS
                  closePage(QStringLiteral("saved"));
                  return;
              }
-             textToast(this, reading.toast);
+             textToastBottom(this, reading.toast);
          });
 }
 
@@ -216,7 +216,7 @@ void HorairePage::deleteCaseNAByDate(const QString &dateDeb, const QString &date
              setLoading(false);
              const SaveReplyReading reading = readSaveReply(reply, horaireSaveRules());
              if (!reading.saved) {
-                 textToast(this, reading.toast);
+                 textToastBottom(this, reading.toast);
                  return;
              }
              isDeleted = true;

@@ -131,10 +131,15 @@ void ModeleHorairePage::getData_fillListTypeCase()
 void ModeleHorairePage::fillModeleHoraireInfo()
 {
     m_templateLoading = true;
+    m_templateLoadFailed = false;
     post(kGetModeleHoraireByIdEndpoint, idModeleHoraireFields(license, idModeleHoraire),
          [this](const WebReply &reply) {
              const auto headers = readModeleHoraireByIdReply(reply);
-             if (!headers || headers->isEmpty()) {
+             if (!headers) {
+                 templateLoadFailed(reply, [this] { fillModeleHoraireInfo(); });
+                 return;
+             }
+             if (headers->isEmpty()) {
                  m_templateLoading = false;
                  return;
              }
@@ -145,13 +150,24 @@ void ModeleHorairePage::fillModeleHoraireInfo()
          });
 }
 
+void ModeleHorairePage::templateLoadFailed(const WebReply &reply, const std::function<void()> &retry)
+{
+    m_templateLoading = false;
+    m_templateLoadFailed = true;
+    recordLoadAnswered(reply, false, retry);
+}
+
 void ModeleHorairePage::getModeleHoraireItem(const QString &id)
 {
-    post(kGetModeleHoraireItemEndpoint, idModeleHoraireFields(license, id), [this](const WebReply &reply) {
-        m_templateLoading = false;
+    m_templateLoading = true;
+    m_templateLoadFailed = false;
+    post(kGetModeleHoraireItemEndpoint, idModeleHoraireFields(license, id), [this, id](const WebReply &reply) {
         const auto rows = readModeleHoraireItemReply(reply);
-        if (!rows)
+        if (!rows) {
+            templateLoadFailed(reply, [this, id] { getModeleHoraireItem(id); });
             return;
+        }
+        m_templateLoading = false;
         decodeModeleHoraireItems(week, *rows);
         redraw();
     });
@@ -291,10 +307,14 @@ void ModeleHorairePage::onLeavePage()
 
 std::optional<RecordPage::SaveRequest> ModeleHorairePage::prepareSave()
 {
-    // Saved before its rows arrived, a stored template would lose its hours,
-    // days off and blocks. A load that failed does not hold the save back.
+    // Saved before its rows arrived, or after their load failed, a stored
+    // template would lose its hours, days off and blocks to the defaults.
     if (m_templateLoading) {
         textToast(this, stillLoadingToast());
+        return std::nullopt;
+    }
+    if (m_templateLoadFailed) {
+        textToastBottom(this, recordNotLoadedToast());
         return std::nullopt;
     }
     ModeleHoraireForm form;

@@ -60,6 +60,8 @@ public:
     void showTimePicker(int jour, bool ouverture);
 
     void onLeavePage() override;
+    // Its back arrow asks nothing: the template is always sent whole.
+    bool hasUnsavedChanges() const override { return false; }
 
     // ---- the form, for the tests.
     FormFieldWidget *ouvertureField(int jour) const { return m_ouverture.at(jour); }
@@ -79,6 +81,8 @@ private:
     void getData_fillListTypeCase();
     void fillModeleHoraireInfo();
     void getModeleHoraireItem(const QString &id);
+    // Says so, with "Réessayer", and refuses the save until a load is read.
+    void templateLoadFailed(const WebReply &reply, const std::function<void()> &retry);
     void redrawDay(int jour);
     void redraw();
     void confirmBloc(BlocDialog *dialog, int jour, int index);
@@ -93,4 +97,6 @@ private:
     QList<BlocTagsWidget *> m_tags;
     // The header or the rows of a stored template are on their way.
     bool m_templateLoading = false;
+    // Their load failed: saving would post the defaults over the template.
+    bool m_templateLoadFailed = false;
 };

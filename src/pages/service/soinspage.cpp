@@ -308,6 +308,10 @@ bool SoinsPage::validateInfos()
         required->setErrorText(requiredFieldMessage(required->text()));
         valid = valid && required->errorText().isEmpty();
     }
+    if (m_prix->errorText().isEmpty())
+        valid = checkMoneyField(m_prix) && valid;
+    if (m_minutes->errorText().isEmpty())
+        valid = checkMinutesField(m_minutes) && valid;
     return valid;
 }
 

@@ -31,7 +31,7 @@ void SoinsPage::fillSoinsInfo()
     post(kGetSoinsByIdEndpoint, getSoinsByIdFields(m_license, m_idSoins), [this](const WebReply &reply) {
         m_recordLoading = false;
         const auto records = readSoinsReply(reply);
-        recordLoadAnswered(records.has_value());
+        recordLoadAnswered(reply, records.has_value(), [this] { fillSoinsInfo(); });
         if (!records)
             return;
         if (records->isEmpty()) {

@@ -1,6 +1,7 @@
 #include "pages/service/soinsrules.h"
 
 #include "pages/common/formrules.h"
+#include "pages/common/numberfieldrules.h"
 #include "util/datetimes.h"
 #include "util/numbers.h"
 
@@ -26,8 +27,8 @@ SoinsForm soinsFormFromRecord(const SoinsInfo &soins)
     SoinsForm form;
     form.descSoins = orEmpty(soins.descSoins);
     form.codeSoins = orEmpty(soins.codeSoins);
-    form.minutes = strHourToMinutes(orEmpty(soins.soinsTempsExtra));
-    form.prix = getMoneyFormat(soins.tarifExtra);
+    form.minutes = serviceMinutesText(soins.soinsTempsExtra);
+    form.prix = serviceMoneyText(soins.tarifExtra);
     form.espece = orEmpty(soins.nomEspece);
     form.soinsParents = orEmpty(soins.idSoinsParent);
     form.inactif = on(soins.nonUtilise);

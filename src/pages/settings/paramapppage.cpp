@@ -161,6 +161,8 @@ void ParamAppPage::fillParamApp()
 {
     post(kGetParamEndpoint, licenseFields(m_license), [this](const WebReply &reply) {
         const std::optional<ParamAppInfo> settings = readParamAppReply(reply);
+        // Its own check refuses the save until the settings are in.
+        recordLoadAnswered(reply, settings.has_value(), [this] { fillParamApp(); });
         if (!settings)
             return;
         m_loaded = true;

@@ -209,8 +209,8 @@ void AttentePage::fillInfoAttente()
     loadStarted();
     post(CaseHoraireRequests::getAttenteById, CaseHoraireRequests::attenteFields(m_license, m_idAttente),
          [this](const WebReply &reply) {
-             const auto entries = CaseHoraireRequests::recordsOf<AttenteInfo>(reply);
-             recordLoadAnswered(entries.has_value());
+             const auto entries = CaseHoraireRequests::recordsOfOkReply<AttenteInfo>(reply);
+             recordLoadAnswered(reply, entries.has_value(), [this] { fillInfoAttente(); });
              if (!entries) {
                  loadEnded();
                  return;
@@ -258,9 +258,9 @@ void AttentePage::onSelectToiletteuse(const QString &nom)
 
 std::optional<RecordPage::SaveRequest> AttentePage::prepareSave()
 {
-    // "min. sup" may still hold the focus, its text not yet made a number.
-    m_tarifExtra->setText(getMoneyFormat(m_tarifExtra->text()));
-    m_tempsExtra->setText(getIntFormat(m_tempsExtra->text()));
+    // "min. sup" may still hold the focus, its text not yet made a number; a
+    // text that is no number stays as typed for the check to point at.
+    formatNumberFields();
 
     AttenteForm checked = form();
     const AttenteFormMessages messages = checkAttenteForm(checked, m_listRace, m_listCodeSoins);

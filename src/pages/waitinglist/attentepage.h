@@ -114,6 +114,9 @@ private:
     void getData_fillListAnimal(const QString &idClient, const QString &nomAnimal);
     void getData_fillListSoinsByRace(const QString &idRace, const QString &idToiletteur);
     void clearSoinsFields();
+    // "prix sup" to two decimals and "min. sup" to whole minutes, each only
+    // when it reads as a number; otherwise its message shows under it.
+    void formatNumberFields();
     // The overlay covers the form while a load it stands for runs; each
     // load takes it down when it ends, whatever its reply.
     void loadStarted();

@@ -7,6 +7,7 @@
 #include "pages/client/clientrequests.h"
 #include "pages/common/addressfieldwidget.h"
 #include "pages/common/clientpartwidget.h"
+#include "pages/common/numberfieldrules.h"
 #include "util/choicemenu.h"
 #include "util/dialogs.h"
 #include "util/formfieldwidget.h"
@@ -199,6 +200,14 @@ FormFieldWidget *AttentePage::buildAdresseField()
     return field;
 }
 
+void AttentePage::formatNumberFields()
+{
+    if (checkMoneyField(m_tarifExtra))
+        m_tarifExtra->setText(getMoneyFormat(m_tarifExtra->text()));
+    if (checkMinutesField(m_tempsExtra))
+        m_tempsExtra->setText(getIntFormat(m_tempsExtra->text()));
+}
+
 void AttentePage::connectClientPart()
 {
     m_clientBox =
@@ -243,14 +252,12 @@ void AttentePage::connectAnimalPart()
             entries.append({QString::number(i), m_listNomAnimal.at(i)});
         ChoiceMenu::open(m_animalMenu, entries, [this](const QString &at) { onSelectAnimal(at.toLongLong()); });
     });
-    connect(m_tarifExtra, &FormFieldWidget::focusChanged, this, [this](bool focused) {
-        if (!focused)
-            m_tarifExtra->setText(getMoneyFormat(m_tarifExtra->text()));
-    });
-    connect(m_tempsExtra, &FormFieldWidget::focusChanged, this, [this](bool focused) {
-        if (!focused)
-            m_tempsExtra->setText(getIntFormat(m_tempsExtra->text()));
-    });
+    for (FormFieldWidget *number : {m_tarifExtra, m_tempsExtra}) {
+        connect(number, &FormFieldWidget::focusChanged, this, [this](bool focused) {
+            if (!focused)
+                formatNumberFields();
+        });
+    }
 
     m_raceBox = new TypeAheadPopup(m_race->lineEdit(), [this](const QString &text) {
         QList<Suggestion> tiles;
@@ -400,7 +407,7 @@ void AttentePage::onSelectAnimal(qsizetype position)
     const AnimalInfo &animal = m_listAnimal.at(position);
     m_noteAnimal->setText(orEmpty(animal.note));
     m_race->setText(orEmpty(animal.nomRace));
-    m_tarifExtra->setText(getMoneyFormat(animal.tarifExtra));
+    m_tarifExtra->setText(serviceMoneyText(animal.tarifExtra));
     m_tempsExtra->setText(animalMinutesText(animal.soinsTempsExtra));
     getData_fillListSoinsByRace(getIdRaceInList(m_listRace, m_race->text()), m_idToiletteurSelected);
     m_focusNomAnimal = nouvelAnimal;

@@ -3,6 +3,7 @@
 #include "pages/animal/animalrules.h"
 #include "pages/appointment/casehoraireclientrules.h"
 #include "pages/common/formrules.h"
+#include "pages/common/numberfieldrules.h"
 
 AttenteKind attenteKind(const QString &idAttente, const QString &idCaseHoraire)
 {
@@ -81,6 +82,9 @@ std::optional<qsizetype> animalToChoose(const QStringList &listNomAnimal, const 
 
 QString animalMinutesText(const OptionalText &soinsTempsExtra)
 {
+    // A stored NaN or 1e308 shows nothing, and is never posted back.
+    if (!orEmpty(soinsTempsExtra).trimmed().isEmpty() && serviceNumberText(soinsTempsExtra).isEmpty())
+        return QString();
     return QString::number(tempsExtraMinutes(soinsTempsExtra));
 }
 
@@ -112,7 +116,11 @@ AttenteFormMessages checkAttenteForm(AttenteForm &form, const QList<RaceInfo> &l
     messages.nomClient = requiredFieldMessage(form.nomClient);
     messages.nomAnimal = requiredFieldMessage(form.nomAnimal);
     messages.tarifExtra = requiredFieldMessage(form.tarifExtra);
+    if (messages.tarifExtra.isEmpty())
+        messages.tarifExtra = moneyFieldMessage(form.tarifExtra);
     messages.tempsExtra = requiredFieldMessage(form.tempsExtra);
+    if (messages.tempsExtra.isEmpty())
+        messages.tempsExtra = minutesFieldMessage(form.tempsExtra);
     messages.race = raceMessage(listRace, form.race);
     if (messages.race.isEmpty())
         form.race = orEmpty(firstRaceMatch(listRace, form.race)->nomRaceFr);

@@ -1483,6 +1483,199 @@ private slots:
         QTRY_COMPARE(result, std::optional<std::optional<QString>>(u"cancel"_s));
     }
 
+    // Mended: a save answered with another status than 200 whose body held
+    // "succes" closed the editor as saved.
+    void aSaveWithAnErrorStatusIsAFailure_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("expectedToast");
+        QTest::newRow("500") << 500 << "Erreur de sauvegarde : statut 500";
+        QTest::newRow("502") << 502 << "Erreur de sauvegarde : statut 502";
+    }
+    void aSaveWithAnErrorStatusIsAFailure()
+    {
+        QFETCH(int, status);
+        QFETCH(QString, expectedToast);
+        openSavable();
+        fake->reply(u"updateFicheRDV_V8.php"_s, status, u"succes~0~a~b~c"_s);
+        typeInto(page->noteRDVController, u"Changé"_s);
+        pressSave();
+        QTRY_COMPARE(toast(), expectedToast);
+        QCOMPARE(ToastView::current()->position(), int(ToastBottom));
+        QVERIFY(!result.has_value());
+        QCOMPARE(page->noteRDVController->text(), u"Changé"_s);
+        QVERIFY(page->isModified);
+    }
+
+    // Mended: the back arrow during a save asked the leave question, and
+    // "Ne pas enregistrer" closed the page as "cancel" while the save was
+    // stored; the calendar was not reloaded.
+    void leavingWaitsForTheSave()
+    {
+        openSavable();
+        fake->hold(u"updateFicheRDV_V8.php"_s);
+        typeInto(page->noteRDVController, u"Changé"_s);
+        pressSave();
+        QTRY_COMPARE(fake->count(u"updateFicheRDV_V8.php"_s), 1);
+        auto *back = page->findChild<QToolButton *>(u"backButton"_s);
+        QVERIFY(!back->isEnabled());
+        page->onLeavePage();
+        QVERIFY(!alert());
+        QVERIFY(!result.has_value());
+        fake->release(u"updateFicheRDV_V8.php"_s);
+        QTRY_COMPARE(result, std::optional<std::optional<QString>>(u"saved~succes~0~a~b~c~no"_s));
+    }
+
+    // Mended: an appointment whose load failed showed a blank form, and its
+    // save posted that form over the stored appointment.
+    void aFailedLoadSaysSoAndRefusesTheSave_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("reply");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("status 500") << 500 << "[]" << "Fiche non chargée : statut 500.";
+        QTest::newRow("garbage") << 200 << "<b>erreur</b>" << "Fiche non chargée : réponse illisible.";
+        QTest::newRow("nested arrays") << 200 << "[[[]]]" << "Fiche non chargée : réponse illisible.";
+        QTest::newRow("no reply") << -1 << "" << "Fiche non chargée : aucune réponse.";
+    }
+    void aFailedLoadSaysSoAndRefusesTheSave()
+    {
+        QFETCH(int, status);
+        QFETCH(QString, reply);
+        QFETCH(QString, message);
+        answerForSaving();
+        if (status < 0)
+            fake->dropConnection(u"getCaseHoraireByIdV2.php"_s);
+        else
+            fake->reply(u"getCaseHoraireByIdV2.php"_s, status, reply);
+        Opening o;
+        o.idCaseHoraire = u"5001"_s;
+        open(o);
+        QTRY_VERIFY(alert());
+        QVERIFY2(visibleLabelTexts(alert()).contains(message), qPrintable(visibleLabelTexts(alert()).join(u'|')));
+        QVERIFY(findButton(alert(), u"Réessayer"_s));
+        findButton(alert(), u"Fermer"_s)->click();
+        QTRY_VERIFY(!alert());
+        typeInto(page->noteRDVController, u"Changé"_s);
+        pressSave();
+        QCOMPARE(toast(), u"Fiche non chargée : rien n'a été enregistré"_s);
+        QCOMPARE(fake->count(u"updateFicheRDV_V8.php"_s), 0);
+
+        // Tried again, it loads, and the save goes.
+        fake->reply(u"getCaseHoraireByIdV2.php"_s, jsonOf(QList<CaseHoraire>{cannedAppointment()}));
+        page->fillInfoCaseHoraire();
+        QTRY_COMPARE(page->codeSoinsController->text(), u"B"_s);
+        QTRY_VERIFY(!page->isLoading);
+        typeInto(page->noteRDVController, u"Changé"_s);
+        pressSave();
+        QTRY_COMPARE(fake->count(u"updateFicheRDV_V8.php"_s), 1);
+    }
+
+    // Mended: letters in a number field were posted as typed, or turned
+    // into 0 as the focus left, through the save or the leave question.
+    void aNumberFieldThatIsNoNumberStopsTheSave_data()
+    {
+        QTest::addColumn<QString>("fieldName");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("throughLeaving");
+        QTest::newRow("prix sup") << "tarifExtra" << "12abc" << "Montant invalide" << false;
+        QTest::newRow("min. sup, leaving") << "tempsExtra" << "45x" << "Minutes invalides" << true;
+        QTest::newRow("price") << "prixFinal" << "vingt" << "Montant invalide" << false;
+        QTest::newRow("prix sup NaN") << "tarifExtra" << "NaN" << "Montant invalide" << true;
+    }
+    void aNumberFieldThatIsNoNumberStopsTheSave()
+    {
+        QFETCH(QString, fieldName);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        QFETCH(bool, throughLeaving);
+        openSavable();
+        auto *field = page->findChild<FormFieldWidget *>(fieldName);
+        QVERIFY(field);
+        typeInto(field, typed);
+        // The focus leaves: the text stays as typed.
+        page->noteRDVController->editor()->setFocus(Qt::TabFocusReason);
+        QCOMPARE(field->text(), typed);
+        field->editor()->setFocus(Qt::MouseFocusReason);
+        if (throughLeaving) {
+            page->findChild<QToolButton *>(u"backButton"_s)->click();
+            findButton(alert(), u"ENREGISTRER"_s)->click();
+        } else {
+            pressSave();
+        }
+        QTRY_COMPARE(field->errorText(), message);
+        QCOMPARE(field->text(), typed);
+        QCOMPARE(fake->count(u"updateFicheRDV_V8.php"_s), 0);
+        QVERIFY(!result.has_value());
+    }
+
+    // Mended: "NaN" and "Infinity" from the service were shown and saved back.
+    void numbersThatAreNotFiniteReadAsNoValue()
+    {
+        CaseHoraire c = cannedAppointment();
+        c.tarifExtra = u"NaN"_s;
+        c.prixFinal = u"Infinity"_s;
+        c.prixAvTx = u"1e308"_s;
+        fake->reply(u"getCaseHoraireByIdV2.php"_s, jsonOf(QList<CaseHoraire>{c}));
+        openExisting();
+        QCOMPARE(page->tarifExtraController->text(), QString());
+        QCOMPARE(page->prixFinalController->text(), QString());
+        QCOMPARE(page->prixAvTxController->text(), QString());
+    }
+
+    // Mended: closing the window lost what was typed, and closed without a
+    // word while a save was on its way. (A window close is the desktop's own.)
+    void closingTheWindowAsksTheLeaveQuestion()
+    {
+        openSavable();
+        typeInto(page->noteRDVController, u"Changé"_s);
+        QVERIFY(!window->close());
+        QVERIFY(window->isVisible());
+        QCOMPARE(alertTitle(), u"Voulez-vous enregistrer avant de quitter?"_s);
+        // A second close asks nothing more.
+        QVERIFY(!window->close());
+        QCOMPARE(openLayers<AlertDialog>(window).size(), 1);
+        findButton(alert(), u"Ne pas enregistrer"_s)->click();
+        QTRY_VERIFY(!window->isVisible());
+        QCOMPARE(result, std::optional<std::optional<QString>>(u"cancel"_s));
+        QCOMPARE(fake->count(u"updateFicheRDV_V8.php"_s), 0);
+    }
+
+    void closingTheWindowWaitsForTheSave_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("saved") << "succes~0~a~b~c" << true;
+        QTest::newRow("refused") << "non" << false;
+    }
+    void closingTheWindowWaitsForTheSave()
+    {
+        QFETCH(QString, answer);
+        QFETCH(bool, closes);
+        openSavable();
+        fake->reply(u"updateFicheRDV_V8.php"_s, answer).hold(u"updateFicheRDV_V8.php"_s);
+        typeInto(page->noteRDVController, u"Changé"_s);
+        QVERIFY(!window->close());
+        findButton(alert(), u"ENREGISTRER"_s)->click();
+        QTRY_COMPARE(fake->count(u"updateFicheRDV_V8.php"_s), 1);
+        QVERIFY(window->isCloseWaiting());
+        // Closed again while the save travels: the window says it waits.
+        QVERIFY(!window->close());
+        QCOMPARE(toast(), AppWindow::closeWaitingText());
+        QVERIFY(window->isVisible());
+        fake->release(u"updateFicheRDV_V8.php"_s);
+        if (closes) {
+            QTRY_VERIFY(!window->isVisible());
+            QCOMPARE(result, std::optional<std::optional<QString>>(u"saved~succes~0~a~b~c~no"_s));
+        } else {
+            QTRY_COMPARE(toast(), u"Erreur de sauvegardenon"_s);
+            QTRY_VERIFY(!window->isCloseWaiting());
+            QVERIFY(window->isVisible());
+            QCOMPARE(page->noteRDVController->text(), u"Changé"_s);
+        }
+    }
+
     // ---- the date, length and price fields
 
     void emptyDateReadsAsNoonOfTheYear2000()

@@ -10,9 +10,12 @@
 #include "util/formfieldwidget.h"
 #include "util/toast.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
 #include <QtTest>
+
+Q_DECLARE_METATYPE(WebReply)
 
 namespace {
 
@@ -216,14 +219,141 @@ private slots:
         type("Rex");
         pressSave();
         QCOMPARE(toast(), QStringLiteral("Fiche non chargée : rien n'a été enregistré"));
-        sample->recordLoadAnswered(false);
+        sample->recordLoadAnswered(WebReply{true, 500, QString(), QString()}, false, {});
+        QVERIFY(leaveDialog());
+        leaveDialog()->dismiss();
         pressSave();
         QCOMPARE(fake->count(), 0);
         QVERIFY(!host->closed());
-        sample->recordLoadAnswered(true);
+        sample->recordLoadAnswered(WebReply{true, 200, QStringLiteral("[]"), QString()}, true, {});
         pressSave();
         QTRY_VERIFY(host->closed());
         QCOMPARE(fake->count(QStringLiteral("updateSample.php")), 1);
+    }
+
+    // Mended: a load that failed left a blank form and said nothing.
+    void aFailedLoadSaysWhyAndOffersToTryAgain_data()
+    {
+        QTest::addColumn<WebReply>("reply");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no reply") << WebReply{false, 0, QString(), QStringLiteral("refused")}
+                                  << "Fiche non chargée : aucune réponse.";
+        QTest::newRow("status 500") << WebReply{true, 500, QStringLiteral("[]"), QString()} << "Fiche non chargée : statut 500.";
+        QTest::newRow("garbage") << WebReply{true, 200, QStringLiteral("<html>"), QString()}
+                                 << "Fiche non chargée : réponse illisible.";
+        WebReply cut{false, 0, QString(), QStringLiteral("cut")};
+        cut.failure = WebFailure::Incomplete;
+        QTest::newRow("cut body") << cut << "Fiche non chargée : réponse incomplète.";
+        WebReply large{false, 0, QString(), QStringLiteral("large")};
+        large.failure = WebFailure::TooLarge;
+        QTest::newRow("over the cap") << large << "Fiche non chargée : réponse trop volumineuse.";
+    }
+
+    void aFailedLoadSaysWhyAndOffersToTryAgain()
+    {
+        QFETCH(WebReply, reply);
+        QFETCH(QString, message);
+        fake->reply(QStringLiteral("updateSample.php"), QStringLiteral("succes"));
+        openSample(true);
+        int tries = 0;
+        sample->recordLoadAnswered(reply, false, [&tries] { ++tries; });
+        AlertDialog *alert = leaveDialog();
+        QVERIFY(alert);
+        QVERIFY(visibleLabelTexts(alert).contains(message));
+        QAbstractButton *retry = findButton(alert, QStringLiteral("Réessayer"));
+        QVERIFY(retry);
+        QVERIFY(findButton(alert, QStringLiteral("Fermer")));
+        retry->click();
+        QTRY_COMPARE(tries, 1);
+        // Still refused until a load is read.
+        type("Rex");
+        pressSave();
+        QCOMPARE(fake->count(), 0);
+        QCOMPARE(toast(), QStringLiteral("Fiche non chargée : rien n'a été enregistré"));
+        // The back arrow still leaves.
+        pressBack();
+        QTRY_VERIFY(leaveDialog());
+        QVERIFY(findButton(leaveDialog(), QStringLiteral("Ne pas enregistrer")));
+    }
+
+    // Mended: a status other than 200 whose body held "succes" closed the
+    // page as saved, and what was typed was gone.
+    void aSaveFailureKeepsTheFormAndStaysOnScreen_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("succes on 500") << 500 << "succes" << "Erreur de sauvegarde : statut 500";
+        QTest::newRow("succes on 404") << 404 << "<p>succes</p>" << "Erreur de sauvegarde : statut 404";
+        QTest::newRow("refused") << 200 << "non" << "Erreur de sauvegarde non";
+    }
+
+    void aSaveFailureKeepsTheFormAndStaysOnScreen()
+    {
+        QFETCH(int, status);
+        QFETCH(QString, body);
+        QFETCH(QString, message);
+        fake->reply(QStringLiteral("updateSample.php"), status, body);
+        openSample();
+        type("Rex");
+        pressSave();
+        QTRY_VERIFY(!sample->isSaving());
+        QCOMPARE(toast(), message);
+        // The bottom toast, shown for five seconds, not the one-second one.
+        QCOMPARE(ToastView::current()->position(), int(ToastBottom));
+        QVERIFY(!host->closed());
+        QCOMPARE(sample->nom->text(), QStringLiteral("Rex"));
+        QVERIFY(sample->isModified());
+    }
+
+    // Mended: the back arrow during a save asked the leave question, whose
+    // "Ne pas enregistrer" closed the page as not saved while the save was
+    // stored; its reply was then dropped and the opener did not reload.
+    void leavingWaitsForTheSaveOnItsWay_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("saved") << "succes" << true;
+        QTest::newRow("refused") << "non" << false;
+    }
+
+    void leavingWaitsForTheSaveOnItsWay()
+    {
+        QFETCH(QString, answer);
+        QFETCH(bool, closes);
+        fake->reply(QStringLiteral("updateSample.php"), answer).hold(QStringLiteral("updateSample.php"));
+        openSample();
+        type("Rex");
+        pressSave();
+        QTRY_COMPARE(fake->count(QStringLiteral("updateSample.php")), 1);
+        QVERIFY(sample->isSaveRunning());
+        QVERIFY(!sample->appBar()->backButton()->isEnabled());
+        sample->onLeavePage();
+        pressBack();
+        QTest::keyClick(sample, Qt::Key_Escape);
+        QVERIFY(!leaveDialog());
+        QVERIFY(!host->closed());
+        fake->release(QStringLiteral("updateSample.php"));
+        QTRY_VERIFY(!sample->isSaving());
+        QCOMPARE(host->closed(), closes);
+        if (closes) {
+            QCOMPARE(host->result(), std::optional<QString>(QStringLiteral("saved")));
+        } else {
+            QCOMPARE(sample->nom->text(), QStringLiteral("Rex"));
+            QVERIFY(sample->appBar()->backButton()->isEnabled());
+        }
+    }
+
+    // Mended: a dialog left open over a page that closed stayed over the
+    // page beneath, its buttons acting for a page that was gone.
+    void aPagesDialogsCloseWithIt()
+    {
+        openSample();
+        type("Rex");
+        pressBack();
+        QTRY_VERIFY(leaveDialog());
+        sample->closePage(QStringLiteral("cancel"));
+        QVERIFY(openLayers<AlertDialog>(page).isEmpty());
     }
 };
 

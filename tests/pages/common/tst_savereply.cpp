@@ -27,8 +27,13 @@ private slots:
 
         QTest::newRow("succes") << text("succes") << telephone(false) << true << "";
         QTest::newRow("succes with text around it") << text("  ok succes 42\n") << telephone(false) << true << "";
-        QTest::newRow("succes on another status: read whatever the status")
-            << text("succes", 500) << telephone(false) << true << "";
+        QTest::newRow("succes on status 500 is a failure")
+            << text("succes", 500) << telephone(false) << false << "Erreur de sauvegarde : statut 500";
+        QTest::newRow("succes on status 302 is a failure")
+            << text("<a href=\"/succes\">succes</a>", 302) << telephone(false) << false
+            << "Erreur de sauvegarde : statut 302";
+        QTest::newRow("doublon on status 404 is no duplicate")
+            << text("doublon", 404) << telephone(false) << false << "Erreur de sauvegarde : statut 404";
         QTest::newRow("succes before doublon") << text("doublon succes") << telephone(false) << true << "";
         QTest::newRow("doublon") << text("doublon") << telephone(false) << false << "doublon de téléphone";
         QTest::newRow("error without blank")
@@ -37,7 +42,8 @@ private slots:
             << text("error x") << SaveReplyRules{{}, true} << false << "Erreur de sauvegarde error x";
         QTest::newRow("no duplicate case: doublon is an error")
             << text("doublon") << SaveReplyRules{{}, true} << false << "Erreur de sauvegarde doublon";
-        QTest::newRow("empty body on 500") << text("", 500) << telephone(false) << false << "Erreur de sauvegarde";
+        QTest::newRow("empty body on 500")
+            << text("", 500) << telephone(false) << false << "Erreur de sauvegarde : statut 500";
         QTest::newRow("duplicate tests in the page's order")
             << text("doublon client, doublon attente")
             << SaveReplyRules{{{"doublon attente", "Client déjà sur la liste d'attente"},
@@ -47,6 +53,10 @@ private slots:
         QTest::newRow("no reply at all")
             << WebReply{false, 0, QString(), QStringLiteral("Connection refused")} << telephone(false) << false
             << "Erreur de sauvegarde : le service web n'a pas répondu";
+        WebReply cut{false, 0, QString(), QStringLiteral("cut")};
+        cut.failure = WebFailure::Incomplete;
+        QTest::newRow("a body cut short") << cut << telephone(false) << false
+                                          << "Erreur de sauvegarde : réponse incomplète";
     }
 
     void reading()

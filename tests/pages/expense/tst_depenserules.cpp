@@ -206,13 +206,21 @@ private slots:
     {
         WebReply reply;
         reply.received = true;
-        reply.status = 500;
+        reply.status = 200;
         reply.text = u"[{\"idDepense\":\"52\",\"km\":\"24\"}]"_s;
         const auto read = readDepenseReply(reply);
         QVERIFY(read && read->size() == 1);
+        // An error status is no record, whatever its body: "[]" there
+        // would turn the stored expense into a new one.
+        reply.status = 500;
+        QVERIFY(!readDepenseReply(reply));
+        reply.text = u"[]"_s;
+        QVERIFY(!readDepenseReply(reply));
         reply.text = u"<html>erreur</html>"_s;
         QVERIFY(!readDepenseReply(reply));
         QVERIFY(!readCatDepenseReply(reply));
+        reply.status = 200;
+        QVERIFY(!readDepenseReply(reply));
         reply.text = u"[]"_s;
         QVERIFY(readDepenseReply(reply)->isEmpty());
     }

@@ -16,6 +16,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
@@ -143,28 +144,86 @@ private slots:
         QCOMPARE(saved().field(QStringLiteral("blocs")), QStringLiteral("12.0;13.0;4;1|"));
     }
 
-    void headerFailures_data()
+    // A header the service no longer has is an answer: the page stands for
+    // the template it is saved as.
+    void anEmptyHeaderListIsAnAnswer()
     {
-        QTest::addColumn<int>("status");
-        QTest::addColumn<QString>("reply");
-        QTest::newRow("empty list") << 200 << "[]";
-        QTest::newRow("status 500") << 500 << jsonArrayOf(QList<ModeleHoraireInfo>{header()});
-    }
-
-    void headerFailures()
-    {
-        QFETCH(int, status);
-        QFETCH(QString, reply);
-        fake->reply(QStringLiteral("getModeleHoraireById.php"), status, reply);
+        fake->reply(QStringLiteral("getModeleHoraireById.php"), QStringLiteral("[]"));
+        fake->reply(QStringLiteral("updateModeleHoraireSemaineV1.php"), QStringLiteral("succes"));
         open(QStringLiteral("41"));
         QTRY_COMPARE(fake->count(QStringLiteral("getModeleHoraireById.php")), 1);
         QVERIFY(field("Descriptif de l'horaire")->text().isEmpty());
         QCOMPARE(field("Toiletteur")->text(), QStringLiteral("Julie"));
         QCOMPARE(fake->count(QStringLiteral("getModeleHoraireItemV1.php")), 0);
+        QVERIFY(!alert());
         // Still saved over its own id.
         pressSave();
         QTRY_VERIFY(host->closed());
         QCOMPARE(saved().field(QStringLiteral("idModeleHoraire")), QStringLiteral("41"));
+    }
+
+    // Mended: after a header or rows load that failed, "enreg." posted the
+    // salon's default week, without blocks, over the stored template.
+    void aFailedLoadRefusesTheSave_data()
+    {
+        QTest::addColumn<QString>("failing");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("reply");
+        QTest::addColumn<QString>("message");
+        const QString head = QStringLiteral("getModeleHoraireById.php");
+        const QString rows = QStringLiteral("getModeleHoraireItemV1.php");
+        const QString list = jsonArrayOf(QList<ModeleHoraireInfo>{header()});
+        QTest::newRow("header on status 500") << head << 500 << list << "Fiche non chargée : statut 500.";
+        QTest::newRow("header unreadable") << head << 200 << "<html>" << "Fiche non chargée : réponse illisible.";
+        QTest::newRow("header without reply") << head << 0 << "" << "Fiche non chargée : aucune réponse.";
+        QTest::newRow("rows on status 500") << rows << 500 << "[]" << "Fiche non chargée : statut 500.";
+        QTest::newRow("rows without reply") << rows << 0 << "" << "Fiche non chargée : aucune réponse.";
+    }
+
+    void aFailedLoadRefusesTheSave()
+    {
+        QFETCH(QString, failing);
+        QFETCH(int, status);
+        QFETCH(QString, reply);
+        QFETCH(QString, message);
+        fake->reply(QStringLiteral("getModeleHoraireById.php"), jsonArrayOf(QList<ModeleHoraireInfo>{header()}));
+        fake->reply(QStringLiteral("getModeleHoraireItemV1.php"),
+                    jsonArrayOf(QList<ModeleHoraireItemInfo>{itemRow("4", "12", "13", "1", "Dîner")}));
+        fake->reply(QStringLiteral("updateModeleHoraireSemaineV1.php"), QStringLiteral("succes"));
+        if (status == 0)
+            fake->dropConnection(failing);
+        else
+            fake->reply(failing, status, reply);
+        open(QStringLiteral("41"));
+        QTRY_VERIFY(alert());
+        QVERIFY2(visibleLabelTexts(alert()).contains(message), qPrintable(visibleLabelTexts(alert()).join(u'|')));
+        alert()->dismiss();
+        QTRY_VERIFY(!alert());
+        pressSave();
+        QCOMPARE(toast(), QStringLiteral("Fiche non chargée : rien n'a été enregistré"));
+        QCOMPARE(fake->count(QStringLiteral("updateModeleHoraireSemaineV1.php")), 0);
+        // The back arrow still closes the page.
+        QTest::mouseClick(modele->appBar()->backButton(), Qt::LeftButton);
+        QTRY_VERIFY(host->closed());
+        QCOMPARE(fake->count(QStringLiteral("updateModeleHoraireSemaineV1.php")), 0);
+    }
+
+    void aFailedLoadIsTriedAgainOnRequest()
+    {
+        fake->replyOnce(QStringLiteral("getModeleHoraireById.php"), FakeAnswer::text(QStringLiteral("[]"), 500));
+        fake->reply(QStringLiteral("getModeleHoraireById.php"), jsonArrayOf(QList<ModeleHoraireInfo>{header()}));
+        fake->reply(QStringLiteral("getModeleHoraireItemV1.php"),
+                    jsonArrayOf(QList<ModeleHoraireItemInfo>{itemRow("4", "12", "13", "1", "Dîner")}));
+        fake->reply(QStringLiteral("updateModeleHoraireSemaineV1.php"), QStringLiteral("succes"));
+        open(QStringLiteral("41"));
+        QTRY_VERIFY(alert());
+        QAbstractButton *retry = findButton(alert(), QStringLiteral("Réessayer"));
+        QVERIFY(retry);
+        retry->click();
+        QTRY_COMPARE(modele->tagLine(1)->labels().size(), 1);
+        pressSave();
+        QTRY_VERIFY(host->closed());
+        QCOMPARE(saved().field(QStringLiteral("blocs")), QStringLiteral("12.0;13.0;4;1|"));
     }
 
     void aSaveWaitsForTheStoredRows()
