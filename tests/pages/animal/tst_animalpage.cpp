@@ -100,6 +100,58 @@ private slots:
         fake->reply(QStringLiteral("updateAnimal_V4.php"), QStringLiteral("succes"));
     }
 
+    // Mended: "12abc" in "Tarif extra", the focus still in it, was posted
+    // as typed, and "45x" in "Minutes extra" as 0 through the leave question.
+    void aNumberThatDoesNotReadStopsTheSave_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("throughLeaving");
+        QTest::newRow("Tarif extra") << "Tarif extra" << "12abc" << "Montant invalide" << false;
+        QTest::newRow("Minutes extra, leaving") << "Minutes extra" << "45x" << "Minutes invalides" << true;
+        QTest::newRow("Tarif extra NaN") << "Tarif extra" << "NaN" << "Montant invalide" << false;
+        QTest::newRow("Minutes extra 1e308") << "Minutes extra" << "1e308" << "Minutes invalides" << true;
+    }
+    void aNumberThatDoesNotReadStopsTheSave()
+    {
+        QFETCH(QString, caption);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        QFETCH(bool, throughLeaving);
+        openLoaded();
+        replaceText(animal->formField(caption), typed);
+        if (throughLeaving) {
+            QTest::mouseClick(animal->appBar()->backButton(), Qt::LeftButton);
+            QAbstractButton *save = findButton(openLayers<AlertDialog>(page).value(0), QStringLiteral("ENREGISTRER"));
+            QVERIFY(save);
+            save->click();
+        } else {
+            pressSave();
+        }
+        QTRY_COMPARE(animal->formField(caption)->errorText(), message);
+        QCOMPARE(animal->formField(caption)->text(), typed);
+        QCOMPARE(fake->count(QStringLiteral("updateAnimal_V4.php")), 0);
+        QVERIFY(!host->closed());
+    }
+
+    // Mended: "NaN" and "Infinity" from the service were shown and saved back.
+    void numbersNoSalonUsesReadAsNoValue()
+    {
+        AnimalInfo odd = pistache();
+        odd.tarifExtra = QStringLiteral("NaN");
+        odd.soinsTempsExtra = QStringLiteral("Infinity");
+        odd.tarifEstime = QStringLiteral("1e308");
+        fake->reply(QStringLiteral("getAnimalById_V2.php"), jsonArrayOf(QList<AnimalInfo>{odd}));
+        openLoaded();
+        QCOMPARE(field("Tarif extra")->text(), QString());
+        QCOMPARE(field("Minutes extra")->text(), QString());
+        for (const char *caption : {"Total prix", "Total duree"}) {
+            QVERIFY(!field(caption)->text().contains(QStringLiteral("NaN")));
+            QVERIFY(!field(caption)->text().contains(QStringLiteral("inf"), Qt::CaseInsensitive));
+        }
+    }
+
     void aNewAnimalOpensWithNoExtras()
     {
         open(QStringLiteral("0"));

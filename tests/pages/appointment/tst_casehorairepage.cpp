@@ -1802,7 +1802,8 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("avTx");
         QTest::newRow("90.0 minutes") << "duree" << "90.0" << "90" << "";
-        QTest::newRow("letters for minutes") << "duree" << "abc" << "0" << "";
+        // Kept as typed: made "0", the letters were lost (the save's check points at them).
+        QTest::newRow("letters for minutes") << "duree" << "abc" << "abc" << "";
         // Taxes of 0.63 and 1.25, each to the cent.
         QTest::newRow("12,5 dollars") << "prixFinal" << "12,5" << "12.50" << "14.38";
         QTest::newRow("an empty price") << "prixFinal" << "" << "0.00" << "0.00";

@@ -71,12 +71,12 @@ struct Hostile
 
 QList<Hostile> hostileLoads()
 {
-    FakeAnswer cut = FakeAnswer::text(QStringLiteral(R"([{"idAnimal":"7","nomAnimal":"Re)"));
+    FakeAnswer cut = FakeAnswer::text(QStringLiteral("[{\"idAnimal\":\"7\",\"nomAnimal\":\"Re"));
     cut.contentLength = 400;
     return {
         {QStringLiteral("status 500"), FakeAnswer::text(QStringLiteral("[]"), 500), true},
         {QStringLiteral("garbage"), FakeAnswer::text(QStringLiteral("\x01\x02 Fatal error")), true},
-        {QStringLiteral("wrong shape"), FakeAnswer::text(QStringLiteral(R"({"idAnimal":"7"})")), true},
+        {QStringLiteral("wrong shape"), FakeAnswer::text(QStringLiteral("{\"idAnimal\":\"7\"}")), true},
         {QStringLiteral("nulls"), FakeAnswer::text(QStringLiteral("[null]")), true},
         {QStringLiteral("nested arrays"), FakeAnswer::text(QStringLiteral("[[[[]]]]")), true},
         {QStringLiteral("cut body"), cut, true},
@@ -84,8 +84,8 @@ QList<Hostile> hostileLoads()
         {QStringLiteral("over the size cap"), FakeAnswer::text(QString(5000, u'x')), true},
         {QStringLiteral("markup"), FakeAnswer::text(QStringLiteral("<script>alert(1)</script>")), true},
         {QStringLiteral("NaN"),
-         FakeAnswer::text(QStringLiteral(
-             R"([{"tarifExtra":"NaN","soinsTempsExtra":"Infinity","montantDepense":"1e308","nomAnimal":"Rex"}])")),
+         FakeAnswer::text(QStringLiteral("[{\"tarifExtra\":\"NaN\",\"soinsTempsExtra\":\"Infinity\","
+                                         "\"montantDepense\":\"1e308\",\"nomAnimal\":\"Rex\"}]")),
          false},
     };
 }

@@ -382,7 +382,8 @@ private slots:
         QTest::newRow("min. sup 12,6") << "min. sup" << "12,6" << "13";
         QTest::newRow("min. sup blank") << "min. sup" << "" << "0";
         QTest::newRow("prix sup 12,5") << "prix sup" << "12,5" << "12.50";
-        QTest::newRow("prix sup abc") << "prix sup" << "abc" << "0.00";
+        // Kept as typed, "Montant invalide" under it: made "0.00", the letters were lost.
+        QTest::newRow("prix sup abc") << "prix sup" << "abc" << "abc";
     }
     void extraFieldsFormatWhenLeft()
     {
@@ -397,6 +398,7 @@ private slots:
             QTest::keyClick(f->lineEdit(), Qt::Key_Backspace);
         leaveField();
         QCOMPARE(f->text(), shown);
+        QCOMPARE(f->errorText().isEmpty(), typed != QLatin1String("abc"));
         QVERIFY(attente->isModified());
     }
 
