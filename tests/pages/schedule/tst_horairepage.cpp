@@ -227,7 +227,9 @@ private slots:
         QTest::addColumn<QString>("toast");
         QTest::newRow("apply doublon") << false << FakeAnswer::text("doublon") << "doublon de téléphone";
         QTest::newRow("apply error") << false << FakeAnswer::text("error x") << "Erreur de sauvegardeerror x";
-        QTest::newRow("delete error") << true << FakeAnswer::text("erreur", 500) << "Erreur de sauvegardeerreur";
+        QTest::newRow("delete error") << true << FakeAnswer::text("erreur") << "Erreur de sauvegardeerreur";
+        QTest::newRow("delete succes on 500") << true << FakeAnswer::text("succes", 500)
+                                              << "Erreur de sauvegarde : statut 500";
         QTest::newRow("apply without reply") << false << FakeAnswer::dropped()
                                              << "Erreur de sauvegarde : le service web n'a pas répondu";
         QTest::newRow("delete without reply") << true << FakeAnswer::dropped()

@@ -187,22 +187,26 @@ private slots:
     void replies_data()
     {
         QTest::addColumn<QString>("reply");
+        QTest::addColumn<int>("status");
         QTest::addColumn<bool>("saved");
         QTest::addColumn<QString>("toast");
-        QTest::newRow("succes") << "succes" << true << "";
-        QTest::newRow("succes and doublon") << "doublon succes" << true << "";
-        QTest::newRow("doublon") << "doublon" << false << "doublon Descriptif Horaire";
-        QTest::newRow("error, no blank") << "error x" << false << "Erreur de sauvegardeerror x";
+        QTest::newRow("succes") << "succes" << 200 << true << "";
+        QTest::newRow("succes and doublon") << "doublon succes" << 200 << true << "";
+        QTest::newRow("doublon") << "doublon" << 200 << false << "doublon Descriptif Horaire";
+        QTest::newRow("error, no blank") << "error x" << 200 << false << "Erreur de sauvegardeerror x";
+        // An error status is a failure whatever its body.
+        QTest::newRow("succes on 500") << "succes" << 500 << false << "Erreur de sauvegarde : statut 500";
     }
 
     void replies()
     {
         QFETCH(QString, reply);
+        QFETCH(int, status);
         QFETCH(bool, saved);
         QFETCH(QString, toast);
         WebReply web;
         web.received = true;
-        web.status = 500;
+        web.status = status;
         web.text = reply;
         const SaveReplyReading reading = readSaveReply(web, modeleHoraireSaveRules());
         QCOMPARE(reading.saved, saved);
