@@ -2,6 +2,7 @@
 #include "support/testenv.h"
 
 #include "model/casehoraire.h"
+#include "model/soinsExtraInfo.h"
 #include "net/replyreaders.h"
 
 #include <QtTest>
@@ -34,6 +35,21 @@ const CaseHoraire *byId(const QList<CaseHoraire> &cells, const QString &id)
             return &c;
     }
     return nullptr;
+}
+
+QList<SoinsExtraInfo> extrasOf(const DemoService &demo, const QString &idCaseHoraire)
+{
+    const HttpAnswer answer =
+        demo.answer(u"getSoinsExtra.php"_s, {{u"license"_s, u"K"_s}, {u"idCaseHoraire"_s, idCaseHoraire}});
+    return recordsFromJson<SoinsExtraInfo>(QString::fromUtf8(answer.body)).value_or(QList<SoinsExtraInfo>());
+}
+
+QStringList extraIds(const QList<SoinsExtraInfo> &extras)
+{
+    QStringList ids;
+    for (const SoinsExtraInfo &e : extras)
+        ids << orEmpty(e.idSoinsExtra);
+    return ids;
 }
 
 int count(const QList<CaseHoraire> &cells, const QString &typeCase)
@@ -90,6 +106,53 @@ private slots:
                        {u"dateJour"_s, friday.toString(Qt::ISODate)}, {u"hreDebut"_s, u"8.0000"_s},
                        {u"idToiletteur"_s, groomer}})
                     .contains(u"error"_s));
+    }
+
+    // A pasted copy gets extras of its own: the same services, under its id.
+    void aCopyHasItsOwnExtras()
+    {
+        const DemoService demo(DemoSalon::sample(kWednesday));
+        const QList<CaseHoraire> &cells = demo.salon().cells;
+        const auto rdv = std::find_if(cells.cbegin(), cells.cend(), [&](const CaseHoraire &c) {
+            return c.typeCase == u"1"_s && !demo.salon().extras.value(orEmpty(c.idCaseHoraire)).isEmpty();
+        });
+        QVERIFY(rdv != cells.cend());
+        const QString id = orEmpty(rdv->idCaseHoraire);
+        const QList<SoinsExtraInfo> original = extrasOf(demo, id);
+        QVERIFY(!original.isEmpty());
+        QStringList before;
+        for (const CaseHoraire &c : cells)
+            before << orEmpty(c.idCaseHoraire);
+
+        const QString friday = QDate::fromString(orEmpty(rdv->dateJour), Qt::ISODate).addDays(2).toString(Qt::ISODate);
+        QCOMPARE(reply(demo, u"copyCaseHoraireRDV_V1.php"_s,
+                       {{u"license"_s, u"K"_s}, {u"idsCaseHoraire"_s, id + u';'}, {u"dateJour"_s, friday},
+                        {u"hreDebut"_s, u"16.0000"_s}, {u"idToiletteur"_s, orEmpty(rdv->idToiletteur)}}),
+                 u"succes"_s);
+        QString copyId;
+        for (const CaseHoraire &c : demo.salon().cells) {
+            if (!before.contains(orEmpty(c.idCaseHoraire)))
+                copyId = orEmpty(c.idCaseHoraire);
+        }
+        QVERIFY(!copyId.isEmpty());
+
+        const QList<SoinsExtraInfo> copied = extrasOf(demo, copyId);
+        QCOMPARE(copied.size(), original.size());
+        for (qsizetype i = 0; i < copied.size(); ++i) {
+            QCOMPARE(orEmpty(copied[i].idCaseHoraire), copyId);
+            QCOMPARE(copied[i].codeSoinsExtra, original[i].codeSoinsExtra);
+            QCOMPARE(copied[i].montantSoinsExtra, original[i].montantSoinsExtra);
+            QCOMPARE(copied[i].dureeSoinsExtra, original[i].dureeSoinsExtra);
+            QVERIFY(!extraIds(original).contains(orEmpty(copied[i].idSoinsExtra)));
+            QVERIFY(!before.contains(orEmpty(copied[i].idSoinsExtra)));
+        }
+        const QStringList copiedIds = extraIds(copied);
+        QCOMPARE(QSet<QString>(copiedIds.cbegin(), copiedIds.cend()).size(), copied.size());
+        // The original keeps its own.
+        const QList<SoinsExtraInfo> kept = extrasOf(demo, id);
+        QCOMPARE(extraIds(kept), extraIds(original));
+        for (const SoinsExtraInfo &e : kept)
+            QCOMPARE(orEmpty(e.idCaseHoraire), id);
     }
 
     void dayBlocks()

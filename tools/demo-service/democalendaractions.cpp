@@ -45,7 +45,14 @@ HttpAnswer paste(Week &week, const DemoFields &f, const QString &idField, bool c
         } else {
             cell.idCaseHoraire = week.salon->newId();
             cell.idRecu = std::nullopt;
-            week.salon->extras.insert(orEmpty(cell.idCaseHoraire), week.salon->extras.value(id));
+            // The copy's extras are its own: an edit of one never reaches the other.
+            QList<SoinsExtraInfo> extras = week.salon->extras.value(id);
+            for (SoinsExtraInfo &extra : extras) {
+                extra.idSoinsExtra = week.salon->newId();
+                extra.idCaseHoraire = cell.idCaseHoraire;
+            }
+            if (!extras.isEmpty())
+                week.salon->extras.insert(orEmpty(cell.idCaseHoraire), extras);
             list->append(cell);
         }
         ++done;
