@@ -283,11 +283,9 @@ void MainCalendar::mergeClient(const QString &idClientToKeep, const QString &idC
     }
     post(kMergeClientEndpoint, mergeClientFields(license, idClientToKeep, idClientToDelete),
          [this](const WebReply &reply) {
-             // No reply: the held client and the banner stay.
-             if (!reply.received)
-                 return;
-             if (actionFailed(reply.text)) {
-                 textToast(this, reply.text);
+             // Not merged: the held client and the banner stay for another try.
+             if (const std::optional<QString> failure = actionFailure(reply)) {
+                 showFailureAlert(this, *failure);
              } else {
                  dismissFlushbarMergeClient();
                  textToast(this, QStringLiteral("Fusion réussie"));
@@ -311,7 +309,8 @@ void MainCalendar::updateSoinsOrdre(int oldIdx, int newIdx)
     redraw();
     post(kUpdateSoinsOrdreEndpoint, updateSoinsOrdreFields(license, reorder->idSoinsOrdre, oldIdx, reorder->newIdx),
          [this](const WebReply &reply) {
-             if (reply.received && actionFailed(reply.text))
-                 textToast(this, reply.text);
+             // The order shown was not stored.
+             if (const std::optional<QString> failure = actionFailure(reply))
+                 showFailureAlert(this, *failure);
          });
 }

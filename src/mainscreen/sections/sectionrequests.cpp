@@ -117,3 +117,12 @@ bool actionFailed(const QString &replyText)
 {
     return containsErreur(replyText) || containsError(replyText);
 }
+
+std::optional<QString> actionFailure(const WebReply &reply)
+{
+    if (reply.received && actionFailed(reply.text))
+        return reply.text;
+    if (!reply.isOk())
+        return serviceUnreachableText(reply);
+    return std::nullopt;
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "net/formencoding.h"
+#include "net/webreply.h"
 
 #include <QString>
 
@@ -65,3 +66,7 @@ FormFields updateSoinsOrdreFields(const QString &license, const QString &idSoins
 // The service answers these actions in words: either "erreur" or "error"
 // in the body is a failure, whose body the user sees.
 bool actionFailed(const QString &replyText);
+// Why an action failed, for the alert that stays until read; nothing when it
+// succeeded. A body with "erreur" or "error" is shown as it is; no reply, or
+// a status other than 200, says why in French: the action did not happen.
+std::optional<QString> actionFailure(const WebReply &reply);

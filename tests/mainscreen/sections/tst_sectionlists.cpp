@@ -679,11 +679,13 @@ private slots:
         QCOMPARE(fake->count("mergeClient.php"), 0);
         QVERIFY(main->flushbarMergeClient);
 
-        // An "error" reply keeps the client held.
+        // An "error" reply keeps the client held, and says so until read.
         fake->reply("mergeClient.php", "error : client introuvable");
         fusionner(2);
         pressInDialog(QStringLiteral("Fusionner"));
-        QTRY_COMPARE(toast(), QStringLiteral("error : client introuvable"));
+        QTRY_COMPARE(failure(), QStringLiteral("error : client introuvable"));
+        pressInDialog(QStringLiteral("OK"));
+        QTRY_COMPARE(failure(), QString());
         QCOMPARE(fake->last("mergeClient.php").fields,
                  (FormFields{{"license", salon.key}, {"idClientToKeep", "101"}, {"idClientToDelete", "105"}}));
         QVERIFY(main->flushbarMergeClient);
@@ -703,6 +705,42 @@ private slots:
             return merged >= 0 && called.indexOf(QStringLiteral("searchClientV1.php"), merged) > merged;
         };
         QTRY_VERIFY(listedAfterMerge());
+    }
+
+    void aMergeThatFailsStaysOnScreen_data()
+    {
+        QTest::addColumn<int>("status"); // 0: no reply
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("refused") << 200 << "error : client introuvable" << "error : client introuvable";
+        QTest::newRow("an error status") << 502 << "Bad Gateway" << "Impossible de joindre le service (statut 502).";
+        QTest::newRow("no reply") << 0 << "" << "Impossible de joindre le service (aucune réponse).";
+    }
+
+    // The two clients are still two: the reason stays until "OK", and the
+    // first client stays held for another try.
+    void aMergeThatFailsStaysOnScreen()
+    {
+        QFETCH(int, status);
+        QFETCH(QString, body);
+        QFETCH(QString, told);
+        openSalon();
+        show(QStringLiteral("client"));
+        waitForRows(SectionList::Clients, 3);
+        if (status)
+            fake->reply("mergeClient.php", status, body);
+        else
+            fake->dropConnection("mergeClient.php");
+        const QList<ClientInfo> clients = *main->sectionLoader()->shownAs<ClientInfo>(SectionList::Clients);
+        main->onClickMenuMerge(clients.at(0));
+        main->mergeClient(orEmpty(main->clientMerge.idClient), orEmpty(clients.at(2).idClient));
+        QTRY_COMPARE(failure(), told);
+        QVERIFY(main->flushbarMergeClient);
+        QCOMPARE(orEmpty(main->clientMerge.idClient), QStringLiteral("101"));
+        QVERIFY(toast() != QStringLiteral("Fusion réussie"));
+        pressInDialog(QStringLiteral("OK"));
+        QTRY_COMPARE(failure(), QString());
+        QVERIFY(main->flushbarMergeClient);
     }
 
     void mergeBannerEnds()
@@ -753,9 +791,39 @@ private slots:
         main->updateSoinsOrdre(3, 0);
         QTRY_COMPARE(fake->count("updateSoinsOrdre.php"), 2);
         QCOMPARE(fake->last("updateSoinsOrdre.php").field("idSoinsOrdre"), QStringLiteral("12;7;3;9;"));
-        QTRY_COMPARE(toast(), QStringLiteral("erreur : ordre refusé"));
+        QTRY_COMPARE(failure(), QStringLiteral("erreur : ordre refusé"));
         // The local order stays as moved.
         QCOMPARE(orEmpty(main->listSoins.first().idSoins), QStringLiteral("12"));
+    }
+
+    void aReorderThatFailsStaysOnScreen_data()
+    {
+        QTest::addColumn<int>("status"); // 0: no reply
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("refused") << 200 << "erreur : ordre refusé" << "erreur : ordre refusé";
+        QTest::newRow("an error status") << 500 << "" << "Impossible de joindre le service (statut 500).";
+        QTest::newRow("no reply") << 0 << "" << "Impossible de joindre le service (aucune réponse).";
+    }
+
+    // The order shown was not stored: the user reads it until "OK".
+    void aReorderThatFailsStaysOnScreen()
+    {
+        QFETCH(int, status);
+        QFETCH(QString, body);
+        QFETCH(QString, told);
+        openSalon();
+        show(QStringLiteral("soins"));
+        waitForRows(SectionList::Soins, 4);
+        if (status)
+            fake->reply("updateSoinsOrdre.php", status, body);
+        else
+            fake->dropConnection("updateSoinsOrdre.php");
+        main->updateSoinsOrdre(3, 0);
+        QTRY_COMPARE(failure(), told);
+        QCOMPARE(orEmpty(main->listSoins.first().idSoins), QStringLiteral("12"));
+        pressInDialog(QStringLiteral("OK"));
+        QTRY_COMPARE(failure(), QString());
     }
 
     void noReorderWhileSearching()

@@ -136,6 +136,42 @@ private slots:
         QFETCH(bool, failed);
         QCOMPARE(::actionFailed(reply), failed);
     }
+
+    void actionFailure_data()
+    {
+        QTest::addColumn<bool>("received");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("succes") << true << 200 << "succes" << "";
+        QTest::newRow("empty body") << true << 200 << "" << "";
+        QTest::newRow("erreur, shown as it is") << true << 200 << "erreur : ordre refusé" << "erreur : ordre refusé";
+        QTest::newRow("error with an error status") << true << 500 << "error : client introuvable"
+                                                    << "error : client introuvable";
+        QTest::newRow("an error status is no success")
+            << true << 502 << "Bad Gateway" << "Impossible de joindre le service (statut 502).";
+        QTest::newRow("an error status with succes") << true << 500 << "succes"
+                                                     << "Impossible de joindre le service (statut 500).";
+        QTest::newRow("no reply") << false << 0 << "" << "Impossible de joindre le service (aucune réponse).";
+    }
+
+    // What the alert of a merge, a reordering or a deletion says; nothing
+    // when it went through.
+    void actionFailure()
+    {
+        QFETCH(bool, received);
+        QFETCH(int, status);
+        QFETCH(QString, body);
+        QFETCH(QString, failure);
+        WebReply reply;
+        reply.received = received;
+        reply.status = status;
+        reply.text = body;
+        if (!received)
+            reply.failure = WebFailure::NoReply;
+        QCOMPARE(::actionFailure(reply).value_or(QString()), failure);
+        QCOMPARE(::actionFailure(reply).has_value(), !failure.isEmpty());
+    }
 };
 
 BRINDEL_TEST_MAIN(TestSectionRequests)
