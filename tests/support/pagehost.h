@@ -18,12 +18,21 @@ public:
         : m_stack(new PageStack(window))
         , m_opener(new Page)
     {
-        auto *layout = new QVBoxLayout(window);
-        layout->setContentsMargins(0, 0, 0, 0);
+        // A host made again over the same window takes the layout the last
+        // one left: a second layout would push the first out, unowned.
+        QLayout *layout = window->layout();
+        if (!layout) {
+            layout = new QVBoxLayout(window);
+            layout->setContentsMargins(0, 0, 0, 0);
+        }
         layout->addWidget(m_stack);
         m_stack->show();
         m_stack->push(m_opener);
     }
+    // Its pages go with it: the next host starts on an empty window.
+    ~PageHost() { delete m_stack.data(); }
+    PageHost(const PageHost &) = delete;
+    PageHost &operator=(const PageHost &) = delete;
 
     template <typename P>
     P *open(P *page)
@@ -42,7 +51,7 @@ public:
     PageStack *stack() const { return m_stack; }
 
 private:
-    PageStack *m_stack;
+    QPointer<PageStack> m_stack;
     Page *m_opener;
     QPointer<Page> m_page;
     bool m_closed = false;
