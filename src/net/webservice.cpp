@@ -1,6 +1,7 @@
 #include "net/webservice.h"
 
 #include "net/replytext.h"
+#include "util/applicationobjects.h"
 
 #include <QCoreApplication>
 #include <QIODevice>
@@ -292,7 +293,9 @@ void WebService::post(const QString &endpoint, const FormFields &fields, QObject
 WebService &webService()
 {
     static QPointer<WebService> instance;
-    if (!instance)
+    if (!instance) {
         instance = new WebService(QCoreApplication::instance());
+        endWithApplication(instance);
+    }
     return *instance;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/installsettings.h"
 #include "platform/uicallback.h"
+#include "util/applicationobjects.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -18,6 +19,7 @@ QNetworkAccessManager &distanceNetwork()
     static QPointer<QNetworkAccessManager> network;
     if (!network) {
         network = new QNetworkAccessManager(QCoreApplication::instance());
+        endWithApplication(network);
         // The address carries the key: it follows no redirection.
         network->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
     }

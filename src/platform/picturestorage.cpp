@@ -3,6 +3,7 @@
 #include "platform/installsettings.h"
 #include "platform/osinfo.h"
 #include "platform/uicallback.h"
+#include "util/applicationobjects.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,6 +25,7 @@ QNetworkAccessManager &storageNetwork()
     static QPointer<QNetworkAccessManager> network;
     if (!network) {
         network = new QNetworkAccessManager(QCoreApplication::instance());
+        endWithApplication(network);
         // A redirection is a failure: the token never follows it elsewhere.
         network->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
     }

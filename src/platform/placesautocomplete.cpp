@@ -1,6 +1,7 @@
 #include "platform/placesautocomplete.h"
 
 #include "platform/installsettings.h"
+#include "util/applicationobjects.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -19,8 +20,10 @@ constexpr qint64 kMaxReplyBytes = 1 << 20;
 QNetworkAccessManager &placesNetwork()
 {
     static QPointer<QNetworkAccessManager> network;
-    if (!network)
+    if (!network) {
         network = new QNetworkAccessManager(QCoreApplication::instance());
+        endWithApplication(network);
+    }
     return *network;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/smtptransport.h"
 
 #include "platform/installsettings.h"
+#include "util/applicationobjects.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -198,8 +199,10 @@ private:
 SmtpWorkers &workers()
 {
     static QPointer<SmtpWorkers> current;
-    if (!current)
+    if (!current) {
         current = new SmtpWorkers(QCoreApplication::instance());
+        endWithApplication(current);
+    }
     return *current;
 }
 } // namespace

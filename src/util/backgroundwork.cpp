@@ -1,5 +1,7 @@
 #include "util/backgroundwork.h"
 
+#include "util/applicationobjects.h"
+
 #include <QCoreApplication>
 #include <QPointer>
 #include <QThreadPool>
@@ -11,6 +13,7 @@ QThreadPool *backgroundPool()
         pool = new QThreadPool(QCoreApplication::instance());
         pool->setMaxThreadCount(2);
         pool->setObjectName(QStringLiteral("background work"));
+        endWithApplication(pool);
     }
     return pool;
 }
