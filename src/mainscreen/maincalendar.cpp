@@ -115,7 +115,12 @@ void MainCalendar::buildFrame()
     buildCalendars();
 
     m_failureView = new CalendarFailureView(m_calendarArea);
-    connect(m_failureView, &CalendarFailureView::retry, this, &MainCalendar::reloadCalendar);
+    connect(m_failureView, &CalendarFailureView::retry, this, [this] {
+        if (bottomIndex == 4)
+            reloadPension();
+        else
+            reloadCalendar();
+    });
 
     // Over the calendar area only: the bars stay usable while it loads.
     m_loadingVeil = new BusyOverlay(m_calendarArea);
@@ -126,11 +131,12 @@ void MainCalendar::buildFrame()
 void MainCalendar::redraw()
 {
     redrawCalendars();
-    // The boarding timeline keeps what it showed; the veil is the calendar's.
-    m_failureView->setError(bottomIndex == 4 ? QString() : calendarLoadError);
+    // The loading veil hands the keys back first: the failure veil looks
+    // where they are.
+    m_loadingVeil->setBusy(isLoadingList);
+    m_failureView->setError(bottomIndex == 4 ? pensionLoadError : calendarLoadError);
     m_leftOutBand->setText(listCaseNonAffichee.join(u'\n'));
     m_leftOutBand->setVisible(!listCaseNonAffichee.isEmpty());
-    m_loadingVeil->setBusy(isLoadingList);
     redrawFrame();
 }
 

@@ -112,6 +112,8 @@ public:
     // Why the calendar shown is not loaded ("" once a load succeeds): a veil
     // over it says so, with "Réessayer".
     QString calendarLoadError;
+    // The same for the boarding timeline.
+    QString pensionLoadError;
     // The cells the last load could not place, each told in French
     // ("Rendez-vous 90009 non affiché : toiletteur absent de la liste").
     QStringList listCaseNonAffichee;

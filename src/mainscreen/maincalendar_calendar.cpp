@@ -344,6 +344,8 @@ void MainCalendar::wireLoader()
                 redraw();
                 releaseFirstPaint();
             });
+    connect(m_loader, &CalendarLoader::timelineLoadError, this,
+            [this](const QString &error) { pensionLoadError = error; });
     connect(m_loader, &CalendarLoader::timelineBuilt, this, [this](const BoardingTimeline &timeline) {
         session().listAnnulationPension = timeline.listAnnulationPension;
         nbAnnulationPension = timeline.nbAnnulationPension;

@@ -5,6 +5,7 @@
 #include "support/testenv.h"
 #include "support/widgettest.h"
 
+#include "app/appwindow.h"
 #include "app/session.h"
 #include "mainscreen/load/calendarfailureview.h"
 #include "mainscreen/load/calendarloader.h"
@@ -14,8 +15,11 @@
 #include "platform/calendar/calendarwidget.h"
 #include "util/toast.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QToolButton>
 
 #include <QElapsedTimer>
 #include <QtTest>
@@ -344,6 +348,122 @@ private slots:
         waitForRest();
         QVERIFY(main->listCalendarCaseHoraire.isEmpty());
         QVERIFY(main->findChild<CalendarFailureView *>()->isVisible());
+    }
+
+    // The boarding timeline as the calendar: a failed load says so over the
+    // stays of the last good load of the same dates, or over none.
+    void aFailedTimelineKeepsItsDatesUnderAVeil()
+    {
+        answerWeeks();
+        fake->replyWith(kBoarding, [](const FakeRequest &r) {
+            const QString d = r.field(QStringLiteral("dateDebut"));
+            return FakeAnswer::text(QStringLiteral(
+                R"([{"typeCase":"1","idCaseHoraire":"81","dateJour":"%1","hreDebut":"10","hreFin":"16",)"
+                R"("idStatut":"1","couleur":"#3366FF","nomAnimal":"Rex","prenomClient":"Julie",)"
+                R"("nomClient":"Roy","prenomToiletteur":"Sophie","idToiletteur":"21","nomToiletteur":"pension"}])")
+                                        .arg(d));
+        });
+        open();
+        waitForRest();
+        main->bottomIndex = 4;
+        main->redraw();
+        QTRY_VERIFY(main->pensionCalendar()->isVisible());
+        QTRY_COMPARE(entryIds(main->listCaseHorairePension), QStringList{"81"});
+        waitForRest();
+        auto *veil = main->findChild<CalendarFailureView *>();
+        QVERIFY(!veil->isVisible());
+        QVERIFY(!main->loadFailed);
+        const qsizetype rows = main->pensionDataSource->resources().size();
+
+        // The same dates: their stay stays, under the veil.
+        fake->reply(kBoarding, 502, "Bad Gateway");
+        main->reloadPension();
+        QTRY_VERIFY(main->loadFailed);
+        waitForRest();
+        QCOMPARE(main->pensionLoadError, u"Impossible de joindre le service (statut 502)."_qs);
+        QCOMPARE(entryIds(main->listCaseHorairePension), QStringList{"81"});
+        QCOMPARE(main->pensionDataSource->resources().size(), rows);
+        QVERIFY(veil->isVisible());
+        QVERIFY(visibleLabelTexts(veil).contains(u"Calendrier non chargé"_qs));
+        QVERIFY(visibleLabelTexts(veil).contains(main->pensionLoadError));
+
+        // Other dates: no stay of the week before, the rows alone.
+        fake->dropConnection(kBoarding);
+        main->gotoNextCalendar();
+        QTRY_VERIFY(main->pensionLoadError.startsWith(u"Impossible de joindre le service (aucune"_qs));
+        waitForRest();
+        QVERIFY(main->listCaseHorairePension.isEmpty());
+        QCOMPARE(main->pensionDataSource->resources().size(), rows);
+        QVERIFY(veil->isVisible());
+        QVERIFY(main->loadFailed);
+
+        // The calendar's own veil is its own: it loaded.
+        main->bottomIndex = 0;
+        main->redraw();
+        QVERIFY(!veil->isVisible());
+        main->bottomIndex = 4;
+        main->redraw();
+        QVERIFY(veil->isVisible());
+
+        // "Réessayer" loads the timeline again.
+        const qsizetype asked = fake->count(kBoarding);
+        const qsizetype calendarAsked = fake->count(kCalendar);
+        fake->replyWith(kBoarding, [](const FakeRequest &) { return FakeAnswer::text("[]"); });
+        veil->retryButton()->click();
+        QTRY_VERIFY(!main->loadFailed);
+        waitForRest();
+        QCOMPARE(fake->count(kBoarding), asked + 1);
+        QCOMPARE(fake->count(kCalendar), calendarAsked);
+        QVERIFY(main->pensionLoadError.isEmpty());
+        QVERIFY(!veil->isVisible());
+    }
+
+    void theVeilTakesTheKeysFromTheCalendarOnly_data()
+    {
+        QTest::addColumn<bool>("inCalendar");
+        QTest::newRow("the calendar had the keys") << true;
+        QTest::newRow("the keys were elsewhere") << false;
+    }
+
+    // A keyboard user in the calendar lands on "Réessayer"; one elsewhere
+    // stays where they were.
+    void theVeilTakesTheKeysFromTheCalendarOnly()
+    {
+        QFETCH(bool, inCalendar);
+        openOnAWeek();
+        if (QTest::currentTestFailed())
+            return;
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QWidget *before = inCalendar ? static_cast<QWidget *>(main->singleCalendar())
+                                     : main->findChild<QToolButton *>(u"menuButton"_qs);
+        QVERIFY(before);
+        before->setFocus(Qt::TabFocusReason);
+        QCOMPARE(QApplication::focusWidget(), before);
+        auto *veil = main->findChild<CalendarFailureView *>();
+
+        fake->reply(kCalendar, 502, "Bad Gateway");
+        main->reloadCalendar();
+        QTRY_VERIFY(main->loadFailed);
+        waitForRest();
+        QVERIFY(veil->isVisible());
+        // What a screen reader hears of it (the alert event itself needs a
+        // platform bridge, which the offscreen platform has not).
+        QAccessibleInterface *heard = QAccessible::queryAccessibleInterface(veil);
+        QCOMPARE(heard->text(QAccessible::Name) + u'|' + heard->text(QAccessible::Description),
+                 u"Calendrier non chargé|Impossible de joindre le service (statut 502)."_qs);
+        QCOMPARE(QApplication::focusWidget(), inCalendar ? static_cast<QWidget *>(veil->retryButton()) : before);
+
+        // Pressed by its key once the service is back: the calendar has the
+        // keys again.
+        answerWeeks();
+        if (inCalendar) {
+            QTest::keyClick(veil->retryButton(), Qt::Key_Space);
+            QTRY_VERIFY(!main->loadFailed);
+            waitForRest();
+            QVERIFY(!veil->isVisible());
+            QCOMPARE(QApplication::focusWidget(), before);
+        }
     }
 
     void aDroppedConnectionClearsBothFlags()

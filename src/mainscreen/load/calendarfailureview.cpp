@@ -2,6 +2,8 @@
 
 #include "util/theme.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
@@ -65,17 +67,33 @@ void CalendarFailureView::setError(const QString &error)
 {
     if (error == m_error)
         return;
+    const bool appearing = m_error.isEmpty();
     m_error = error;
     m_reason->setText(error);
     setAccessibleDescription(error);
+    QWidget *focus = QApplication::focusWidget();
     if (error.isEmpty()) {
+        const bool hadFocus = focus && isAncestorOf(focus);
         hide();
+        // The calendar gets back the keys it gave to "Réessayer".
+        if (hadFocus)
+            m_focusReturn.restore(Qt::OtherFocusReason);
         return;
     }
-    if (parentWidget())
-        setGeometry(parentWidget()->rect());
+    QWidget *area = parentWidget();
+    if (area)
+        setGeometry(area->rect());
     show();
     raise();
+    // A keyboard user in the calendar lands on "Réessayer"; one typing
+    // elsewhere keeps typing there.
+    if (appearing && area && focus && (focus == area || area->isAncestorOf(focus)) && !isAncestorOf(focus)) {
+        m_focusReturn.remember(focus);
+        m_retry->setFocus(Qt::OtherFocusReason);
+    }
+    // Heard as a toast is.
+    QAccessibleEvent alert(this, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
 }
 
 void CalendarFailureView::paintEvent(QPaintEvent *)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "util/keyboardfocus.h"
+
 #include <QWidget>
 
 class QLabel;
@@ -32,4 +34,5 @@ private:
     QString m_error;
     QLabel *m_reason;
     QPushButton *m_retry;
+    FocusReturn m_focusReturn;
 };

@@ -178,7 +178,7 @@ bool CalendarLoader::boardingLoad(const QString &license, const QDateTime &first
         return false;
     const std::shared_ptr<LoadRun> run = start(LoadKind::Boarding);
     webService().postUndecoded(request->endpoint, request->fields, this,
-                      [this, run](const WebReply &reply) {
+                      [this, run, request = *request](const WebReply &reply) {
                           if (!run->isCurrent()) {
                               ++m_dropped;
                               return;
@@ -186,12 +186,12 @@ bool CalendarLoader::boardingLoad(const QString &license, const QDateTime &first
                           const BoardingSettings settings =
                               boardingSettings ? boardingSettings() : BoardingSettings();
                           build([reply, settings] { return buildBoardingPass(reply, settings); },
-                                [this, run](const BoardingPassBuilt &built) {
+                                [this, run, request](const BoardingPassBuilt &built) {
                                     if (!run->isCurrent()) {
                                         ++m_dropped;
                                         return;
                                     }
-                                    onBoardingBuilt(*run, built);
+                                    onBoardingBuilt(*run, built, request);
                                 });
                       });
     return true;
@@ -201,25 +201,32 @@ BoardingPassBuilt buildBoardingPass(const WebReply &reply, const BoardingSetting
 {
     BoardingPassBuilt built;
     built.read = readCalendarReply(reply);
-    if (built.read.rows)
+    if (built.read.rows && !built.read.failed())
         built.timeline = buildBoardingTimeline(*built.read.rows, settings);
     return built;
 }
 
-void CalendarLoader::onBoardingBuilt(LoadRun &run, const BoardingPassBuilt &built)
+void CalendarLoader::onBoardingBuilt(LoadRun &run, const BoardingPassBuilt &built,
+                                     const LoadRequest &request)
 {
     setLoadingList(false);
     const CalendarReply &read = built.read;
     if (!built.timeline) {
-        // The timeline on screen stays; the toast has the error alone.
-        run.fail(read.error);
-        emit failureToast(read.error);
+        // No reply, an error status or an unreadable one: no record is at
+        // fault. Under the veil, the stays last loaded for these very dates,
+        // or the rows without any, never the stays of other dates.
+        const QString error = read.failed() ? read.error : u"Réponse illisible"_s;
+        run.fail(error);
+        emit failureToast(error);
+        emit timelineLoadError(error);
+        const bool same = m_lastGoodTimeline && m_lastGoodTimeline->request == request;
+        emit timelineBuilt(same ? m_lastGoodTimeline->timeline
+                                : buildBoardingTimeline({}, boardingSettings ? boardingSettings()
+                                                                             : BoardingSettings()));
         return;
     }
-    if (read.failed()) {
-        run.fail(read.error);
-        emit failureToast(read.error);
-    }
     toastLeftOut(built.timeline->failures);
+    m_lastGoodTimeline = LastGoodTimeline{request, *built.timeline};
+    emit timelineLoadError(QString());
     emit timelineBuilt(*built.timeline);
 }

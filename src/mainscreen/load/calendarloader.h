@@ -109,7 +109,12 @@ signals:
     // loaded, else the French reason it is not (no reply, an error status, a
     // reply that does not decode), for the veil over it.
     void calendarLoadError(const QString &error);
-    // The boarding timeline of one load, in place of the last one.
+    // Before each boarding timeline: "" when it is loaded, else the French
+    // reason it is not, for the same veil.
+    void timelineLoadError(const QString &error);
+    // The boarding timeline of one load, in place of the last one. A load
+    // that failed hands over the timeline of the last good load of the same
+    // dates, or the rows alone: an empty timeline is no free room.
     void timelineBuilt(const BoardingTimeline &timeline);
     // No reply, an error status, or a reply that did not decode: the text
     // goes into a toast. A cell left out: its id, then why.
@@ -130,7 +135,7 @@ private:
     template <typename Work, typename Done>
     void build(Work work, Done done);
     void onCalendarBuilt(LoadRun &run, const CalendarPassBuilt &built, const LoadPass &pass);
-    void onBoardingBuilt(LoadRun &run, const BoardingPassBuilt &built);
+    void onBoardingBuilt(LoadRun &run, const BoardingPassBuilt &built, const LoadRequest &request);
     // The toast of a cell left out: its id, then why.
     void toastLeftOut(const QList<CellFailure> &failures);
 
@@ -146,6 +151,12 @@ private:
         CalendarEntries entries;
     };
     std::optional<LastGood> m_lastGood;
+    struct LastGoodTimeline
+    {
+        LoadRequest request;
+        BoardingTimeline timeline;
+    };
+    std::optional<LastGoodTimeline> m_lastGoodTimeline;
     int m_dropped = 0;
     int m_buildsRunning = 0;
 };

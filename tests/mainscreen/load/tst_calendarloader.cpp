@@ -28,6 +28,7 @@ struct Screen
     QStringList toasts;
     QStringList ended;   // "calendar:ok" or "calendar:failed"
     QStringList errors;  // the veil's reason before each replacing hand-over, "" when loaded
+    QStringList timelineErrors; // the same before each timeline
     QList<BoardingTimeline> timelines;
 
     void watch(CalendarLoader &loader)
@@ -59,6 +60,8 @@ struct Screen
             ended << (kind == LoadKind::Calendar ? u"calendar:"_qs : u"boarding:"_qs)
                     + (failed ? u"failed"_qs : u"ok"_qs);
         });
+        QObject::connect(&loader, &CalendarLoader::timelineLoadError,
+                         [this](const QString &error) { timelineErrors << error; });
         QObject::connect(&loader, &CalendarLoader::timelineBuilt,
                          [this](const BoardingTimeline &t) { timelines << t; });
     }
@@ -86,6 +89,7 @@ private slots:
     void aCellLeftOutIsToldButIsNoFailure();
     void threePassWaitsForRunningLoad();
     void boarding();
+    void aFailedBoardingLoadKeepsTheSameDatesOrNothing();
 };
 
 void TestCalendarLoader::quickLoad()
@@ -431,14 +435,67 @@ void TestCalendarLoader::boarding()
     QCOMPARE(screen.timelines.size(), 1);
     QCOMPARE(screen.timelines[0].listCaseHorairePension.size(), 1);
 
-    // An error status: the rows without entries, and the button says it failed.
+    // An error status: the stays of those dates stay under the veil's
+    // reason, and the button says it failed.
     loader.boardingLoad(u"KEY"_qs, at("2024-03-17T00:00:00"), at("2024-03-23T00:00:00"));
     QTRY_COMPARE(screen.ended.size(), 2);
     QCOMPARE(screen.ended[1], u"boarding:failed"_qs);
     QCOMPARE(screen.toasts, QStringList{u"Impossible de joindre le service (statut 500)."_qs});
+    QCOMPARE(screen.timelineErrors, (QStringList{QString(), u"Impossible de joindre le service (statut 500)."_qs}));
     QCOMPARE(screen.timelines.size(), 2);
-    QVERIFY(screen.timelines[1].listCaseHorairePension.isEmpty());
+    QCOMPARE(screen.timelines[1].listCaseHorairePension.size(), 1);
     QCOMPARE(screen.timelines[1].listResourcePension.size(), 1);
+}
+
+// A stay that did not load is never shown as a free room: the veil says why,
+// and under it the stays of the last good load of the same dates, or none.
+void TestCalendarLoader::aFailedBoardingLoadKeepsTheSameDatesOrNothing()
+{
+    FakeWebService fake;
+    CalendarLoader loader;
+    Screen screen;
+    screen.watch(loader);
+    const auto load = [&](const char *first, const char *last) {
+        const qsizetype before = screen.ended.size();
+        loader.boardingLoad(u"KEY"_qs, at(first), at(last));
+        QTRY_COMPARE(screen.ended.size(), before + 1);
+    };
+    // The stays handed over last, then the number of rows.
+    const auto stays = [&](const char *first, const char *last) {
+        load(first, last);
+        QStringList ids;
+        for (const auto &e : screen.timelines.last().listCaseHorairePension)
+            ids << e->idCaseHoraire;
+        return ids.join(u',') + u'/' + QString::number(screen.timelines.last().listResourcePension.size());
+    };
+    const QString unreachable = u"Impossible de joindre le service (statut 502)."_qs;
+
+    QString cancelled = rowsOf(u"51"_qs, u"2024-03-19"_qs).replace(u"\"idStatut\":\"1\""_qs, u"\"idStatut\":\"99\""_qs);
+    fake.reply(kBoarding, u"["_qs + rowsOf(u"50"_qs, u"2024-03-18"_qs).mid(1).chopped(1) + u","_qs
+                              + cancelled.mid(1).chopped(1) + u"]"_qs);
+    QCOMPARE(stays("2024-03-17T00:00:00", "2024-03-23T00:00:00"), u"50/1"_qs);
+    QCOMPARE(screen.timelines.last().nbAnnulationPension, 1);
+    fake.reply(kBoarding, 502, u"Bad Gateway"_qs);
+    QCOMPARE(stays("2024-03-17T00:00:00", "2024-03-23T00:00:00"), u"50/1"_qs);
+    QCOMPARE(screen.timelines.last().nbAnnulationPension, 1);
+    QCOMPARE(stays("2024-03-24T00:00:00", "2024-03-30T00:00:00"), u"/1"_qs);
+    QCOMPARE(screen.timelines.last().nbAnnulationPension, 0);
+    fake.dropConnection(kBoarding);
+    QCOMPARE(stays("2024-03-17T00:00:00", "2024-03-23T00:00:00"), u"50/1"_qs);
+    fake.reply(kBoarding, u"<html>"_qs);
+    QCOMPARE(stays("2024-03-24T00:00:00", "2024-03-30T00:00:00"), u"/1"_qs);
+
+    QCOMPARE(screen.timelineErrors.size(), 5);
+    QCOMPARE(screen.timelineErrors.mid(0, 3), (QStringList{QString(), unreachable, unreachable}));
+    QVERIFY(screen.timelineErrors[3].startsWith(u"Impossible de joindre le service"_qs));
+    QVERIFY(!screen.timelineErrors[4].isEmpty());
+    // Only a failed request marks the refresh button; no stay is at fault,
+    // so the toast has the reason alone.
+    QCOMPARE(screen.ended, (QStringList{u"boarding:ok"_qs, u"boarding:failed"_qs, u"boarding:failed"_qs,
+                                        u"boarding:failed"_qs, u"boarding:failed"_qs}));
+    QCOMPARE(screen.toasts, screen.timelineErrors.mid(1));
+    // The calendar's veil is not the timeline's.
+    QVERIFY(screen.errors.isEmpty());
 }
 
 BRINDEL_TEST_MAIN(TestCalendarLoader)
