@@ -2,6 +2,8 @@
 #include "model/jsonrecord.h"
 #include "net/replyreaders.h"
 #include "support/testenv.h"
+#include "util/taxes.h"
+#include "util/utils.h"
 
 #include <QCryptographicHash>
 #include <QJsonArray>
@@ -332,6 +334,31 @@ private slots:
         for (const DepenseInfo &d : salon.depenses)
             add(d.idDepense);
         QCOMPARE(seen.size(), count);
+    }
+
+    // Stored amounts follow the tax rule, so the receipts and exports built
+    // from them agree with what the editor and the expense page compute.
+    void storedAmountsFollowTheTaxRule_data() { salons(); }
+    void storedAmountsFollowTheTaxRule()
+    {
+        QFETCH(bool, large);
+        const DemoSalon &salon = salonOf(large);
+        for (const CaseHoraire &c : salon.cells) {
+            if (orEmpty(c.tauxTPS).isEmpty() || orEmpty(c.prixFinal).isEmpty())
+                continue;
+            const QString expected = getMoneyFormat(
+                calculateApresTaxes(orEmpty(c.prixFinal), orEmpty(c.tauxTPS), orEmpty(c.tauxTVQ)).value_or(-1));
+            QVERIFY2(orEmpty(c.prixAvTx) == expected, qPrintable(orEmpty(c.idCaseHoraire)));
+        }
+        for (const DepenseInfo &d : salon.depenses) {
+            const auto amount = Decimal::fromText(orEmpty(d.montantDepense));
+            const auto tps = Decimal::fromText(orEmpty(d.montantTps));
+            const auto tvq = Decimal::fromText(orEmpty(d.montantTvq));
+            const auto total = Decimal::fromText(orEmpty(d.montantTotal));
+            if (!amount || !tps || !tvq || !total)
+                continue;
+            QCOMPARE((*amount + *tps + *tvq).toFixed(2), total->toFixed(2));
+        }
     }
 
     // What one endpoint saves, the others that show the record show.

@@ -1,5 +1,6 @@
 #include "demosalon.h"
 
+#include "util/taxes.h"
 #include "util/utils.h"
 
 #include <QRandomGenerator>
@@ -338,7 +339,7 @@ CaseHoraire Generator::appointment(const QDate &day, double debut, double fin, c
     c.tauxTVQ = u"0.09975"_s;
     const double prix = orEmpty(service.tarifExtra).toDouble() + orEmpty(animal.tarifEstime).toDouble();
     c.prixFinal = getMoneyFormat(prix);
-    c.prixAvTx = getMoneyFormat(prix * 1.14975);
+    c.prixAvTx = getMoneyFormat(calculateApresTaxes(orEmpty(c.prixFinal), orEmpty(c.tauxTPS), orEmpty(c.tauxTVQ)).value_or(prix));
     const int roll = pick(100);
     if (day < m_salon.today)
         c.idStatut = roll < 2 ? u"99"_s : roll < 4 ? u"4"_s : u"8"_s;
@@ -475,9 +476,11 @@ void Generator::others()
         d.dateDepense = day.toString(Qt::ISODate);
         d.idCatDepense = QString::number(1 + pick(3));
         d.montantDepense = getMoneyFormat(montant);
-        d.montantTps = getMoneyFormat(montant * 0.05);
-        d.montantTvq = getMoneyFormat(montant * 0.09975);
-        d.montantTotal = getMoneyFormat(montant * 1.14975);
+        const QuebecTaxes taxes = quebecTaxes(*Decimal::fromText(orEmpty(d.montantDepense)), *Decimal::fromText(u"0.05"),
+                                              *Decimal::fromText(u"0.09975"));
+        d.montantTps = taxes.taxe1.toFixed(2);
+        d.montantTvq = taxes.taxe2.toFixed(2);
+        d.montantTotal = taxes.total.toFixed(2);
         d.km = u"0"_s;
         d.adresseDep = QString();
         d.adresseDest = QString();
