@@ -119,7 +119,7 @@ void CaseHorairePage::updateFiche(const FormFields &fields, const QStringList &r
             return;
         }
         if (read.outcome == SaveOutcome::Refused) {
-            textToastBottom(this, QStringLiteral("Erreur de sauvegarde") + text);
+            textToastBottom(this, QStringLiteral("Erreur de sauvegarde") + shownSaveReply(text));
             return;
         }
         // Replaced pictures leave the storage only once the record no longer names them.

@@ -385,7 +385,7 @@ void CaseNaPage::updateCaseNA(const FormFields &fields)
         else if (reply.text.contains(QLatin1String("doublon")))
             textToastBottom(this, doublonTelephoneToast());
         else
-            textToastBottom(this, QStringLiteral("Erreur de sauvegarde") + reply.text);
+            textToastBottom(this, QStringLiteral("Erreur de sauvegarde") + shownSaveReply(reply.text));
     });
 }
 

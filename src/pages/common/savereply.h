@@ -36,6 +36,11 @@ SaveReplyReading readSaveReply(const WebReply &reply, const SaveReplyRules &rule
 // 500"); empty for a reply of status 200.
 QString saveFailureText(const WebReply &reply);
 
+// A refusal's reply as the user reads it after "Erreur de sauvegarde": cut
+// to 200 characters and "…", since a server's error page can run to
+// megabytes and a message holds a few lines.
+QString shownSaveReply(const QString &text);
+
 // The duplicate toasts the pages share.
 QString doublonTelephoneToast(); // "doublon de téléphone"
 

@@ -53,6 +53,15 @@ private slots:
         QTest::newRow("no reply at all")
             << WebReply{false, 0, QString(), QStringLiteral("Connection refused")} << telephone(false) << false
             << "Erreur de sauvegarde : le service web n'a pas répondu";
+        // A server's error page: the message holds its start.
+        QTest::newRow("a long refusal is cut")
+            << text(QString(150, u'a') + QString(5000, u'b')) << SaveReplyRules{{}, true} << false
+            << "Erreur de sauvegarde " + QString(150, u'a') + QString(50, u'b') + u'…';
+        QTest::newRow("a refusal of 200 characters is whole")
+            << text(QString(200, u'a')) << telephone(false) << false << "Erreur de sauvegarde" + QString(200, u'a');
+        QTest::newRow("a cut never halves a character")
+            << text(QString(199, u'a') + QString::fromUtf8("\U0001F436") + u'z') << telephone(false) << false
+            << "Erreur de sauvegarde" + QString(199, u'a') + u'…';
         WebReply cut{false, 0, QString(), QStringLiteral("cut")};
         cut.failure = WebFailure::Incomplete;
         QTest::newRow("a body cut short") << cut << telephone(false) << false
