@@ -175,8 +175,8 @@ void MainCalendar::deleteDepense(const QString &idDepense)
         // No reply: the list stays as it is, and the user is told.
         if (!reply.received)
             return showFailureAlert(this, serviceUnreachableText(reply));
-        if (actionFailed(reply.text))
-            showFailureAlert(this, reply.text);
+        if (const std::optional<QString> failure = actionFailure(reply))
+            showFailureAlert(this, *failure);
         else
             textToast(this, kSupprime);
         redraw();
@@ -201,8 +201,8 @@ void MainCalendar::deleteModeleHoraire(const QString &idModeleHoraire)
              if (!reply.received)
                  return showFailureAlert(this, serviceUnreachableText(reply));
              // A success says nothing: the template leaves the list.
-             if (actionFailed(reply.text))
-                 showFailureAlert(this, reply.text);
+             if (const std::optional<QString> failure = actionFailure(reply))
+                 showFailureAlert(this, *failure);
              redraw();
          });
 }
@@ -227,9 +227,10 @@ void MainCalendar::deleteAttente(const QString &idAttente, const QString &licens
                 failed();
             return;
         }
-        const bool refused = actionFailed(reply.text);
+        const std::optional<QString> failure = actionFailure(reply);
+        const bool refused = failure.has_value();
         if (refused)
-            showFailureAlert(this, reply.text);
+            showFailureAlert(this, *failure);
         else
             textToast(this, kSupprime);
         if (refused && failed)

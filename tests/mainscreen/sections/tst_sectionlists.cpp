@@ -562,15 +562,21 @@ private slots:
         QTest::addColumn<QString>("toast");
         // A refusal stays on screen until read.
         QTest::addColumn<QString>("failure");
-        QTest::newRow("expense, succes") << "depense" << "succes" << "Supprimé" << "";
-        QTest::newRow("expense, erreur") << "depense" << "erreur : introuvable" << "" << "erreur : introuvable";
-        QTest::newRow("expense, error") << "depense" << "error in query" << "" << "error in query";
-        QTest::newRow("waiting list, ok") << "listeAttente" << "ok" << "Supprimé" << "";
-        QTest::newRow("waiting list, erreur") << "listeAttente" << "erreur" << "" << "erreur";
-        QTest::newRow("waiting list, error") << "listeAttente" << "Fatal error" << "" << "Fatal error";
-        QTest::newRow("template, succes says nothing") << "modeleHoraire" << "succes" << "" << "";
-        QTest::newRow("template, error") << "modeleHoraire" << "error : lié" << "" << "error : lié";
-        QTest::newRow("template, erreur") << "modeleHoraire" << "erreur : lié" << "" << "erreur : lié";
+        QTest::addColumn<int>("status");
+        QTest::newRow("expense, succes") << "depense" << "succes" << "Supprimé" << "" << 200;
+        QTest::newRow("expense, erreur") << "depense" << "erreur : introuvable" << "" << "erreur : introuvable" << 200;
+        QTest::newRow("expense, error") << "depense" << "error in query" << "" << "error in query" << 200;
+        QTest::newRow("waiting list, ok") << "listeAttente" << "ok" << "Supprimé" << "" << 200;
+        QTest::newRow("waiting list, erreur") << "listeAttente" << "erreur" << "" << "erreur" << 200;
+        QTest::newRow("waiting list, error") << "listeAttente" << "Fatal error" << "" << "Fatal error" << 200;
+        QTest::newRow("template, succes says nothing") << "modeleHoraire" << "succes" << "" << "" << 200;
+        QTest::newRow("template, error") << "modeleHoraire" << "error : lié" << "" << "error : lié" << 200;
+        QTest::newRow("template, erreur") << "modeleHoraire" << "erreur : lié" << "" << "erreur : lié" << 200;
+        // An error status is no deletion, whatever its body says.
+        const QString statut500 = QStringLiteral("Impossible de joindre le service (statut 500).");
+        QTest::newRow("expense, succes on status 500") << "depense" << "succes" << "" << statut500 << 500;
+        QTest::newRow("waiting list, ok on status 500") << "listeAttente" << "ok" << "" << statut500 << 500;
+        QTest::newRow("template, succes on status 500") << "modeleHoraire" << "succes" << "" << statut500 << 500;
     }
 
     void deletionReplies()
@@ -579,6 +585,7 @@ private slots:
         QFETCH(QString, reply);
         QFETCH(QString, toast);
         QFETCH(QString, failure);
+        QFETCH(int, status);
         struct Deletion
         {
             SectionList list;
@@ -602,7 +609,7 @@ private slots:
         const Deletion d = deletions.value(what);
         openSalon();
         show(what);
-        fake->reply(d.endpoint, reply);
+        fake->reply(d.endpoint, status, reply);
         QTRY_VERIFY(main->sectionLoader()->shown(d.list).has_value());
         waitForRows(d.list, view(d.list)->model()->rowCount());
         // The bin button, or the entry "SUPPRIMER" of a waiting-list row's menu.
