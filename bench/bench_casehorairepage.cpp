@@ -16,7 +16,7 @@
 #include "pages/appointment/casehorairerequests.h"
 #include "support/cannedappointment.h"
 #include "support/fakewebservice.h"
-#include "util/theme.h"
+#include "widgets/theme.h"
 
 #include "benchevents.h"
 

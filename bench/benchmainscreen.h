@@ -14,7 +14,7 @@
 #include "support/cannedsalon.h"
 #include "support/fakewebservice.h"
 #include "support/testenv.h"
-#include "util/theme.h"
+#include "widgets/theme.h"
 
 #include "benchevents.h"
 #include "benchyear.h"

@@ -31,10 +31,10 @@ class TestLayering : public QObject
     // those below it.
     static int rank(const QString &relativePath)
     {
-        static const QStringList order{QStringLiteral("util"),       QStringLiteral("platform"),
-                                       QStringLiteral("model"),      QStringLiteral("net"),
-                                       QStringLiteral("app"),        QStringLiteral("mainscreen"),
-                                       QStringLiteral("pages")};
+        static const QStringList order{QStringLiteral("util"),       QStringLiteral("widgets"),
+                                       QStringLiteral("platform"),   QStringLiteral("model"),
+                                       QStringLiteral("net"),        QStringLiteral("app"),
+                                       QStringLiteral("mainscreen"), QStringLiteral("pages")};
         return int(order.indexOf(relativePath.section(QLatin1Char('/'), 0, 0)));
     }
 

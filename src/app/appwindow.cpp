@@ -4,11 +4,11 @@
 #include "app/windowplacement.h"
 #include "platform/mailsender.h"
 #include "platform/preferencestore.h"
-#include "util/dialogs.h"
-#include "util/keyboardfocus.h"
-#include "util/modaloverlay.h"
-#include "util/theme.h"
-#include "util/toast.h"
+#include "widgets/dialogs/dialogs.h"
+#include "widgets/keyboardfocus.h"
+#include "widgets/modaloverlay.h"
+#include "widgets/theme.h"
+#include "widgets/toast.h"
 
 #include <QCloseEvent>
 #include <QScreen>

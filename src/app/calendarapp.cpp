@@ -2,7 +2,7 @@
 
 #include "app/appwindow.h"
 #include "app/pagestack.h"
-#include "util/theme.h"
+#include "widgets/theme.h"
 #include "app/welcomepage.h"
 
 #include <QApplication>

@@ -9,9 +9,9 @@
 #include "platform/preferencestore.h"
 #include "platform/productsite.h"
 #include "platform/urlhandoff.h"
-#include "util/busyoverlay.h"
-#include "util/dialogs.h"
-#include "util/theme.h"
+#include "widgets/busyoverlay.h"
+#include "widgets/dialogs/dialogs.h"
+#include "widgets/theme.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "app/pagestack.h"
 
-#include "util/modaloverlay.h"
+#include "widgets/modaloverlay.h"
 
 #include <QCoreApplication>
 

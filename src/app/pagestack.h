@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/page.h"
-#include "util/keyboardfocus.h"
+#include "widgets/keyboardfocus.h"
 
 #include <QHash>
 #include <QList>

@@ -1,7 +1,7 @@
 #include "app/placeholderpage.h"
 
-#include "util/theme.h"
-#include "util/frameicons.h"
+#include "widgets/theme.h"
+#include "widgets/frameicons.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

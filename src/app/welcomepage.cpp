@@ -4,8 +4,8 @@
 #include "app/pagefactory.h"
 #include "platform/osinfo.h"
 #include "platform/preferencestore.h"
-#include "util/busyoverlay.h"
-#include "util/theme.h"
+#include "widgets/busyoverlay.h"
+#include "widgets/theme.h"
 
 #include <QLabel>
 #include <QTimer>

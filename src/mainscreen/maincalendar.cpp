@@ -4,8 +4,8 @@
 #include "mainscreen/load/calendarfailureview.h"
 #include "platform/installsettings.h"
 #include "platform/preferencestore.h"
-#include "util/busyoverlay.h"
 #include "util/utils.h"
+#include "widgets/busyoverlay.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -23,7 +23,7 @@
 #include "platform/calendar/calendarcontroller.h"
 #include "platform/calendar/calendardetails.h"
 #include "platform/calendar/calendartextcache.h"
-#include "util/multiselectdialog.h"
+#include "widgets/dialogs/multiselectdialog.h"
 
 #include <QDateTime>
 #include <QFont>

@@ -12,8 +12,8 @@
 #include "model/calendarCaseHoraireDataSource.h"
 #include "platform/calendar/calendarwidget.h"
 #include "util/langue.h"
-#include "util/toast.h"
 #include "util/utils.h"
+#include "widgets/toast.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -4,9 +4,9 @@
 #include "mainscreen/maincalendar.h"
 
 #include "mainscreen/calendar/copiercollerbar.h"
-#include "util/frameicons.h"
-#include "util/dialogs.h"
-#include "util/toast.h"
+#include "widgets/frameicons.h"
+#include "widgets/dialogs/dialogs.h"
+#include "widgets/toast.h"
 #include "util/utils.h"
 
 using namespace Qt::StringLiterals;

@@ -4,7 +4,7 @@
 
 #include "mainscreen/maincalendar.h"
 
-#include "util/dialogs.h"
+#include "widgets/dialogs/dialogs.h"
 
 using namespace Qt::StringLiterals;
 

@@ -22,11 +22,11 @@
 #include "platform/preferencestore.h"
 #include "platform/productsite.h"
 #include "platform/urlhandoff.h"
-#include "util/datepickerdialog.h"
-#include "util/dialogs.h"
 #include "util/langue.h"
-#include "util/toast.h"
 #include "util/utils.h"
+#include "widgets/dialogs/datepickerdialog.h"
+#include "widgets/dialogs/dialogs.h"
+#include "widgets/toast.h"
 
 #include <QEvent>
 #include <QLabel>

@@ -8,9 +8,9 @@
 #include "mainscreen/messaging/messagingtexts.h"
 #include "platform/devicehandoffs.h"
 #include "platform/urlhandoff.h"
-#include "util/dialogs.h"
-#include "util/toast.h"
 #include "util/utils.h"
+#include "widgets/dialogs/dialogs.h"
+#include "widgets/toast.h"
 
 #include <QPointer>
 

@@ -11,12 +11,12 @@
 #include "mainscreen/messaging/messagingtexts.h"
 #include "platform/devicehandoffs.h"
 #include "platform/urlhandoff.h"
-#include "util/dialogs.h"
-#include "util/frameicons.h"
 #include "util/invitationtexts.h"
-#include "util/popup_menu.h"
-#include "util/toast.h"
 #include "util/utils.h"
+#include "widgets/dialogs/dialogs.h"
+#include "widgets/frameicons.h"
+#include "widgets/popup_menu.h"
+#include "widgets/toast.h"
 
 #include <QHash>
 #include <QTimer>

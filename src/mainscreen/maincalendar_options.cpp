@@ -9,7 +9,7 @@
 #include "mainscreen/frame/framerules.h"
 #include "mainscreen/displaypreferences.h"
 #include "platform/preferencestore.h"
-#include "util/toast.h"
+#include "widgets/toast.h"
 
 void MainCalendar::setCalendarEchelle(int minutes)
 {

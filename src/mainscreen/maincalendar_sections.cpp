@@ -11,9 +11,9 @@
 #include "mainscreen/sections/soinsorder.h"
 #include "net/replyreaders.h"
 #include "platform/urlhandoff.h"
-#include "util/dialogs.h"
-#include "util/toast.h"
 #include "util/utils.h"
+#include "widgets/dialogs/dialogs.h"
+#include "widgets/toast.h"
 
 #include <QLineEdit>
 #include <QTimer>

@@ -15,9 +15,9 @@
 #include "net/webservice.h"
 #include "platform/osinfo.h"
 #include "platform/preferencestore.h"
-#include "util/dialogs.h"
 #include "util/langue.h"
 #include "util/utils.h"
+#include "widgets/dialogs/dialogs.h"
 
 #include <QGuiApplication>
 #include <QPointer>

@@ -17,9 +17,9 @@
 #include "net/replyreaders.h"
 #include "platform/osinfo.h"
 #include "platform/urlhandoff.h"
-#include "util/dialogs.h"
-#include "util/toast.h"
 #include "util/utils.h"
+#include "widgets/dialogs/dialogs.h"
+#include "widgets/toast.h"
 
 #include <QScreen>
 #include <QVBoxLayout>

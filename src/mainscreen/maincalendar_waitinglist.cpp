@@ -5,10 +5,10 @@
 #include "app/session.h"
 #include "mainscreen/calendar/listdialogrules.h"
 #include "net/replyreaders.h"
-#include "util/dialogs.h"
 #include "util/textfold.h"
-#include "util/toast.h"
 #include "util/utils.h"
+#include "widgets/dialogs/dialogs.h"
+#include "widgets/toast.h"
 
 #include <QPointer>
 

@@ -1,7 +1,7 @@
 #include "platform/devicehandoffs.h"
 
 #include "platform/urlhandoff.h"
-#include "util/toast.h"
+#include "widgets/toast.h"
 
 QString clipboardCopiedMessage()
 {

@@ -10,8 +10,8 @@
 #include "platform/installsettings.h"
 #include "platform/osinfo.h"
 #include "platform/preferencestore.h"
-#include "util/alertdialog.h"
-#include "util/busyoverlay.h"
+#include "widgets/busyoverlay.h"
+#include "widgets/dialogs/alertdialog.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -9,8 +9,8 @@
 #include "mainscreen/maincalendar.h"
 #include "net/webservice.h"
 #include "platform/preferencestore.h"
-#include "util/alertdialog.h"
-#include "util/busyoverlay.h"
+#include "widgets/busyoverlay.h"
+#include "widgets/dialogs/alertdialog.h"
 
 #include <QFile>
 #include <QSignalSpy>

@@ -12,7 +12,7 @@
 #include "platform/installsettings.h"
 #include "platform/osinfo.h"
 #include "platform/preferencestore.h"
-#include "util/busyoverlay.h"
+#include "widgets/busyoverlay.h"
 
 #include <QSettings>
 #include <QTimer>

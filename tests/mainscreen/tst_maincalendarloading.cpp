@@ -13,7 +13,7 @@
 #include "model/calendarCaseHoraireDataSource.h"
 #include "model/jsonrecord.h"
 #include "platform/calendar/calendarwidget.h"
-#include "util/toast.h"
+#include "widgets/toast.h"
 
 #include <QAccessible>
 #include <QApplication>

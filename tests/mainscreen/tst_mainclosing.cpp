@@ -14,8 +14,8 @@
 #include "net/webservice.h"
 #include "platform/calendar/calendarwidget.h"
 #include "platform/preferencestore.h"
-#include "util/choicemenu.h"
-#include "util/toast.h"
+#include "widgets/dialogs/choicemenu.h"
+#include "widgets/toast.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -8,7 +8,7 @@
 #include "app/pagestack.h"
 #include "mainscreen/frame/mainfabarea.h"
 #include "mainscreen/maincalendar.h"
-#include "util/toast.h"
+#include "widgets/toast.h"
 
 #include <QLineEdit>
 #include <QtTest>

@@ -6,8 +6,8 @@
 #include "app/appwindow.h"
 #include "mainscreen/frame/mainappbar.h"
 #include "mainscreen/maincalendar.h"
-#include "util/choicemenu.h"
-#include "util/multiselectdialog.h"
+#include "widgets/dialogs/choicemenu.h"
+#include "widgets/dialogs/multiselectdialog.h"
 
 #include <QCheckBox>
 #include <QLabel>

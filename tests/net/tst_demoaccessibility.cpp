@@ -12,8 +12,8 @@
 #include "pages/service/soinspage.h"
 #include "pages/settings/paramapppage.h"
 #include "pages/waitinglist/attentepage.h"
-#include "util/busyoverlay.h"
-#include "util/formfieldwidget.h"
+#include "widgets/busyoverlay.h"
+#include "widgets/fields/formfieldwidget.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>

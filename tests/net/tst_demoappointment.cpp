@@ -12,10 +12,10 @@
 #include "pages/appointment/casehorairepage.h"
 #include "pages/appointment/historytabwidget.h"
 #include "platform/installsettings.h"
-#include "util/alertdialog.h"
-#include "util/formfieldwidget.h"
-#include "util/tabrowbar.h"
-#include "util/toast.h"
+#include "widgets/dialogs/alertdialog.h"
+#include "widgets/fields/formfieldwidget.h"
+#include "widgets/tabrowbar.h"
+#include "widgets/toast.h"
 
 #include <QLineEdit>
 #include <QToolButton>

@@ -9,7 +9,7 @@
 #include "support/pagehost.h"
 #include "support/testenv.h"
 #include "support/windowtestcase.h"
-#include "util/tabrowbar.h"
+#include "widgets/tabrowbar.h"
 
 #include <QtTest>
 

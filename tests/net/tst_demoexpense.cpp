@@ -10,7 +10,7 @@
 #include "support/recordpagetestcase.h"
 #include "support/testenv.h"
 #include "support/widgettest.h"
-#include "util/formfieldwidget.h"
+#include "widgets/fields/formfieldwidget.h"
 
 #include <QCheckBox>
 #include <QImage>

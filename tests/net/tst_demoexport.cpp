@@ -8,9 +8,9 @@
 #include "net/webservice.h"
 #include "pages/export/exportpage.h"
 #include "platform/installsettings.h"
-#include "util/alertdialog.h"
-#include "util/formfieldwidget.h"
-#include "util/toast.h"
+#include "widgets/dialogs/alertdialog.h"
+#include "widgets/fields/formfieldwidget.h"
+#include "widgets/toast.h"
 
 #include <QDir>
 #include <QtTest>

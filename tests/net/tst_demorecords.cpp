@@ -11,10 +11,10 @@
 #include "support/recordpagetestcase.h"
 #include "support/testenv.h"
 #include "support/widgettest.h"
-#include "util/choicemenu.h"
-#include "util/formfieldwidget.h"
-#include "util/tabrowbar.h"
 #include "util/textfold.h"
+#include "widgets/dialogs/choicemenu.h"
+#include "widgets/fields/formfieldwidget.h"
+#include "widgets/tabrowbar.h"
 
 #include <QDir>
 #include <QListWidget>

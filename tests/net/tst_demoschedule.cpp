@@ -8,8 +8,8 @@
 #include "support/recordpagetestcase.h"
 #include "support/testenv.h"
 #include "support/widgettest.h"
-#include "util/alertdialog.h"
-#include "util/formfieldwidget.h"
+#include "widgets/dialogs/alertdialog.h"
+#include "widgets/fields/formfieldwidget.h"
 
 #include <QCheckBox>
 #include <QDir>

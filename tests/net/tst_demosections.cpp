@@ -13,8 +13,8 @@
 #include "pages/breed/racepage.h"
 #include "pages/common/recordappbar.h"
 #include "pages/service/soinspage.h"
-#include "util/formfieldwidget.h"
-#include "util/toast.h"
+#include "widgets/fields/formfieldwidget.h"
+#include "widgets/toast.h"
 
 #include <QLineEdit>
 #include <QToolButton>

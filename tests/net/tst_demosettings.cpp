@@ -5,7 +5,7 @@
 #include "support/recordpagetestcase.h"
 #include "support/testenv.h"
 #include "support/widgettest.h"
-#include "util/formfieldwidget.h"
+#include "widgets/fields/formfieldwidget.h"
 
 #include <QDir>
 #include <QScrollArea>

@@ -17,7 +17,7 @@
 #include "platform/installsettings.h"
 #include "platform/localpath.h"
 #include "platform/preferencestore.h"
-#include "util/toast.h"
+#include "widgets/toast.h"
 
 #include <QAccessible>
 #include <QDir>

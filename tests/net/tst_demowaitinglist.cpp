@@ -5,7 +5,7 @@
 #include "support/pagehost.h"
 #include "support/recordpagetestcase.h"
 #include "support/testenv.h"
-#include "util/formfieldwidget.h"
+#include "widgets/fields/formfieldwidget.h"
 
 #include <QLineEdit>
 #include <QtTest>

@@ -7,8 +7,8 @@
 #include "platform/handoffurls.h"
 #include "platform/osinfo.h"
 #include "platform/urlhandoff.h"
-#include "util/toast.h"
 #include "util/utils.h"
+#include "widgets/toast.h"
 
 #include <QApplication>
 #include <QClipboard>

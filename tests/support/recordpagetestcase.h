@@ -6,8 +6,8 @@
 
 #include "pages/common/recordappbar.h"
 #include "pages/common/recordpage.h"
-#include "util/formfieldwidget.h"
-#include "util/toast.h"
+#include "widgets/fields/formfieldwidget.h"
+#include "widgets/toast.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

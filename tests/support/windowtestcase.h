@@ -2,7 +2,7 @@
 
 #include "support/widgettest.h"
 
-#include "util/toast.h"
+#include "widgets/toast.h"
 
 #include <QObject>
 #include <QSize>

@@ -1,7 +1,7 @@
 #include "mainscreen/calendar/appointmentinfobar.h"
 
 #include "mainscreen/maincalendar.h"
-#include "util/frameicons.h"
+#include "widgets/frameicons.h"
 
 #include <QAbstractButton>
 #include <QBoxLayout>

@@ -4,10 +4,10 @@
 #include "mainscreen/calendar/listcasehorairedialog.h"
 #include "mainscreen/calendar/listtileview.h"
 #include "mainscreen/maincalendar.h"
-#include "util/choicemenu.h"
-#include "util/frameicons.h"
-#include "util/theme.h"
 #include "util/utils.h"
+#include "widgets/dialogs/choicemenu.h"
+#include "widgets/frameicons.h"
+#include "widgets/theme.h"
 
 #include <QFrame>
 #include <QGraphicsDropShadowEffect>

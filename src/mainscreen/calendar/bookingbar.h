@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/animalClientInfo.h"
-#include "util/modaloverlay.h"
+#include "widgets/modaloverlay.h"
 
 #include <QFrame>
 #include <QPointer>

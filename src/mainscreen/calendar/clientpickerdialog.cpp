@@ -4,8 +4,8 @@
 #include "mainscreen/calendar/listtileview.h"
 #include "mainscreen/maincalendar.h"
 #include "platform/urlhandoff.h"
-#include "util/frameicons.h"
-#include "util/theme.h"
+#include "widgets/frameicons.h"
+#include "widgets/theme.h"
 
 #include <QAction>
 #include <QFrame>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "mainscreen/maincalendar.h"
-#include "util/modaloverlay.h"
+#include "widgets/modaloverlay.h"
 
 #include <QLineEdit>
 #include <QPointer>

@@ -1,7 +1,7 @@
 #include "mainscreen/calendar/copiercollerbar.h"
 
-#include "util/frameicons.h"
-#include "util/theme.h"
+#include "widgets/frameicons.h"
+#include "widgets/theme.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

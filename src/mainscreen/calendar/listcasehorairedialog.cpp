@@ -5,9 +5,9 @@
 #include "mainscreen/calendar/listtileview.h"
 #include "mainscreen/maincalendar.h"
 #include "mainscreen/sections/mainsectionsarea.h"
-#include "util/choicemenu.h"
-#include "util/frameicons.h"
-#include "util/theme.h"
+#include "widgets/dialogs/choicemenu.h"
+#include "widgets/frameicons.h"
+#include "widgets/theme.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "mainscreen/calendar/listdialogrows.h"
-#include "util/modaloverlay.h"
+#include "widgets/modaloverlay.h"
 
 #include <functional>
 

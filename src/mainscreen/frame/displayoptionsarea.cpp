@@ -3,8 +3,8 @@
 #include "mainscreen/frame/displayoptions.h"
 #include "mainscreen/frame/drawertilebutton.h"
 #include "mainscreen/maincalendar.h"
-#include "util/choicemenu.h"
-#include "util/frameicons.h"
+#include "widgets/dialogs/choicemenu.h"
+#include "widgets/frameicons.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 #include "mainscreen/frame/drawertilebutton.h"
 
-#include "util/badgebutton.h"
-#include "util/frameicons.h"
+#include "widgets/badgebutton.h"
+#include "widgets/frameicons.h"
 
 #include <QHBoxLayout>
 #include <QPainter>

@@ -1,7 +1,7 @@
 #include "mainscreen/frame/legenddialog.h"
 
-#include "util/theme.h"
-#include "util/alertdialog.h"
+#include "widgets/theme.h"
+#include "widgets/dialogs/alertdialog.h"
 
 #include <QFrame>
 #include <QGraphicsDropShadowEffect>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "mainscreen/frame/legendrows.h"
-#include "util/modaloverlay.h"
+#include "widgets/modaloverlay.h"
 
 class QVariantAnimation;
 

@@ -1,14 +1,14 @@
 #include "mainscreen/frame/mainappbar.h"
 
 #include "util/langue.h"
-#include "util/theme.h"
+#include "widgets/theme.h"
 #include "mainscreen/frame/framerules.h"
 #include "mainscreen/maincalendar.h"
-#include "util/badgebutton.h"
-#include "util/bariconbutton.h"
-#include "util/choicemenu.h"
-#include "util/datepickerdialog.h"
-#include "util/frameicons.h"
+#include "widgets/badgebutton.h"
+#include "widgets/bariconbutton.h"
+#include "widgets/dialogs/choicemenu.h"
+#include "widgets/dialogs/datepickerdialog.h"
+#include "widgets/frameicons.h"
 #include "util/utils.h"
 
 #include <QEvent>

@@ -1,10 +1,10 @@
 #include "mainscreen/frame/mainbottombar.h"
 
-#include "util/theme.h"
+#include "widgets/theme.h"
 #include "mainscreen/maincalendar.h"
-#include "util/badgebutton.h"
-#include "util/choicemenu.h"
-#include "util/frameicons.h"
+#include "widgets/badgebutton.h"
+#include "widgets/dialogs/choicemenu.h"
+#include "widgets/frameicons.h"
 
 #include <QHBoxLayout>
 #include <QPainter>

@@ -8,9 +8,9 @@
 #include "mainscreen/sessionrequests.h"
 #include "platform/installsettings.h"
 #include "platform/urlhandoff.h"
-#include "util/frameicons.h"
-#include "util/theme.h"
 #include "util/utils.h"
+#include "widgets/frameicons.h"
+#include "widgets/theme.h"
 
 #include <QFrame>
 #include <QKeyEvent>

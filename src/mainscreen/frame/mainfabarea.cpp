@@ -2,7 +2,7 @@
 
 #include "util/langue.h"
 #include "mainscreen/maincalendar.h"
-#include "util/frameicons.h"
+#include "widgets/frameicons.h"
 
 #include <QHBoxLayout>
 #include <QPainter>

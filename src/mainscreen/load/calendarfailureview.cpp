@@ -1,6 +1,6 @@
 #include "mainscreen/load/calendarfailureview.h"
 
-#include "util/theme.h"
+#include "widgets/theme.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "util/keyboardfocus.h"
+#include "widgets/keyboardfocus.h"
 
 #include <QWidget>
 

@@ -1,8 +1,8 @@
 #include "mainscreen/messaging/pagemessaginghost.h"
 
 #include "platform/devicehandoffs.h"
-#include "util/dialogs.h"
-#include "util/toast.h"
+#include "widgets/dialogs/dialogs.h"
+#include "widgets/toast.h"
 
 MessagingHost pageMessagingHost(QWidget *page)
 {

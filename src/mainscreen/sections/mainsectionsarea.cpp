@@ -5,11 +5,11 @@
 #include "mainscreen/sections/sectionloader.h"
 #include "mainscreen/sections/sectionmenus.h"
 #include "platform/urlhandoff.h"
-#include "util/busyoverlay.h"
-#include "util/choicemenu.h"
-#include "util/dialogs.h"
-#include "util/frameicons.h"
-#include "util/theme.h"
+#include "widgets/busyoverlay.h"
+#include "widgets/dialogs/choicemenu.h"
+#include "widgets/dialogs/dialogs.h"
+#include "widgets/frameicons.h"
+#include "widgets/theme.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>

@@ -2,7 +2,7 @@
 
 #include "mainscreen/sections/sectionmenus.h"
 #include "mainscreen/sections/sectionrequests.h"
-#include "util/choicemenu.h"
+#include "widgets/dialogs/choicemenu.h"
 
 #include <QWidget>
 

@@ -1,7 +1,7 @@
 #include "mainscreen/sections/mergeclientbar.h"
 
-#include "util/frameicons.h"
-#include "util/theme.h"
+#include "widgets/frameicons.h"
+#include "widgets/theme.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

@@ -2,7 +2,7 @@
 
 #include "mainscreen/sections/sectionlistaccessible.h"
 
-#include "util/frameicons.h"
+#include "widgets/frameicons.h"
 
 #include <QHash>
 #include <QHelpEvent>

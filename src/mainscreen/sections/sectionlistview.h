@@ -1,7 +1,7 @@
 #pragma once
 
 #include "mainscreen/sections/sectionlistmodel.h"
-#include "util/frameicons.h"
+#include "widgets/frameicons.h"
 
 #include <QListView>
 

@@ -5,14 +5,14 @@
 #include "pages/common/pictureslotrules.h"
 #include "pages/common/pictureslotsarea.h"
 #include "pages/common/suggestionlistwidget.h"
-#include "util/alertdialog.h"
-#include "util/choicemenu.h"
-#include "util/datepickerdialog.h"
-#include "util/formfieldwidget.h"
 #include "util/langue.h"
 #include "util/numbers.h"
-#include "util/theme.h"
-#include "util/toast.h"
+#include "widgets/dialogs/alertdialog.h"
+#include "widgets/dialogs/choicemenu.h"
+#include "widgets/dialogs/datepickerdialog.h"
+#include "widgets/fields/formfieldwidget.h"
+#include "widgets/theme.h"
+#include "widgets/toast.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>

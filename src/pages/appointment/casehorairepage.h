@@ -16,7 +16,7 @@
 #include "pages/appointment/extradialog.h"
 #include "pages/appointment/soinsextrarules.h"
 #include "util/bordercolors.h"
-#include "util/frameicons.h"
+#include "widgets/frameicons.h"
 
 #include <QColor>
 #include <QDateTime>

@@ -3,10 +3,10 @@
 #include "pages/appointment/casehorairepage.h"
 
 #include "pages/appointment/casehorairerequests.h"
-#include "util/dialogs.h"
-#include "util/formfieldwidget.h"
-#include "util/theme.h"
-#include "util/typeaheadpopup.h"
+#include "widgets/dialogs/dialogs.h"
+#include "widgets/fields/formfieldwidget.h"
+#include "widgets/fields/typeaheadpopup.h"
+#include "widgets/theme.h"
 
 #include <QLineEdit>
 

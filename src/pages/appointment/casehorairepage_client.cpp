@@ -9,12 +9,12 @@
 #include "pages/common/clientpartwidget.h"
 #include "pages/common/numberfieldrules.h"
 #include "pages/common/picturetilebutton.h"
-#include "util/choicemenu.h"
-#include "util/dialogs.h"
-#include "util/formfieldwidget.h"
 #include "util/numbers.h"
-#include "util/theme.h"
-#include "util/typeaheadpopup.h"
+#include "widgets/dialogs/choicemenu.h"
+#include "widgets/dialogs/dialogs.h"
+#include "widgets/fields/formfieldwidget.h"
+#include "widgets/fields/typeaheadpopup.h"
+#include "widgets/theme.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -4,10 +4,10 @@
 
 #include "pages/appointment/extradialog.h"
 #include "pages/common/numberfieldrules.h"
-#include "util/choicemenu.h"
-#include "util/dialogs.h"
-#include "util/formfieldwidget.h"
 #include "util/numbers.h"
+#include "widgets/dialogs/choicemenu.h"
+#include "widgets/dialogs/dialogs.h"
+#include "widgets/fields/formfieldwidget.h"
 
 #include <QPushButton>
 #include <QToolButton>

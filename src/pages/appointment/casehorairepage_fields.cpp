@@ -5,10 +5,10 @@
 
 #include "pages/common/numberfieldrules.h"
 #include "platform/osinfo.h"
-#include "util/datetimesheetdialog.h"
-#include "util/dialogs.h"
-#include "util/formfieldwidget.h"
 #include "util/numbers.h"
+#include "widgets/dialogs/datetimesheetdialog.h"
+#include "widgets/dialogs/dialogs.h"
+#include "widgets/fields/formfieldwidget.h"
 
 #include <QLineEdit>
 #include <QPointer>

@@ -8,13 +8,13 @@
 #include "pages/common/clientpartwidget.h"
 #include "pages/common/numberfieldrules.h"
 #include "pages/common/picturetilebutton.h"
-#include "util/choicemenu.h"
 #include "util/colors.h"
-#include "util/formfieldwidget.h"
-#include "util/frameicons.h"
 #include "util/langue.h"
-#include "util/swatchbutton.h"
-#include "util/theme.h"
+#include "widgets/dialogs/choicemenu.h"
+#include "widgets/fields/formfieldwidget.h"
+#include "widgets/frameicons.h"
+#include "widgets/swatchbutton.h"
+#include "widgets/theme.h"
 
 #include <QAction>
 #include <QHBoxLayout>

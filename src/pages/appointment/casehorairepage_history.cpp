@@ -7,8 +7,8 @@
 #include "net/webservice.h"
 #include "pages/appointment/historytabrules.h"
 #include "pages/appointment/historytabwidget.h"
-#include "util/dialogs.h"
-#include "util/tabrowbar.h"
+#include "widgets/dialogs/dialogs.h"
+#include "widgets/tabrowbar.h"
 
 QWidget *CaseHorairePage::buildHistoryTab()
 {

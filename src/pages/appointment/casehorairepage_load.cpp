@@ -6,8 +6,8 @@
 #include "pages/appointment/casehorairerequests.h"
 #include "pages/common/addressfieldwidget.h"
 #include "pages/common/savereply.h"
-#include "util/dialogs.h"
-#include "util/formfieldwidget.h"
+#include "widgets/dialogs/dialogs.h"
+#include "widgets/fields/formfieldwidget.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -10,9 +10,9 @@
 #include "platform/picturestorage.h"
 #include "platform/urlhandoff.h"
 #include "util/backgroundwork.h"
-#include "util/dialogs.h"
-#include "util/formfieldwidget.h"
-#include "util/toast.h"
+#include "widgets/dialogs/dialogs.h"
+#include "widgets/fields/formfieldwidget.h"
+#include "widgets/toast.h"
 
 #include <QFile>
 #include <QFileDialog>

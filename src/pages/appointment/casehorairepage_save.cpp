@@ -9,9 +9,9 @@
 #include "pages/common/pictureslotsarea.h"
 #include "pages/common/savereply.h"
 #include "platform/picturestorage.h"
-#include "util/dialogs.h"
-#include "util/formfieldwidget.h"
-#include "util/toast.h"
+#include "widgets/dialogs/dialogs.h"
+#include "widgets/fields/formfieldwidget.h"
+#include "widgets/toast.h"
 
 #include <QFile>
 #include <QLineEdit>

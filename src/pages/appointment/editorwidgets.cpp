@@ -1,9 +1,9 @@
 #include "pages/appointment/editorwidgets.h"
 
 #include "app/page.h"
-#include "util/choicemenu.h"
 #include "util/colors.h"
-#include "util/dialogs.h"
+#include "widgets/dialogs/choicemenu.h"
+#include "widgets/dialogs/dialogs.h"
 
 #include <QPixmap>
 #include <QPointer>

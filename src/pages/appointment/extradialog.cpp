@@ -1,8 +1,8 @@
 #include "pages/appointment/extradialog.h"
 
-#include "util/formfieldwidget.h"
-#include "util/frameicons.h"
-#include "util/theme.h"
+#include "widgets/fields/formfieldwidget.h"
+#include "widgets/frameicons.h"
+#include "widgets/theme.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

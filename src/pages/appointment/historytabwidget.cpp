@@ -3,11 +3,11 @@
 #include "mainscreen/messaging/appointmentmessaging.h"
 #include "pages/appointment/historytabrules.h"
 #include "pages/common/pressablerowwidget.h"
-#include "util/busyoverlay.h"
-#include "util/choicemenu.h"
-#include "util/dialogs.h"
-#include "util/frameicons.h"
-#include "util/theme.h"
+#include "widgets/busyoverlay.h"
+#include "widgets/dialogs/choicemenu.h"
+#include "widgets/dialogs/dialogs.h"
+#include "widgets/frameicons.h"
+#include "widgets/theme.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

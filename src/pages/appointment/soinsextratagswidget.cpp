@@ -1,7 +1,7 @@
 #include "pages/appointment/soinsextratagswidget.h"
 
 #include "pages/appointment/soinsextrarules.h"
-#include "util/frameicons.h"
+#include "widgets/frameicons.h"
 
 #include <QHBoxLayout>
 #include <QPainter>

@@ -2,10 +2,10 @@
 
 #include "pages/breed/racerequests.h"
 #include "pages/common/formrules.h"
-#include "util/choicemenu.h"
-#include "util/formfieldwidget.h"
 #include "util/langue.h"
-#include "util/multiselectdialog.h"
+#include "widgets/dialogs/choicemenu.h"
+#include "widgets/dialogs/multiselectdialog.h"
+#include "widgets/fields/formfieldwidget.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>

@@ -7,12 +7,12 @@
 #include "pages/common/addressfieldwidget.h"
 #include "pages/common/formrules.h"
 #include "pages/common/recordappbar.h"
-#include "util/busyoverlay.h"
-#include "util/formfieldwidget.h"
 #include "util/langue.h"
-#include "util/tabrowbar.h"
-#include "util/theme.h"
-#include "util/toast.h"
+#include "widgets/busyoverlay.h"
+#include "widgets/fields/formfieldwidget.h"
+#include "widgets/tabrowbar.h"
+#include "widgets/theme.h"
+#include "widgets/toast.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -6,11 +6,11 @@
 #include "model/jsonrecord.h"
 #include "pages/client/clientrequests.h"
 #include "pages/common/pressablerowwidget.h"
-#include "util/busyoverlay.h"
-#include "util/dialogs.h"
-#include "util/frameicons.h"
-#include "util/theme.h"
-#include "util/toast.h"
+#include "widgets/busyoverlay.h"
+#include "widgets/dialogs/dialogs.h"
+#include "widgets/frameicons.h"
+#include "widgets/theme.h"
+#include "widgets/toast.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

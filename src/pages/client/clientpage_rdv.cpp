@@ -13,8 +13,8 @@
 #include "platform/devicehandoffs.h"
 #include "platform/osinfo.h"
 #include "platform/urlhandoff.h"
-#include "util/busyoverlay.h"
-#include "util/dialogs.h"
+#include "widgets/busyoverlay.h"
+#include "widgets/dialogs/dialogs.h"
 
 QWidget *ClientPage::buildRdv()
 {

@@ -1,7 +1,7 @@
 #include "pages/common/addressfieldwidget.h"
 
 #include "platform/placesautocomplete.h"
-#include "util/typeaheadpopup.h"
+#include "widgets/fields/typeaheadpopup.h"
 
 #include <QLineEdit>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "pages/common/addressfieldrules.h"
-#include "util/formfieldwidget.h"
+#include "widgets/fields/formfieldwidget.h"
 
 class PlacesAutocomplete;
 class TypeAheadPopup;

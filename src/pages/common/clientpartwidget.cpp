@@ -1,6 +1,6 @@
 #include "pages/common/clientpartwidget.h"
 
-#include "util/theme.h"
+#include "widgets/theme.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "model/clientInfo.h"
-#include "util/frameicons.h"
-#include "util/typeaheadpopup.h"
+#include "widgets/fields/typeaheadpopup.h"
+#include "widgets/frameicons.h"
 
 #include <QColor>
 #include <QList>

@@ -8,9 +8,9 @@
 #include "platform/picturestorage.h"
 #include "platform/urlhandoff.h"
 #include "util/backgroundwork.h"
-#include "util/dialogs.h"
-#include "util/frameicons.h"
-#include "util/toast.h"
+#include "widgets/dialogs/dialogs.h"
+#include "widgets/frameicons.h"
+#include "widgets/toast.h"
 
 #include <QFile>
 #include <QFileDialog>

@@ -1,6 +1,6 @@
 #include "pages/common/picturetilebutton.h"
 
-#include "util/frameicons.h"
+#include "widgets/frameicons.h"
 
 #include <QHash>
 #include <QMovie>

@@ -1,8 +1,8 @@
 #include "pages/common/recordappbar.h"
 
-#include "util/frameicons.h"
 #include "util/langue.h"
-#include "util/theme.h"
+#include "widgets/frameicons.h"
+#include "widgets/theme.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -3,14 +3,14 @@
 #include "pages/common/formrules.h"
 #include "pages/common/numberfieldrules.h"
 #include "pages/common/recordappbar.h"
-#include "util/busyoverlay.h"
-#include "util/datepickerdialog.h"
-#include "util/dialogs.h"
-#include "util/modaloverlay.h"
-#include "util/formfieldwidget.h"
+#include "widgets/busyoverlay.h"
+#include "widgets/dialogs/datepickerdialog.h"
+#include "widgets/dialogs/dialogs.h"
+#include "widgets/modaloverlay.h"
+#include "widgets/fields/formfieldwidget.h"
 #include "util/numbers.h"
-#include "util/theme.h"
-#include "util/toast.h"
+#include "widgets/theme.h"
+#include "widgets/toast.h"
 
 #include <QApplication>
 #include <QCheckBox>

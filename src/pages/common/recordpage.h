@@ -3,7 +3,7 @@
 #include "app/page.h"
 #include "net/formencoding.h"
 #include "pages/common/savereply.h"
-#include "util/frameicons.h"
+#include "widgets/frameicons.h"
 
 #include <QDate>
 #include <QList>

@@ -1,6 +1,6 @@
 #include "pages/common/suggestionlistwidget.h"
 
-#include "util/formfieldwidget.h"
+#include "widgets/fields/formfieldwidget.h"
 
 #include <QEvent>
 #include <QKeyEvent>

@@ -6,9 +6,9 @@
 #include "pages/common/pictureslotsarea.h"
 #include "pages/expense/depenserequests.h"
 #include "platform/distancematrix.h"
-#include "util/datepickerdialog.h"
-#include "util/formfieldwidget.h"
-#include "util/toast.h"
+#include "widgets/dialogs/datepickerdialog.h"
+#include "widgets/fields/formfieldwidget.h"
+#include "widgets/toast.h"
 
 #include <QCheckBox>
 #include <QFrame>

@@ -1,10 +1,10 @@
 #include "pages/schedule/blocdialog.h"
 
 #include "pages/schedule/modelehorairerules.h"
-#include "util/appbar.h"
-#include "util/formfieldwidget.h"
-#include "util/frameicons.h"
-#include "util/theme.h"
+#include "widgets/appbar.h"
+#include "widgets/fields/formfieldwidget.h"
+#include "widgets/frameicons.h"
+#include "widgets/theme.h"
 
 #include <QHBoxLayout>
 #include <QToolButton>

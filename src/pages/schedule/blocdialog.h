@@ -1,6 +1,6 @@
 #pragma once
 
-#include "util/dropdowndialog.h"
+#include "widgets/dialogs/dropdowndialog.h"
 
 class FormFieldWidget;
 class QToolButton;

@@ -3,13 +3,13 @@
 #include "pages/schedule/blocdialog.h"
 #include "pages/schedule/bloctagswidget.h"
 #include "pages/schedule/modelehorairerequests.h"
-#include "util/choicemenu.h"
-#include "util/datetimesheetdialog.h"
-#include "util/dialogs.h"
-#include "util/formfieldwidget.h"
 #include "util/langue.h"
-#include "util/theme.h"
-#include "util/toast.h"
+#include "widgets/dialogs/choicemenu.h"
+#include "widgets/dialogs/datetimesheetdialog.h"
+#include "widgets/dialogs/dialogs.h"
+#include "widgets/fields/formfieldwidget.h"
+#include "widgets/theme.h"
+#include "widgets/toast.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>

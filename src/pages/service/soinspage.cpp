@@ -4,13 +4,13 @@
 #include "pages/common/recordappbar.h"
 #include "pages/service/soinsrequests.h"
 #include "pages/service/ticklistwidget.h"
-#include "util/choicemenu.h"
-#include "util/formfieldwidget.h"
 #include "util/langue.h"
-#include "util/multiselectdialog.h"
-#include "util/tabrowbar.h"
-#include "util/theme.h"
-#include "util/toast.h"
+#include "widgets/dialogs/choicemenu.h"
+#include "widgets/dialogs/multiselectdialog.h"
+#include "widgets/fields/formfieldwidget.h"
+#include "widgets/tabrowbar.h"
+#include "widgets/theme.h"
+#include "widgets/toast.h"
 
 #include <QCheckBox>
 #include <QFrame>

@@ -1,7 +1,7 @@
 #include "pages/service/soinspage.h"
 
 #include "pages/service/soinsrequests.h"
-#include "util/formfieldwidget.h"
+#include "widgets/fields/formfieldwidget.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 #include "pages/service/ticklistwidget.h"
 
-#include "util/frameicons.h"
-#include "util/theme.h"
+#include "widgets/frameicons.h"
+#include "widgets/theme.h"
 
 #include <QListWidget>
 #include <QPainter>

@@ -4,14 +4,14 @@
 #include "pages/common/addressfieldwidget.h"
 #include "pages/settings/paramapprequests.h"
 #include "platform/osinfo.h"
-#include "util/datetimesheetdialog.h"
-#include "util/dialogs.h"
+#include "widgets/dialogs/datetimesheetdialog.h"
+#include "widgets/dialogs/dialogs.h"
 #include "util/colors.h"
-#include "util/formfieldwidget.h"
-#include "util/frameicons.h"
-#include "util/swatchbutton.h"
-#include "util/theme.h"
-#include "util/toast.h"
+#include "widgets/fields/formfieldwidget.h"
+#include "widgets/frameicons.h"
+#include "widgets/swatchbutton.h"
+#include "widgets/theme.h"
+#include "widgets/toast.h"
 
 #include <QFrame>
 #include <QLabel>

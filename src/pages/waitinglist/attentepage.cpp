@@ -3,15 +3,15 @@
 #include "pages/appointment/casehorairerequests.h"
 #include "pages/common/recordappbar.h"
 #include "pages/waitinglist/attenterequests.h"
-#include "util/busyoverlay.h"
-#include "util/choicemenu.h"
-#include "util/formfieldwidget.h"
-#include "util/frameicons.h"
 #include "util/langue.h"
 #include "util/numbers.h"
-#include "util/tabrowbar.h"
-#include "util/theme.h"
-#include "util/toast.h"
+#include "widgets/busyoverlay.h"
+#include "widgets/dialogs/choicemenu.h"
+#include "widgets/fields/formfieldwidget.h"
+#include "widgets/frameicons.h"
+#include "widgets/tabrowbar.h"
+#include "widgets/theme.h"
+#include "widgets/toast.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

@@ -8,14 +8,14 @@
 #include "pages/common/addressfieldwidget.h"
 #include "pages/common/clientpartwidget.h"
 #include "pages/common/numberfieldrules.h"
-#include "util/choicemenu.h"
-#include "util/dialogs.h"
-#include "util/formfieldwidget.h"
-#include "util/frameicons.h"
 #include "util/langue.h"
 #include "util/numbers.h"
-#include "util/theme.h"
-#include "util/typeaheadpopup.h"
+#include "widgets/dialogs/choicemenu.h"
+#include "widgets/dialogs/dialogs.h"
+#include "widgets/fields/formfieldwidget.h"
+#include "widgets/fields/typeaheadpopup.h"
+#include "widgets/frameicons.h"
+#include "widgets/theme.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

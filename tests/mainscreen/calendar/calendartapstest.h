@@ -15,9 +15,9 @@
 #include "platform/calendar/calendarwidget.h"
 #include "platform/installsettings.h"
 #include "platform/preferencestore.h"
-#include "util/menu_item_widget.h"
-#include "util/popup_menu.h"
-#include "util/toast.h"
+#include "widgets/menu_item_widget.h"
+#include "widgets/popup_menu.h"
+#include "widgets/toast.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

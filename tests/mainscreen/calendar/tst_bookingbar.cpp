@@ -3,9 +3,9 @@
 #include "mainscreen/calendar/bookingbar.h"
 #include "mainscreen/calendar/clientpickerdialog.h"
 #include "mainscreen/calendar/listtileview.h"
-#include "util/busyoverlay.h"
-#include "util/choicemenu.h"
 #include "util/utils.h"
+#include "widgets/busyoverlay.h"
+#include "widgets/dialogs/choicemenu.h"
 
 #include <QImage>
 #include <QLabel>

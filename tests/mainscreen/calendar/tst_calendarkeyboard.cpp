@@ -1,8 +1,8 @@
 #include "calendartapstest.h"
 
 #include "mainscreen/calendar/calendarmenurules.h"
-#include "util/menu_item_widget.h"
-#include "util/popup_menu.h"
+#include "widgets/menu_item_widget.h"
+#include "widgets/popup_menu.h"
 
 #include <QApplication>
 

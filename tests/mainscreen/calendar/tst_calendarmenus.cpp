@@ -5,10 +5,10 @@
 #include "mainscreen/calendar/copiercollerbar.h"
 #include "mainscreen/calendar/calendarmenurules.h"
 #include "mainscreen/frame/mainbottombar.h"
-#include "util/alertdialog.h"
-#include "util/frameicons.h"
-#include "util/menu_item_widget.h"
-#include "util/popup_menu.h"
+#include "widgets/dialogs/alertdialog.h"
+#include "widgets/frameicons.h"
+#include "widgets/menu_item_widget.h"
+#include "widgets/popup_menu.h"
 
 #include <QToolButton>
 

@@ -6,7 +6,7 @@
 #include "mainscreen/calendar/listcasehorairedialog.h"
 #include "mainscreen/calendar/listtileview.h"
 #include "platform/localpath.h"
-#include "util/alertdialog.h"
+#include "widgets/dialogs/alertdialog.h"
 
 #include "util/utils.h"
 

@@ -4,7 +4,7 @@
 #include "mainscreen/calendar/listtileview.h"
 #include "platform/handoffurls.h"
 #include "platform/osinfo.h"
-#include "util/choicemenu.h"
+#include "widgets/dialogs/choicemenu.h"
 
 #include "support/recordingurlhandoff.h"
 

@@ -12,7 +12,7 @@
 #include "mainscreen/maincalendar.h"
 #include "platform/installsettings.h"
 #include "platform/osinfo.h"
-#include "util/toast.h"
+#include "widgets/toast.h"
 
 #include <QObject>
 #include <QtTest>

@@ -3,10 +3,10 @@
 #include "mainscreen/frame/mainappbar.h"
 #include "mainscreen/frame/mainbottombar.h"
 #include "mainscreen/frame/mainfabarea.h"
-#include "util/badgebutton.h"
-#include "util/choicemenu.h"
-#include "util/datepickerdialog.h"
-#include "util/multiselectdialog.h"
+#include "widgets/badgebutton.h"
+#include "widgets/dialogs/choicemenu.h"
+#include "widgets/dialogs/datepickerdialog.h"
+#include "widgets/dialogs/multiselectdialog.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>

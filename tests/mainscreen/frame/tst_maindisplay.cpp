@@ -3,7 +3,7 @@
 #include "mainscreen/frame/displayoptionsarea.h"
 #include "mainscreen/frame/legenddialog.h"
 #include "platform/preferencestore.h"
-#include "util/choicemenu.h"
+#include "widgets/dialogs/choicemenu.h"
 
 #include <QAccessible>
 #include <QCheckBox>

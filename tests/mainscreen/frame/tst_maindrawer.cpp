@@ -8,8 +8,8 @@
 #include "mainscreen/frame/displayoptionsarea.h"
 #include "mainscreen/frame/mainbottombar.h"
 #include "platform/preferencestore.h"
-#include "util/badgebutton.h"
-#include "util/frameicons.h"
+#include "widgets/badgebutton.h"
+#include "widgets/frameicons.h"
 
 #include <QApplication>
 #include <QLineEdit>

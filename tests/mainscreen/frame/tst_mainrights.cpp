@@ -4,7 +4,7 @@
 #include "mainscreen/frame/mainbottombar.h"
 #include "pages/export/exportpage.h"
 #include "pages/settings/paramapppage.h"
-#include "util/alertdialog.h"
+#include "widgets/dialogs/alertdialog.h"
 
 #include <QLabel>
 #include <QLineEdit>

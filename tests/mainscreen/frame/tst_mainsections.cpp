@@ -5,9 +5,9 @@
 #include "mainscreen/frame/mainfabarea.h"
 #include "platform/calendar/calendarwidget.h"
 #include "platform/preferencestore.h"
-#include "util/badgebutton.h"
-#include "util/choicemenu.h"
-#include "util/datepickerdialog.h"
+#include "widgets/badgebutton.h"
+#include "widgets/dialogs/choicemenu.h"
+#include "widgets/dialogs/datepickerdialog.h"
 
 #include <QCalendarWidget>
 #include <QPushButton>

@@ -17,10 +17,10 @@
 #include "mainscreen/sections/sectionloader.h"
 #include "platform/installsettings.h"
 #include "platform/osinfo.h"
-#include "util/alertdialog.h"
-#include "util/busyoverlay.h"
-#include "util/choicemenu.h"
-#include "util/toast.h"
+#include "widgets/busyoverlay.h"
+#include "widgets/dialogs/alertdialog.h"
+#include "widgets/dialogs/choicemenu.h"
+#include "widgets/toast.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

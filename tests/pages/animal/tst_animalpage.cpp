@@ -8,11 +8,11 @@
 #include "pages/animal/animalpage.h"
 #include "pages/common/recordappbar.h"
 #include "pages/common/suggestionlistwidget.h"
-#include "util/alertdialog.h"
-#include "util/choicemenu.h"
-#include "util/datepickerdialog.h"
-#include "util/formfieldwidget.h"
-#include "util/toast.h"
+#include "widgets/dialogs/alertdialog.h"
+#include "widgets/dialogs/choicemenu.h"
+#include "widgets/dialogs/datepickerdialog.h"
+#include "widgets/fields/formfieldwidget.h"
+#include "widgets/toast.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>

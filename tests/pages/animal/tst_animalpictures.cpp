@@ -11,7 +11,7 @@
 #include "platform/installsettings.h"
 #include "platform/localpath.h"
 #include "platform/osinfo.h"
-#include "util/alertdialog.h"
+#include "widgets/dialogs/alertdialog.h"
 
 #include <QBuffer>
 #include <QFile>

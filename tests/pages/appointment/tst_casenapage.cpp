@@ -7,10 +7,10 @@
 #include "app/pagefactory.h"
 #include "app/pagestack.h"
 #include "pages/appointment/casenapage.h"
-#include "util/alertdialog.h"
-#include "util/choicemenu.h"
-#include "util/formfieldwidget.h"
-#include "util/toast.h"
+#include "widgets/dialogs/alertdialog.h"
+#include "widgets/dialogs/choicemenu.h"
+#include "widgets/fields/formfieldwidget.h"
+#include "widgets/toast.h"
 
 #include <QLabel>
 #include <QToolButton>

@@ -10,11 +10,11 @@
 #include "pages/appointment/casehorairepage.h"
 #include "pages/appointment/historytabwidget.h"
 #include "platform/installsettings.h"
-#include "util/alertdialog.h"
-#include "util/busyoverlay.h"
-#include "util/choicemenu.h"
-#include "util/tabrowbar.h"
-#include "util/toast.h"
+#include "widgets/busyoverlay.h"
+#include "widgets/dialogs/alertdialog.h"
+#include "widgets/dialogs/choicemenu.h"
+#include "widgets/tabrowbar.h"
+#include "widgets/toast.h"
 
 #include <QPushButton>
 #include <QToolButton>

@@ -6,9 +6,9 @@
 #include "net/webservice.h"
 #include "pages/breed/racepage.h"
 #include "pages/common/recordappbar.h"
-#include "util/choicemenu.h"
-#include "util/formfieldwidget.h"
-#include "util/multiselectdialog.h"
+#include "widgets/dialogs/choicemenu.h"
+#include "widgets/dialogs/multiselectdialog.h"
+#include "widgets/fields/formfieldwidget.h"
 
 #include "breedfixtures.h"
 

@@ -11,10 +11,10 @@
 #include "pages/common/addressfieldwidget.h"
 #include "platform/installsettings.h"
 #include "platform/osinfo.h"
-#include "util/busyoverlay.h"
-#include "util/choicemenu.h"
-#include "util/datepickerdialog.h"
-#include "util/tabrowbar.h"
+#include "widgets/busyoverlay.h"
+#include "widgets/dialogs/choicemenu.h"
+#include "widgets/dialogs/datepickerdialog.h"
+#include "widgets/tabrowbar.h"
 
 #include <QApplication>
 #include <QCalendarWidget>

@@ -3,7 +3,7 @@
 #include "support/widgettest.h"
 
 #include "pages/common/addressfieldwidget.h"
-#include "util/typeaheadpopup.h"
+#include "widgets/fields/typeaheadpopup.h"
 
 #include <QLineEdit>
 #include <QSignalSpy>

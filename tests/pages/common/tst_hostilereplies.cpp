@@ -10,8 +10,8 @@
 #include "pages/service/soinspage.h"
 #include "pages/settings/paramapppage.h"
 #include "pages/waitinglist/attentepage.h"
-#include "util/alertdialog.h"
-#include "util/formfieldwidget.h"
+#include "widgets/dialogs/alertdialog.h"
+#include "widgets/fields/formfieldwidget.h"
 
 #include <QLabel>
 #include <QPointer>

@@ -11,10 +11,10 @@
 #include "pages/schedule/modelehorairepage.h"
 #include "pages/service/soinspage.h"
 #include "pages/waitinglist/attentepage.h"
-#include "util/alertdialog.h"
-#include "util/busyoverlay.h"
-#include "util/formfieldwidget.h"
-#include "util/toast.h"
+#include "widgets/busyoverlay.h"
+#include "widgets/dialogs/alertdialog.h"
+#include "widgets/fields/formfieldwidget.h"
+#include "widgets/toast.h"
 
 #include <QLineEdit>
 #include <QPointer>

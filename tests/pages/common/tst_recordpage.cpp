@@ -5,10 +5,10 @@
 #include "pages/common/formrules.h"
 #include "pages/common/recordappbar.h"
 #include "pages/common/recordpage.h"
-#include "util/alertdialog.h"
-#include "util/busyoverlay.h"
-#include "util/formfieldwidget.h"
-#include "util/toast.h"
+#include "widgets/busyoverlay.h"
+#include "widgets/dialogs/alertdialog.h"
+#include "widgets/fields/formfieldwidget.h"
+#include "widgets/toast.h"
 
 #include <QLabel>
 #include <QPushButton>

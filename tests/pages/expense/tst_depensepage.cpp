@@ -11,9 +11,9 @@
 #include "platform/installsettings.h"
 #include "platform/localpath.h"
 #include "platform/osinfo.h"
-#include "util/alertdialog.h"
-#include "util/datepickerdialog.h"
-#include "util/formfieldwidget.h"
+#include "widgets/dialogs/alertdialog.h"
+#include "widgets/dialogs/datepickerdialog.h"
+#include "widgets/fields/formfieldwidget.h"
 
 #include <QCheckBox>
 #include <QFile>

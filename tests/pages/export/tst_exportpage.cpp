@@ -11,12 +11,12 @@
 #include "pages/export/exportpage.h"
 #include "platform/installsettings.h"
 #include "platform/osinfo.h"
-#include "util/alertdialog.h"
-#include "util/busyoverlay.h"
-#include "util/datepickerdialog.h"
-#include "util/formfieldwidget.h"
 #include "util/langue.h"
-#include "util/toast.h"
+#include "widgets/busyoverlay.h"
+#include "widgets/dialogs/alertdialog.h"
+#include "widgets/dialogs/datepickerdialog.h"
+#include "widgets/fields/formfieldwidget.h"
+#include "widgets/toast.h"
 
 #include <QCalendarWidget>
 #include <QDir>

@@ -7,11 +7,11 @@
 
 #include "pages/common/recordappbar.h"
 #include "pages/schedule/horairepage.h"
-#include "util/alertdialog.h"
-#include "util/busyoverlay.h"
-#include "util/choicemenu.h"
-#include "util/datepickerdialog.h"
-#include "util/formfieldwidget.h"
+#include "widgets/busyoverlay.h"
+#include "widgets/dialogs/alertdialog.h"
+#include "widgets/dialogs/choicemenu.h"
+#include "widgets/dialogs/datepickerdialog.h"
+#include "widgets/fields/formfieldwidget.h"
 
 #include <QCalendarWidget>
 #include <QLabel>

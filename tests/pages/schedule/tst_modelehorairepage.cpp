@@ -9,10 +9,10 @@
 #include "pages/schedule/blocdialog.h"
 #include "pages/schedule/bloctagswidget.h"
 #include "pages/schedule/modelehorairepage.h"
-#include "util/alertdialog.h"
-#include "util/choicemenu.h"
-#include "util/datetimesheetdialog.h"
-#include "util/formfieldwidget.h"
+#include "widgets/dialogs/alertdialog.h"
+#include "widgets/dialogs/choicemenu.h"
+#include "widgets/dialogs/datetimesheetdialog.h"
+#include "widgets/fields/formfieldwidget.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -7,10 +7,10 @@
 #include "pages/common/recordappbar.h"
 #include "pages/service/soinspage.h"
 #include "pages/service/ticklistwidget.h"
-#include "util/choicemenu.h"
-#include "util/formfieldwidget.h"
-#include "util/multiselectdialog.h"
-#include "util/tabrowbar.h"
+#include "widgets/dialogs/choicemenu.h"
+#include "widgets/dialogs/multiselectdialog.h"
+#include "widgets/fields/formfieldwidget.h"
+#include "widgets/tabrowbar.h"
 
 #include <QCheckBox>
 #include <QListWidget>

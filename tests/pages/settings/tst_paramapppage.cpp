@@ -6,10 +6,10 @@
 #include "pages/common/addressfieldwidget.h"
 #include "pages/settings/paramapppage.h"
 #include "platform/osinfo.h"
-#include "util/alertdialog.h"
-#include "util/datetimepickerdialog.h"
-#include "util/datetimesheetdialog.h"
-#include "util/typeaheadpopup.h"
+#include "widgets/dialogs/alertdialog.h"
+#include "widgets/dialogs/datetimepickerdialog.h"
+#include "widgets/dialogs/datetimesheetdialog.h"
+#include "widgets/fields/typeaheadpopup.h"
 
 #include <QLabel>
 #include <QLineEdit>

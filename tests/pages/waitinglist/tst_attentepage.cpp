@@ -8,11 +8,11 @@
 #include "pages/common/addressfieldwidget.h"
 #include "pages/common/recordappbar.h"
 #include "pages/waitinglist/attentepage.h"
-#include "util/alertdialog.h"
-#include "util/busyoverlay.h"
-#include "util/choicemenu.h"
-#include "util/formfieldwidget.h"
-#include "util/typeaheadpopup.h"
+#include "widgets/busyoverlay.h"
+#include "widgets/dialogs/alertdialog.h"
+#include "widgets/dialogs/choicemenu.h"
+#include "widgets/fields/formfieldwidget.h"
+#include "widgets/fields/typeaheadpopup.h"
 
 #include <QApplication>
 #include <QLineEdit>

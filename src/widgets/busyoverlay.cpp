@@ -1,0 +1,116 @@
+#include "widgets/busyoverlay.h"
+
+#include "widgets/theme.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace {
+constexpr int kSide = 36;
+constexpr int kPenWidth = 4;
+} // namespace
+
+BusyOverlay::BusyOverlay(QWidget *page)
+    : QWidget(page)
+{
+    setObjectName(QStringLiteral("busyOverlay"));
+    setAttribute(Qt::WA_NoSystemBackground);
+    setFocusPolicy(Qt::StrongFocus);
+    hide();
+    m_spin.setInterval(40);
+    connect(&m_spin, &QTimer::timeout, this, [this] {
+        m_angle = (m_angle + 12) % 360;
+        // The circle alone: the veil is even, and a whole repaint would
+        // redraw everything beneath it 25 times a second.
+        update(indicatorRect().toAlignedRect().adjusted(-kPenWidth, -kPenWidth, kPenWidth, kPenWidth));
+    });
+    if (page) {
+        page->installEventFilter(this);
+        setGeometry(page->rect());
+    }
+}
+
+void BusyOverlay::setBusy(bool busy)
+{
+    if (busy == m_busy)
+        return;
+    m_busy = busy;
+    if (busy) {
+        if (parentWidget())
+            setGeometry(parentWidget()->rect());
+        show();
+        raise();
+        if (m_takesFocus) {
+            m_focusBefore = QApplication::focusWidget();
+            setFocus(Qt::OtherFocusReason);
+        }
+    } else {
+        hide();
+        if (m_focusBefore)
+            m_focusBefore->setFocus(Qt::OtherFocusReason);
+        m_focusBefore = nullptr;
+    }
+}
+
+void BusyOverlay::setTakesFocus(bool takesFocus)
+{
+    m_takesFocus = takesFocus;
+    setFocusPolicy(takesFocus ? Qt::StrongFocus : Qt::NoFocus);
+}
+
+void BusyOverlay::setIndicatorColor(const QColor &color)
+{
+    m_indicator = color;
+    update();
+}
+
+void BusyOverlay::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillRect(rect(), m_veil);
+    QPen pen(m_indicator.isValid() ? m_indicator : Theme::accent(), kPenWidth);
+    pen.setCapStyle(Qt::RoundCap);
+    painter.setPen(pen);
+    painter.drawArc(indicatorRect(), -m_angle * 16, 270 * 16);
+}
+
+QRectF BusyOverlay::indicatorRect() const
+{
+    return QRectF(width() / 2.0 - kSide / 2.0 + m_offset.x(), height() / 2.0 - kSide / 2.0 + m_offset.y(), kSide,
+                  kSide);
+}
+
+// The circle turns only while someone can see it (the welcome page stays
+// busy under the main screen on Windows).
+void BusyOverlay::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    m_spin.start();
+}
+
+void BusyOverlay::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    m_spin.stop();
+}
+
+bool BusyOverlay::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == parent() && event->type() == QEvent::Resize)
+        setGeometry(parentWidget()->rect());
+    return QWidget::eventFilter(watched, event);
+}
+
+void BusyOverlay::mousePressEvent(QMouseEvent *event)
+{
+    event->accept();
+}
+
+void BusyOverlay::keyPressEvent(QKeyEvent *event)
+{
+    event->accept();
+}

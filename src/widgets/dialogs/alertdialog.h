@@ -1,0 +1,35 @@
+#pragma once
+
+#include "widgets/modaloverlay.h"
+
+#include <functional>
+
+class QFrame;
+class QHBoxLayout;
+class QLabel;
+class QPushButton;
+class QVBoxLayout;
+
+// The card of the shared alert dialogs: an optional title, a message, an
+// optional body and a row of buttons at the bottom right.
+class AlertDialog : public ModalOverlay
+{
+    Q_OBJECT
+public:
+    AlertDialog(QWidget *context, const QString &title, const QString &message);
+
+    // A filled button that closes the dialog and then runs `action`.
+    QPushButton *addRaisedButton(const QString &label, const std::function<void()> &action = {});
+    // A flat button; `onClick` decides whether the dialog closes.
+    QPushButton *addTextButton(const QString &label, const std::function<void()> &onClick);
+    // A widget between the message and the buttons.
+    void setBody(QWidget *body);
+
+    // The title line of the shared dialogs.
+    static QLabel *makeTitle(const QString &title);
+
+private:
+    QFrame *m_card;
+    QVBoxLayout *m_column;
+    QHBoxLayout *m_buttons;
+};

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "widgets/modaloverlay.h"
+
+#include <QIcon>
+#include <QList>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+
+class QPushButton;
+class QToolButton;
+
+struct ChoiceMenuEntry
+{
+    QString value;
+    QString label;
+    // A red count after the label when above 0.
+    int badge = 0;
+    // Before the label when set (a colour swatch, a picture).
+    QIcon icon = QIcon();
+    // Shown greyed out, and not chosen, when false.
+    bool enabled = true;
+    // When set, a three-dots button ("Afficher menu") at the entry's right
+    // end hands over this value in place of the entry's.
+    QString moreValue = QString();
+};
+
+// A list of choices opened under (or, without room, above) the control that
+// opened it, each entry 48 high. Choosing closes the menu and then hands over
+// the entry's value; a press outside or Escape closes it without a choice.
+// It goes, without a word, with the control that opened it.
+class ChoiceMenu : public ModalOverlay
+{
+    Q_OBJECT
+public:
+    using Chosen = std::function<void(const QString &value)>;
+
+    ChoiceMenu(QWidget *anchor, const QList<ChoiceMenuEntry> &entries, const Chosen &chosen);
+
+    static ChoiceMenu *open(QWidget *anchor, const QList<ChoiceMenuEntry> &entries, const Chosen &chosen);
+    // The same with plain labels, each its own value.
+    static ChoiceMenu *open(QWidget *anchor, const QStringList &labels, const Chosen &chosen);
+
+    QList<QPushButton *> entries() const { return m_buttons; }
+    // The entries' three-dots buttons, in the order of their entries.
+    QList<QToolButton *> moreButtons() const { return m_moreButtons; }
+    // Chooses the entry with this label, as a click on it would; false when
+    // there is none or it is greyed out.
+    bool choose(const QString &label);
+
+protected:
+    void placeContent() override;
+
+private:
+    QPointer<QWidget> m_anchor;
+    QList<QPushButton *> m_buttons;
+    QList<QToolButton *> m_moreButtons;
+};

@@ -1,0 +1,155 @@
+#include "widgets/modaloverlay.h"
+
+#include "widgets/keyboardfocus.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+ModalOverlay::ModalOverlay(QWidget *context, QColor barrier)
+    : QWidget(hostFor(context))
+    , m_host(parentWidget())
+    , m_context(context)
+    , m_barrier(barrier)
+{
+    setAttribute(Qt::WA_NoSystemBackground);
+    setFocusPolicy(Qt::StrongFocus);
+    hide();
+    if (m_host) {
+        m_host->installEventFilter(this);
+        setGeometry(m_host->rect());
+    }
+}
+
+QWidget *ModalOverlay::hostFor(QWidget *context)
+{
+    if (context)
+        return context->window();
+    if (QWidget *active = QApplication::activeWindow())
+        return active;
+    const auto tops = QApplication::topLevelWidgets();
+    for (QWidget *w : tops) {
+        if (w->isVisible() && !w->inherits("QMenu"))
+            return w;
+    }
+    return nullptr;
+}
+
+void ModalOverlay::setContent(QWidget *content)
+{
+    m_content = content;
+    content->setParent(this);
+    content->installEventFilter(this);
+    placeContent();
+}
+
+void ModalOverlay::open()
+{
+    if (m_host)
+        setGeometry(m_host->rect());
+    if (!m_open)
+        m_focusReturn.remember();
+    m_open = true;
+    placeContent();
+    show();
+    raise();
+    setFocus(Qt::PopupFocusReason);
+    if (m_announced) {
+        QAccessibleEvent alert(this, QAccessible::Alert);
+        QAccessible::updateAccessibility(&alert);
+    }
+}
+
+void ModalOverlay::dismiss()
+{
+    closeThen({});
+}
+
+void ModalOverlay::closeThen(const std::function<void()> &then)
+{
+    if (!m_open)
+        return;
+    m_open = false;
+    hide();
+    if (m_host)
+        m_host->removeEventFilter(this);
+    m_focusReturn.restore();
+    emit closed();
+    deleteLater();
+    if (then)
+        then();
+}
+
+void ModalOverlay::closeWith(QObject *owner)
+{
+    if (owner)
+        connect(owner, &QObject::destroyed, this, &ModalOverlay::vanish);
+}
+
+void ModalOverlay::vanish()
+{
+    m_open = false;
+    hide();
+    m_focusReturn.restore();
+    if (m_host)
+        m_host->removeEventFilter(this);
+    deleteLater();
+}
+
+void ModalOverlay::mousePressEvent(QMouseEvent *event)
+{
+    if (m_dismissible && (!m_content || !m_content->geometry().contains(event->position().toPoint())))
+        dismiss();
+    event->accept();
+}
+
+void ModalOverlay::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        if (m_dismissible)
+            dismiss();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void ModalOverlay::paintEvent(QPaintEvent *)
+{
+    if (m_barrier.alpha() == 0)
+        return;
+    QPainter painter(this);
+    painter.fillRect(rect(), m_barrier);
+}
+
+void ModalOverlay::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    placeContent();
+}
+
+bool ModalOverlay::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_host && event->type() == QEvent::Resize)
+        setGeometry(m_host->rect());
+    // Content that grew (an error line shown) gets its new size.
+    else if (watched == m_content && event->type() == QEvent::LayoutRequest)
+        QMetaObject::invokeMethod(this, &ModalOverlay::placeContent, Qt::QueuedConnection);
+    return QWidget::eventFilter(watched, event);
+}
+
+void ModalOverlay::placeContent()
+{
+    if (!m_content)
+        return;
+    const QSize hint = m_content->sizeHint().boundedTo(size() - QSize(48, 48));
+    const QSize wanted = hint.expandedTo(m_content->minimumSizeHint().boundedTo(size()));
+    m_content->resize(wanted);
+    m_content->move((width() - wanted.width()) / 2, (height() - wanted.height()) / 2);
+}
+
+bool ModalOverlay::focusNextPrevChild(bool next)
+{
+    return cycleFocusWithin(this, next);
+}

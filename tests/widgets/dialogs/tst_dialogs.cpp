@@ -1,0 +1,368 @@
+#include "support/testenv.h"
+#include "support/widgettest.h"
+#include "support/windowtestcase.h"
+
+#include "widgets/dialogs/alertdialog.h"
+#include "widgets/dialogs/choicemenu.h"
+#include "widgets/dialogs/datepickerdialog.h"
+#include "widgets/dialogs/datetimepickerdialog.h"
+#include "widgets/dialogs/dialogs.h"
+#include "widgets/dialogs/pickerrules.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimeEdit>
+#include <QtTest>
+
+class TestDialogs : public WindowTestCase
+{
+    Q_OBJECT
+private:
+    QList<AlertDialog *> openDialogs() { return openLayers<AlertDialog>(page); }
+    AlertDialog *onlyDialog()
+    {
+        const auto dialogs = openDialogs();
+        return dialogs.size() == 1 ? dialogs.first() : nullptr;
+    }
+
+private slots:
+    void datePickerMonthButtonsAreNamed()
+    {
+        auto *picker = DatePickerDialog::ask(page, QStringLiteral("anniversaire"), QDate(2024, 3, 15),
+                                             QDate(1990, 1, 1), QDate(2030, 12, 31), [](const QDate &) {});
+        QStringList names;
+        for (const char *part : {"qt_calendar_prevmonth", "qt_calendar_nextmonth"}) {
+            auto *button = picker->calendar()->findChild<QWidget *>(QLatin1String(part));
+            QVERIFY(button);
+            names << QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name);
+        }
+        QCOMPARE(names, (QStringList{"Mois précédent", "Mois suivant"}));
+        picker->dismiss();
+    }
+
+    void simpleAlertShowsMessageAndClosesOnItsButton()
+    {
+        showSimpleAlert(page, QString(), QStringLiteral("ÉCHEC D'AUTHENTIFICATION"),
+                        QStringLiteral("Fermer"));
+        AlertDialog *dialog = onlyDialog();
+        QVERIFY(dialog);
+        QCOMPARE(visibleLabelTexts(dialog), QStringList{QStringLiteral("ÉCHEC D'AUTHENTIFICATION")});
+        const auto buttons = visibleButtons(dialog);
+        QCOMPARE(buttons.size(), 1);
+        QCOMPARE(buttons.first()->text(), QStringLiteral("Fermer"));
+        QTest::mouseClick(buttons.first(), Qt::LeftButton);
+        QVERIFY(openDialogs().isEmpty());
+        QTRY_VERIFY(page->findChildren<AlertDialog *>().isEmpty());
+    }
+
+    void alertMessageIsNeverMarkup()
+    {
+        showSimpleAlert(page, QStringLiteral("t"), QStringLiteral("<b>error</b>"),
+                        QStringLiteral("OK"));
+        const auto labels = onlyDialog()->findChildren<QLabel *>();
+        for (QLabel *label : labels)
+            QCOMPARE(label->textFormat(), Qt::PlainText);
+    }
+
+    void confirmRunsActionAfterTheDialogClosed()
+    {
+        int runs = 0;
+        bool dialogGoneWhenRun = false;
+        showConfirmDialog(page, QStringLiteral("Supprimer"), QStringLiteral("Êtes-vous certain?"),
+                          Qt::red, QStringLiteral("Annuler"), QStringLiteral("Confirmer"), [&] {
+                              ++runs;
+                              dialogGoneWhenRun = openDialogs().isEmpty();
+                          });
+        // Returns at once: the dialog is open and nothing ran.
+        QCOMPARE(runs, 0);
+        AlertDialog *dialog = onlyDialog();
+        QVERIFY(dialog);
+        QCOMPARE(visibleLabelTexts(dialog).size(), 2);
+        const auto buttons = visibleButtons(dialog);
+        QCOMPARE(buttons.size(), 2);
+        QCOMPARE(buttons.at(0)->text(), QStringLiteral("Annuler"));
+        QCOMPARE(buttons.at(1)->text(), QStringLiteral("Confirmer"));
+        QTest::mouseClick(buttons.at(1), Qt::LeftButton);
+        QCOMPARE(runs, 1);
+        QVERIFY(dialogGoneWhenRun);
+    }
+
+    // The control that opened a menu goes (its page with it): the menu
+    // leaves the window without a choice.
+    void choiceMenuGoesSilentlyWithItsControl()
+    {
+        auto *button = new QPushButton(QStringLiteral("Vue"), page);
+        button->show();
+        QStringList chosen;
+        QPointer<ChoiceMenu> menu = ChoiceMenu::open(button, QStringList{"Jour", "Mois"},
+                                                     [&](const QString &value) { chosen << value; });
+        QCOMPARE(openLayers<ChoiceMenu>(page).size(), 1);
+        delete button;
+        QVERIFY(openLayers<ChoiceMenu>(page).isEmpty());
+        QTRY_VERIFY(menu.isNull());
+        QCOMPARE(chosen, QStringList());
+    }
+
+    void tabStaysInsideTheDialog()
+    {
+        auto *under = new QLineEdit(page);
+        under->show();
+        showConfirmDialog(page, QStringLiteral("t"), QStringLiteral("m"), Qt::red,
+                          QStringLiteral("Annuler"), QStringLiteral("Confirmer"), [] {});
+        AlertDialog *dialog = onlyDialog();
+        for (int i = 0; i < 5; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QVERIFY(dialog->isAncestorOf(QApplication::focusWidget()));
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QVERIFY(dialog->isAncestorOf(QApplication::focusWidget()));
+    }
+
+    void confirmCancelRunsNothing()
+    {
+        int runs = 0;
+        showConfirmDialog(page, QStringLiteral("t"), QStringLiteral("m"), Qt::red,
+                          QStringLiteral("Annuler"), QStringLiteral("Confirmer"), [&] { ++runs; });
+        QTest::mouseClick(findButton(onlyDialog(), QStringLiteral("Annuler")), Qt::LeftButton);
+        QVERIFY(openDialogs().isEmpty());
+        QCOMPARE(runs, 0);
+    }
+
+    void pressOutsideClosesWithoutAction()
+    {
+        int runs = 0;
+        showConfirmDialog(page, QStringLiteral("t"), QStringLiteral("m"), Qt::red,
+                          QStringLiteral("Annuler"), QStringLiteral("Confirmer"), [&] { ++runs; });
+        AlertDialog *dialog = onlyDialog();
+        QTest::mouseClick(dialog, Qt::LeftButton, {}, QPoint(3, 3));
+        QVERIFY(openDialogs().isEmpty());
+        QCOMPARE(runs, 0);
+    }
+
+    void escapeClosesWithoutAction()
+    {
+        int runs = 0;
+        showDoubleActionDialog(page, QStringLiteral("t"), QStringLiteral("m"), Qt::red,
+                               QStringLiteral("Annuler"), QStringLiteral("Un"), [&] { ++runs; },
+                               QStringLiteral("Deux"), [&] { ++runs; });
+        QTest::keyClick(onlyDialog(), Qt::Key_Escape);
+        QVERIFY(openDialogs().isEmpty());
+        QCOMPARE(runs, 0);
+    }
+
+    void doubleAction_data()
+    {
+        QTest::addColumn<QString>("cancel");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<int>("pressed");
+        QTest::addColumn<QString>("ran");
+        QTest::newRow("no cancel label: two buttons, first")
+            << QString() << QStringList{"Un", "Deux"} << 0 << "1";
+        QTest::newRow("no cancel label: two buttons, second")
+            << QString() << QStringList{"Un", "Deux"} << 1 << "2";
+        QTest::newRow("cancel shown first") << QStringLiteral("Annuler")
+                                            << QStringList{"Annuler", "Un", "Deux"} << 0 << "";
+        QTest::newRow("label 2 after cancel") << QStringLiteral("Annuler")
+                                              << QStringList{"Annuler", "Un", "Deux"} << 2 << "2";
+    }
+
+    void doubleAction()
+    {
+        QFETCH(QString, cancel);
+        QFETCH(QStringList, shown);
+        QFETCH(int, pressed);
+        QFETCH(QString, ran);
+        QString log;
+        showDoubleActionDialog(page, QStringLiteral("t"), QStringLiteral("m"), Qt::red, cancel,
+                               QStringLiteral("Un"), [&] { log += '1'; }, QStringLiteral("Deux"),
+                               [&] { log += '2'; });
+        const auto buttons = visibleButtons(onlyDialog());
+        QStringList texts;
+        for (auto *b : buttons)
+            texts << b->text();
+        QCOMPARE(texts, shown);
+        QTest::mouseClick(buttons.at(pressed), Qt::LeftButton);
+        QVERIFY(openDialogs().isEmpty());
+        QCOMPARE(log, ran);
+    }
+
+    void password_data()
+    {
+        QTest::addColumn<std::optional<QString>>("expected");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("right password") << std::optional<QString>("Chien123") << "Chien123" << true;
+        QTest::newRow("case counts") << std::optional<QString>("Chien123") << "chien123" << false;
+        QTest::newRow("nothing trimmed") << std::optional<QString>("Chien123") << "Chien123 " << false;
+        QTest::newRow("wrong password") << std::optional<QString>("Chien123") << "Chat" << false;
+        QTest::newRow("empty expected accepts empty") << std::optional<QString>("") << "" << true;
+        QTest::newRow("absent expected matches nothing") << std::optional<QString>() << "" << false;
+    }
+
+    void password()
+    {
+        QFETCH(std::optional<QString>, expected);
+        QFETCH(QString, typed);
+        QFETCH(bool, accepted);
+        int oks = 0, cancels = 0, closes = 0;
+        bool goneWhenOk = false;
+        showDialogPassword(
+            page, expected,
+            [&] {
+                ++oks;
+                goneWhenOk = openDialogs().isEmpty();
+            },
+            [&] { ++cancels; }, [&] { ++closes; });
+        AlertDialog *dialog = onlyDialog();
+        QVERIFY(dialog);
+        QVERIFY(visibleLabelTexts(dialog).contains(QStringLiteral("Mot de passe")));
+        const auto buttons = visibleButtons(dialog);
+        QCOMPARE(buttons.size(), 2);
+        QCOMPARE(buttons.at(0)->text(), QStringLiteral("Annuler"));
+        QCOMPARE(buttons.at(1)->text(), QStringLiteral("ouvrir"));
+        auto *field = dialog->findChild<QLineEdit *>(QStringLiteral("passwordField"));
+        QVERIFY(field);
+        QCOMPARE(field->echoMode(), QLineEdit::Password);
+        QTest::keyClicks(field, typed);
+        QTest::mouseClick(buttons.at(1), Qt::LeftButton);
+        if (accepted) {
+            QCOMPARE(oks, 1);
+            QVERIFY(goneWhenOk);
+            QTRY_COMPARE(closes, 1);
+        } else {
+            QCOMPARE(oks, 0);
+            QCOMPARE(onlyDialog(), dialog);
+            QVERIFY(visibleLabelTexts(dialog).contains(QStringLiteral("Mot de passe erroné")));
+            // The card grows to hold the error line.
+            auto *error = dialog->findChild<QLabel *>(QStringLiteral("passwordError"));
+            QTRY_VERIFY(error->mapTo(dialog->content(), QPoint(0, error->height())).y()
+                        <= dialog->content()->height());
+            QVERIFY(field->height() >= field->minimumSizeHint().height());
+            QTest::mouseClick(findButton(dialog, QStringLiteral("Annuler")), Qt::LeftButton);
+            QVERIFY(openDialogs().isEmpty());
+            QCOMPARE(cancels, 1);
+            QTRY_COMPARE(closes, 1);
+            QCOMPARE(oks, 0);
+        }
+    }
+
+    void passwordPressOutsideRunsNeitherAction()
+    {
+        int runs = 0, closes = 0;
+        showDialogPassword(page, QStringLiteral("x"), [&] { ++runs; }, [&] { ++runs; },
+                           [&] { ++closes; });
+        QTest::mouseClick(onlyDialog(), Qt::LeftButton, {}, QPoint(2, 2));
+        QTRY_COMPARE(closes, 1);
+        QCOMPARE(runs, 0);
+    }
+
+    void dateTimePickerWritesTheChoice()
+    {
+        QLineEdit field;
+        dateTimePickerDialog(page, QDateTime(QDate(2024, 1, 2), QTime(14, 30)), &field);
+        auto *picker = openLayers<DateTimePickerDialog>(page).value(0);
+        QVERIFY(picker);
+        picker->calendar()->setSelectedDate(QDate(2024, 3, 15));
+        picker->timeEdit()->setTime(QTime(9, 5, 42));
+        QTest::mouseClick(findButton(picker, QStringLiteral("OK")), Qt::LeftButton);
+        QCOMPARE(field.text(), QStringLiteral("2024-03-15 09:05"));
+    }
+
+    void dateTimePickerOpensOnTheInitialDayWeeksFromSunday()
+    {
+        QLineEdit field;
+        page->setLocale(QLocale(QLocale::French, QLocale::France));
+        dateTimePickerDialog(page, QDateTime(QDate(2024, 3, 15), QTime(9, 5)), &field);
+        auto *picker = openLayers<DateTimePickerDialog>(page).value(0);
+        QCOMPARE(picker->calendar()->selectedDate(), QDate(2024, 3, 15));
+        QCOMPARE(picker->calendar()->firstDayOfWeek(), Qt::Sunday);
+        QCOMPARE(picker->timeEdit()->time(), QTime(9, 5));
+    }
+
+    void dateTimePickerLeftWritesTheInitialValue()
+    {
+        QLineEdit field(QStringLiteral("avant"));
+        dateTimePickerDialog(page, QDateTime(QDate(2024, 1, 2), QTime(14, 30, 15)), &field);
+        auto *picker = openLayers<DateTimePickerDialog>(page).value(0);
+        picker->calendar()->setSelectedDate(QDate(2024, 3, 15));
+        QTest::keyClick(picker, Qt::Key_Escape);
+        QCOMPARE(field.text(), QStringLiteral("2024-01-02 14:30"));
+    }
+
+    void timePickerWritesTheTimeOnItsDay()
+    {
+        QLineEdit field;
+        const QDate day(2024, 3, 15);
+        timePickerDialog(page, QDateTime(day, QTime(8, 0)), &field, day);
+        auto *picker = openLayers<DateTimePickerDialog>(page).value(0);
+        QCOMPARE(picker->calendar()->minimumDate(), day);
+        QCOMPARE(picker->calendar()->maximumDate(), day);
+        picker->timeEdit()->setTime(QTime(9, 5));
+        QTest::mouseClick(findButton(picker, QStringLiteral("OK")), Qt::LeftButton);
+        QCOMPARE(field.text(), QStringLiteral("09:05"));
+    }
+
+    void pickerRefusesTheClosedDay()
+    {
+        QLineEdit field;
+        dateTimePickerDialog(page, QDateTime(QDate(2023, 2, 24), QTime(10, 0)), &field);
+        auto *picker = openLayers<DateTimePickerDialog>(page).value(0);
+        picker->calendar()->setSelectedDate(QDate(2023, 2, 25));
+        QCOMPARE(picker->calendar()->selectedDate(), QDate(2023, 2, 24));
+        picker->calendar()->setSelectedDate(QDate(2023, 2, 26));
+        QTest::mouseClick(findButton(picker, QStringLiteral("OK")), Qt::LeftButton);
+        QCOMPARE(field.text(), QStringLiteral("2023-02-26 10:00"));
+    }
+
+    void pickerRules_data()
+    {
+        QTest::addColumn<QDate>("day");
+        QTest::addColumn<bool>("selectable");
+        QTest::newRow("first day") << QDate(2000, 1, 1) << true;
+        QTest::newRow("before range") << QDate(1999, 12, 31) << false;
+        QTest::newRow("last day") << QDate(2200, 12, 31) << true;
+        QTest::newRow("after range") << QDate(2201, 1, 1) << false;
+        QTest::newRow("closed day") << QDate(2023, 2, 25) << false;
+        QTest::newRow("same day other year") << QDate(2024, 2, 25) << true;
+    }
+
+    void pickerRules()
+    {
+        QFETCH(QDate, day);
+        QFETCH(bool, selectable);
+        QCOMPARE(PickerRules::isSelectable(day), selectable);
+    }
+
+    void colorMenu_data()
+    {
+        QTest::addColumn<QStringList>("captions");
+        QTest::newRow("eight captions") << QStringList{"aucun", "a", "b", "c", "d", "e", "f", "g"};
+        QTest::newRow("more than eight")
+            << QStringList{"aucun", "a", "b", "c", "d", "e", "f", "g", "h", "i"};
+        QTest::newRow("missing captions") << QStringList{"aucun", "a"};
+    }
+
+    void colorMenu()
+    {
+        QFETCH(QStringList, captions);
+        QComboBox combo;
+        getArrayColorItemBuilder(&combo, captions);
+        QCOMPARE(combo.count(), 8);
+        const QStringList colors{"#ffffff", "#000000", "#e00e0e", "#EDEA63",
+                                 "#FFA500", "#25FFFF", "#8FCE00", "#6FA8DC"};
+        const auto rows = getArrayWidgetColor(captions);
+        for (int i = 0; i < 8; ++i) {
+            QCOMPARE(combo.itemData(i).toInt(), i);
+            QCOMPARE(combo.itemText(i), captions.value(i));
+            QCOMPARE(rows.at(i).color, QColor(colors.at(i)));
+        }
+    }
+};
+
+BRINDEL_TEST_MAIN(TestDialogs)
+#include "tst_dialogs.moc"
