@@ -92,6 +92,27 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
+    // util, model and net are plain code only and stand without the shared
+    // widgets' folder, whose few plain parts (a menu's placement, the
+    // pickers' dates) are there for its widgets.
+    void plainFoldersIncludeNoWidgetFolder()
+    {
+        static const QStringList plainFolders{QStringLiteral("util"), QStringLiteral("model"),
+                                              QStringLiteral("net")};
+        static const QRegularExpression widgets(QStringLiteral("^#include [<\"]widgets/"));
+        QStringList faults;
+        for (const QString &file : sourceFiles()) {
+            if (!plainFolders.contains(file.section(QLatin1Char('/'), 0, 0)))
+                continue;
+            QVERIFY2(coreFiles.contains(file), qPrintable(file + QStringLiteral(" is not plain code")));
+            for (const QString &line : readLines(src.filePath(file))) {
+                if (widgets.match(line).hasMatch())
+                    faults << file + QStringLiteral(": ") + line;
+            }
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
     void coreIncludesNoWidget()
     {
         static const QRegularExpression include(QStringLiteral("^#include [<\"]([^>\"]+)[>\"]"));
