@@ -25,6 +25,6 @@ AppointmentDrawing appointmentDrawing(const OptionalText &borderColor, const QCo
 
 AppointmentDrawing appointmentDrawing(const CalendarCaseHoraire &entry, double calendarFontSize)
 {
-    return appointmentDrawing(entry.caseHoraire ? entry.caseHoraire->borderColor : OptionalText(),
+    return appointmentDrawing(entry.caseHoraire ? OptionalText(entry.caseHoraire->borderColor) : OptionalText(),
                               entry.background, entry.subject, calendarFontSize);
 }

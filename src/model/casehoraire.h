@@ -1,75 +1,84 @@
 #pragma once
 
+#include "model/compacttext.h"
 #include "model/jsonrecord.h"
 
 #include <QColor>
+
+struct CaseHoraire;
+// The calendar holds a year of these: each text takes the room of a pointer.
+template <>
+struct RecordText<CaseHoraire>
+{
+    using type = CompactText;
+};
 
 // One cell of the calendar, told apart by typeCase: an appointment ("1"), an amount
 // cell ("0"), the closed periods ("-1", "-2"), a reminder ("-98"), a day note ("-99"),
 // a proposed free slot ("-100") or any other negative code, a block of non-available time.
 struct CaseHoraire
 {
-    OptionalText typeCase;
-    OptionalText idCaseHoraire;
-    OptionalText idClient;
-    OptionalText prenomClient;
-    OptionalText nomClient;
-    OptionalText idAnimal;
-    OptionalText nomAnimal;
-    OptionalText nomFr;
-    OptionalText idStatut;
-    OptionalText dateJour;
-    OptionalText dateJourYear;
-    OptionalText dateJourMonth;
-    OptionalText dateJourDay;
-    OptionalText hreDebut;
-    OptionalText hreFin;
-    OptionalText idSoins;
-    OptionalText codeSoins;
-    OptionalText descFr;
-    OptionalText idEspece;
-    OptionalText proprioPresent;
-    OptionalText couleur;
-    OptionalText descCouleur;
-    OptionalText prenomToiletteur;
-    OptionalText nomToiletteur;
-    OptionalText note;
-    OptionalText codeDifficulte;
-    OptionalText codeDegriffe;
-    OptionalText tel;
-    OptionalText telCell;
-    OptionalText telMaison;
-    OptionalText tarifExtra;
-    OptionalText soinsTempsExtra;
-    OptionalText tarifEstime;
-    OptionalText tarifDeBase;
-    OptionalText tempsDeBase;
-    OptionalText noteClient;
-    OptionalText noteClient2;
-    OptionalText noteClient3;
-    OptionalText noteClient4;
-    OptionalText idToiletteur;
-    OptionalText codeToiletteur;
-    OptionalText codeDisplay;
-    OptionalText noteRDV;
-    OptionalText prixFinal;
-    OptionalText prixAvTx;
-    OptionalText tauxTPS;
-    OptionalText tauxTVQ;
-    OptionalText adresseDep;
-    OptionalText courriel;
-    OptionalText descSoins;
-    OptionalText idRecu;
-    OptionalText noteAnimal;
-    OptionalText descSoinsExtras;
-    OptionalText codeSoinsExtras;
-    OptionalText montantExtras;
-    OptionalText dureeExtras;
-    OptionalText borderColor;
-    OptionalText soinsBorderColor;
-    OptionalText raceBorderColor;
-    OptionalText image1;
-    OptionalText image2;
+    CompactText typeCase;
+    CompactText idCaseHoraire;
+    CompactText idClient;
+    CompactText prenomClient;
+    CompactText nomClient;
+    CompactText idAnimal;
+    CompactText nomAnimal;
+    CompactText nomFr;
+    CompactText idStatut;
+    CompactText dateJour;
+    CompactText dateJourYear;
+    CompactText dateJourMonth;
+    CompactText dateJourDay;
+    CompactText hreDebut;
+    CompactText hreFin;
+    CompactText idSoins;
+    CompactText codeSoins;
+    CompactText descFr;
+    CompactText idEspece;
+    CompactText proprioPresent;
+    CompactText couleur;
+    CompactText descCouleur;
+    CompactText prenomToiletteur;
+    CompactText nomToiletteur;
+    CompactText note;
+    CompactText codeDifficulte;
+    CompactText codeDegriffe;
+    CompactText tel;
+    CompactText telCell;
+    CompactText telMaison;
+    CompactText tarifExtra;
+    CompactText soinsTempsExtra;
+    CompactText tarifEstime;
+    CompactText tarifDeBase;
+    CompactText tempsDeBase;
+    CompactText noteClient;
+    CompactText noteClient2;
+    CompactText noteClient3;
+    CompactText noteClient4;
+    CompactText idToiletteur;
+    CompactText codeToiletteur;
+    CompactText codeDisplay;
+    CompactText noteRDV;
+    CompactText prixFinal;
+    CompactText prixAvTx;
+    CompactText tauxTPS;
+    CompactText tauxTVQ;
+    CompactText adresseDep;
+    CompactText courriel;
+    CompactText descSoins;
+    CompactText idRecu;
+    CompactText noteAnimal;
+    CompactText descSoinsExtras;
+    CompactText codeSoinsExtras;
+    CompactText montantExtras;
+    CompactText dureeExtras;
+    CompactText borderColor;
+    CompactText soinsBorderColor;
+    CompactText raceBorderColor;
+    CompactText image1;
+    CompactText image2;
 
     static std::optional<CaseHoraire> fromJson(const QJsonObject &object, QString *error = nullptr);
     QJsonObject toJson() const;

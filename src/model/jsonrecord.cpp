@@ -206,10 +206,8 @@ private:
                 if (!skipValue(kValueDepth))
                     return false;
             } else if (*m_p == '"') {
-                QString text;
-                if (!parseText(text))
+                if (!takeText(field))
                     return false;
-                m_sink.setField(field, std::move(text));
                 m_bad.removeAll(field);
             } else if (*m_p == 'n') {
                 if (!literal("null"))
@@ -424,6 +422,23 @@ private:
                 return skipNumber();
             return fail("valeur invalide");
         }
+    }
+
+    // m_p on the opening quote of a known key's text.
+    bool takeText(int field)
+    {
+        const char *start = m_p + 1;
+        const char *close = static_cast<const char *>(std::memchr(start, '"', m_end - start));
+        if (close && !std::memchr(start, '\\', close - start)
+            && m_sink.setFieldUtf8(field, QByteArrayView(start, close - start))) {
+            m_p = close + 1;
+            return true;
+        }
+        QString text;
+        if (!parseText(text))
+            return false;
+        m_sink.setField(field, std::move(text));
+        return true;
     }
 
     // A reply repeats the same short texts (dates, hours, names, statuses,

@@ -22,6 +22,14 @@ inline QString orEmpty(const OptionalText &text)
     return text ? *text : QString();
 }
 
+// The type of a record's text fields: OptionalText, unless the record says
+// otherwise (the calendar's records, held by the tens of thousands).
+template <typename Record>
+struct RecordText
+{
+    using type = OptionalText;
+};
+
 // One field of a record: its JSON key and where it lives in the record.
 // Records list their fields in wire order; `written` is false for a key that
 // toJson leaves out.
@@ -29,7 +37,7 @@ template <typename Record>
 struct RecordField
 {
     QLatin1StringView key;
-    OptionalText Record::*member;
+    typename RecordText<Record>::type Record::*member;
     bool written = true;
 };
 
@@ -69,6 +77,9 @@ public:
     virtual void reserve(qsizetype count) = 0;
     virtual void beginRecord() = 0;
     virtual void setField(int index, QString &&text) = 0;
+    // A text without escapes, as its UTF-8 bytes in the reply (which
+    // outlives the parse). False: the sink wants it decoded, by setField.
+    virtual bool setFieldUtf8(int, QByteArrayView) { return false; }
     virtual void clearField(int index) = 0;
 };
 
@@ -82,7 +93,7 @@ const KeyIndex &keyIndexOf()
 {
     static const KeyIndex index = [] {
         QList<QLatin1StringView> keys;
-        for (const RecordField<Record> &field : Record::fields())
+        for (const auto &field : Record::fields())
             keys.append(field.key);
         return KeyIndex(keys);
     }();
@@ -104,7 +115,7 @@ public:
     void clearField(int index) override { (m_current->*(m_fields[index].member)).reset(); }
 
 private:
-    const std::span<const RecordField<Record>> m_fields = Record::fields();
+    const decltype(Record::fields()) m_fields = Record::fields();
     Record *m_current = nullptr;
 };
 
@@ -118,7 +129,7 @@ std::optional<Record> recordFromJsonObject(const QJsonObject &object, QString *e
 {
     Record record;
     const auto end = object.constEnd();
-    for (const RecordField<Record> &field : Record::fields()) {
+    for (const auto &field : Record::fields()) {
         const auto it = object.constFind(field.key);
         if (it == end)
             continue;
@@ -143,10 +154,10 @@ template <typename Record>
 QJsonObject recordToJson(const Record &record)
 {
     QJsonObject object;
-    for (const RecordField<Record> &field : Record::fields()) {
+    for (const auto &field : Record::fields()) {
         if (!field.written)
             continue;
-        const OptionalText &text = record.*(field.member);
+        const auto &text = record.*(field.member);
         object.insert(field.key, text ? QJsonValue(*text) : QJsonValue(QJsonValue::Null));
     }
     return object;
@@ -167,7 +178,7 @@ template <typename Record>
 Record emptyRecord()
 {
     Record record;
-    for (const RecordField<Record> &field : Record::fields())
+    for (const auto &field : Record::fields())
         record.*(field.member) = QStringLiteral("");
     return record;
 }

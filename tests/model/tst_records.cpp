@@ -70,7 +70,7 @@ RecordOps opsFor()
                     return false;
                 previous = offset;
             }
-            return qsizetype(sizeof(Record)) == previous + qsizetype(sizeof(OptionalText));
+            return qsizetype(sizeof(Record)) == previous + qsizetype(sizeof(typename RecordText<Record>::type));
         },
         [](const QJsonObject &object) -> std::optional<QJsonObject> {
             const std::optional<Record> record = Record::fromJson(object);

@@ -116,8 +116,8 @@ ParamAppInfo demoSettings(const QString &salonName);
 QList<RequeteInfo> demoSavedQueries();
 
 // The record of `records` whose `idField` is `id`; none for an empty id.
-template <typename Record>
-Record *byId(QList<Record> &records, OptionalText Record::*idField, const QString &id)
+template <typename Record, typename Text>
+Record *byId(QList<Record> &records, Text Record::*idField, const QString &id)
 {
     if (id.isEmpty())
         return nullptr;
@@ -128,8 +128,8 @@ Record *byId(QList<Record> &records, OptionalText Record::*idField, const QStrin
     return nullptr;
 }
 
-template <typename Record>
-const Record *byId(const QList<Record> &records, OptionalText Record::*idField, const QString &id)
+template <typename Record, typename Text>
+const Record *byId(const QList<Record> &records, Text Record::*idField, const QString &id)
 {
     return byId(const_cast<QList<Record> &>(records), idField, id);
 }

@@ -1,5 +1,7 @@
 #include "mainscreen/load/calendarload.h"
 
+#include "model/casehorairestore.h"
+
 #include "model/jsonrecord.h"
 #include "util/utils.h"
 
@@ -117,15 +119,11 @@ CalendarReply readCalendarReply(const WebReply &reply)
         return result;
     }
     QString error;
-    std::optional<QList<CaseHoraire>> records = recordsFromJsonUtf8<CaseHoraire>(reply.textUtf8(), &error);
-    if (!records) {
+    std::optional<QList<CaseHorairePtr>> rows = CaseHoraireStore::read(reply.textUtf8(), &error);
+    if (!rows) {
         result.error = error.isEmpty() ? u"Réponse illisible"_s : error;
         return result;
     }
-    QList<CaseHorairePtr> rows;
-    rows.reserve(records->size());
-    for (CaseHoraire &record : *records)
-        rows.append(std::make_shared<CaseHoraire>(std::move(record)));
     result.rows = std::move(rows);
     return result;
 }

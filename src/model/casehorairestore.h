@@ -1,0 +1,39 @@
+#pragma once
+
+#include "model/casehoraire.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+// The records of one calendar reply, held compactly: every distinct text of
+// the reply once, and the records' fields pointing at them. A year of
+// appointments repeats its clients, animals, services, groomers, dates and
+// hours from record to record, and this is what makes it fit in memory.
+// Each distinct text has a QString of its own, never a part of a larger
+// one: a copy that a page appends to would otherwise grow to the offset of
+// its text in the larger one. The rows handed out share the store's
+// lifetime: the store goes when the last row does.
+class CaseHoraireStore
+{
+public:
+    using Row = std::shared_ptr<CaseHoraire>;
+
+    // Reads a reply as recordsFromJsonUtf8<CaseHoraire> does (same records,
+    // same failures and French reasons), into one new store.
+    static std::optional<QList<Row>> read(QByteArrayView utf8, QString *error = nullptr);
+
+    qsizetype size() const { return qsizetype(m_records.size()); }
+    // Distinct texts of the reply.
+    qsizetype textCount() const { return qsizetype(m_shared.size()); }
+
+private:
+    friend class CaseHoraireStoreSink;
+
+    std::vector<QString> m_shared;
+    std::vector<CaseHoraire> m_records;
+};
