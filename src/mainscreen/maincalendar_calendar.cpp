@@ -42,22 +42,31 @@ void nameCalendar(CalendarWidget *calendar, const QString &name)
 
 enum CalendarPage { SinglePage, GroomersPage, BoardingPage };
 
-// The list changed since `seen` was taken (seen shares its data, so any
-// change to the list detaches it); `seen` then follows.
-// Tells `source` how `list` changed since `seen`, which it then becomes. A
-// list that only grew at its end (a pass appended) asks the view to read
-// the new entries alone.
+// Tells `source` how `list` changed since `seen` (which shares its data, so
+// any change to the list detaches it), which it then becomes. A list that
+// only grew at its end (a pass appended) asks the view to read the new
+// entries alone; one of the same length with some entries replaced, those
+// alone.
 void takeChange(const QList<CalendarCaseHorairePtr> &list, QList<CalendarCaseHorairePtr> &seen,
                 CalendarDataSource *source)
 {
     if (list.constData() == seen.constData() && list.size() == seen.size())
         return;
+    QList<qsizetype> replaced;
+    if (!seen.isEmpty() && list.size() == seen.size()) {
+        for (qsizetype i = 0; i < list.size(); ++i) {
+            if (list.at(i) != seen.at(i))
+                replaced.append(i);
+        }
+    }
     const bool grew = !seen.isEmpty() && list.size() > seen.size()
         && std::equal(seen.cbegin(), seen.cend(), list.cbegin());
     const qsizetype first = seen.size();
     seen = list;
     if (grew)
         source->notifyAppended(first);
+    else if (!replaced.isEmpty())
+        source->notifyEntriesChanged(replaced);
     else
         source->notifyChanged();
 }

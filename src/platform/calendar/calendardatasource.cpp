@@ -41,3 +41,9 @@ void CalendarDataSource::notifyAppended(qsizetype first)
 {
     Q_EMIT appended(first);
 }
+
+void CalendarDataSource::notifyEntriesChanged(const QList<qsizetype> &positions)
+{
+    if (!positions.isEmpty())
+        Q_EMIT entriesChanged(positions);
+}

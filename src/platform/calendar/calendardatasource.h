@@ -52,8 +52,13 @@ public:
     // The owner added entries at the end, from position `first` on, and
     // changed none before it: the view reads only the new ones.
     void notifyAppended(qsizetype first);
+    // The owner changed the entries at `positions` in place (their times,
+    // text or colour), the list's length and the other entries as they
+    // were: the view re-reads those alone.
+    void notifyEntriesChanged(const QList<qsizetype> &positions);
 
 Q_SIGNALS:
     void dataChanged();
     void appended(qsizetype first);
+    void entriesChanged(const QList<qsizetype> &positions);
 };

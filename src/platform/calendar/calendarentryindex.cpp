@@ -3,6 +3,8 @@
 #include "platform/calendar/calendardatasource.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace {
 constexpr qint64 shortSpanDays = 7;
@@ -23,6 +25,7 @@ void CalendarEntryIndex::clear()
 {
     m_short.clear();
     m_long.clear();
+    m_startOf.clear();
     m_read = 0;
 }
 
@@ -32,6 +35,28 @@ void CalendarEntryIndex::rebuild(const CalendarDataSource *source, int minimumMi
     append(source, minimumMinutes);
 }
 
+std::optional<CalendarEntryIndex::Item> CalendarEntryIndex::read(const CalendarDataSource *source, qsizetype i,
+                                                                 int minimumMinutes)
+{
+    const QDateTime start = source->startTime(i);
+    if (!start.isValid())
+        return std::nullopt;
+    QDateTime end = source->endTime(i);
+    if (!end.isValid())
+        end = start;
+    Item item;
+    item.index = i;
+    item.allDay = source->isAllDay(i);
+    item.startDay = start.date().toJulianDay();
+    item.startMinute = item.startDay * 1440.0 + start.time().msecsSinceStartOfDay() / 60000.0;
+    const qint64 endDay = end.date().toJulianDay();
+    const double endMinute = endDay * 1440.0 + end.time().msecsSinceStartOfDay() / 60000.0;
+    const bool endsAtMidnight = end.time().msecsSinceStartOfDay() == 0 && endMinute > item.startMinute;
+    item.endDay = std::max(item.startDay, endsAtMidnight ? endDay - 1 : endDay);
+    item.endMinute = std::max(endMinute, item.startMinute + std::max(0, minimumMinutes));
+    return item;
+}
+
 void CalendarEntryIndex::append(const CalendarDataSource *source, int minimumMinutes)
 {
     if (!source)
@@ -39,31 +64,61 @@ void CalendarEntryIndex::append(const CalendarDataSource *source, int minimumMin
     const qsizetype n = source->count();
     const qsizetype sorted = m_short.size();
     m_short.reserve(sorted + std::max<qsizetype>(0, n - m_read));
+    m_startOf.resize(std::max(m_read, n), std::numeric_limits<double>::quiet_NaN());
     for (qsizetype i = m_read; i < n; ++i) {
-        const QDateTime start = source->startTime(i);
-        if (!start.isValid())
+        const std::optional<Item> item = read(source, i, minimumMinutes);
+        if (!item)
             continue;
-        QDateTime end = source->endTime(i);
-        if (!end.isValid())
-            end = start;
-        Item item;
-        item.index = i;
-        item.allDay = source->isAllDay(i);
-        item.startDay = start.date().toJulianDay();
-        item.startMinute = item.startDay * 1440.0 + start.time().msecsSinceStartOfDay() / 60000.0;
-        const qint64 endDay = end.date().toJulianDay();
-        const double endMinute = endDay * 1440.0 + end.time().msecsSinceStartOfDay() / 60000.0;
-        const bool endsAtMidnight = end.time().msecsSinceStartOfDay() == 0 && endMinute > item.startMinute;
-        item.endDay = std::max(item.startDay, endsAtMidnight ? endDay - 1 : endDay);
-        item.endMinute = std::max(endMinute, item.startMinute + std::max(0, minimumMinutes));
-        if (item.endDay - item.startDay <= shortSpanDays)
-            m_short.append(item);
+        m_startOf[i] = item->startMinute;
+        if (item->endDay - item->startDay <= shortSpanDays)
+            m_short.append(*item);
         else
-            m_long.append(item);
+            m_long.append(*item);
     }
     m_read = std::max(m_read, n);
     std::sort(m_short.begin() + sorted, m_short.end(), before);
     std::inplace_merge(m_short.begin(), m_short.begin() + sorted, m_short.end(), before);
+}
+
+void CalendarEntryIndex::update(const CalendarDataSource *source, const QList<qsizetype> &positions,
+                                int minimumMinutes)
+{
+    if (!source)
+        return;
+    for (const qsizetype i : positions) {
+        if (i < 0 || i >= m_read)
+            continue;
+        remove(i);
+        const std::optional<Item> item = read(source, i, minimumMinutes);
+        m_startOf[i] = item ? item->startMinute : std::numeric_limits<double>::quiet_NaN();
+        if (item)
+            insert(*item);
+    }
+}
+
+void CalendarEntryIndex::insert(const Item &item)
+{
+    if (item.endDay - item.startDay > shortSpanDays) {
+        m_long.append(item);
+        return;
+    }
+    m_short.insert(std::upper_bound(m_short.cbegin(), m_short.cend(), item, before) - m_short.cbegin(), item);
+}
+
+void CalendarEntryIndex::remove(qsizetype index)
+{
+    const double start = m_startOf.at(index);
+    if (std::isnan(start))
+        return;
+    const auto byStart = [](const Item &item, double m) { return item.startMinute < m; };
+    for (auto it = std::lower_bound(m_short.cbegin(), m_short.cend(), start, byStart);
+         it != m_short.cend() && it->startMinute == start; ++it) {
+        if (it->index == index) {
+            m_short.erase(it);
+            return;
+        }
+    }
+    m_long.removeIf([index](const Item &item) { return item.index == index; });
 }
 
 QList<CalendarEntryIndex::Item> CalendarEntryIndex::itemsBetween(QDate first, QDate last) const

@@ -3,6 +3,8 @@
 #include <QDate>
 #include <QList>
 
+#include <optional>
+
 class CalendarDataSource;
 
 // Where each entry of a data source falls, by date, so that a view lays out
@@ -26,6 +28,10 @@ public:
     // and merges them in: a year appended to a week costs the year alone,
     // a week appended to a year the week (and one pass to merge).
     void append(const CalendarDataSource *source, int minimumMinutes);
+    // Re-reads the entries at `positions`, changed in place (the source's
+    // length and its other entries as they were): the cost grows with the
+    // entries changed, not with those held.
+    void update(const CalendarDataSource *source, const QList<qsizetype> &positions, int minimumMinutes);
     void clear();
     qsizetype size() const { return m_short.size() + m_long.size(); }
     // Positions of the source read so far: entries from there on are new.
@@ -38,7 +44,14 @@ public:
     static bool before(const Item &a, const Item &b);
 
 private:
+    static std::optional<Item> read(const CalendarDataSource *source, qsizetype i, int minimumMinutes);
+    void insert(const Item &item);
+    void remove(qsizetype index);
+
     QList<Item> m_short; // spanning at most a week, sorted by start day
     QList<Item> m_long;  // the rare longer ones, scanned whole
     qsizetype m_read = 0;
+    // Each read position's start minute as indexed (NaN: left out), to find
+    // its item again when it changes.
+    QList<double> m_startOf;
 };

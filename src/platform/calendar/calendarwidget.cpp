@@ -177,6 +177,7 @@ void CalendarWidget::setDataSource(CalendarDataSource *source)
     if (m_source) {
         connect(m_source, &CalendarDataSource::dataChanged, this, &CalendarWidget::invalidateData);
         connect(m_source, &CalendarDataSource::appended, this, &CalendarWidget::onAppended);
+        connect(m_source, &CalendarDataSource::entriesChanged, this, &CalendarWidget::onEntriesChanged);
         connect(m_source, &QObject::destroyed, this, &CalendarWidget::invalidateData);
     }
     invalidateData();
@@ -285,6 +286,18 @@ void CalendarWidget::onAppended(qsizetype first)
     invalidate();
 }
 
+void CalendarWidget::onEntriesChanged(const QList<qsizetype> &positions)
+{
+    // A whole re-read to come reads them anyway.
+    if (!m_dataDirty) {
+        m_changed.append(positions);
+        // Past a few, one pass over the list costs less than finding each.
+        if (m_changed.size() > 64 && m_changed.size() > m_index.readCount() / 16)
+            m_dataDirty = true;
+    }
+    invalidate();
+}
+
 void CalendarWidget::scheduleReport()
 {
     if (m_reportQueued)
@@ -322,11 +335,19 @@ void CalendarWidget::ensureLayout()
         m_resources = m_source ? m_source->resources() : QList<CalendarResource>();
         m_dataDirty = false;
         m_appendDirty = false;
+        m_changed.clear();
         m_layoutDirty = true;
-    } else if (m_appendDirty) {
-        m_index.append(m_source, m_settings.timeSlot.minimumEntryMinutes);
-        m_appendDirty = false;
-        m_layoutDirty = true;
+    } else {
+        if (!m_changed.isEmpty()) {
+            m_index.update(m_source, m_changed, m_settings.timeSlot.minimumEntryMinutes);
+            m_changed.clear();
+            m_layoutDirty = true;
+        }
+        if (m_appendDirty) {
+            m_index.append(m_source, m_settings.timeSlot.minimumEntryMinutes);
+            m_appendDirty = false;
+            m_layoutDirty = true;
+        }
     }
     if (!m_layoutDirty)
         return;

@@ -149,6 +149,7 @@ private:
     void scrollToKeyFocus();
     void announceKeyFocus();
     void onAppended(qsizetype first);
+    void onEntriesChanged(const QList<qsizetype> &positions);
     void scheduleReport();
     void reportIfChanged();
     void ensureLayout();
@@ -175,6 +176,7 @@ private:
     QList<CalendarResource> m_resources;
     bool m_dataDirty = true;
     bool m_appendDirty = false; // only new entries at the source's end to read
+    QList<qsizetype> m_changed; // read positions changed in place, to read again
     bool m_layoutDirty = true;
     CalendarView m_layoutView = CalendarView::Week;
     CalendarDayLayout m_day;

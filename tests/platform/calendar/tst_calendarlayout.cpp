@@ -81,6 +81,73 @@ private Q_SLOTS:
         }
     }
 
+    // Entries replaced in place and read again alone index as if all were
+    // read again: moved, stretched past a week or back, left out (no start)
+    // or back in.
+    void changedEntriesIndexAsARebuild_data()
+    {
+        QTest::addColumn<QList<int>>("changed");
+        QTest::addColumn<int>("kind");
+        QTest::newRow("one moved to another day") << QList<int>{3} << 0;
+        QTest::newRow("several moved, one twice") << QList<int>{0, 5, 19, 5} << 0;
+        QTest::newRow("a short one past a week") << QList<int>{4} << 1;
+        QTest::newRow("a long one back to an hour") << QList<int>{6} << 0;
+        QTest::newRow("left out, no start") << QList<int>{2, 6} << 2;
+        QTest::newRow("same time, new text") << QList<int>{7} << 3;
+    }
+
+    void changedEntriesIndexAsARebuild()
+    {
+        QFETCH(QList<int>, changed);
+        QFETCH(int, kind);
+        Fixture parts;
+        for (int i = 0; i < 20; ++i) {
+            const QDateTime from = at(2024, 3, 10 + (i * 7) % 12, 8 + i % 5);
+            const int hours = i % 6 == 0 ? 24 * 9 : 1 + i % 3;
+            parts.add(new TestEntry(QString::number(i), from, from.addSecs(hours * 3600), Qt::red, i % 9 == 0));
+        }
+        parts.index.rebuild(&parts.source, 15);
+        // An entry that was left out comes back with the others.
+        parts.entries[11] = CalendarEntryPtr(new TestEntry(QStringLiteral("no start"), QDateTime(), QDateTime()));
+        parts.index.rebuild(&parts.source, 15);
+        QList<qsizetype> positions{11};
+        parts.entries[11] = CalendarEntryPtr(new TestEntry(QStringLiteral("back"), at(2024, 3, 12, 9), at(2024, 3, 12, 10)));
+        for (int i : changed) {
+            const auto *old = static_cast<const TestEntry *>(parts.entries.at(i).get());
+            QDateTime from = old->from.addDays(i % 2 ? 3 : -2).addSecs(1800);
+            QDateTime to = from.addSecs(3600);
+            if (kind == 1)
+                to = from.addDays(10);
+            if (kind == 2)
+                from = to = QDateTime();
+            if (kind == 3) {
+                from = old->from;
+                to = old->to;
+            }
+            parts.entries[i] = CalendarEntryPtr(new TestEntry(QStringLiteral("changed"), from, to));
+            positions << i;
+        }
+        parts.index.update(&parts.source, positions, 15);
+
+        Fixture all;
+        all.entries = parts.entries;
+        all.index.rebuild(&all.source, 15);
+        QCOMPARE(parts.index.size(), all.index.size());
+        const auto found = [](const CalendarEntryIndex &index, QDate first, QDate last) {
+            QList<qsizetype> out;
+            QList<double> ends;
+            for (const CalendarEntryIndex::Item &item : index.itemsBetween(first, last)) {
+                out << item.index;
+                ends << item.endMinute;
+            }
+            return std::make_pair(out, ends);
+        };
+        for (int day = 1; day <= 31; day += 2) {
+            const QDate first(2024, 3, day);
+            QCOMPARE(found(parts.index, first, first.addDays(2)), found(all.index, first, first.addDays(2)));
+        }
+    }
+
     void axisPositions_data()
     {
         QTest::addColumn<double>("first");

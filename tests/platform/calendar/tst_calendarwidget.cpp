@@ -534,6 +534,25 @@ private Q_SLOTS:
         c.source.notifyAppended(0);
         QVERIFY(c.widget.entryRect(0).left() > c.widget.entryRect(2).left());
     }
+
+    // An entry replaced in place is read again alone: it shows where it now
+    // is, and the others where they were.
+    void entriesChangedInPlaceAreShown()
+    {
+        Calendar c;
+        c.entries.append(CalendarEntryPtr(new TestEntry("first", at(2024, 3, 13, 9), at(2024, 3, 13, 10))));
+        c.entries.append(CalendarEntryPtr(new TestEntry("second", at(2024, 3, 14, 9), at(2024, 3, 14, 10))));
+        c.source.notifyChanged();
+        c.show();
+        const QRectF second = c.widget.entryRect(1);
+        QVERIFY(!second.isNull());
+        c.entries[0] = CalendarEntryPtr(new TestEntry("moved", at(2024, 3, 14, 9), at(2024, 3, 14, 12)));
+        c.source.notifyEntriesChanged({0});
+        // Same start, longer: it now stands beside the second, before it.
+        QVERIFY(c.widget.entryRect(1) != second);
+        QVERIFY(c.widget.entryRect(0).left() < c.widget.entryRect(1).left());
+        QCOMPARE(c.widget.entryRect(0).top(), c.widget.entryRect(1).top());
+    }
 };
 
 BRINDEL_TEST_MAIN(TestCalendarWidget)
