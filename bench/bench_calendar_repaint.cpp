@@ -1,8 +1,12 @@
 // Week view repaint with a year of entries in the data source.
 //   bench_calendar_repaint [rounds]
-// Prints the median time of one full repaint for several visible counts and
-// source sizes, with the entries drawn by a builder (as the main screen does)
-// and by the component's own drawing.
+// Prints the median and worst time of one full repaint for several visible
+// counts and source sizes, with the entries drawn by a builder (as the main
+// screen does) and by the component's own drawing; then the same after a
+// relayout, after the whole list is re-read, and after one entry is changed
+// in place (which must cost the entry, not the list). Exits with 2 when the
+// last, with the builder and 500 visible, passes 8 ms at 20,000 entries or
+// 12 ms at 80,000.
 #include "mainscreen/calendarforms.h"
 #include "platform/calendar/calendarwidget.h"
 
@@ -14,6 +18,7 @@
 #include <QTextStream>
 
 #include <algorithm>
+#include <random>
 
 namespace {
 class BenchEntry : public CalendarEntry
@@ -76,15 +81,42 @@ void fill(BenchSource &s, int total, int visible)
     std::shuffle(s.entries.begin(), s.entries.end(), std::mt19937(7));
 }
 
-double median(QList<double> v)
+struct Timing
+{
+    double median = 0;
+    double worst = 0;
+};
+
+Timing timing(QList<double> v)
 {
     std::sort(v.begin(), v.end());
-    return v.isEmpty() ? 0 : v.at(v.size() / 2);
+    return v.isEmpty() ? Timing() : Timing{v.at(v.size() / 2), v.last()};
 }
 
-enum class Mode { Repaint, Relayout, DataChanged };
+enum class Mode { Repaint, Relayout, DataChanged, EntryChanged };
 
-double measure(CalendarWidget &w, BenchSource &s, Mode mode, int rounds)
+// One visible entry moved by a quarter hour and retitled, as a status or a
+// save changes one appointment.
+void changeOneEntry(BenchSource &s, int round)
+{
+    qsizetype pos = 0;
+    for (qsizetype i = 0; i < s.entries.size(); ++i) {
+        auto *e = static_cast<BenchEntry *>(s.entries.at(i).get());
+        if (e->from.date() >= weekSunday && e->from.date() < weekSunday.addDays(7)) {
+            pos = i;
+            break;
+        }
+    }
+    auto e = std::make_shared<BenchEntry>(*static_cast<BenchEntry *>(s.entries.at(pos).get()));
+    const int shift = (round % 2 ? -15 : 15) * 60;
+    e->from = e->from.addSecs(shift);
+    e->to = e->to.addSecs(shift);
+    e->subject = QStringLiteral("Changé %1").arg(round);
+    s.entries[pos] = e;
+    s.notifyEntriesChanged({pos});
+}
+
+Timing measure(CalendarWidget &w, BenchSource &s, Mode mode, int rounds)
 {
     QImage image(w.size(), QImage::Format_ARGB32_Premultiplied);
     w.render(&image); // warm up: index, layout, glyph caches
@@ -96,10 +128,12 @@ double measure(CalendarWidget &w, BenchSource &s, Mode mode, int rounds)
             w.setDecorations(w.settings().decorations);
         else if (mode == Mode::DataChanged)
             s.notifyChanged();
+        else if (mode == Mode::EntryChanged)
+            changeOneEntry(s, i);
         w.render(&image);
         times.append(t.nsecsElapsed() / 1e6);
     }
-    return median(times);
+    return timing(times);
 }
 
 // The main screen's single calendar at a font size of 12.5, 07:00 to 20:00
@@ -134,11 +168,17 @@ int main(int argc, char *argv[])
         p.drawText(r.adjusted(2, 2, -2, -2), Qt::TextWordWrap, e->subject);
     };
 
-    out << "Week view, 1280 x 800, 07:00-20:00 in 15-minute slots; median of " << rounds << " rounds, ms\n";
-    out << "visible  in source  drawing   repaint  relayout+repaint  data-changed+repaint\n";
+    out << "Week view, 1280 x 800, 07:00-20:00 in 15-minute slots; median (worst) of " << rounds
+        << " rounds, ms; ratios against the plain repaint of the same case\n";
+    out << "visible  in source  drawing   repaint          relayout+repaint  list re-read+repaint  "
+           "one entry changed+repaint  ratio\n";
     struct Case { int visible; int total; };
     const Case cases[] = {{0, 20000}, {100, 20000}, {250, 20000}, {500, 20000}, {1000, 20000},
                           {500, 5000}, {500, 80000}};
+    const auto cell = [](const Timing &t, int width) {
+        return QStringLiteral("%1 (%2)").arg(t.median, 0, 'f', 2).arg(t.worst, 0, 'f', 2).leftJustified(width);
+    };
+    bool met = true;
     for (const Case &c : cases) {
         for (int withBuilder = 1; withBuilder >= 0; --withBuilder) {
             BenchSource source;
@@ -151,18 +191,32 @@ int main(int argc, char *argv[])
             if (withBuilder)
                 w.setEntryBuilder(builder);
             w.resize(1280, 800);
-            const double repaint = measure(w, source, Mode::Repaint, rounds);
-            const double relayout = measure(w, source, Mode::Relayout, rounds);
-            const double changed = measure(w, source, Mode::DataChanged, qMax(3, rounds / 4));
-            out << QStringLiteral("%1  %2  %3  %4  %5  %6\n")
+            const Timing repaint = measure(w, source, Mode::Repaint, rounds);
+            const Timing relayout = measure(w, source, Mode::Relayout, rounds);
+            const Timing reread = measure(w, source, Mode::DataChanged, qMax(3, rounds / 4));
+            const Timing changed = c.visible > 0 ? measure(w, source, Mode::EntryChanged, rounds) : Timing();
+            out << QStringLiteral("%1  %2  %3  %4 %5 %6 %7 %8\n")
                        .arg(c.visible, 7)
                        .arg(c.total, 9)
                        .arg(withBuilder ? QStringLiteral("builder") : QStringLiteral("default"), 7)
-                       .arg(repaint, 8, 'f', 2)
-                       .arg(relayout, 16, 'f', 2)
-                       .arg(changed, 20, 'f', 2);
+                       .arg(cell(repaint, 16))
+                       .arg(cell(relayout, 17))
+                       .arg(cell(reread, 21))
+                       .arg(cell(changed, 26))
+                       .arg(repaint.median > 0 ? changed.median / repaint.median : 0, 0, 'f', 2);
             out.flush();
+            // The main screen's case: its builder, 500 visible.
+            if (withBuilder && c.visible == 500 && c.total >= 20000) {
+                const double goal = c.total >= 80000 ? 12 : 8;
+                out << QStringLiteral("  one entry changed + repaint at %1 entries: median %2 ms, worst %3 ms "
+                                      "(goal: at most %4 ms)\n")
+                           .arg(c.total)
+                           .arg(changed.median, 0, 'f', 2)
+                           .arg(changed.worst, 0, 'f', 2)
+                           .arg(goal);
+                met = met && changed.median <= goal;
+            }
         }
     }
-    return 0;
+    return met ? 0 : 2;
 }

@@ -1,8 +1,10 @@
 // A year ahead for five groomers, as the three-pass load brings it in:
-// decoding the reply into CaseHoraire records against building the calendar
-// entries from those records, in the same run.
+// decoding the reply as the loader does (its UTF-8 bytes into the compact
+// store) against building the calendar entries from those records, in turn
+// in the same run. Exits with 2 when building costs more than decoding.
 #include "mainscreen/load/calendarentrybuilder.h"
-#include "model/jsonrecord.h"
+#include "mainscreen/load/calendarload.h"
+#include "support/cannedreply.h"
 
 #include "benchstatuts.h"
 #include "benchyear.h"
@@ -11,7 +13,9 @@
 #include <QByteArray>
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -28,11 +32,12 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     const QByteArray reply = benchCaseHoraireReply(kRecords);
-    const QString replyText = QString::fromUtf8(reply);
-    const QList<CaseHoraire> records =
-        recordsFromJson<CaseHoraire>(replyText).value_or(QList<CaseHoraire>());
-    if (records.size() != kRecords) {
-        std::fprintf(stderr, "wrong count: %lld decoded\n", qlonglong(records.size()));
+    // The loader reads the reply's UTF-8 bytes into its compact store.
+    const WebReply web = cannedUndecodedReply(reply, "application/json; charset=utf-8");
+    const auto decode = [&web] { return readCalendarReply(web); };
+    const QList<CaseHorairePtr> rows = decode().rows.value_or(QList<CaseHorairePtr>());
+    if (rows.size() != kRecords) {
+        std::fprintf(stderr, "wrong count: %lld decoded\n", qlonglong(rows.size()));
         return 1;
     }
 
@@ -49,29 +54,47 @@ int main(int argc, char *argv[])
     one.nomToiletteurSelected = kToiletteurs.first();
     one.infoAbrege = false;
 
-    // The loaders share each decoded record with the entries built from it.
-    const auto build = [&records](const EntryBuildSettings &settings) {
-        QList<CaseHorairePtr> shared;
-        shared.reserve(records.size());
-        for (const CaseHoraire &record : records)
-            shared.append(std::make_shared<CaseHoraire>(record));
-        return fillCalendarFromListCaseHoraire(shared, settings);
+    // The entries share the decoded records, as the loader's do.
+    const auto build = [&rows](const EntryBuildSettings &settings) {
+        return fillCalendarFromListCaseHoraire(rows, settings);
     };
     const CalendarEntries check = build(tous);
     qsizetype built = check.single.size();
     for (const auto &column : check.columns)
         built += column.size();
 
-    const double decodeMs = medianMs(kRuns, [&] { return recordsFromJson<CaseHoraire>(replyText); });
-    const double tousMs = medianMs(kRuns, [&] { return build(tous); });
-    const double oneMs = medianMs(kRuns, [&] { return build(one); });
+    // Taking turns, so that a busy spell of the machine falls on both.
+    std::vector<double> decodeTimes, tousTimes, oneTimes;
+    const auto timeOnce = [](auto run, std::vector<double> &times) {
+        QElapsedTimer timer;
+        timer.start();
+        const auto result = run();
+        times.push_back(timer.nsecsElapsed() / 1e6);
+    };
+    for (int i = 0; i < kRuns; ++i) {
+        timeOnce(decode, decodeTimes);
+        timeOnce([&] { return build(tous); }, tousTimes);
+        timeOnce([&] { return build(one); }, oneTimes);
+    }
+    const auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    };
+    const auto worst = [](const std::vector<double> &v) { return *std::max_element(v.begin(), v.end()); };
+    std::vector<double> tousRatios, oneRatios;
+    for (int i = 0; i < kRuns; ++i) {
+        tousRatios.push_back(tousTimes[i] / decodeTimes[i]);
+        oneRatios.push_back(oneTimes[i] / decodeTimes[i]);
+    }
+    const double decodeMs = median(decodeTimes);
 
-    std::printf("reply: %d CaseHoraire records, %.1f MB, median of %d runs\n", kRecords,
+    std::printf("reply: %d CaseHoraire records, %.1f MB, %d runs in turn; median (worst)\n", kRecords,
                 reply.size() / 1e6, kRuns);
-    std::printf("decoding (recordsFromJson)                  %8.1f ms\n", decodeMs);
-    std::printf("entries, \"Tous\", week view, groups (%lld)   %8.1f ms  (%.0f%% of decoding)\n",
-                qlonglong(built), tousMs, tousMs / decodeMs * 100);
-    std::printf("entries, one groomer, day view, long texts  %8.1f ms  (%.0f%% of decoding)\n",
-                oneMs, oneMs / decodeMs * 100);
-    return tousMs <= decodeMs && oneMs <= decodeMs ? 0 : 2;
+    std::printf("decoding (the loader's, UTF-8 bytes)        %8.1f ms (%6.1f)\n", decodeMs, worst(decodeTimes));
+    std::printf("entries, \"Tous\", week view, groups (%lld)   %8.1f ms (%6.1f)  ratio %.2f (%.2f)\n",
+                qlonglong(built), median(tousTimes), worst(tousTimes), median(tousRatios), worst(tousRatios));
+    std::printf("entries, one groomer, day view, long texts  %8.1f ms (%6.1f)  ratio %.2f (%.2f)\n",
+                median(oneTimes), worst(oneTimes), median(oneRatios), worst(oneRatios));
+    std::printf("goal: entries at most 1.0 times the decoding\n");
+    return median(tousRatios) <= 1.0 && median(oneRatios) <= 1.0 ? 0 : 2;
 }

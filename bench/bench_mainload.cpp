@@ -5,13 +5,18 @@
 // longest gap between its ticks while the load runs; beside it, the time
 // until the year's entries are painted. The same load with the replies
 // decoded and built on the UI thread, in the same run, is the baseline.
+// Then the same load as the first of fresh processes, each kind in turn.
+//   bench_mainload [rounds]
 #include "platform/calendar/calendarwidget.h"
 
 #include "benchmainscreen.h"
 
 #include <QApplication>
+#include <QProcess>
+#include <QTemporaryDir>
 
 #include <cstdio>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -118,10 +123,54 @@ double median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
+double worst(const std::vector<double> &values)
+{
+    return *std::max_element(values.begin(), values.end());
+}
+
+const CalendarLoader::BuildThread kModes[2] = {CalendarLoader::BuildThread::Background,
+                                               CalendarLoader::BuildThread::UiThread};
+
+// The first load of this fresh process, the replies read from `dir`:
+// prints its figures on one line.
+int firstLoad(int argc, char *argv[], int mode, const QString &dir)
+{
+    prepareBenchEnvironment();
+    QApplication app(argc, argv);
+    prepareBenchApplication(app);
+    BenchSalonService service;
+    service.loadReplies(dir);
+    BenchMainScreen screen;
+    if (!screen.open())
+        return 1;
+    Figures f;
+    if (!runLoad(screen, kModes[mode], f))
+        return 1;
+    std::printf("FIRST %.2f %.2f %.2f %.2f\n", f.yearShownMs, f.longestGapMs, f.handOverMs, f.repaintMs);
+    return 0;
+}
+
+std::optional<Figures> runFirstLoad(int mode, const QString &dir)
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--first"), QString::number(mode), dir});
+    if (!child.waitForFinished(180000) || child.exitCode() != 0)
+        return std::nullopt;
+    for (const QByteArray &line : child.readAllStandardOutput().split('\n')) {
+        const QList<QByteArray> f = line.split(' ');
+        if (f.size() == 5 && f[0] == "FIRST")
+            return Figures{f[2].toDouble(), f[1].toDouble(), f[3].toDouble(), f[4].toDouble()};
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    if (argc > 3 && qstrcmp(argv[1], "--first") == 0)
+        return firstLoad(argc, argv, std::atoi(argv[2]), QString::fromLocal8Bit(argv[3]));
     prepareBenchEnvironment();
     QApplication app(argc, argv);
     prepareBenchApplication(app);
@@ -140,14 +189,14 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "the three-pass load did not end\n");
         return 1;
     }
+    std::printf("round 0, UI thread year painted %7.1f ms, longest gap %6.1f ms (the service makes its replies)\n",
+                warm.yearShownMs, warm.longestGapMs);
 
     std::vector<double> gaps[2], shown[2], handOver[2];
-    const CalendarLoader::BuildThread modes[2] = {CalendarLoader::BuildThread::Background,
-                                                  CalendarLoader::BuildThread::UiThread};
     for (int round = 0; round < kRounds; ++round) {
         for (int m = 0; m < 2; ++m) {
             Figures f;
-            if (!runLoad(screen, modes[m], f)) {
+            if (!runLoad(screen, kModes[m], f)) {
                 std::fprintf(stderr, "the three-pass load did not end\n");
                 return 1;
             }
@@ -161,16 +210,52 @@ int main(int argc, char *argv[])
         }
     }
 
-    const double gap = median(gaps[0]), gapUi = median(gaps[1]);
-    const double year = median(shown[0]), yearUi = median(shown[1]);
-    std::printf("three-pass load under \"Tous\", five groomers, %d records in the year's pass, median of %d "
-                "rounds\n",
-                kBenchYearRecords, kRounds);
-    std::printf("                          worker      UI thread\n");
-    std::printf("year's entries painted  %8.1f ms  %8.1f ms   ratio %.2f (goal: at most 1.2)\n", year, yearUi,
-                year / yearUi);
-    std::printf("longest gap of a 5 ms tick %5.1f ms  %8.1f ms   (goal: at most 50 ms)\n", gap, gapUi);
-    std::printf("year's hand-over + repaint %5.1f ms               (goal: at most 16 ms)\n", median(handOver[0]));
-    std::printf("longest gap: %.0f ms (on the UI thread: %.0f ms)\n", gap, gapUi);
-    return gap <= 50 && year <= 1.2 * yearUi ? 0 : 2;
+    // The first load of a fresh process, each kind in turn: the one a
+    // salon meets each morning.
+    QTemporaryDir dir;
+    if (!dir.isValid() || !service.saveReplies(dir.path())) {
+        std::fprintf(stderr, "the replies could not be kept\n");
+        return 1;
+    }
+    std::vector<double> firstGaps[2], firstShown[2], firstRatios;
+    for (int round = 0; round < kRounds; ++round) {
+        double pair[2] = {0, 0};
+        for (int m = 0; m < 2; ++m) {
+            const std::optional<Figures> f = runFirstLoad(m, dir.path());
+            if (!f) {
+                std::fprintf(stderr, "the first load of a fresh process did not end\n");
+                return 1;
+            }
+            std::printf("fresh process %d, %-9s year painted %7.1f ms, longest gap %6.1f ms, hand-over %5.1f ms "
+                        "+ repaint %5.1f ms\n",
+                        round + 1, m == 0 ? "worker" : "UI thread", f->yearShownMs, f->longestGapMs,
+                        f->handOverMs, f->repaintMs);
+            firstGaps[m].push_back(f->longestGapMs);
+            firstShown[m].push_back(f->yearShownMs);
+            pair[m] = f->yearShownMs;
+        }
+        firstRatios.push_back(pair[0] / pair[1]);
+    }
+
+    std::vector<double> ratios;
+    for (int r = 0; r < kRounds; ++r)
+        ratios.push_back(shown[0][r] / shown[1][r]);
+    const double gap = std::max(worst(gaps[0]), worst(firstGaps[0]));
+    std::printf("three-pass load under \"Tous\", five groomers, %d records in the year's pass, %d rounds in one "
+                "process and %d first loads of fresh processes of each kind; median (worst)\n",
+                kBenchYearRecords, kRounds, kRounds);
+    std::printf("                                 worker               UI thread          ratio (goal: at most 1.0)\n");
+    std::printf("year painted, same process   %7.1f (%7.1f) ms   %7.1f (%7.1f) ms   %.2f (%.2f)\n",
+                median(shown[0]), worst(shown[0]), median(shown[1]), worst(shown[1]), median(ratios), worst(ratios));
+    std::printf("year painted, first load     %7.1f (%7.1f) ms   %7.1f (%7.1f) ms   %.2f (%.2f)\n",
+                median(firstShown[0]), worst(firstShown[0]), median(firstShown[1]), worst(firstShown[1]),
+                median(firstRatios), worst(firstRatios));
+    std::printf("longest gap, same process    %7.1f (%7.1f) ms   %7.1f (%7.1f) ms   (goal: at most 50 ms in every "
+                "load)\n",
+                median(gaps[0]), worst(gaps[0]), median(gaps[1]), worst(gaps[1]));
+    std::printf("longest gap, first load      %7.1f (%7.1f) ms   %7.1f (%7.1f) ms\n", median(firstGaps[0]),
+                worst(firstGaps[0]), median(firstGaps[1]), worst(firstGaps[1]));
+    std::printf("year's hand-over + repaint   %7.1f (%7.1f) ms\n", median(handOver[0]), worst(handOver[0]));
+    std::printf("longest gap: %.0f ms (on the UI thread: %.0f ms)\n", gap, std::max(worst(gaps[1]), worst(firstGaps[1])));
+    return gap <= 50 && median(ratios) <= 1.0 && median(firstRatios) <= 1.0 ? 0 : 2;
 }

@@ -1,44 +1,86 @@
 // The resident size of the real main screen under "Tous" with five
-// groomers: once started with its week shown, then with a year of 20,000
-// records loaded (the three-pass load of a tap two weeks back). The fake
-// service runs in a child process, so that its replies are not counted.
+// groomers: once started with its week shown, then with a year of 10,000,
+// 20,000 and 40,000 records loaded (the three-pass load of a tap two weeks
+// back), each size in a fresh process; the fake service runs in a child
+// process of its own, so that its replies are not counted. Beside it, the
+// decoding of a year's reply as the loader decodes it: in a fresh process
+// that holds nothing (the baseline), and in the screen's process once it
+// holds the year, as a reload of the year meets it.
+//   bench_memory [runs]
+#include "mainscreen/load/calendarload.h"
 #include "net/webservice.h"
 #include "platform/installsettings.h"
+#include "support/cannedreply.h"
 
 #include "benchmainscreen.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 
 #include <cstdio>
+#include <map>
+#include <vector>
 
 namespace {
 
-int serve(int argc, char *argv[])
+// Also writes a year's reply of this size to `yearFile`, for the other
+// side to decode without making it (which would leave its heap used).
+int serve(int argc, char *argv[], int yearRecords, const QString &yearFile)
 {
     QCoreApplication app(argc, argv);
-    BenchSalonService service(FakeWebService::Use::Standalone);
+    BenchSalonService service(FakeWebService::Use::Standalone, yearRecords);
+    QFile file(yearFile);
+    if (!file.open(QIODevice::WriteOnly) || file.write(benchCaseHoraireReply(yearRecords)) < 0)
+        return 1;
+    file.close();
     std::printf("%s\n", qPrintable(service.fake.baseUrl().toString()));
     std::fflush(stdout);
     return app.exec();
 }
 
-} // namespace
-
-int main(int argc, char *argv[])
+// The loader's decoding of `body`, in milliseconds; the rows are dropped
+// after the clock stops.
+double decodeMs(const QByteArray &body)
 {
-    if (argc > 1 && qstrcmp(argv[1], "--serve") == 0)
-        return serve(argc, argv);
+    const WebReply reply = cannedUndecodedReply(body, "application/json; charset=utf-8");
+    QElapsedTimer clock;
+    clock.start();
+    const CalendarReply read = readCalendarReply(reply);
+    const double ms = clock.nsecsElapsed() / 1e6;
+    if (!read.rows || read.rows->isEmpty())
+        return -1;
+    return ms;
+}
+
+struct Sample
+{
+    double weekMb = 0;
+    double yearMb = 0;
+    qsizetype weekEntries = 0;
+    qsizetype yearEntries = 0;
+    double freshDecodeMs = 0;
+    double warmDecodeMs = 0; // the worst of three
+};
+
+// One size in this process: prints a Sample's figures on one line.
+int measure(int argc, char *argv[], int yearRecords)
+{
     prepareBenchEnvironment();
     QApplication app(argc, argv);
     prepareBenchApplication(app);
 
+    QTemporaryDir dir;
+    const QString yearFile = dir.filePath(QStringLiteral("year.json"));
     QProcess server;
-    server.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--serve")});
-    if (!server.waitForStarted() || !waitFor([&server] { return server.canReadLine(); }, 30000)) {
+    server.start(QCoreApplication::applicationFilePath(),
+                 {QStringLiteral("--serve"), QString::number(yearRecords), yearFile});
+    if (!server.waitForStarted() || !waitFor([&server] { return server.canReadLine(); }, 60000)) {
         std::fprintf(stderr, "the fake service did not start\n");
         return 1;
     }
+    Sample s;
     const QUrl base(QString::fromUtf8(server.readLine().trimmed()));
     webService().setBaseUrl(base);
     InstallSettings settings = installSettings();
@@ -51,25 +93,147 @@ int main(int argc, char *argv[])
         return 1;
     }
     runEvents(1000);
-    const qsizetype weekEntries = screen.entries();
-    const double week = residentMegabytes();
+    s.weekEntries = screen.entries();
+    s.weekMb = residentMegabytes();
 
     const QDate shown = screen.main->calendarController->displayDate().date();
     screen.main->getData_fillCaseHoraire(shown.addDays(-14).toString(Qt::ISODate), QString(kIdTous));
-    if (!waitFor([&screen] { return screen.entries() >= kBenchYearRecords && screen.atRest(); })) {
+    if (!waitFor([&] { return screen.entries() >= yearRecords && screen.atRest(); }, 120000)) {
         std::fprintf(stderr, "the year was not loaded\n");
         return 1;
     }
     runEvents(1000);
-    const double year = residentMegabytes();
+    s.yearEntries = screen.entries();
+    s.yearMb = residentMegabytes();
+    // The same year's reply decoded again, as a reload of the year meets it,
+    // against its decoding in a process that holds nothing.
+    QFile file(yearFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return 1;
+    const QByteArray body = file.readAll();
+    QProcess fresh;
+    fresh.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    fresh.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--decode"), yearFile});
+    if (!fresh.waitForFinished(120000) || fresh.exitCode() != 0)
+        return 1;
+    s.freshDecodeMs = fresh.readAllStandardOutput().trimmed().toDouble();
+    for (int i = 0; i < 3; ++i)
+        s.warmDecodeMs = std::max(s.warmDecodeMs, decodeMs(body));
 
     server.kill();
     server.waitForFinished();
-    std::printf("main screen under \"Tous\", five groomers (offscreen)\n");
-    std::printf("week shown (%lld entries)          %7.1f MB  (goal: at most 60 MB)\n", qlonglong(weekEntries),
-                week);
-    std::printf("year loaded (%lld entries)       %7.1f MB  (goal: at most 120 MB)\n", qlonglong(screen.entries()),
-                year);
-    std::printf("resident: %.0f MB with the week, %.0f MB with the year\n", week, year);
-    return week <= 60 && year <= 120 ? 0 : 2;
+    std::printf("SAMPLE %.2f %.2f %lld %lld %.2f %.2f\n", s.weekMb, s.yearMb, qlonglong(s.weekEntries),
+                qlonglong(s.yearEntries), s.freshDecodeMs, s.warmDecodeMs);
+    return 0;
+}
+
+// A fresh process's one decoding of the reply in `yearFile`, printed in ms.
+int decodeFresh(int argc, char *argv[], const QString &yearFile)
+{
+    QCoreApplication app(argc, argv);
+    QFile file(yearFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return 1;
+    std::printf("%.3f\n", decodeMs(file.readAll()));
+    return 0;
+}
+
+std::optional<Sample> runSize(int yearRecords)
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--measure"), QString::number(yearRecords)});
+    if (!child.waitForFinished(300000) || child.exitCode() != 0)
+        return std::nullopt;
+    for (const QByteArray &line : child.readAllStandardOutput().split('\n')) {
+        if (!line.startsWith("SAMPLE "))
+            continue;
+        const QList<QByteArray> f = line.mid(7).split(' ');
+        if (f.size() < 6)
+            break;
+        return Sample{f[0].toDouble(), f[1].toDouble(), f[2].toLongLong(), f[3].toLongLong(), f[4].toDouble(),
+                      f[5].toDouble()};
+    }
+    return std::nullopt;
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+double worst(const std::vector<double> &v)
+{
+    return *std::max_element(v.begin(), v.end());
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (argc > 3 && qstrcmp(argv[1], "--serve") == 0)
+        return serve(argc, argv, std::atoi(argv[2]), QString::fromLocal8Bit(argv[3]));
+    if (argc > 2 && qstrcmp(argv[1], "--decode") == 0)
+        return decodeFresh(argc, argv, QString::fromLocal8Bit(argv[2]));
+    if (argc > 2 && qstrcmp(argv[1], "--measure") == 0)
+        return measure(argc, argv, std::atoi(argv[2]));
+
+    QCoreApplication app(argc, argv);
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
+    const int sizes[] = {10000, 20000, 40000};
+    std::map<int, std::vector<Sample>> samples;
+    for (int run = 0; run < runs; ++run) {
+        for (int size : sizes) {
+            const std::optional<Sample> s = runSize(size);
+            if (!s) {
+                std::fprintf(stderr, "the measure of %d records failed\n", size);
+                return 1;
+            }
+            samples[size].push_back(*s);
+            std::printf("run %d, %5d records: week %6.1f MB (%lld entries), year %6.1f MB (%lld entries), "
+                        "decode fresh %6.1f ms, warm %6.1f ms (ratio %.2f)\n",
+                        run + 1, size, s->weekMb, qlonglong(s->weekEntries), s->yearMb, qlonglong(s->yearEntries),
+                        s->freshDecodeMs, s->warmDecodeMs, s->warmDecodeMs / s->freshDecodeMs);
+            std::fflush(stdout);
+        }
+    }
+
+    const auto column = [&](int size, auto field) {
+        std::vector<double> v;
+        for (const Sample &s : samples[size])
+            v.push_back(field(s));
+        return v;
+    };
+    std::printf("main screen under \"Tous\", five groomers (offscreen), %d runs of each size in fresh processes\n",
+                runs);
+    std::printf("records   week MB   year MB (worst)    per held record   decode warm / fresh (worst)\n");
+    double worstRatio = 0, worstPerRecord = 0, worstYear40 = 0, worstWeek = 0;
+    for (int size : sizes) {
+        const auto week = column(size, [](const Sample &s) { return s.weekMb; });
+        const auto year = column(size, [](const Sample &s) { return s.yearMb; });
+        const auto perRecord = column(size, [size](const Sample &s) { return (s.yearMb - s.weekMb) * 1024 / size; });
+        const auto ratio = column(size, [](const Sample &s) { return s.warmDecodeMs / s.freshDecodeMs; });
+        std::printf("%7d  %7.1f  %7.1f (%6.1f)   %6.2f KB (%5.2f)   %5.2f (%5.2f)\n", size, median(week), median(year),
+                    worst(year), median(perRecord), worst(perRecord), median(ratio), worst(ratio));
+        worstRatio = std::max(worstRatio, worst(ratio));
+        worstPerRecord = std::max(worstPerRecord, worst(perRecord));
+        worstWeek = std::max(worstWeek, worst(week));
+        if (size == 40000)
+            worstYear40 = worst(year);
+    }
+    // The growth from the smallest year to the largest, per record: what
+    // one more held appointment costs, the screen's fixed part left out.
+    std::vector<double> slopes;
+    for (size_t i = 0; i < samples[10000].size(); ++i)
+        slopes.push_back((samples[40000][i].yearMb - samples[10000][i].yearMb) * 1024 / 30000);
+    std::printf("per-record slope 10,000 to 40,000: median %.2f KB, worst %.2f KB (goal: at most 1.2 KB)\n",
+                median(slopes), worst(slopes));
+    std::printf("year of 40,000: worst %.1f MB (goal: at most 120 MB); week: worst %.1f MB (goal: at most 60 MB)\n",
+                worstYear40, worstWeek);
+    std::printf("decode in a process holding the year / in a fresh one: worst %.2f (goal: at most 1.3)\n",
+                worstRatio);
+    const bool met = worst(slopes) <= 1.2 && worstPerRecord <= 1.2 && worstYear40 <= 120 && worstWeek <= 60
+        && worstRatio <= 1.3;
+    return met ? 0 : 2;
 }

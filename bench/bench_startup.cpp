@@ -1,7 +1,7 @@
 // Start-up: from the start of main to the first paint of a calendar holding
 // entries, against the demo service on this machine, beside a bare Qt
 // window's first paint, each in a fresh process (offscreen), median of
-// several runs. The application's process also reports its resident size
+// several runs, each run's ratio of the two. The application's process also reports its resident size
 // once its week is shown.
 #include "app/appwindow.h"
 #include "app/calendarapp.h"
@@ -172,12 +172,18 @@ int main(int argc, char *argv[])
     demo.kill();
     demo.waitForFinished();
 
+    // Each run's ratio: the two processes of a run start side by side in time.
+    std::vector<double> ratios;
+    for (size_t i = 0; i < appMs.size(); ++i)
+        ratios.push_back(appMs[i] / bareMs[i]);
     const double a = median(appMs), b = median(bareMs);
-    std::printf("start of main to first paint, offscreen, median of %d runs each\n", runs);
-    std::printf("Brindel, a calendar with entries (demo service)  %8.1f ms\n", a);
-    std::printf("a bare Qt window                                 %8.1f ms\n", b);
-    std::printf("ratio                                            %8.2f  (goal: at most 5)\n", a / b);
+    const auto worst = [](const std::vector<double> &v) { return *std::max_element(v.begin(), v.end()); };
+    std::printf("start of main to first paint, offscreen, %d runs each; median (worst)\n", runs);
+    std::printf("Brindel, a calendar with entries (demo service)  %8.1f ms (%6.1f)\n", a, worst(appMs));
+    std::printf("a bare Qt window                                 %8.1f ms (%6.1f)\n", b, worst(bareMs));
+    std::printf("ratio                                            %8.2f    (%6.2f)  (goal: at most 4)\n",
+                median(ratios), worst(ratios));
     std::printf("Brindel's resident size then                     %8.1f MB\n", median(appMb));
-    std::printf("start-up: %.0f ms (bare window: %.0f ms, ratio %.1f)\n", a, b, a / b);
-    return a <= 5 * b ? 0 : 2;
+    std::printf("start-up: %.0f ms (bare window: %.0f ms, ratio %.1f)\n", a, b, median(ratios));
+    return median(ratios) <= 4 ? 0 : 2;
 }

@@ -20,6 +20,9 @@
 #include "benchyear.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QWindow>
 
@@ -50,7 +53,9 @@ inline void prepareBenchApplication(QApplication &app)
 class BenchSalonService
 {
 public:
-    explicit BenchSalonService(FakeWebService::Use use = FakeWebService::Use::AsAppService) : fake(use)
+    explicit BenchSalonService(FakeWebService::Use use = FakeWebService::Use::AsAppService,
+                               int yearRecords = kBenchYearRecords)
+        : fake(use)
     {
         CannedSalon salon;
         salon.groomers.clear();
@@ -68,18 +73,38 @@ public:
         fake.reply(CannedSalon::kBoardingCalendar, QStringLiteral("[]"));
         // Made once per range, so that the service's own work stays out of
         // the figures after a first round.
-        fake.replyWith(CannedSalon::kCalendar, [this](const FakeRequest &request) {
+        fake.replyWith(CannedSalon::kCalendar, [this, yearRecords](const FakeRequest &request) {
             const QString from = request.field(QStringLiteral("dateDebut"));
             const QString to = request.field(QStringLiteral("dateFin"));
             QByteArray &body = m_replies[from + u'/' + to];
             if (body.isEmpty()) {
                 const QDate first = QDate::fromString(from, Qt::ISODate);
                 const qint64 days = first.daysTo(QDate::fromString(to, Qt::ISODate)) + 1;
-                const int records = days > 300 ? kBenchYearRecords : int(std::max<qint64>(days, 0) * kBenchCellsPerDay);
+                const int records = days > 300 ? yearRecords : int(std::max<qint64>(days, 0) * kBenchCellsPerDay);
                 body = benchCaseHoraireReply(records, first, int(first.toJulianDay() % 100000) * 100);
             }
             return FakeAnswer::bytes(body, "application/json; charset=utf-8");
         });
+    }
+
+    // The replies made so far, kept in `dir` and read back by a fresh
+    // process, so that making them stays out of its first load.
+    bool saveReplies(const QString &dir) const
+    {
+        for (auto it = m_replies.cbegin(); it != m_replies.cend(); ++it) {
+            QFile file(dir + u'/' + QString(it.key()).replace(u'/', u'_'));
+            if (!file.open(QIODevice::WriteOnly) || file.write(it.value()) != it.value().size())
+                return false;
+        }
+        return true;
+    }
+    void loadReplies(const QString &dir)
+    {
+        for (const QFileInfo &info : QDir(dir).entryInfoList(QDir::Files)) {
+            QFile file(info.filePath());
+            if (file.open(QIODevice::ReadOnly))
+                m_replies.insert(info.fileName().replace(u'_', u'/'), file.readAll());
+        }
     }
 
     FakeWebService fake;
