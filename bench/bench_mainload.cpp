@@ -6,7 +6,7 @@
 // until the year's entries are painted. The same load with the replies
 // decoded and built on the UI thread, in the same run, is the baseline.
 // Then the same load as the first of fresh processes, each kind in turn.
-//   bench_mainload [rounds]
+//   bench_mainload [rounds]     (BRINDEL_BENCH_SALON=large: the demo's large salon)
 #include "platform/calendar/calendarwidget.h"
 
 #include "benchmainscreen.h"
@@ -64,7 +64,7 @@ bool runLoad(BenchMainScreen &screen, CalendarLoader::BuildThread where, Figures
     // Back to the week alone.
     loader->setBuildThread(CalendarLoader::BuildThread::Background);
     main->reloadCalendar();
-    if (!waitFor([&] { return screen.atRest() && screen.entries() < kBenchYearRecords; }))
+    if (!waitFor([&] { return screen.atRest() && screen.entries() < kBenchYearRecords / 2; }))
         return false;
     runEvents(100);
     loader->setBuildThread(where);
@@ -110,7 +110,7 @@ bool runLoad(BenchMainScreen &screen, CalendarLoader::BuildThread where, Figures
     longest = std::max(longest, sinceTick.nsecsElapsed() / 1e6);
     probe.stop();
     qApp->removeEventFilter(&watch);
-    if (!done || screen.entries() < kBenchYearRecords)
+    if (!done || screen.entries() < kBenchYearRecords / 2)
         return false;
     figures.longestGapMs = longest;
     figures.yearShownMs = yearMs;

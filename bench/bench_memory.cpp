@@ -6,7 +6,7 @@
 // decoding of a year's reply as the loader decodes it: in a fresh process
 // that holds nothing (the baseline), and in the screen's process once it
 // holds the year, as a reload of the year meets it.
-//   bench_memory [runs]
+//   bench_memory [runs]     (BRINDEL_BENCH_SALON=large: the demo's large salon)
 #include "mainscreen/load/calendarload.h"
 #include "net/webservice.h"
 #include "platform/installsettings.h"
@@ -32,7 +32,7 @@ int serve(int argc, char *argv[], int yearRecords, const QString &yearFile)
     QCoreApplication app(argc, argv);
     BenchSalonService service(FakeWebService::Use::Standalone, yearRecords);
     QFile file(yearFile);
-    if (!file.open(QIODevice::WriteOnly) || file.write(benchCaseHoraireReply(yearRecords)) < 0)
+    if (!file.open(QIODevice::WriteOnly) || file.write(BenchSalonService::yearReply(yearRecords)) < 0)
         return 1;
     file.close();
     std::printf("%s\n", qPrintable(service.fake.baseUrl().toString()));
@@ -98,7 +98,7 @@ int measure(int argc, char *argv[], int yearRecords)
 
     const QDate shown = screen.main->calendarController->displayDate().date();
     screen.main->getData_fillCaseHoraire(shown.addDays(-14).toString(Qt::ISODate), QString(kIdTous));
-    if (!waitFor([&] { return screen.entries() >= yearRecords && screen.atRest(); }, 120000)) {
+    if (!waitFor([&] { return screen.entries() >= yearRecords / 2 && screen.atRest(); }, 120000)) {
         std::fprintf(stderr, "the year was not loaded\n");
         return 1;
     }

@@ -16,6 +16,8 @@
 #include "support/testenv.h"
 #include "widgets/theme.h"
 
+#include "demosalon.h"
+
 #include "benchevents.h"
 #include "benchyear.h"
 
@@ -27,6 +29,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 
 inline constexpr int kBenchYearRecords = 20000;
@@ -59,10 +62,15 @@ public:
     {
         CannedSalon salon;
         salon.groomers.clear();
-        for (int i = 0; i < kBenchToiletteurs.size(); ++i)
-            salon.groomers.append({QString::number(kBenchFirstIdToiletteur + i), kBenchToiletteurs[i],
-                                   QStringLiteral("Nom")});
-        salon.ownGroomer = QString::number(kBenchFirstIdToiletteur);
+        if (large()) {
+            for (const ToiletteurInfo &t : largeSalon(0).groomers)
+                salon.groomers.append({orEmpty(t.idToiletteur), orEmpty(t.prenomToiletteur), orEmpty(t.nomToiletteur)});
+        } else {
+            for (int i = 0; i < kBenchToiletteurs.size(); ++i)
+                salon.groomers.append({QString::number(kBenchFirstIdToiletteur + i), kBenchToiletteurs[i],
+                                       QStringLiteral("Nom")});
+        }
+        salon.ownGroomer = salon.groomers.first().id;
         salon.statuses.clear();
         for (int id = 1; id <= 7; ++id)
             salon.statuses.append({QString::number(id), QStringLiteral("Statut"), QStringLiteral("#446688")});
@@ -79,12 +87,32 @@ public:
             QByteArray &body = m_replies[from + u'/' + to];
             if (body.isEmpty()) {
                 const QDate first = QDate::fromString(from, Qt::ISODate);
-                const qint64 days = first.daysTo(QDate::fromString(to, Qt::ISODate)) + 1;
-                const int records = days > 300 ? yearRecords : int(std::max<qint64>(days, 0) * kBenchCellsPerDay);
-                body = benchCaseHoraireReply(records, first, int(first.toJulianDay() % 100000) * 100);
+                const QDate last = QDate::fromString(to, Qt::ISODate);
+                const qint64 days = first.daysTo(last) + 1;
+                if (large()) {
+                    body = recordsToJsonUtf8(largeCells(first, last, days > 300 ? yearRecords : -1));
+                } else {
+                    const int records =
+                        days > 300 ? yearRecords : int(std::max<qint64>(days, 0) * kBenchCellsPerDay);
+                    body = benchCaseHoraireReply(records, first, int(first.toJulianDay() % 100000) * 100);
+                }
             }
             return FakeAnswer::bytes(body, "application/json; charset=utf-8");
         });
+    }
+
+    // BRINDEL_BENCH_SALON=large: the demo service's large salon (its
+    // groomers, and its cells of the dates asked) in place of the
+    // benchmark's own year, where every field is filled.
+    static bool large() { return qEnvironmentVariable("BRINDEL_BENCH_SALON") == u"large"; }
+
+    // A year's reply of `records` cells, as the service makes one.
+    static QByteArray yearReply(int records)
+    {
+        if (!large())
+            return benchCaseHoraireReply(records);
+        const QDate today = QDate::currentDate();
+        return recordsToJsonUtf8(largeCells(today.addDays(-183), today.addDays(183), records));
     }
 
     // The replies made so far, kept in `dir` and read back by a fresh
@@ -110,6 +138,37 @@ public:
     FakeWebService fake;
 
 private:
+    // The large salon of the `n`th seed, made once.
+    static const DemoSalon &largeSalon(int n)
+    {
+        static std::map<int, DemoSalon> salons;
+        auto it = salons.find(n);
+        if (it == salons.end())
+            it = salons.emplace(n, DemoSalon::large(QDate::currentDate(), quint32(2024 + n))).first;
+        return it->second;
+    }
+
+    // The large salon's cells between the two dates; for a year, exactly
+    // `count`, taken from further seeds (their ids moved out of the way)
+    // when one salon holds fewer.
+    static QList<CaseHoraire> largeCells(QDate first, QDate last, int count)
+    {
+        QList<CaseHoraire> cells;
+        for (int n = 0; n < 8 && (count < 0 ? n == 0 : cells.size() < count); ++n) {
+            for (const CaseHoraire &cell : largeSalon(n).cells) {
+                const QDate day = QDate::fromString(orEmpty(cell.dateJour), Qt::ISODate);
+                if (day < first || day > last)
+                    continue;
+                cells.append(cell);
+                if (n > 0)
+                    cells.last().idCaseHoraire = QString::number(n * 10000000 + orEmpty(cell.idCaseHoraire).toInt());
+                if (count >= 0 && cells.size() == count)
+                    return cells;
+            }
+        }
+        return cells;
+    }
+
     QHash<QString, QByteArray> m_replies;
 };
 
