@@ -1,0 +1,149 @@
+#include "mainscreen/maincalendar.h"
+
+#include "support/testenv.h"
+
+#include <QtTest>
+
+// Every field of the main screen's state under its own name, in the order of
+// their meaning: a field lost or renamed on the way stops the build here,
+// before any test could miss it.
+template <typename State>
+concept MainScreenState = requires(State &s) {
+    s.scaffoldKey;
+    s.prefs;
+    s.fabKey;
+    s.loadFailed;
+    s.paramApp;
+    s.calendarController;
+    s.listCalendarController;
+    s.heureDebutJour;
+    s.heureFinJour;
+    s.cellHeight;
+    s.intervalleMinutes;
+    s.license;
+    s.username;
+    s.password;
+    s.refreshListDialog;
+    s.refreshClientDialog;
+    s.refreshInfoBar;
+    s.listTileDialog;
+    s.listTileDispo;
+    s.listTileClient;
+    s.listCalendarCaseHoraire;
+    s.listCalendarCaseHoraireToiletteur;
+    s.idToiletteurSession;
+    s.typeCompte;
+    s.nomToiletteurSelected;
+    s.idToiletteurSelected;
+    s.idToiletteurCellule;
+    s.listNomToiletteur;
+    s.listIdToiletteur;
+    s.listToiletteurPension;
+    s.listNomToiletteurPension;
+    s.listIdToiletteurPension;
+    s.bottomIndex;
+    s.moreIndex;
+    s.isLoadingList;
+    s.isLoadingCalendar;
+    s.dateSelected;
+    s.dateDebutCharge;
+    s.lastTapDetails;
+    s.searchClient;
+    s.searchRace;
+    s.searchSoins;
+    s.searchRecu;
+    s.searchAttente;
+    s.calendarView;
+    s.controllerClientDialog;
+    s.controllerSearchClient;
+    s.controllerSearchDepense;
+    s.controllerSearchRace;
+    s.controllerSearchSoins;
+    s.controllerSearchModeleHoraire;
+    s.controllerSearchAttente;
+    s.controllerSearchRecu;
+    s.controllerDateDebutDepense;
+    s.controllerDateFinDepense;
+    s.idCaseHoraireMenu;
+    s.tapPosition;
+    s.dateCellule;
+    s.caseHoraireMenu;
+    s.listClient;
+    s.listSoins;
+    s.listAttente;
+    s.lifecycleState;
+    s.calendarViewHoraire;
+    s.listStatut;
+    s.setToiletteurAffiche;
+    s.listMultiSelectToiletteur;
+    s.idToiletteurTap;
+    s.focusClientDialog;
+    s.flushbarAnimalClient;
+    s.flushbarInfoCh;
+    s.flushbarCopierColler;
+    s.flushbarMergeClient;
+    s.skipFetchSoins;
+    s.animalClientSelected;
+    s.clientMerge;
+    s.pensionCellHeight;
+    s.pensionCellWidth;
+    s.pensionCellEchelle;
+    s.pensionCellTimeFormat;
+    s.pensionNbDays;
+    s.calendarFontSize;
+    s.calendarEchelle;
+    s.groupRdvWeek;
+    s.groupRdvDay;
+    s.infoAbrege;
+    s.mapApp;
+    s.hideMonday;
+    s.hideTuesday;
+    s.hideWednesday;
+    s.hideThursday;
+    s.hideFriday;
+    s.hideSaturday;
+    s.hideSunday;
+    s.nonWorkingDays;
+    s.visibleDates;
+    s.showDisplayOptions;
+    s.nbFactureNonPaye;
+    s.calendarCaseHoraireSelected;
+    s.latestVersion;
+    s.calendarCaseHorairePrecedent;
+    s.modePressePapier;
+    s.idsPressePapier;
+    s.caseHorairePressePapier;
+    s.nbListeAttente;
+    s.nbAnnulationPension;
+    s.pathImage1;
+    s.pathImage2;
+    s.image1;
+    s.image2;
+    s.downloadTask;
+    s.afficherInactifs;
+    s.nomToiletteurAttente;
+    s.idToiletteurAttente;
+    s.codeSoinsSelected;
+    s.listCodeSoins;
+    s.listCaseHoraireAnimal;
+    s.listDispo;
+    s.pensionDataSource;
+    s.listNomResourcePension;
+    s.listResourcePension;
+    s.listCaseHorairePension;
+};
+
+class TestMainStateFields : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everyFieldIsThere()
+    {
+        static_assert(MainScreenState<MainCalendar>);
+        QVERIFY(MainScreenState<MainCalendar>);
+    }
+};
+
+BRINDEL_TEST_MAIN(TestMainStateFields)
+#include "tst_mainstatefields.moc"
