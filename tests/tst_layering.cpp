@@ -33,7 +33,8 @@ class TestLayering : public QObject
     {
         static const QStringList order{QStringLiteral("util"),       QStringLiteral("widgets"),
                                        QStringLiteral("platform"),   QStringLiteral("model"),
-                                       QStringLiteral("net"),        QStringLiteral("app"),
+                                       QStringLiteral("net"),        QStringLiteral("shared"),
+                                       QStringLiteral("app"),
                                        QStringLiteral("mainscreen"), QStringLiteral("pages")};
         return int(order.indexOf(relativePath.section(QLatin1Char('/'), 0, 0)));
     }
@@ -107,6 +108,26 @@ private slots:
             QVERIFY2(coreFiles.contains(file), qPrintable(file + QStringLiteral(" is not plain code")));
             for (const QString &line : readLines(src.filePath(file))) {
                 if (widgets.match(line).hasMatch())
+                    faults << file + QStringLiteral(": ") + line;
+            }
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    // Above the main screen only the page factory knows it, by its small
+    // factory header; the pages share with it what lies in shared/.
+    void mainScreenStaysInside()
+    {
+        static const QRegularExpression mainscreen(QStringLiteral("^#include \"(mainscreen/[^\"]+)\""));
+        QStringList faults;
+        for (const QString &file : sourceFiles()) {
+            if (file.startsWith(QLatin1String("mainscreen/")))
+                continue;
+            for (const QString &line : readLines(src.filePath(file))) {
+                const QRegularExpressionMatch m = mainscreen.match(line);
+                if (m.hasMatch()
+                    && !(file == QLatin1String("pages/defaultpagefactory.cpp")
+                         && m.captured(1) == QLatin1String("mainscreen/mainscreenfactory.h")))
                     faults << file + QStringLiteral(": ") + line;
             }
         }

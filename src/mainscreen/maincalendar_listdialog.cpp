@@ -3,11 +3,11 @@
 #include "mainscreen/maincalendar.h"
 
 #include "app/session.h"
+#include "mainscreen/actions/calendarmessaging.h"
 #include "mainscreen/calendar/listdialogrules.h"
-#include "mainscreen/messaging/calendarmessaging.h"
-#include "mainscreen/messaging/messagingtexts.h"
 #include "platform/devicehandoffs.h"
 #include "platform/urlhandoff.h"
+#include "shared/messaging/messagingtexts.h"
 #include "util/utils.h"
 #include "widgets/dialogs/dialogs.h"
 #include "widgets/toast.h"

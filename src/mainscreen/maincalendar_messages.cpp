@@ -1,8 +1,8 @@
 #include "mainscreen/maincalendar.h"
 
 #include "app/session.h"
-#include "mainscreen/messaging/calendarmessaging.h"
-#include "mainscreen/messaging/pagemessaginghost.h"
+#include "mainscreen/actions/calendarmessaging.h"
+#include "shared/messaging/pagemessaginghost.h"
 
 // The main screen's copy of the appointment messages: its key, its settings,
 // its toasts and dialogs, its loading veil, and after a status the reload of

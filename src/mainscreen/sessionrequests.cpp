@@ -2,11 +2,6 @@
 
 using namespace Qt::StringLiterals;
 
-FormFields licenseFields(const QString &license)
-{
-    return {{u"license"_s, license}};
-}
-
 FormFields toiletteurFields(const QString &license, const QString &idToiletteur,
                             const QString &typeCompte)
 {

@@ -2,12 +2,12 @@
 
 #include "net/formencoding.h"
 #include "platform/osinfo.h"
+#include "shared/sharedrequests.h"
 
 #include <QString>
 
 // The main screen's own requests at start-up and for its badges: endpoints
 // and fields in the order the service reads them.
-inline const QString kGetParamEndpoint = QStringLiteral("getParam_V10.php");
 inline const QString kGetStatutEndpoint = QStringLiteral("getStatut.php");
 inline const QString kGetToiletteurEndpoint = QStringLiteral("getToiletteurBySessionV3.php");
 inline const QString kGetToiletteurPensionEndpoint = QStringLiteral("getToiletteurPension.php");
@@ -17,8 +17,6 @@ inline const QString kGetFactureNonPayeEndpoint = QStringLiteral("getFactureNonP
 // The application's own version, compared with what the service reports.
 inline const QString kAppVersion = QStringLiteral(BRINDEL_VERSION);
 
-// "license" alone: the settings, statuses, boarding groomers, waiting-list count.
-FormFields licenseFields(const QString &license);
 // The groomers this groomer id and account type may see.
 FormFields toiletteurFields(const QString &license, const QString &idToiletteur,
                             const QString &typeCompte);

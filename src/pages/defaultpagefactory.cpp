@@ -1,6 +1,6 @@
 #include "pages/defaultpagefactory.h"
 
-#include "mainscreen/maincalendar.h"
+#include "mainscreen/mainscreenfactory.h"
 #include "pages/animal/animalpage.h"
 #include "pages/appointment/casehorairepage.h"
 #include "pages/appointment/casenapage.h"
@@ -16,7 +16,7 @@
 
 Page *DefaultPageFactory::mainCalendar(const QString &license)
 {
-    return new MainCalendar(license);
+    return newMainScreen(license);
 }
 
 Page *DefaultPageFactory::caseHorairePage(const QString &idCaseHoraire, const QList<ClientInfo> &listClient,

@@ -1,6 +1,6 @@
 #include "mainscreen/calendar/calendarmenutexts.h"
 
-#include "mainscreen/messaging/messagingtexts.h"
+#include "shared/messaging/messagingtexts.h"
 #include "util/templatetext.h"
 #include "util/utils.h"
 

@@ -4,6 +4,7 @@
 #include "net/formencoding.h"
 #include "net/webreply.h"
 #include "platform/calendar/calendartypes.h"
+#include "shared/groomerlists.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -14,11 +15,6 @@
 
 // The requests of the calendar and boarding loads: which endpoint, which
 // fields in which order, and over which dates.
-
-// "1001" stands for every groomer ("Tous"); "-1" means the groomer list has
-// not arrived yet.
-inline constexpr QLatin1StringView kIdTous{"1001"};
-inline constexpr QLatin1StringView kIdToiletteurAucun{"-1"};
 
 struct LoadRequest
 {

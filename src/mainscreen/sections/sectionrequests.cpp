@@ -91,11 +91,6 @@ FormFields deleteModeleHoraireFields(const QString &license, const QString &idMo
     return {{QStringLiteral("license"), license}, {QStringLiteral("idModeleHoraire"), idModeleHoraire}};
 }
 
-FormFields deleteAttenteFields(const QString &license, const QString &idAttente)
-{
-    return {{QStringLiteral("license"), license}, {QStringLiteral("idAttente"), idAttente}};
-}
-
 FormFields mergeClientFields(const QString &license, const QString &idClientToKeep,
                              const QString &idClientToDelete)
 {

@@ -2,6 +2,7 @@
 
 #include "net/formencoding.h"
 #include "net/webreply.h"
+#include "shared/sharedrequests.h"
 
 #include <QString>
 
@@ -51,13 +52,11 @@ SectionQuery sectionQuery(SectionList list, const QString &license, const Sectio
 // The actions of the lists.
 inline const QString kDeleteDepenseEndpoint = QStringLiteral("deleteDepense.php");
 inline const QString kDeleteModeleHoraireEndpoint = QStringLiteral("deleteModeleHoraire.php");
-inline const QString kDeleteAttenteEndpoint = QStringLiteral("deleteAttente.php");
 inline const QString kMergeClientEndpoint = QStringLiteral("mergeClient.php");
 inline const QString kUpdateSoinsOrdreEndpoint = QStringLiteral("updateSoinsOrdre.php");
 
 FormFields deleteDepenseFields(const QString &license, const QString &idDepense);
 FormFields deleteModeleHoraireFields(const QString &license, const QString &idModeleHoraire);
-FormFields deleteAttenteFields(const QString &license, const QString &idAttente);
 FormFields mergeClientFields(const QString &license, const QString &idClientToKeep,
                              const QString &idClientToDelete);
 FormFields updateSoinsOrdreFields(const QString &license, const QString &idSoinsOrdre, int oldIdx,

@@ -1,12 +1,12 @@
 #include "pages/appointment/casehorairepage.h"
 
-#include "mainscreen/messaging/appointmentmessaging.h"
-#include "mainscreen/messaging/messagingrequests.h"
-#include "mainscreen/messaging/pagemessaginghost.h"
 #include "net/replyreaders.h"
 #include "net/webservice.h"
 #include "pages/appointment/historytabrules.h"
 #include "pages/appointment/historytabwidget.h"
+#include "shared/messaging/appointmentmessaging.h"
+#include "shared/messaging/messagingrequests.h"
+#include "shared/messaging/pagemessaginghost.h"
 #include "widgets/dialogs/dialogs.h"
 #include "widgets/tabrowbar.h"
 

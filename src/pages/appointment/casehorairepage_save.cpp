@@ -2,13 +2,13 @@
 // follow, and leaving the page.
 #include "pages/appointment/casehorairepage.h"
 
-#include "mainscreen/sections/sectionrequests.h"
 #include "pages/appointment/casehorairesave.h"
 #include "pages/appointment/editorwidgets.h"
 #include "pages/common/addressfieldwidget.h"
 #include "pages/common/pictureslotsarea.h"
 #include "pages/common/savereply.h"
 #include "platform/picturestorage.h"
+#include "shared/sharedrequests.h"
 #include "widgets/dialogs/dialogs.h"
 #include "widgets/fields/formfieldwidget.h"
 #include "widgets/toast.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "mainscreen/groomerlists.h"
 #include "model/casehoraire.h"
 #include "model/paramAppInfo.h"
+#include "shared/groomerlists.h"
 
 #include <QDateTime>
 #include <QList>

@@ -1,8 +1,8 @@
 #include "pages/appointment/historytabwidget.h"
 
-#include "mainscreen/messaging/appointmentmessaging.h"
 #include "pages/appointment/historytabrules.h"
 #include "pages/common/pressablerowwidget.h"
+#include "shared/messaging/appointmentmessaging.h"
 #include "widgets/busyoverlay.h"
 #include "widgets/dialogs/choicemenu.h"
 #include "widgets/dialogs/dialogs.h"

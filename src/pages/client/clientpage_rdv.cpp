@@ -3,16 +3,16 @@
 // menus, whose messages this page hosts.
 #include "pages/client/clientpage.h"
 
-#include "mainscreen/messaging/appointmentmessaging.h"
-#include "mainscreen/messaging/messagingrequests.h"
-#include "mainscreen/messaging/messagingtexts.h"
-#include "mainscreen/messaging/pagemessaginghost.h"
 #include "model/jsonrecord.h"
 #include "net/replyreaders.h"
 #include "pages/client/clientrequests.h"
 #include "platform/devicehandoffs.h"
 #include "platform/osinfo.h"
 #include "platform/urlhandoff.h"
+#include "shared/messaging/appointmentmessaging.h"
+#include "shared/messaging/messagingrequests.h"
+#include "shared/messaging/messagingtexts.h"
+#include "shared/messaging/pagemessaginghost.h"
 #include "widgets/busyoverlay.h"
 #include "widgets/dialogs/dialogs.h"
 

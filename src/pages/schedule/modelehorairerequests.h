@@ -1,6 +1,5 @@
 #pragma once
 
-#include "mainscreen/sessionrequests.h"
 #include "model/modeleHoraireInfo.h"
 #include "model/modeleHoraireItemInfo.h"
 #include "model/typeCaseInfo.h"
@@ -8,6 +7,7 @@
 #include "net/webreply.h"
 #include "pages/common/savereply.h"
 #include "pages/schedule/modelehorairerules.h"
+#include "shared/sharedrequests.h"
 
 #include <QList>
 #include <QString>

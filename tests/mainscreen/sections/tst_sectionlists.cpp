@@ -8,9 +8,9 @@
 
 #include "app/appwindow.h"
 #include "app/pagestack.h"
+#include "mainscreen/actions/calendarmessaging.h"
 #include "mainscreen/frame/mainfabarea.h"
 #include "mainscreen/maincalendar.h"
-#include "mainscreen/messaging/calendarmessaging.h"
 #include "mainscreen/sections/mainsectionsarea.h"
 #include "mainscreen/sections/mergeclientbar.h"
 #include "mainscreen/sections/sectionlistview.h"

@@ -1,4 +1,4 @@
-#include "mainscreen/messaging/messagingtexts.h"
+#include "shared/messaging/messagingtexts.h"
 
 #include "platform/mailmessage.h"
 #include "util/datetimes.h"

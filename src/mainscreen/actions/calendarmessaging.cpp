@@ -1,9 +1,9 @@
-#include "mainscreen/messaging/calendarmessaging.h"
+#include "mainscreen/actions/calendarmessaging.h"
 
-#include "mainscreen/messaging/messagingrequests.h"
-#include "mainscreen/messaging/messagingtexts.h"
 #include "net/replyreaders.h"
 #include "platform/mailsender.h"
+#include "shared/messaging/messagingrequests.h"
+#include "shared/messaging/messagingtexts.h"
 
 using namespace MessagingRequests;
 

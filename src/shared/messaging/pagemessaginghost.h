@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mainscreen/messaging/appointmentmessaging.h"
+#include "shared/messaging/appointmentmessaging.h"
 
 class QWidget;
 

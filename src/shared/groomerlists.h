@@ -8,6 +8,11 @@
 
 #include <optional>
 
+// "1001" stands for every groomer ("Tous"); "-1" means the groomer list has
+// not arrived yet.
+inline constexpr QLatin1StringView kIdTous{"1001"};
+inline constexpr QLatin1StringView kIdToiletteurAucun{"-1"};
+
 // The parallel groomer lists every part of the main screen indexes: first
 // names and ids in the service's order. The calendar's lists end with the
 // pseudo-groomer "Tous" / "1001"; the boarding lists have no such entry.

@@ -1,7 +1,7 @@
-#include "mainscreen/messaging/calendarmessaging.h"
-#include "mainscreen/messaging/messagingrequests.h"
+#include "mainscreen/actions/calendarmessaging.h"
 #include "platform/installsettings.h"
 #include "platform/localpath.h"
+#include "shared/messaging/messagingrequests.h"
 
 #include "support/fakewebservice.h"
 #include "support/mailsink.h"

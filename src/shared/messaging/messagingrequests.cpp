@@ -1,4 +1,4 @@
-#include "mainscreen/messaging/messagingrequests.h"
+#include "shared/messaging/messagingrequests.h"
 
 #include "net/replyreaders.h"
 

@@ -1,13 +1,13 @@
-#include "mainscreen/messaging/appointmentmessaging.h"
+#include "shared/messaging/appointmentmessaging.h"
 
-#include "mainscreen/messaging/messagingrequests.h"
-#include "mainscreen/messaging/messagingtexts.h"
 #include "model/soinsExtraInfo.h"
 #include "net/replyreaders.h"
 #include "net/webservice.h"
 #include "platform/localpath.h"
 #include "platform/mailsender.h"
 #include "platform/urlhandoff.h"
+#include "shared/messaging/messagingrequests.h"
+#include "shared/messaging/messagingtexts.h"
 
 #include <QSaveFile>
 

@@ -1,6 +1,5 @@
-#include "mainscreen/groomerlists.h"
+#include "shared/groomerlists.h"
 
-#include "mainscreen/load/calendarload.h"
 #include "util/langue.h"
 
 namespace {

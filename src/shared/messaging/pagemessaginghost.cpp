@@ -1,4 +1,4 @@
-#include "mainscreen/messaging/pagemessaginghost.h"
+#include "shared/messaging/pagemessaginghost.h"
 
 #include "platform/devicehandoffs.h"
 #include "widgets/dialogs/dialogs.h"

@@ -1,4 +1,4 @@
-#include "mainscreen/messaging/messagingtexts.h"
+#include "shared/messaging/messagingtexts.h"
 
 #include "support/testenv.h"
 

@@ -1,4 +1,4 @@
-#include "mainscreen/groomerlists.h"
+#include "shared/groomerlists.h"
 
 #include "support/testenv.h"
 
