@@ -23,8 +23,6 @@ MainCalendar::MainCalendar(const QString &license, std::chrono::milliseconds ref
                            QWidget *parent)
     : Page(parent)
     , pageLicense(license)
-    , dateSelected(QDateTime::currentDateTime())
-    , dateDebutCharge(QDateTime::currentDateTime().addDays(-45))
     , m_refreshPeriod(refreshPeriod)
 {
     setObjectName(QStringLiteral("mainCalendar"));

@@ -1,13 +1,24 @@
 #pragma once
 
 #include "app/page.h"
+#include "mainscreen/actions/calendarmenustate.h"
+#include "mainscreen/actions/listdialogstate.h"
 #include "mainscreen/calendar/bookingrules.h"
+#include "mainscreen/calendar/bookingstate.h"
 #include "mainscreen/calendar/calendaractionrequests.h"
 #include "mainscreen/calendar/calendarmenurules.h"
+#include "mainscreen/calendar/calendarstate.h"
 #include "mainscreen/calendar/infobartexts.h"
 #include "mainscreen/calendar/listdialogrows.h"
+#include "mainscreen/calendar/tapstate.h"
 #include "mainscreen/calendarforms.h"
+#include "mainscreen/frame/framestate.h"
+#include "mainscreen/sections/sectionlistsstate.h"
 #include "mainscreen/sections/sectionrequests.h"
+#include "mainscreen/session/displaystate.h"
+#include "mainscreen/session/groomerstate.h"
+#include "mainscreen/session/navigationstate.h"
+#include "mainscreen/session/sessionstate.h"
 #include "mainscreen/sessionrequests.h"
 #include "model/animalClientInfo.h"
 #include "model/attenteInfo.h"
@@ -79,7 +90,18 @@ class QTimer;
 // maincalendar_menus.cpp (the long-press menus), maincalendar_clipboard.cpp
 // (copy, cut and paste) and maincalendar_dayblocks.cpp (the cell menu's day
 // blocks).
-class MainCalendar : public Page
+class MainCalendar : public Page,
+                     public SessionState,
+                     public GroomerState,
+                     public NavigationState,
+                     public DisplayState,
+                     public CalendarState,
+                     public SectionListsState,
+                     public ListDialogState,
+                     public BookingState,
+                     public TapState,
+                     public CalendarMenuState,
+                     public FrameState
 {
     Q_OBJECT
 
@@ -96,218 +118,8 @@ public:
     // sign-in reply). `license` below is the one the requests send.
     const QString pageLicense;
 
-    // ---- the state. Fields in the order of their meaning; "none" values are
-    // empty optionals or null pointers until their code sets them.
-
-    // The drawer, opened by the app bar's menu button.
-    QPointer<QWidget> scaffoldKey;
-    // The preference store's handle, taken by loadSharedPref and used by
-    // every later preference write. On Windows it reads the whole store once.
-    std::unique_ptr<PreferenceStore> prefs;
-    // The "+" button.
-    QPointer<QWidget> fabKey;
-    // The last calendar load did not reach the service or could not read its
-    // reply: the refresh button turns red.
-    bool loadFailed = false;
-    // Why the calendar shown is not loaded ("" once a load succeeds): a veil
-    // over it says so, with "Réessayer".
-    QString calendarLoadError;
-    // The same for the boarding timeline.
-    QString pensionLoadError;
-    // The cells the last load could not place, each told in French
-    // ("Rendez-vous 90009 non affiché : toiletteur absent de la liste").
-    QStringList listCaseNonAffichee;
-    // Salon settings: first record of the settings reply; passed to most pages.
-    std::optional<ParamAppInfo> paramApp;
-    // Controller of the single calendar (and of the boarding timeline).
-    CalendarController *calendarController = nullptr;
-    // One per groomer in the service's order; the first is the controller
-    // calendarController held when the groomers arrived.
-    QList<CalendarController *> listCalendarController;
-    double heureDebutJour = 7.5;
-    double heureFinJour = 20.0;
-    // Height of one time slot; -1 fits the day to the screen.
-    double cellHeight = 35.0;
-    // Length of one time slot in minutes.
-    int intervalleMinutes = 15;
-    // Account key sent as "license"; replaced by item 5 of the account check.
-    QString license;
-    // The installation's account-check credentials (secret: never shown).
-    QString username;
-    QString password;
-    // Redraw the open list dialog, client picker and information bar.
-    std::function<void()> refreshListDialog;
-    std::function<void()> refreshClientDialog;
-    std::function<void()> refreshInfoBar;
-    // Rows of the list dialogs (also the booking bar's history menu), of
-    // the booking bar's free-slot menu (row i shows listDispo[i]) and of the
-    // client picker.
-    QList<ListTile> listTileDialog;
-    QList<DispoRowTexts> listTileDispo;
-    QList<AnimalClientInfo> listTileClient;
-    // Entries of the single calendar, and one entry list per groomer in the
-    // order of the groomer lists without "Tous". The calendars read these
-    // lists in place: change them only in a redraw (change, then redraw()).
-    QList<CalendarCaseHorairePtr> listCalendarCaseHoraire;
-    QList<QList<CalendarCaseHorairePtr>> listCalendarCaseHoraireToiletteur;
-    // The signed-in user's own groomer id (item 3 of the account check).
-    QString idToiletteurSession = QStringLiteral("1");
-    // Account type, item 4 of the account check. Empty, which opens no
-    // protected section or drawer row, until the check has accepted the key.
-    QString typeCompte;
-    // The groomer shown, by first name; "Tous" shows all side by side.
-    QString nomToiletteurSelected;
-    // Its id, "1001" for "Tous"; "-1" until the groomer list has arrived.
-    QString idToiletteurSelected = QStringLiteral("-1");
-    // Groomer of the calendar column last tapped or long-pressed.
-    QString idToiletteurCellule = QStringLiteral("1");
-    // Groomer first names and ids in the service's order, "Tous" / "1001" last.
-    QStringList listNomToiletteur;
-    QStringList listIdToiletteur;
-    // Boarding groomers in the service's order, with their names and ids.
-    QList<ToiletteurInfo> listToiletteurPension;
-    QStringList listNomToiletteurPension;
-    QStringList listIdToiletteurPension;
-    // Section: 0 "Horaire", 1 "Client", 2 "Race", 3 "Soins", 4 "Pensions",
-    // 5 the more menu; its sub-view: 6 to 10, 0 once another section is chosen.
-    int bottomIndex = 0;
-    int moreIndex = 0;
-    // The loading veil over the calendar area; cleared by the first calendar load.
-    bool isLoadingList = true;
-    // A calendar load runs; a groomer change is ignored meanwhile.
-    bool isLoadingCalendar = false;
-    // Selected or tapped date-time; the calendars open on it.
-    QDateTime dateSelected;
-    // Lower bound of the dates loaded.
-    QDateTime dateDebutCharge;
-    // The last first tap on an empty cell, for the second-tap test.
-    std::optional<CalendarTapDetails> lastTapDetails;
-    QString searchClient;
-    QString searchRace;
-    QString searchSoins;
-    QString searchRecu;
-    QString searchAttente;
-    // View of the calendars: day, week, work week or month.
-    CalendarView calendarView = CalendarView::Week;
-    // Text fields of the client picker and of the app bar's searches; the
-    // expense dates are year-month-day texts.
-    QLineEdit *controllerClientDialog = nullptr;
-    QLineEdit *controllerSearchClient = nullptr;
-    QLineEdit *controllerSearchDepense = nullptr;
-    QLineEdit *controllerSearchRace = nullptr;
-    QLineEdit *controllerSearchSoins = nullptr;
-    QLineEdit *controllerSearchModeleHoraire = nullptr;
-    QLineEdit *controllerSearchAttente = nullptr;
-    QLineEdit *controllerSearchRecu = nullptr;
-    QLineEdit *controllerDateDebutDepense = nullptr;
-    QLineEdit *controllerDateFinDepense = nullptr;
-    // The calendar item whose menu or sub-menu opened last (a group's ids
-    // each followed by ";"), the screen point of the last press on a
-    // calendar, where every calendar menu opens (null: no menu), and the cell
-    // whose menu opened last.
-    QString idCaseHoraireMenu;
-    QPoint tapPosition;
-    QDateTime dateCellule;
-    CaseHorairePtr caseHoraireMenu;
-    // Clients, services and waiting list of their sections.
-    QList<ClientInfo> listClient;
-    QList<SoinsInfo> listSoins;
-    QList<AttenteInfo> listAttente;
-    // The refresh timer reloads only while resumed; nothing changes it.
-    AppLifecycle lifecycleState = AppLifecycle::Resumed;
-    // View restored when "Horaire" is chosen again.
-    CalendarView calendarViewHoraire = CalendarView::WorkWeek;
-    // Appointment statuses with their colours, in the service's order.
-    QList<StatutInfo> listStatut;
-    // First names of the groomers shown under "Tous", in the order they were added.
-    QStringList setToiletteurAffiche;
-    // One item per groomer for the dialog that picks the groomers shown.
-    QList<MultiSelectDialogItem> listMultiSelectToiletteur;
-    // Groomer of the calendar of the last first tap on an empty cell.
-    QString idToiletteurTap;
-    // The client picker's text field, for its focus.
-    QPointer<QWidget> focusClientDialog;
-    // The booking, information, clipboard and client-merge bars while shown.
-    QPointer<QWidget> flushbarAnimalClient;
-    QPointer<QWidget> flushbarInfoCh;
-    QPointer<QWidget> flushbarCopierColler;
-    QPointer<QWidget> flushbarMergeClient;
-    // Set after a local reorder of the services: the next fetch is skipped once.
-    bool skipFetchSoins = false;
-    // The client in hand; every field "" when there is none.
-    AnimalClientInfo animalClientSelected;
-    // First client chosen for a merge; "" id when none.
-    ClientInfo clientMerge = ClientInfo::empty();
-    // Boarding timeline: row height and interval width (-1 automatic), its
-    // interval in minutes with its time labels, and the days it shows.
-    double pensionCellHeight = -1;
-    double pensionCellWidth = -1;
-    int pensionCellEchelle = 60;
-    QString pensionCellTimeFormat = QStringLiteral("HH");
-    int pensionNbDays = 1;
-    // Display preferences (read at start-up by loadSharedPref).
-    double calendarFontSize = 10.0;
-    double calendarEchelle = 15.0;
-    bool groupRdvWeek = true;
-    bool groupRdvDay = true;
-    bool infoAbrege = true;
-    QString mapApp;
-    bool hideMonday = false;
-    bool hideTuesday = false;
-    bool hideWednesday = false;
-    bool hideThursday = false;
-    bool hideFriday = false;
-    bool hideSaturday = false;
-    bool hideSunday = false;
-    // Weekday numbers (Monday 1 to Sunday 7) left out of the work week.
-    QList<int> nonWorkingDays;
-    // The dates of the last view change of the calendars or the boarding timeline.
-    std::optional<CalendarViewChangedDetails> visibleDates;
-    // The drawer's display options are expanded.
-    bool showDisplayOptions = false;
-    int nbFactureNonPaye = 0;
-    // Calendar entry last tapped or long-pressed.
-    CalendarCaseHorairePtr calendarCaseHoraireSelected;
-    // Latest application version the service reports.
-    QString latestVersion;
-    // Entry of the previous tap: a second tap on the same entry opens it.
-    CalendarCaseHorairePtr calendarCaseHorairePrecedent = CalendarCaseHoraire::empty();
-    // Clipboard: 0 empty, 20 one item copied, 21 one item or a group cut, 22
-    // a group copied; the entry's id (a group's ids, each followed by ";")
-    // and its record (a group's first). The three change together.
-    int modePressePapier = 0;
-    QString idsPressePapier;
-    CaseHorairePtr caseHorairePressePapier;
-    int nbListeAttente = 0;
-    // Cancelled boarding appointments, badge of the app bar's "Annulation".
-    int nbAnnulationPension = 0;
-    // The information bar's two animal photos: local paths and images.
-    QString pathImage1;
-    QString pathImage2;
-    QPixmap image1;
-    QPixmap image2;
-    // The running download of an animal photo.
-    QPointer<QObject> downloadTask;
-    // The clients list includes inactive clients.
-    bool afficherInactifs = false;
-    // Groomer filter of the waiting list.
-    QString nomToiletteurAttente = QStringLiteral("Tous");
-    QString idToiletteurAttente = QStringLiteral("1001");
-    // Service chosen in the booking bar, handed to the appointment editor,
-    // and the codes of the animal's services it offers.
-    QString codeSoinsSelected;
-    QStringList listCodeSoins;
-    // Past appointments of the client in hand; free slots the booking bar proposes.
-    QList<CaseHorairePtr> listCaseHoraireAnimal;
-    QList<CaseHorairePtr> listDispo;
-    // The boarding timeline's entries and rows, made by the boarding load;
-    // none before the first one. Owned by the main screen.
-    CalendarCaseHoraireDataSource *pensionDataSource = nullptr;
-    // What the last boarding load built: the boarding groomers' names, one
-    // timeline row each, and the entries pensionDataSource reads in place.
-    QStringList listNomResourcePension;
-    QList<CalendarResource> listResourcePension;
-    QList<CalendarCaseHorairePtr> listCaseHorairePension;
+    // The state is in the bases above, one struct per part of the screen,
+    // each field under its own name.
 
     // ---- start-up, account check, settings and statuses
 

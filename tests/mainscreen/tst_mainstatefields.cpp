@@ -13,6 +13,9 @@ concept MainScreenState = requires(State &s) {
     s.prefs;
     s.fabKey;
     s.loadFailed;
+    s.calendarLoadError;
+    s.pensionLoadError;
+    s.listCaseNonAffichee;
     s.paramApp;
     s.calendarController;
     s.listCalendarController;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "widgets/dialogs/multiselectitem.h"
 #include "widgets/modaloverlay.h"
 
 #include <QList>
@@ -10,12 +11,6 @@
 #include <optional>
 
 class QCheckBox;
-
-struct MultiSelectDialogItem
-{
-    QString value;
-    QString label;
-};
 
 // Tick rows with "CANCEL" and "OK". The ticked values keep the order in
 // which they entered the set: the initial selection first, then each value as
