@@ -26,6 +26,10 @@ MainCalendar::MainCalendar(const QString &license, std::chrono::milliseconds ref
     , m_refreshPeriod(refreshPeriod)
 {
     setObjectName(QStringLiteral("mainCalendar"));
+    m_context.redraw = [this] { redraw(); };
+    m_context.setLoading = [this](bool loading) { isLoadingList = loading; };
+    m_context.isLoading = [this] { return isLoadingList; };
+    m_context.placeBar = [this](QWidget *bar) { placeBar(bar); };
     calendarController = new CalendarController(this);
     calendarController->setView(calendarView);
     calendarController->setDisplayDate(dateSelected);

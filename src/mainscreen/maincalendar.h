@@ -13,6 +13,7 @@
 #include "mainscreen/calendar/tapstate.h"
 #include "mainscreen/calendarforms.h"
 #include "mainscreen/frame/framestate.h"
+#include "mainscreen/mainscreencontext.h"
 #include "mainscreen/sections/sectionlistsstate.h"
 #include "mainscreen/sections/sectionrequests.h"
 #include "mainscreen/session/displaystate.h"
@@ -433,6 +434,8 @@ public:
 
     // Updates every widget from the state.
     void redraw();
+    // What the parts of the screen ask of it.
+    const MainScreenContext &context() const { return m_context; }
 
 protected:
     // Painted first with the first week's entries.
@@ -506,6 +509,7 @@ private:
     void rebuildEntries();
     MessagingHost messagingHost();
 
+    MainScreenContext m_context;
     std::chrono::milliseconds m_refreshPeriod;
     QTimer *m_refreshTimer = nullptr;
     QWidget *m_calendarArea = nullptr;

@@ -49,7 +49,7 @@ void MainCalendar::fillClientDialog(const QString &text)
             refreshClientDialog();
         return;
     }
-    isLoadingList = true;
+    m_context.setLoading(true);
     m_searchBusy = true;
     if (refreshClientDialog)
         refreshClientDialog();
@@ -67,16 +67,16 @@ void MainCalendar::fillClientDialog(const QString &text)
 void MainCalendar::endClientSearch()
 {
     // The veil is shared: a calendar load or a booking bar under way keeps it.
-    isLoadingList = m_bookingBusy || calendarLoader()->isLoadingList();
+    m_context.setLoading(m_bookingBusy || calendarLoader()->isLoadingList());
     if (refreshClientDialog)
         refreshClientDialog();
     // The picker may be closed, and the calendar's veil shown meanwhile.
-    redraw();
+    m_context.redraw();
 }
 
 void MainCalendar::onTapClientRow(const AnimalClientInfo &client)
 {
-    isLoadingList = false;
+    m_context.setLoading(false);
     animalClientSelected = client;
     listCaseHoraireAnimal.clear();
     listDispo.clear();
@@ -87,8 +87,8 @@ void MainCalendar::showFlushbarAnimalClient(const AnimalClientInfo &client)
 {
     const int run = ++m_bookingRun;
     m_bookingBusy = true;
-    isLoadingList = true;
-    redraw();
+    m_context.setLoading(true);
+    m_context.redraw();
     if (!listCaseHoraireAnimal.isEmpty()) {
         bookingHistoryArrived(run, client);
         return;
@@ -145,7 +145,7 @@ void MainCalendar::bookingServicesArrived(int run, const AnimalClientInfo &clien
             listDispo << std::make_shared<CaseHoraire>(slot);
             listTileDispo << dispoRowTexts(slot);
         }
-        isLoadingList = false;
+        m_context.setLoading(false);
         m_bookingBusy = false;
 
         if (flushbarAnimalClient) {
@@ -154,9 +154,9 @@ void MainCalendar::bookingServicesArrived(int run, const AnimalClientInfo &clien
         }
         auto *bar = new BookingBar(*this, client, duration, isLandscapeNow());
         flushbarAnimalClient = bar;
-        placeBar(bar);
+        m_context.placeBar(bar);
         bar->show();
-        redraw();
+        m_context.redraw();
         reloadCalendar();
     });
 }
@@ -168,8 +168,8 @@ void MainCalendar::dismissFlushbarAnimalClient()
     ++m_bookingRun;
     if (m_bookingBusy) {
         m_bookingBusy = false;
-        isLoadingList = false;
-        redraw();
+        m_context.setLoading(false);
+        m_context.redraw();
     }
     if (!flushbarAnimalClient)
         return;
@@ -180,7 +180,7 @@ void MainCalendar::dismissFlushbarAnimalClient()
     listCaseHoraireAnimal.clear();
     listTileDispo.clear();
     listDispo.clear();
-    redraw();
+    m_context.redraw();
     reloadCalendar();
 }
 
@@ -206,7 +206,7 @@ void MainCalendar::onSelectDispoFlushbar(int index)
         // Not saved: the move below changes the dates shown, which reloads.
         nomToiletteurSelected = choice.nomToiletteur;
         idToiletteurSelected = choice.idToiletteur;
-        redraw();
+        m_context.redraw();
     }
     dateSelected = choice.when;
     calendarController->setDisplayDate(choice.when);

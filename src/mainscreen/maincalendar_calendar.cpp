@@ -350,7 +350,7 @@ void MainCalendar::wireLoader()
                 if (replace)
                     listCaseNonAffichee.clear();
                 listCaseNonAffichee += leftOutTexts(entries.failures);
-                redraw();
+                m_context.redraw();
                 releaseFirstPaint();
             });
     connect(m_loader, &CalendarLoader::timelineLoadError, this,
@@ -368,20 +368,20 @@ void MainCalendar::wireLoader()
             new CalendarCaseHoraireDataSource(listCaseHorairePension, listResourcePension, this);
         m_pensionCalendar->setDataSource(pensionDataSource);
         delete previous;
-        redraw();
+        m_context.redraw();
     });
     connect(m_loader, &CalendarLoader::failureToast, this, [this](const QString &text) {
         releaseFirstPaint();
         textToast(this, text);
     });
     connect(m_loader, &CalendarLoader::loadingChanged, this, [this] {
-        isLoadingList = m_loader->isLoadingList();
+        m_context.setLoading(m_loader->isLoadingList());
         isLoadingCalendar = m_loader->isLoadingCalendar();
-        redraw();
+        m_context.redraw();
     });
     connect(m_loader, &CalendarLoader::loadEnded, this, [this](LoadKind, bool failed) {
         loadFailed = failed;
-        redraw();
+        m_context.redraw();
     });
 }
 

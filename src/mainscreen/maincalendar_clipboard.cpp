@@ -31,7 +31,7 @@ void MainCalendar::showFlushbarCopierColler(const QPixmap &icon, const QString &
     }
     auto *bar = new CopierCollerBar(icon, text, textSize);
     connect(bar, &CopierCollerBar::terminerRequested, this, &MainCalendar::dismissFlushbarCopierColler);
-    placeBar(bar);
+    m_context.placeBar(bar);
     bar->show();
     flushbarCopierColler = bar;
 }
@@ -54,7 +54,7 @@ void MainCalendar::clearPressePapier()
     modePressePapier = kModePressePapierVide;
     idsPressePapier.clear();
     caseHorairePressePapier.reset();
-    redraw();
+    m_context.redraw();
 }
 
 void MainCalendar::collerAt(const QDateTime &at, bool silentWhenEmpty)

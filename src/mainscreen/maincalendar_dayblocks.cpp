@@ -63,14 +63,14 @@ void MainCalendar::calculateDispo(const QString &idToiletteur, const QString &da
 void MainCalendar::postDayBlock(const LoadRequest &request, ActionOutcome (*outcome)(const QString &), bool veil)
 {
     if (veil) {
-        isLoadingList = true;
-        redraw();
+        m_context.setLoading(true);
+        m_context.redraw();
     }
     post(request.endpoint, request.fields, [this, outcome, veil](const WebReply &reply) {
         // Whatever came back, or nothing, the veil goes.
         if (veil) {
-            isLoadingList = false;
-            redraw();
+            m_context.setLoading(false);
+            m_context.redraw();
         }
         // A block not written is said until read: the calendar would not show it.
         if (!reply.isOk())

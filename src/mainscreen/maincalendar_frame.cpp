@@ -151,7 +151,7 @@ void MainCalendar::_onItemTapped(int index)
         // Undoes the month view that "Rappel" imposed.
         calendarView = calendarViewHoraire;
         calendarController->setView(calendarView);
-        redraw();
+        m_context.redraw();
         takeShownDates(*this);
         onSelectToiletteuse(nomToiletteurSelected);
     } else if (access == Access::Open) {
@@ -170,7 +170,7 @@ void MainCalendar::_onItemTapped(int index)
             }, {});
         }
     }
-    redraw();
+    m_context.redraw();
 }
 
 void MainCalendar::onSelectMore(const QString &value)
@@ -197,12 +197,12 @@ void MainCalendar::onSelectMore(const QString &value)
                 at = 0;
             nomToiletteurSelected = listNomToiletteur.at(at);
         }
-        redraw();
+        m_context.redraw();
         takeShownDates(*this);
         reloadCalendar();
         return;
     }
-    redraw();
+    m_context.redraw();
 }
 
 // ---- floating buttons
@@ -253,11 +253,11 @@ void MainCalendar::onPressFabRefresh()
         return;
     case 4:
         reloadPension();
-        redraw();
+        m_context.redraw();
         return;
     default:
         // A list section asks for its list again at the redraw.
-        redraw();
+        m_context.redraw();
         return;
     }
 }
@@ -297,7 +297,7 @@ void MainCalendar::onSelectView(CalendarView view)
     } else if (calendarController->view() != view) {
         calendarController->setView(view);
     }
-    redraw();
+    m_context.redraw();
 }
 
 void MainCalendar::_showMultiSelectToiletteur()
@@ -428,20 +428,20 @@ void MainCalendar::refreshBadgeCounts()
     if (paramApp)
         getNbFactureNonPaye(orEmpty(paramApp->idkey), orEmpty(paramApp->token));
     getLatestVersion();
-    redraw();
+    m_context.redraw();
 }
 
 void MainCalendar::refreshParamApp()
 {
     getParamApp();
     textToast(this, QStringLiteral("Paramètres mis à jour"));
-    redraw();
+    m_context.redraw();
 }
 
 void MainCalendar::toggleDisplayOptions()
 {
     showDisplayOptions = !showDisplayOptions;
-    redraw();
+    m_context.redraw();
 }
 
 void MainCalendar::onSearchTextChanged(const QLineEdit *field, const QString &text)
@@ -456,7 +456,7 @@ void MainCalendar::onSearchTextChanged(const QLineEdit *field, const QString &te
         searchAttente = text;
     else if (field == controllerSearchRecu)
         searchRecu = text;
-    redraw();
+    m_context.redraw();
 }
 
 void MainCalendar::openLegendePage()

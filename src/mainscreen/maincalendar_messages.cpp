@@ -15,8 +15,8 @@ MessagingHost MainCalendar::messagingHost()
     host.settings = [this] { return paramApp; };
     host.redraw = [this] { redraw(); };
     host.clearLoading = [this] {
-        isLoadingList = false;
-        redraw();
+        m_context.setLoading(false);
+        m_context.redraw();
     };
     host.statusChanged = [this] {
         if (bottomIndex == 0)

@@ -16,7 +16,7 @@ void MainCalendar::setCalendarEchelle(int minutes)
     calendarEchelle = minutes;
     intervalleMinutes = minutes;
     preferences().setDecimal(kPrefCalendarEchelle, calendarEchelle);
-    redraw();
+    m_context.redraw();
     rebuildEntries();
 }
 
@@ -27,7 +27,7 @@ void MainCalendar::stepCalendarFontSize(int direction)
         return;
     calendarFontSize = *size;
     preferences().setDecimal(kPrefCalendarFontSize, calendarFontSize);
-    redraw();
+    m_context.redraw();
 }
 
 void MainCalendar::stepCellHeight(int direction)
@@ -37,7 +37,7 @@ void MainCalendar::stepCellHeight(int direction)
         return;
     cellHeight = *height;
     preferences().setDecimal(kPrefCellHeight, cellHeight);
-    redraw();
+    m_context.redraw();
 }
 
 void MainCalendar::setHauteurAutomatique()
@@ -47,7 +47,7 @@ void MainCalendar::setHauteurAutomatique()
     cellHeight = 25;
     preferences().setDecimal(kPrefCalendarEchelle, calendarEchelle);
     preferences().setDecimal(kPrefCellHeight, cellHeight);
-    redraw();
+    m_context.redraw();
     rebuildEntries();
 }
 
@@ -56,14 +56,14 @@ void MainCalendar::setAjusterEcran()
     cellHeight = -1;
     preferences().setDecimal(kPrefCalendarEchelle, calendarEchelle);
     preferences().setDecimal(kPrefCellHeight, cellHeight);
-    redraw();
+    m_context.redraw();
 }
 
 void MainCalendar::setInfoAbrege(bool value)
 {
     infoAbrege = value;
     preferences().setFlag(kPrefInfoAbrege, value);
-    redraw();
+    m_context.redraw();
     rebuildEntries();
 }
 
@@ -71,7 +71,7 @@ void MainCalendar::setGroupRdvDay(bool value)
 {
     groupRdvDay = value;
     preferences().setFlag(kPrefGroupRdvDay, value);
-    redraw();
+    m_context.redraw();
     rebuildEntries();
 }
 
@@ -79,7 +79,7 @@ void MainCalendar::setGroupRdvWeek(bool value)
 {
     groupRdvWeek = value;
     preferences().setFlag(kPrefGroupRdvWeek, value);
-    redraw();
+    m_context.redraw();
     rebuildEntries();
 }
 
@@ -105,7 +105,7 @@ bool MainCalendar::setWeekdayHidden(int weekday, bool hide)
                                         hideFriday, hideSaturday, hideSunday};
     if (!canSetWeekdayHidden(hidden, weekday, hide)) {
         textToast(this, kHideAllDaysRefused);
-        redraw();
+        m_context.redraw();
         return false;
     }
     *flags[weekday - 1] = hide;
@@ -124,7 +124,7 @@ bool MainCalendar::setWeekdayHidden(int weekday, bool hide)
                 controller->setDisplayDate(dateSelected);
         }
     }
-    redraw();
+    m_context.redraw();
     return true;
 }
 
@@ -132,7 +132,7 @@ void MainCalendar::setPensionNbDays(int days)
 {
     pensionNbDays = days;
     preferences().setInteger(kPrefPensionNbDays, days);
-    redraw();
+    m_context.redraw();
 }
 
 void MainCalendar::setPensionCellEchelle(int minutes)
@@ -141,7 +141,7 @@ void MainCalendar::setPensionCellEchelle(int minutes)
     pensionCellTimeFormat = pensionTimeFormat(minutes);
     preferences().setInteger(kPrefPensionCellEchelle, minutes);
     preferences().setText(kPrefPensionCellTimeFormat, pensionCellTimeFormat);
-    redraw();
+    m_context.redraw();
 }
 
 void MainCalendar::stepPensionCellWidth(int direction)
@@ -151,19 +151,19 @@ void MainCalendar::stepPensionCellWidth(int direction)
         return;
     pensionCellWidth = *width;
     preferences().setDecimal(kPrefPensionCellWidth, pensionCellWidth);
-    redraw();
+    m_context.redraw();
 }
 
 void MainCalendar::resetPensionCellWidth()
 {
     pensionCellWidth = -1;
     preferences().setDecimal(kPrefPensionCellWidth, pensionCellWidth);
-    redraw();
+    m_context.redraw();
 }
 
 void MainCalendar::setMapApp(const QString &value)
 {
     mapApp = value;
     preferences().setText(kPrefMapApp, value);
-    redraw();
+    m_context.redraw();
 }

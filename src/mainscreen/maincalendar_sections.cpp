@@ -116,7 +116,7 @@ void MainCalendar::loadSectionList()
 void MainCalendar::setAfficherInactifs(bool afficher)
 {
     afficherInactifs = afficher;
-    redraw();
+    m_context.redraw();
 }
 
 void MainCalendar::onSelectAttenteToiletteurFilter(const QString &nom)
@@ -126,7 +126,7 @@ void MainCalendar::onSelectAttenteToiletteurFilter(const QString &nom)
     const int at = findInArrayString(listNomToiletteur, nom);
     if (at >= 0 && at < listIdToiletteur.size())
         idToiletteurAttente = listIdToiletteur.at(at);
-    redraw();
+    m_context.redraw();
 }
 
 void MainCalendar::onClickMenuClient(const ClientInfo &client, const QString &value)
@@ -179,7 +179,7 @@ void MainCalendar::deleteDepense(const QString &idDepense)
             showFailureAlert(this, *failure);
         else
             textToast(this, kSupprime);
-        redraw();
+        m_context.redraw();
     });
 }
 
@@ -203,7 +203,7 @@ void MainCalendar::deleteModeleHoraire(const QString &idModeleHoraire)
              // A success says nothing: the template leaves the list.
              if (const std::optional<QString> failure = actionFailure(reply))
                  showFailureAlert(this, *failure);
-             redraw();
+             m_context.redraw();
          });
 }
 
@@ -235,7 +235,7 @@ void MainCalendar::deleteAttente(const QString &idAttente, const QString &licens
             textToast(this, kSupprime);
         if (refused && failed)
             failed();
-        redraw();
+        m_context.redraw();
         getNbListeAttente();
     });
 }
@@ -291,7 +291,7 @@ void MainCalendar::mergeClient(const QString &idClientToKeep, const QString &idC
                  dismissFlushbarMergeClient();
                  textToast(this, QStringLiteral("Fusion réussie"));
              }
-             redraw();
+             m_context.redraw();
          });
 }
 
@@ -307,7 +307,7 @@ void MainCalendar::updateSoinsOrdre(int oldIdx, int newIdx)
         return;
     // The list shows the new order at once; the next load asks the service.
     skipFetchSoins = true;
-    redraw();
+    m_context.redraw();
     post(kUpdateSoinsOrdreEndpoint, updateSoinsOrdreFields(license, reorder->idSoinsOrdre, oldIdx, reorder->newIdx),
          [this](const WebReply &reply) {
              // The order shown was not stored.

@@ -94,7 +94,7 @@ void MainCalendar::getParamApp()
         if (!records->isEmpty())
             paramApp = records->first();
         setCalendarParam(nomToiletteurSelected == Langue::tous());
-        redraw();
+        m_context.redraw();
         if (paramApp) {
             getNbFactureNonPaye(orEmpty(paramApp->idkey), orEmpty(paramApp->token));
             getLatestVersion();
@@ -189,7 +189,7 @@ void MainCalendar::onSelectToiletteuse(const QString &nom)
     setCalendarParam(tous);
     nomToiletteurSelected = choice->nom;
     idToiletteurSelected = choice->id;
-    redraw();
+    m_context.redraw();
     reloadCalendar();
 }
 
@@ -202,7 +202,7 @@ void MainCalendar::setCalendarParam(bool tous)
     dateDebutCharge = param.dateDebutCharge;
     if (param.intervalleMinutes)
         intervalleMinutes = *param.intervalleMinutes;
-    redraw();
+    m_context.redraw();
 }
 
 void MainCalendar::loadSharedPref()
@@ -228,7 +228,7 @@ void MainCalendar::loadSharedPref()
     pensionCellTimeFormat = p.pensionCellTimeFormat();
     pensionNbDays = p.pensionNbDays;
     mapApp = p.mapApp;
-    redraw();
+    m_context.redraw();
     onSelectToiletteuse(p.nomToiletteur.value_or(nomToiletteurSelected));
 }
 
@@ -238,7 +238,7 @@ void MainCalendar::onRefreshTick()
     // A request that never answered blocks the groomer choice no longer.
     calendarLoader()->forgetRunning();
     isLoadingCalendar = false;
-    redraw();
+    m_context.redraw();
     switch (tick) {
     case RefreshTick::ClearOnly:
         return;
@@ -260,7 +260,7 @@ void MainCalendar::getNbListeAttente()
                  return;
              if (const auto count = replyCount(reply.text)) {
                  nbListeAttente = *count;
-                 redraw();
+                 m_context.redraw();
              }
          });
 }
@@ -273,7 +273,7 @@ void MainCalendar::getNbFactureNonPaye(const QString &idkey, const QString &toke
              if (!reply.isOk())
                  return;
              nbFactureNonPaye = replyCount(reply.text).value_or(0);
-             redraw();
+             m_context.redraw();
          });
 }
 
@@ -283,6 +283,6 @@ void MainCalendar::getLatestVersion()
         if (!reply.isOk())
             return;
         latestVersion = replyVersion(reply.text);
-        redraw();
+        m_context.redraw();
     });
 }

@@ -145,7 +145,7 @@ void MainCalendar::onTapCalendar(const CalendarTapDetails &details, const QStrin
             if (d.selectViewDate)
                 c->setSelectedDate(d.viewDate);
         }
-        redraw();
+        m_context.redraw();
         reloadCalendar();
     }
 
@@ -156,7 +156,7 @@ void MainCalendar::onTapCalendar(const CalendarTapDetails &details, const QStrin
         break;
     case PastDate::LoadBack:
         dateDebutCharge = d.newDateDebutCharge;
-        redraw();
+        m_context.redraw();
         getData_fillCaseHoraire(getDatePart(dateDebutCharge), idToiletteurSelected);
         break;
     case PastDate::MoveBound:
@@ -171,23 +171,23 @@ void MainCalendar::onTapCalendar(const CalendarTapDetails &details, const QStrin
 
 void MainCalendar::fillListCaseHoraireDialog(const QString &ids, const QString &date, int mode)
 {
-    isLoadingList = true;
+    m_context.setLoading(true);
     const int run = ++m_listRun;
     const LoadRequest request = caseHoraireByIdsRequest(session().licenseGlobale, ids);
     post(request.endpoint, request.fields, [this, run, date, mode](const WebReply &reply) {
         if (run != m_listRun)
             return;
         const std::optional<QList<CaseHoraire>> records = recordsFromReply<CaseHoraire>(reply);
-        isLoadingList = false;
+        m_context.setLoading(false);
         if (!records) {
-            redraw();
+            m_context.redraw();
             return;
         }
         listTileDialog.clear();
         for (qsizetype i = 0; i < records->size(); ++i)
             listTileDialog.append({ListTile::Kind::CaseHoraire, std::make_shared<CaseHoraire>(records->at(i)),
                                    int(i), mode});
-        redraw();
+        m_context.redraw();
         if (const std::optional<QString> title = listDialogTitle(mode, date))
             openListCaseHorairePage(*title);
     });
@@ -243,7 +243,7 @@ void MainCalendar::onPressAnnulationPension()
     calendarCaseHorairePrecedent = CalendarCaseHoraire::empty();
     idToiletteurTap.clear();
     dismissFlushbarInfoCh();
-    redraw();
+    m_context.redraw();
 }
 
 // ---- the information bar
@@ -286,7 +286,7 @@ void MainCalendar::showFlushbarInfoCh(const QString &image1Name, const QString &
         if (shown)
             shown->refreshPhotos();
     };
-    placeBar(bar);
+    m_context.placeBar(bar);
     bar->show();
     if (!orEmpty(record->typeCase).contains(u'-'))
         loadAnimalImage(image1Name, image2Name);
@@ -320,7 +320,7 @@ void MainCalendar::dismissFlushbarInfoCh()
     closeBar(flushbarInfoCh);
     if (m_pictures)
         m_pictures->stop();
-    redraw();
+    m_context.redraw();
 }
 
 void MainCalendar::openAnimalPicture(const QString &path)

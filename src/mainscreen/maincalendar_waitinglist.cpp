@@ -30,23 +30,23 @@ void MainCalendar::fillListAttenteDialog(const QDateTime &dateHeure)
     const int at = findInArrayString(listIdToiletteur, idToiletteurCellule);
     if (at >= 0 && at < listNomToiletteur.size())
         nomToiletteurAttente = listNomToiletteur.at(at);
-    isLoadingList = true;
-    redraw();
+    m_context.setLoading(true);
+    m_context.redraw();
     const int run = ++m_listRun;
     const LoadRequest request = listAttenteRequest(license, idToiletteurAttente);
     post(request.endpoint, request.fields, [this, run, dateHeure](const WebReply &reply) {
         if (run != m_listRun)
             return;
-        isLoadingList = false;
+        m_context.setLoading(false);
         const std::optional<QList<AttenteInfo>> entries = recordsFromReply<AttenteInfo>(reply);
         if (!entries) {
             textToast(this, listReplyFailure(reply));
-            redraw();
+            m_context.redraw();
             return;
         }
         listTileDialog = listAttenteTiles(*entries, dateHeure);
         nbListeAttente = int(entries->size());
-        redraw();
+        m_context.redraw();
         openListCaseHorairePage(kListeAttenteTitle);
     });
 }
@@ -64,19 +64,19 @@ void MainCalendar::onSelectAttenteToiletteurFilterInDialog(const QString &nom)
 
 void MainCalendar::updateListAttenteDialog(const QDateTime &dateHeure)
 {
-    isLoadingList = true;
+    m_context.setLoading(true);
     const int run = ++m_listRun;
     const LoadRequest request = listAttenteRequest(session().licenseGlobale, idToiletteurAttente);
     post(request.endpoint, request.fields, [this, run, dateHeure](const WebReply &reply) {
         if (run != m_listRun)
             return;
-        isLoadingList = false;
+        m_context.setLoading(false);
         // Without a list the rows stay as they were.
         if (const auto entries = recordsFromReply<AttenteInfo>(reply)) {
             listTileDialog = listAttenteTiles(*entries, dateHeure);
             redrawListDialog(*this);
         }
-        redraw();
+        m_context.redraw();
     });
 }
 

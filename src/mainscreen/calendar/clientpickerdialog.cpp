@@ -103,8 +103,8 @@ ClientPickerDialog::ClientPickerDialog(MainCalendar &main)
     connect(m_fermer, &QPushButton::clicked, this, [this] {
         MainCalendar *main = &m_main;
         closeThen([main] {
-            main->isLoadingList = false;
-            main->redraw();
+            main->context().setLoading(false);
+            main->context().redraw();
         });
     });
     column->addWidget(m_fermer, 0, Qt::AlignHCenter);
@@ -136,8 +136,8 @@ void ClientPickerDialog::refresh()
     m_rows.clear();
     while (QLayoutItem *item = m_list->takeAt(0))
         delete item;
-    m_progress->setVisible(m_main.isLoadingList);
-    if (!m_main.isLoadingList) {
+    m_progress->setVisible(m_main.context().isLoading());
+    if (!m_main.context().isLoading()) {
         for (int i = 0; i < m_main.listTileClient.size(); ++i) {
             ListTileView *row = rowFor(i);
             m_list->addWidget(row);
@@ -198,8 +198,8 @@ ListTileView *ClientPickerDialog::rowFor(int index)
 
     connect(row, &ListTileView::tapped, this, [this, client] {
         MainCalendar *main = &m_main;
-        main->isLoadingList = false;
-        main->redraw();
+        main->context().setLoading(false);
+        main->context().redraw();
         closeThen([main, client] { main->onTapClientRow(client); });
     });
     return row;

@@ -146,8 +146,8 @@ ListCaseHoraireDialog::ListCaseHoraireDialog(MainCalendar &main, const QString &
     connect(m_fermer, &QPushButton::clicked, this, [this] {
         MainCalendar *main = &m_main;
         closeThen([main] {
-            main->isLoadingList = false;
-            main->redraw();
+            main->context().setLoading(false);
+            main->context().redraw();
         });
     });
     auto *buttons = new QHBoxLayout;
@@ -191,8 +191,8 @@ void ListCaseHoraireDialog::refresh()
         if (tile.kind == ListTile::Kind::CaseHoraire || tile.kind == ListTile::Kind::Attente) {
             connect(row, &ListTileView::tapped, this, [this, tile] {
                 MainCalendar *main = &m_main;
-                main->isLoadingList = false;
-                main->redraw();
+                main->context().setLoading(false);
+                main->context().redraw();
                 closeThen([main, tile] { main->onTapListTile(tile); });
             });
         } else {
