@@ -18,6 +18,7 @@
 #include "mainscreen/sections/sectionrequests.h"
 #include "mainscreen/session/displaystate.h"
 #include "mainscreen/session/groomerstate.h"
+#include "mainscreen/session/navigation.h"
 #include "mainscreen/session/navigationstate.h"
 #include "mainscreen/session/sessionstate.h"
 #include "mainscreen/sessionrequests.h"
@@ -510,6 +511,7 @@ private:
     MessagingHost messagingHost();
 
     MainScreenContext m_context;
+    Navigation m_navigation{*this};
     std::chrono::milliseconds m_refreshPeriod;
     QTimer *m_refreshTimer = nullptr;
     QWidget *m_calendarArea = nullptr;

@@ -208,7 +208,7 @@ void MainCalendar::onSelectDispoFlushbar(int index)
         idToiletteurSelected = choice.idToiletteur;
         m_context.redraw();
     }
-    dateSelected = choice.when;
+    m_navigation.selectDate(choice.when);
     calendarController->setDisplayDate(choice.when);
     if (idToiletteurSelected == kIdTous && bottomIndex != 4) {
         for (int i = 0; i < listNomToiletteur.size() - 1 && i < listCalendarController.size(); ++i) {

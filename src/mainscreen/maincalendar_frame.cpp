@@ -140,22 +140,15 @@ void MainCalendar::_onItemTapped(int index)
     if (index == 5)
         return;
     const Access access = sectionAccess(index, typeCompte, !listToiletteurPension.isEmpty());
-    // The sub-view of "Plus" is left with its section: kept, the reminders'
-    // would go on refusing the cell menu and the second tap on a cell.
-    const auto enter = [this](int section) {
-        bottomIndex = section;
-        moreIndex = 0;
-    };
     if (index == 0) {
-        enter(0);
         // Undoes the month view that "Rappel" imposed.
-        calendarView = calendarViewHoraire;
+        m_navigation.showHoraire();
         calendarController->setView(calendarView);
         m_context.redraw();
         takeShownDates(*this);
         onSelectToiletteuse(nomToiletteurSelected);
     } else if (access == Access::Open) {
-        enter(index);
+        m_navigation.enterSection(index);
     } else if (access == Access::Refuse) {
         showSimpleAlert(this, kAccesRefuseTitre, kAccesRefuseMessage, kAccesRefuseBouton);
     } else if (access == Access::AskPassword) {
@@ -164,8 +157,7 @@ void MainCalendar::_onItemTapped(int index)
             showDialogPassword(this, paramApp->password, [self = QPointer<MainCalendar>(this), index] {
                 if (!self)
                     return;
-                self->bottomIndex = index;
-                self->moreIndex = 0;
+                self->m_navigation.enterSection(index);
                 self->redraw();
             }, {});
         }
@@ -185,10 +177,8 @@ void MainCalendar::onSelectMore(const QString &value)
     const int view = int(views.indexOf(value));
     if (view < 0)
         return;
-    bottomIndex = 5;
-    moreIndex = 6 + view;
+    m_navigation.showMore(6 + view);
     if (moreIndex == 10) {
-        calendarView = CalendarView::Month;
         calendarController->setView(CalendarView::Month);
         if (nomToiletteurSelected == Langue::tous() && listNomToiletteur.size() > 1) {
             // The user's own groomer; the first one when the list lacks it.
@@ -286,8 +276,7 @@ void MainCalendar::gotoNextCalendar()
 
 void MainCalendar::onSelectView(CalendarView view)
 {
-    calendarView = view;
-    calendarViewHoraire = view;
+    m_navigation.chooseView(view);
     if (nomToiletteurSelected == Langue::tous()) {
         for (CalendarController *controller : std::as_const(listCalendarController)) {
             if (controller->view() != view)
@@ -327,7 +316,7 @@ void MainCalendar::showPickerJumpToDate()
 void MainCalendar::jumpToDate(const QDate &date)
 {
     const QDateTime day(date, QTime(0, 0));
-    dateSelected = day;
+    m_navigation.selectDate(day);
     calendarController->setDisplayDate(day);
     if (idToiletteurSelected == kIdTous && bottomIndex != 4) {
         for (int i = 0; i < listNomToiletteur.size() - 1 && i < listCalendarController.size(); ++i) {
@@ -447,15 +436,15 @@ void MainCalendar::toggleDisplayOptions()
 void MainCalendar::onSearchTextChanged(const QLineEdit *field, const QString &text)
 {
     if (field == controllerSearchClient)
-        searchClient = text;
+        m_navigation.setSearch(SectionList::Clients, text);
     else if (field == controllerSearchRace)
-        searchRace = text;
+        m_navigation.setSearch(SectionList::Races, text);
     else if (field == controllerSearchSoins)
-        searchSoins = text;
+        m_navigation.setSearch(SectionList::Soins, text);
     else if (field == controllerSearchAttente)
-        searchAttente = text;
+        m_navigation.setSearch(SectionList::Attente, text);
     else if (field == controllerSearchRecu)
-        searchRecu = text;
+        m_navigation.setSearch(SectionList::Recu, text);
     m_context.redraw();
 }
 
@@ -498,7 +487,7 @@ void MainCalendar::openClientPage(const QString &idClient, const Settings &setti
                                           s.listNomToiletteurGlobale(), s.listNomToiletteurPensionGlobale(),
                                           s.listIdToiletteurPensionGlobale(), settings),
                  [this] {
-                     searchClient = controllerSearchClient->text();
+                     m_navigation.setSearch(SectionList::Clients, controllerSearchClient->text());
                      if (bottomIndex == 0)
                          reloadCalendar();
                  });
@@ -507,7 +496,7 @@ void MainCalendar::openClientPage(const QString &idClient, const Settings &setti
 void MainCalendar::openRacePage(const QString &idRace)
 {
     openForSaved(pageFactory().racePage(idRace, session().licenseGlobale),
-                 [this] { searchRace = controllerSearchRace->text(); });
+                 [this] { m_navigation.setSearch(SectionList::Races, controllerSearchRace->text()); });
 }
 
 void MainCalendar::openSoinsPage(const QString &idSoins, const QString &codeSoins, const QString &nomEspece)
@@ -516,7 +505,7 @@ void MainCalendar::openSoinsPage(const QString &idSoins, const QString &codeSoin
              [self = QPointer<MainCalendar>(this)](const std::optional<QString> &result) {
                  if (!self || self->isClosed())
                      return;
-                 self->searchSoins = self->controllerSearchSoins->text();
+                 self->m_navigation.setSearch(SectionList::Soins, self->controllerSearchSoins->text());
                  if (pageOutcome(result) == PageOutcome::Saved)
                      textToast(self, kSavedToast);
                  self->redraw();

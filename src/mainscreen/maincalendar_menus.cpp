@@ -94,7 +94,7 @@ const QString kAutonome = u"autonome"_s;
 
 void MainCalendar::onLongPressCalendar(const CalendarTapDetails &details, const QString &idToiletteur)
 {
-    dateSelected = details.dateTime;
+    m_navigation.selectDate(details.dateTime);
     idToiletteurCellule = idToiletteur;
     CalendarCaseHorairePtr entry;
     if (details.isEntry()) {
@@ -102,7 +102,7 @@ void MainCalendar::onLongPressCalendar(const CalendarTapDetails &details, const 
         if (!entry)
             return;
         calendarCaseHoraireSelected = entry;
-        dateSelected = entry->from;
+        m_navigation.selectDate(entry->from);
     }
     switch (longPressRoute(entry ? entry->typeCase : QString(), details.dateTime, bottomIndex, moreIndex)) {
     case LongPressRoute::Nothing:

@@ -111,8 +111,7 @@ bool MainCalendar::setWeekdayHidden(int weekday, bool hide)
     *flags[weekday - 1] = hide;
     preferences().setFlag(*keys[weekday - 1], hide);
     nonWorkingDays = withWeekday(nonWorkingDays, weekday, hide);
-    calendarView = CalendarView::Week;
-    calendarViewHoraire = CalendarView::Week;
+    m_navigation.chooseView(CalendarView::Week);
     if (nomToiletteurSelected != Langue::tous()) {
         if (calendarController->view() != CalendarView::Week)
             calendarController->setView(CalendarView::Week);

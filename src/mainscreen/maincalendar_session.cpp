@@ -179,10 +179,10 @@ void MainCalendar::onSelectToiletteuse(const QString &nom)
 
     const bool tous = nom == Langue::tous();
     nomToiletteurSelected = nom;
-    bottomIndex = 0;
+    m_navigation.setSection(0);
     if (tous && tousShowsOneDay(osKind(), screenSize())) {
         calendarController->setView(CalendarView::Day);
-        calendarView = CalendarView::Day;
+        m_navigation.setView(CalendarView::Day);
     }
     // The name asked for is saved, even when it is not in the list.
     preferences().setText(kPrefNomToiletteur, nom);

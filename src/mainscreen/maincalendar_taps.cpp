@@ -77,7 +77,7 @@ void MainCalendar::onTapCalendar(const CalendarTapDetails &details, const QStrin
 
     const TapDecision d = decideTap(context, details, idToiletteur);
     if (d.dateSelected.isValid())
-        dateSelected = d.dateSelected;
+        m_navigation.selectDate(d.dateSelected);
     if (d.selectedEntry)
         calendarCaseHoraireSelected = d.selectedEntry;
     switch (d.tap) {
@@ -138,7 +138,7 @@ void MainCalendar::onTapCalendar(const CalendarTapDetails &details, const QStrin
     }
 
     if (d.newView) {
-        calendarView = *d.newView;
+        m_navigation.setView(*d.newView);
         for (CalendarController *c : drivenControllers(*this)) {
             c->setView(calendarView);
             c->setDisplayDate(d.viewDate);
