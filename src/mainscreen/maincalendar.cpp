@@ -141,10 +141,3 @@ void MainCalendar::redraw()
     m_leftOutBand->setVisible(!listCaseNonAffichee.isEmpty());
     redrawFrame();
 }
-
-PreferenceStore &MainCalendar::preferences()
-{
-    if (!prefs)
-        prefs = std::make_unique<PreferenceStore>();
-    return *prefs;
-}

@@ -16,6 +16,7 @@
 #include "mainscreen/mainscreencontext.h"
 #include "mainscreen/sections/sectionlistsstate.h"
 #include "mainscreen/sections/sectionrequests.h"
+#include "mainscreen/session/displaysettings.h"
 #include "mainscreen/session/displaystate.h"
 #include "mainscreen/session/groomerstate.h"
 #include "mainscreen/session/navigation.h"
@@ -504,7 +505,6 @@ private:
     void groupAction(const QString &label, const QStringList &ids, const CaseHoraire &record);
     // A day block posted with the loading veil; `outcome` reads its reply.
     void postDayBlock(const LoadRequest &request, ActionOutcome (*outcome)(const QString &), bool veil);
-    PreferenceStore &preferences();
     // A display option that shapes the entries changed: the calendar shown
     // builds them again.
     void rebuildEntries();
@@ -512,6 +512,7 @@ private:
 
     MainScreenContext m_context;
     Navigation m_navigation{*this};
+    DisplaySettings m_display{*this};
     std::chrono::milliseconds m_refreshPeriod;
     QTimer *m_refreshTimer = nullptr;
     QWidget *m_calendarArea = nullptr;

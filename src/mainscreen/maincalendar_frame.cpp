@@ -429,7 +429,7 @@ void MainCalendar::refreshParamApp()
 
 void MainCalendar::toggleDisplayOptions()
 {
-    showDisplayOptions = !showDisplayOptions;
+    m_display.toggleDisplayOptions();
     m_context.redraw();
 }
 
@@ -460,7 +460,7 @@ void MainCalendar::openLegendePage()
 
 void MainCalendar::logout()
 {
-    preferences().remove(kLicenseKeyPreference);
+    m_display.store().remove(kLicenseKeyPreference);
     session().clear();
     // Closing stops the timer: it must not post again with the removed key.
     replaceWith(new WelcomePage);

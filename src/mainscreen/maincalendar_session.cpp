@@ -185,7 +185,7 @@ void MainCalendar::onSelectToiletteuse(const QString &nom)
         m_navigation.setView(CalendarView::Day);
     }
     // The name asked for is saved, even when it is not in the list.
-    preferences().setText(kPrefNomToiletteur, nom);
+    m_display.saveNomToiletteur(nom);
     setCalendarParam(tous);
     nomToiletteurSelected = choice->nom;
     idToiletteurSelected = choice->id;
@@ -207,27 +207,7 @@ void MainCalendar::setCalendarParam(bool tous)
 
 void MainCalendar::loadSharedPref()
 {
-    const DisplayPreferences p = readDisplayPreferences(preferences());
-    calendarFontSize = p.calendarFontSize;
-    calendarEchelle = p.calendarEchelle;
-    cellHeight = p.cellHeight;
-    groupRdvWeek = p.groupRdvWeek;
-    groupRdvDay = p.groupRdvDay;
-    infoAbrege = p.infoAbrege;
-    hideMonday = p.hideMonday;
-    hideTuesday = p.hideTuesday;
-    hideWednesday = p.hideWednesday;
-    hideThursday = p.hideThursday;
-    hideFriday = p.hideFriday;
-    hideSaturday = p.hideSaturday;
-    hideSunday = p.hideSunday;
-    nonWorkingDays = p.nonWorkingDays();
-    pensionCellHeight = p.pensionCellHeight;
-    pensionCellWidth = p.pensionCellWidth;
-    pensionCellEchelle = p.pensionCellEchelle;
-    pensionCellTimeFormat = p.pensionCellTimeFormat();
-    pensionNbDays = p.pensionNbDays;
-    mapApp = p.mapApp;
+    const DisplayPreferences p = m_display.load();
     m_context.redraw();
     onSelectToiletteuse(p.nomToiletteur.value_or(nomToiletteurSelected));
 }
