@@ -1566,6 +1566,8 @@ private slots:
         page->fillInfoCaseHoraire();
         QTRY_COMPARE(page->codeSoinsController->text(), u"B"_s);
         QTRY_VERIFY(!page->isLoading);
+        // The services follow the load; a save before them is refused.
+        QTRY_COMPARE(page->soinsRequests, 0);
         typeInto(page->noteRDVController, u"Changé"_s);
         pressSave();
         QTRY_COMPARE(fake->count(u"updateFicheRDV_V8.php"_s), 1);

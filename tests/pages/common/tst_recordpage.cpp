@@ -334,7 +334,8 @@ private slots:
         QVERIFY(!leaveDialog());
         QVERIFY(!host->closed());
         fake->release(QStringLiteral("updateSample.php"));
-        QTRY_VERIFY(!sample->isSaving());
+        // A page that closed is deleted with the next events.
+        QTRY_VERIFY(host->closed() || !sample->isSaving());
         QCOMPARE(host->closed(), closes);
         if (closes) {
             QCOMPARE(host->result(), std::optional<QString>(QStringLiteral("saved")));
