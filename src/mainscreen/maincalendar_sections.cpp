@@ -51,7 +51,11 @@ bool MainCalendar::runHandoff(const RowMenuAction &action)
 
 void MainCalendar::buildSections()
 {
-    m_sectionLoader = new SectionLoader({listClient, listSoins, listAttente, nbListeAttente, skipFetchSoins}, this);
+    m_sectionLoader = new SectionLoader(this);
+    connect(m_sectionLoader, &SectionLoader::recordsRead, this,
+            [this](const SectionQuery &query, const SectionRecords &records) {
+                keepInCaches({listClient, listSoins, listAttente, nbListeAttente}, query, records);
+            });
     // Several redraws in one turn of the event loop post the list once.
     m_sectionFetch = new QTimer(this);
     m_sectionFetch->setSingleShot(true);
@@ -110,7 +114,10 @@ void MainCalendar::loadSectionList()
     search.dateDebutDepense = controllerDateDebutDepense->text();
     search.dateFinDepense = controllerDateFinDepense->text();
     search.searchRecu = searchRecu;
-    m_sectionLoader->load(sectionQuery(*list, license, search));
+    const SectionQuery query = sectionQuery(*list, license, search);
+    // After a reorder the services answer once from their own list.
+    const bool fromCache = query.list == SectionList::Soins && std::exchange(skipFetchSoins, false);
+    m_sectionLoader->load(query, fromCache ? &listSoins : nullptr);
 }
 
 void MainCalendar::setAfficherInactifs(bool afficher)

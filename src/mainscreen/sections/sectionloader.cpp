@@ -38,9 +38,22 @@ std::optional<SectionRecords> decodeList(SectionList list, const QString &text)
 
 } // namespace
 
-SectionLoader::SectionLoader(Caches caches, QObject *parent)
+void keepInCaches(const SectionCaches &caches, const SectionQuery &query, const SectionRecords &records)
+{
+    if (query.feedsCache) {
+        if (query.list == SectionList::Clients)
+            releaseOffThread(std::exchange(caches.listClient, std::get<QList<ClientInfo>>(records)));
+        else if (query.list == SectionList::Soins)
+            releaseOffThread(std::exchange(caches.listSoins, std::get<QList<SoinsInfo>>(records)));
+        else if (query.list == SectionList::Attente)
+            releaseOffThread(std::exchange(caches.listAttente, std::get<QList<AttenteInfo>>(records)));
+    }
+    if (query.list == SectionList::Attente)
+        caches.nbListeAttente = int(caches.listAttente.size());
+}
+
+SectionLoader::SectionLoader(QObject *parent)
     : QObject(parent)
-    , m_caches(caches)
 {
     m_decoding.setMaxThreadCount(1);
 }
@@ -50,16 +63,15 @@ SectionLoader::~SectionLoader()
     m_decoding.waitForDone();
 }
 
-void SectionLoader::load(const SectionQuery &query)
+void SectionLoader::load(const SectionQuery &query, const QList<SoinsInfo> *cachedSoins)
 {
     if (m_stopped)
         return;
     ListState &list = state(query.list);
     const quint64 number = ++list.posted;
-    if (query.list == SectionList::Soins && m_caches.skipFetchSoins) {
-        m_caches.skipFetchSoins = false;
+    if (query.list == SectionList::Soins && cachedSoins) {
         list.answered = number;
-        releaseOffThread(std::exchange(list.shown, SectionRecords(m_caches.listSoins)));
+        releaseOffThread(std::exchange(list.shown, SectionRecords(*cachedSoins)));
         ++list.version;
         emit changed(query.list);
         return;
@@ -108,18 +120,8 @@ void SectionLoader::onDecoded(const SectionQuery &query, quint64 number, std::op
         releaseOffThread(std::move(records));
         return;
     }
-    if (records && query.feedsCache) {
-        if (query.list == SectionList::Clients)
-            releaseOffThread(std::exchange(m_caches.listClient, std::get<QList<ClientInfo>>(*records)));
-        else if (query.list == SectionList::Soins)
-            releaseOffThread(std::exchange(m_caches.listSoins, std::get<QList<SoinsInfo>>(*records)));
-        else if (query.list == SectionList::Attente)
-            releaseOffThread(std::exchange(m_caches.listAttente, std::get<QList<AttenteInfo>>(*records)));
-    }
-    // The badge counts the waiting list of the last empty search, whatever
-    // this reply was.
-    if (records && query.list == SectionList::Attente)
-        m_caches.nbListeAttente = int(m_caches.listAttente.size());
+    if (records)
+        emit recordsRead(query, *records);
     ListState &list = state(query.list);
     // A newer request may have left while this one decoded.
     if (number != list.posted) {

@@ -31,33 +31,38 @@ void releaseOffThread(T &&value)
     QThreadPool::globalInstance()->start([held = std::move(value)]() mutable { T gone = std::move(held); });
 }
 
+// The caches of the lists of the last empty search (the clients, services
+// and waiting list the pages are handed) and the waiting list's badge, kept
+// by their owner from what the loader read.
+struct SectionCaches
+{
+    QList<ClientInfo> &listClient;
+    QList<SoinsInfo> &listSoins;
+    QList<AttenteInfo> &listAttente;
+    int &nbListeAttente;
+};
+// A reply read for `query`: the list of an empty search replaces its cache,
+// and the badge counts the waiting list of the last empty search, whatever
+// this reply was.
+void keepInCaches(const SectionCaches &caches, const SectionQuery &query, const SectionRecords &records);
+
 // The section lists' loads. Each redraw of a list section posts its request
 // and the requests of a list may overlap: only the reply to the newest one is
 // shown, while every reply to an empty search keeps the list's cache (the
 // clients, services and waiting list the pages are handed), in the order the
 // replies arrive. Replies decode on a thread of their own and come back to
-// the UI thread; the owner's caches are written in place there.
+// the UI thread, where recordsRead reports each to the caches' owner.
 class SectionLoader : public QObject
 {
     Q_OBJECT
 
 public:
-    struct Caches
-    {
-        QList<ClientInfo> &listClient;
-        QList<SoinsInfo> &listSoins;
-        QList<AttenteInfo> &listAttente;
-        int &nbListeAttente;
-        // Set by a reorder: the next service load answers from listSoins.
-        bool &skipFetchSoins;
-    };
-
-    explicit SectionLoader(Caches caches, QObject *parent = nullptr);
+    explicit SectionLoader(QObject *parent = nullptr);
     ~SectionLoader() override;
 
-    // Posts the list's request, or answers the services from their cache
-    // once after a reorder.
-    void load(const SectionQuery &query);
+    // Posts the list's request; the services answer from `cachedSoins`
+    // instead when it is given (once after a reorder).
+    void load(const SectionQuery &query, const QList<SoinsInfo> *cachedSoins = nullptr);
 
     // The rows of the newest reply; none before the first reply, after the
     // newest request failed, and after forget().
@@ -81,6 +86,8 @@ public:
     int supersededReplies() const { return m_superseded; }
 
 signals:
+    // A reply was read, newest or not, before what is shown changes.
+    void recordsRead(const SectionQuery &query, const SectionRecords &records);
     // What the list shows, or whether it is loading, changed.
     void changed(SectionList list);
     // A reply reached the loader, before anything was decoded (for timing).
@@ -100,7 +107,6 @@ private:
     ListState &state(SectionList list) { return m_lists[std::size_t(list)]; }
     const ListState &state(SectionList list) const { return m_lists[std::size_t(list)]; }
 
-    Caches m_caches;
     std::array<ListState, kSectionListCount> m_lists;
     bool m_stopped = false;
     int m_superseded = 0;

@@ -39,7 +39,6 @@ private:
     QList<SoinsInfo> listSoins;
     QList<AttenteInfo> listAttente;
     int nbListeAttente = 0;
-    bool skipFetchSoins = false;
 
     SectionQuery query(SectionList list, const QString &search, const QString &idToiletteur = "1001")
     {
@@ -72,8 +71,12 @@ private slots:
         listSoins.clear();
         listAttente.clear();
         nbListeAttente = 0;
-        skipFetchSoins = false;
-        loader = new SectionLoader({listClient, listSoins, listAttente, nbListeAttente, skipFetchSoins});
+        loader = new SectionLoader;
+        // The caches kept as the main screen keeps them.
+        connect(loader, &SectionLoader::recordsRead, loader,
+                [this](const SectionQuery &q, const SectionRecords &records) {
+                    keepInCaches({listClient, listSoins, listAttente, nbListeAttente}, q, records);
+                });
     }
 
     void cleanup()
@@ -168,9 +171,7 @@ private slots:
         QTRY_COMPARE(listSoins.size(), 2);
         const int posted = fake->count("searchSoinsV1.php");
         std::swap(listSoins[0], listSoins[1]);
-        skipFetchSoins = true;
-        loader->load(query(SectionList::Soins, ""));
-        QVERIFY(!skipFetchSoins);
+        loader->load(query(SectionList::Soins, ""), &listSoins);
         QVERIFY(!loader->isLoading(SectionList::Soins));
         QCOMPARE(orEmpty(loader->shownAs<SoinsInfo>(SectionList::Soins)->first().idSoins), QStringLiteral("3"));
         // The next load asks the service again.
