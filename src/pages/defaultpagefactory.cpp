@@ -3,7 +3,6 @@
 #include "mainscreen/mainscreenfactory.h"
 #include "pages/animal/animalpage.h"
 #include "pages/appointment/casehorairepage.h"
-#include "pages/appointment/casenapage.h"
 #include "pages/breed/racepage.h"
 #include "pages/client/clientpage.h"
 #include "pages/expense/depensepage.h"
@@ -12,6 +11,7 @@
 #include "pages/schedule/modelehorairepage.h"
 #include "pages/service/soinspage.h"
 #include "pages/settings/paramapppage.h"
+#include "pages/slot/casenapage.h"
 #include "pages/waitinglist/attentepage.h"
 
 Page *DefaultPageFactory::mainCalendar(const QString &license)

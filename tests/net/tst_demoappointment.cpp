@@ -10,7 +10,7 @@
 #include "model/soinsExtraInfo.h"
 #include "net/webservice.h"
 #include "pages/appointment/casehorairepage.h"
-#include "pages/appointment/historytabwidget.h"
+#include "pages/history/historytabwidget.h"
 #include "platform/installsettings.h"
 #include "widgets/dialogs/alertdialog.h"
 #include "widgets/fields/formfieldwidget.h"

@@ -2,8 +2,8 @@
 
 #include "net/replyreaders.h"
 #include "net/webservice.h"
-#include "pages/appointment/historytabrules.h"
-#include "pages/appointment/historytabwidget.h"
+#include "pages/history/historytabrules.h"
+#include "pages/history/historytabwidget.h"
 #include "shared/messaging/appointmentmessaging.h"
 #include "shared/messaging/messagingrequests.h"
 #include "shared/messaging/pagemessaginghost.h"

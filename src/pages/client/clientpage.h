@@ -4,9 +4,9 @@
 #include "model/animalInfo.h"
 #include "model/casehoraire.h"
 #include "model/clientInfo.h"
-#include "pages/appointment/historytabwidget.h"
 #include "pages/client/clientrules.h"
 #include "pages/common/recordpage.h"
+#include "pages/history/historytabwidget.h"
 
 #include <QList>
 #include <QStringList>

@@ -3,7 +3,7 @@
 #include "model/animalInfo.h"
 #include "model/clientInfo.h"
 #include "net/webreply.h"
-#include "pages/appointment/historytabrules.h"
+#include "pages/history/historytabrules.h"
 
 #include <QList>
 #include <QString>

@@ -1,7 +1,7 @@
-#include "pages/appointment/historytabwidget.h"
+#include "pages/history/historytabwidget.h"
 
-#include "pages/appointment/historytabrules.h"
 #include "pages/common/pressablerowwidget.h"
+#include "pages/history/historytabrules.h"
 #include "shared/messaging/appointmentmessaging.h"
 #include "widgets/busyoverlay.h"
 #include "widgets/dialogs/choicemenu.h"

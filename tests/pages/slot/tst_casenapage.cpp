@@ -6,7 +6,7 @@
 #include "app/appwindow.h"
 #include "app/pagefactory.h"
 #include "app/pagestack.h"
-#include "pages/appointment/casenapage.h"
+#include "pages/slot/casenapage.h"
 #include "widgets/dialogs/alertdialog.h"
 #include "widgets/dialogs/choicemenu.h"
 #include "widgets/fields/formfieldwidget.h"

@@ -1,4 +1,4 @@
-#include "pages/appointment/casenarules.h"
+#include "pages/slot/casenarules.h"
 
 #include "pages/appointment/casehorairerules.h"
 #include "util/datetimes.h"

@@ -8,7 +8,7 @@
 #include "app/pagestack.h"
 #include "model/animalInfo.h"
 #include "pages/appointment/casehorairepage.h"
-#include "pages/appointment/historytabwidget.h"
+#include "pages/history/historytabwidget.h"
 #include "platform/installsettings.h"
 #include "widgets/busyoverlay.h"
 #include "widgets/dialogs/alertdialog.h"

@@ -1,4 +1,4 @@
-#include "pages/appointment/historytabrules.h"
+#include "pages/history/historytabrules.h"
 
 #include "support/testenv.h"
 

@@ -2,7 +2,7 @@
 
 #include "model/casehoraire.h"
 #include "model/paramAppInfo.h"
-#include "pages/appointment/historytabrules.h"
+#include "pages/history/historytabrules.h"
 
 #include <QList>
 #include <QStringList>

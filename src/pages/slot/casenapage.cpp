@@ -1,9 +1,9 @@
-#include "pages/appointment/casenapage.h"
+#include "pages/slot/casenapage.h"
 
 #include "pages/appointment/casehorairerequests.h"
-#include "pages/appointment/casenarules.h"
 #include "pages/appointment/editorwidgets.h"
 #include "pages/common/savereply.h"
+#include "pages/slot/casenarules.h"
 #include "platform/osinfo.h"
 #include "util/bordercolors.h"
 #include "util/colors.h"
