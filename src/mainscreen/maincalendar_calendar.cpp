@@ -11,6 +11,7 @@
 #include "mainscreen/load/calendarloader.h"
 #include "model/calendarCaseHoraireDataSource.h"
 #include "platform/calendar/calendarwidget.h"
+#include "util/backgroundwork.h"
 #include "util/langue.h"
 #include "util/utils.h"
 #include "widgets/toast.h"
@@ -62,7 +63,8 @@ void takeChange(const QList<CalendarCaseHorairePtr> &list, QList<CalendarCaseHor
     const bool grew = !seen.isEmpty() && list.size() > seen.size()
         && std::equal(seen.cbegin(), seen.cend(), list.cbegin());
     const qsizetype first = seen.size();
-    seen = list;
+    // Often the last hold on the entries replaced (a year of them).
+    releaseInBackground(std::exchange(seen, list));
     if (grew)
         source->notifyAppended(first);
     else if (!replaced.isEmpty())

@@ -1,5 +1,7 @@
 #include "model/casehoraire.h"
 
+#include <QStringBuilder>
+
 #include "util/langue.h"
 #include "util/utils.h"
 
@@ -162,18 +164,18 @@ std::optional<QString> CaseHoraire::toStringLong() const
         return std::nullopt;
     if (p->kind == u"1"_s) {
         const QString separator = u"\n\n"_s;
-        return p->s + u" - "_s + p->e + u"\n"_s + phoneKind(*this) + phone(*this) + u" "_s +
-               orEmpty(prenomClient) + u" "_s + orEmpty(nomClient) + u"\n"_s + orEmpty(nomAnimal) +
-               u"\n["_s + orEmpty(codeSoins) + u"]"_s + orEmpty(codeSoinsExtras).remove(u';') +
-               u"\n"_s + orEmpty(nomFr) + u"\n"_s + getMoneyFormat(prixFinal) + u"$  ("_s +
-               getMoneyFormat(prixAvTx) + u"$)"_s +
-               notePart(noteRDV, Langue::noteRdv(), separator) +
-               notePart(noteClient, u"note client"_s, separator) +
-               notePart(noteAnimal, Langue::noteAnimal(), separator);
+        return QString(p->s % u" - "_s % p->e % u"\n"_s % phoneKind(*this) % phone(*this) % u" "_s %
+                       orEmpty(prenomClient) % u" "_s % orEmpty(nomClient) % u"\n"_s % orEmpty(nomAnimal) %
+                       u"\n["_s % orEmpty(codeSoins) % u"]"_s % orEmpty(codeSoinsExtras).remove(u';') %
+                       u"\n"_s % orEmpty(nomFr) % u"\n"_s % getMoneyFormat(prixFinal) % u"$  ("_s %
+                       getMoneyFormat(prixAvTx) % u"$)"_s %
+                       notePart(noteRDV, Langue::noteRdv(), separator) %
+                       notePart(noteClient, u"note client"_s, separator) %
+                       notePart(noteAnimal, Langue::noteAnimal(), separator));
     }
     if (std::optional<QString> text = stackedForm(*this, *p))
         return text;
-    return p->s + u" - "_s + p->e + u"\n"_s + orEmpty(descFr) + u"\n"_s + p->note;
+    return QString(p->s % u" - "_s % p->e % u"\n"_s % orEmpty(descFr) % u"\n"_s % p->note);
 }
 
 std::optional<QString> CaseHoraire::toStringShort() const
@@ -182,15 +184,15 @@ std::optional<QString> CaseHoraire::toStringShort() const
     if (!p)
         return std::nullopt;
     if (p->kind == u"1"_s) {
-        return p->s + u"\n"_s + p->e + u"\n"_s + orEmpty(nomAnimal) + u"\n["_s +
-               orEmpty(codeSoins) + u"]\n"_s + orEmpty(nomFr) + u"\n"_s +
-               getMoneyFormat(prixFinal) + u"$ "_s;
+        return QString(p->s % u"\n"_s % p->e % u"\n"_s % orEmpty(nomAnimal) % u"\n["_s %
+                       orEmpty(codeSoins) % u"]\n"_s % orEmpty(nomFr) % u"\n"_s %
+                       getMoneyFormat(prixFinal) % u"$ "_s);
     }
     if (p->kind == u"-98"_s)
         return u"Rappel\n"_s + p->s;
     if (std::optional<QString> text = stackedForm(*this, *p))
         return text;
-    return p->s + u"\n"_s + p->e + u"\n"_s + orEmpty(descFr) + u"\n"_s + p->note;
+    return QString(p->s % u"\n"_s % p->e % u"\n"_s % orEmpty(descFr) % u"\n"_s % p->note);
 }
 
 std::optional<QString> CaseHoraire::toStringTimeline() const
@@ -216,7 +218,7 @@ std::optional<QString> CaseHoraire::toStringTimeline() const
         return u"Fermé - "_s + p->s + u"\n"_s + p->note;
     if (p->kind == u"-99"_s)
         return p->note;
-    return p->s + u" - "_s + p->e + u"\n"_s + orEmpty(descFr) + u"\n"_s + p->note;
+    return QString(p->s % u" - "_s % p->e % u"\n"_s % orEmpty(descFr) % u"\n"_s % p->note);
 }
 
 std::optional<QString> CaseHoraire::toStringSingleLine() const
@@ -225,8 +227,8 @@ std::optional<QString> CaseHoraire::toStringSingleLine() const
     if (!p)
         return std::nullopt;
     if (p->kind == u"1"_s) {
-        return phoneKind(*this) + phone(*this) + u" ["_s + orEmpty(codeSoins) + u"] "_s +
-               orEmpty(nomAnimal) + u" "_s + orEmpty(nomClient);
+        return QString(phoneKind(*this) % phone(*this) % u" ["_s % orEmpty(codeSoins) % u"] "_s %
+                       orEmpty(nomAnimal) % u" "_s % orEmpty(nomClient));
     }
     if (p->kind == u"0"_s)
         return getMoneyFormat(prixFinal) + u"$"_s;

@@ -2,12 +2,11 @@
 
 #include <QFutureWatcher>
 #include <QObject>
+#include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <type_traits>
 #include <utility>
-
-class QThreadPool;
 
 // The threads that decode and build off the UI thread. Not Qt's global pool:
 // the raster painter splits large fills over that one and waits for them on
@@ -36,4 +35,13 @@ void runInBackground(QObject *context, Work work, Done done)
                          done(watcher->future().takeResult());
                      });
     watcher->setFuture(QtConcurrent::run(backgroundPool(), std::move(work)));
+}
+
+// Drops `value` on backgroundPool(). A year of calendar entries and records
+// takes tens of milliseconds to free: the UI thread does not spend them.
+// What the UI thread still holds elsewhere stays alive there.
+template <typename T>
+void releaseInBackground(T value)
+{
+    backgroundPool()->start([held = std::move(value)]() mutable { held = T(); });
 }
