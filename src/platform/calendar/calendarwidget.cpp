@@ -1,6 +1,6 @@
 #include "platform/calendar/calendarwidget.h"
 
-#include "platform/calendar/calendaraccessible.h"
+#include "platform/calendar/access/calendaraccessible.h"
 #include "platform/calendar/calendardates.h"
 
 #include <QAccessible>

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "platform/calendar/calendaraccessibleitems.h"
+#include "platform/calendar/access/calendaraccessibleitems.h"
 #include "platform/calendar/calendarcontroller.h"
 #include "platform/calendar/calendardaylayout.h"
 #include "platform/calendar/calendardetails.h"
 #include "platform/calendar/calendarentryindex.h"
-#include "platform/calendar/calendarkeyfocus.h"
+#include "platform/calendar/access/calendarkeyfocus.h"
 #include "platform/calendar/calendarmonthlayout.h"
 #include "platform/calendar/calendarpainter.h"
 #include "platform/calendar/calendarsettings.h"

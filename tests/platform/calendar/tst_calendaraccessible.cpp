@@ -1,5 +1,5 @@
 #include "calendartestsource.h"
-#include "platform/calendar/calendaraccessibleitems.h"
+#include "platform/calendar/access/calendaraccessibleitems.h"
 #include "platform/calendar/calendarwidget.h"
 #include "support/testenv.h"
 

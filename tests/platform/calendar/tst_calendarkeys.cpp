@@ -1,5 +1,5 @@
 #include "calendartestsource.h"
-#include "platform/calendar/calendaraccessible.h"
+#include "platform/calendar/access/calendaraccessible.h"
 #include "platform/calendar/calendarwidget.h"
 #include "support/testenv.h"
 

@@ -1,4 +1,4 @@
-#include "platform/calendar/calendaraccessibleitems.h"
+#include "platform/calendar/access/calendaraccessibleitems.h"
 
 #include "platform/calendar/calendardates.h"
 

@@ -1,4 +1,4 @@
-#include "platform/calendar/calendaraccessible.h"
+#include "platform/calendar/access/calendaraccessible.h"
 
 #include "platform/calendar/calendarwidget.h"
 

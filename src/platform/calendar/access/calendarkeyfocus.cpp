@@ -1,6 +1,6 @@
-#include "platform/calendar/calendarkeyfocus.h"
+#include "platform/calendar/access/calendarkeyfocus.h"
 
-#include "platform/calendar/calendaraccessibleitems.h"
+#include "platform/calendar/access/calendaraccessibleitems.h"
 
 #include <QtMath>
 
