@@ -1566,7 +1566,8 @@ private slots:
         page->fillInfoCaseHoraire();
         QTRY_COMPARE(page->codeSoinsController->text(), u"B"_s);
         QTRY_VERIFY(!page->isLoading);
-        // The services follow the load; a save before them is refused.
+        // The breeds and the services follow the load; a save before them is refused.
+        QTRY_VERIFY(!page->listRace.isEmpty() && page->listCodeSoins.contains(u"B"_s));
         QTRY_COMPARE(page->soinsRequests, 0);
         typeInto(page->noteRDVController, u"Changé"_s);
         pressSave();
