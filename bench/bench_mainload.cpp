@@ -7,6 +7,8 @@
 // decoded and built on the UI thread, in the same run, is the baseline.
 // Then the same load as the first of fresh processes, each kind in turn.
 //   bench_mainload [rounds]     (BRINDEL_BENCH_SALON=large: the demo's large salon)
+// Before them, a week change: the calendar requests it sends.
+#include "net/webservice.h"
 #include "platform/calendar/calendarwidget.h"
 
 #include "benchmainscreen.h"
@@ -117,6 +119,39 @@ bool runLoad(BenchMainScreen &screen, CalendarLoader::BuildThread where, Figures
     return true;
 }
 
+// A week change under "Tous": each groomer's column reports its new week.
+// The calendar requests that reached the service, and those that joined one
+// in flight; -1 when the screen did not settle.
+struct WeekChange
+{
+    int sent = -1;
+    int joined = 0;
+};
+
+WeekChange weekChange(BenchMainScreen &screen, FakeWebService &fake)
+{
+    WeekChange counted;
+    QObject context;
+    QObject::connect(&webService(), &WebService::requestJoined, &context, [&counted](const QString &endpoint) {
+        if (endpoint == CannedSalon::kCalendar)
+            ++counted.joined;
+    });
+    const int before = fake.count(CannedSalon::kCalendar);
+    screen.main->gotoNextCalendar();
+    if (!waitFor([&] { return fake.count(CannedSalon::kCalendar) > before; }, 10000))
+        return counted;
+    runEvents(200);
+    if (!waitFor([&] { return screen.atRest(); }))
+        return counted;
+    counted.sent = fake.count(CannedSalon::kCalendar) - before;
+    // Back to the week the loads below start from.
+    screen.main->gotoPreviousCalendar();
+    runEvents(200);
+    if (!waitFor([&] { return screen.atRest(); }))
+        counted.sent = -1;
+    return counted;
+}
+
 double median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
@@ -181,6 +216,11 @@ int main(int argc, char *argv[])
     BenchMainScreen screen;
     if (!screen.open()) {
         std::fprintf(stderr, "the main screen did not open\n");
+        return 1;
+    }
+    const WeekChange week = weekChange(screen, service.fake);
+    if (week.sent < 0) {
+        std::fprintf(stderr, "the week change did not end\n");
         return 1;
     }
     // A first load of each kind makes the service's replies.
@@ -256,6 +296,9 @@ int main(int argc, char *argv[])
     std::printf("longest gap, first load      %7.1f (%7.1f) ms   %7.1f (%7.1f) ms\n", median(firstGaps[0]),
                 worst(firstGaps[0]), median(firstGaps[1]), worst(firstGaps[1]));
     std::printf("year's hand-over + repaint   %7.1f (%7.1f) ms\n", median(handOver[0]), worst(handOver[0]));
+    std::printf("a week change under \"Tous\", five groomers: %d calendar request(s) sent, %d joined "
+                "(goal: 1 sent)\n",
+                week.sent, week.joined);
     std::printf("longest gap: %.0f ms (on the UI thread: %.0f ms)\n", gap, std::max(worst(gaps[1]), worst(firstGaps[1])));
-    return gap <= 50 && median(ratios) <= 1.0 && median(firstRatios) <= 1.0 ? 0 : 2;
+    return gap <= 50 && median(ratios) <= 1.0 && median(firstRatios) <= 1.0 && week.sent == 1 ? 0 : 2;
 }

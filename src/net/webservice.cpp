@@ -11,11 +11,13 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
+#include <QStringList>
 #include <QTimer>
 
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -145,12 +147,38 @@ WebReply readReply(QNetworkReply *reply, QByteArray taken, WebFailure endedFor, 
     return result;
 }
 
-// Ends a request before the service does: the reason the reply will give.
-struct Watch
+// The reads named otherwise than get, search or validate.
+const QStringList &otherReads()
 {
-    WebFailure endedFor = WebFailure::None;
-};
+    static const QStringList reads{QStringLiteral("GetPension_vRDV.php")};
+    return reads;
+}
 } // namespace
+
+// One request's reply as every caller waiting for it gets it: read once,
+// decoded once for those who asked for text.
+struct WebService::Exchange
+{
+    // Ends a request before the service does: the reason the reply will give.
+    WebFailure endedFor = WebFailure::None;
+    QByteArray taken;
+    qint64 maxBytes = 0;
+    std::optional<WebReply> undecoded;
+    std::optional<WebReply> decoded;
+
+    const WebReply &result(QNetworkReply *reply, bool decode)
+    {
+        if (!undecoded)
+            undecoded = readReply(reply, std::exchange(taken, {}), endedFor, maxBytes, false);
+        if (!decode)
+            return *undecoded;
+        if (!decoded) {
+            decoded = *undecoded;
+            decoded->decodeText();
+        }
+        return *decoded;
+    }
+};
 
 WebService::WebService(QObject *parent)
     : QObject(parent)
@@ -203,15 +231,33 @@ void WebService::postUndecoded(const QString &endpoint, const FormFields &fields
     post(endpoint, fields, context, false, std::move(done));
 }
 
+bool WebService::isJoinableRead(const QString &endpoint)
+{
+    return endpoint.startsWith(QLatin1String("get")) || endpoint.startsWith(QLatin1String("search"))
+           || endpoint.startsWith(QLatin1String("validate")) || otherReads().contains(endpoint);
+}
+
 void WebService::post(const QString &endpoint, const FormFields &fields, QObject *context,
                       bool decode, std::function<void(const WebReply &)> done)
 {
     if (!context)
         context = this;
-    QNetworkRequest request(endpointUrl(endpoint));
+    const QUrl url = endpointUrl(endpoint);
+    const QByteArray form = encodeForm(fields);
+    QByteArray key;
+    if (isJoinableRead(endpoint)) {
+        key = url.toEncoded() + '\n' + form;
+        const auto found = m_inFlight.constFind(key);
+        if (found != m_inFlight.cend() && found->reply && !found->reply->isFinished()) {
+            emit requestJoined(endpoint, fields);
+            deliver(found->reply, found->exchange, context, decode, std::move(done));
+            return;
+        }
+    }
+
+    QNetworkRequest request(url);
     request.setHeader(QNetworkRequest::ContentTypeHeader,
                       QByteArrayLiteral("application/x-www-form-urlencoded; charset=utf-8"));
-    const QByteArray form = encodeForm(fields);
     // Unbuffered, the body's own refusal to rewind reaches the HTTP layer.
     request.setHeader(QNetworkRequest::ContentLengthHeader, form.size());
     request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
@@ -220,12 +266,24 @@ void WebService::post(const QString &endpoint, const FormFields &fields, QObject
     body->setParent(reply);
     emit requestPosted(endpoint, fields);
 
+    auto exchange = std::make_shared<Exchange>();
+    exchange->maxBytes = m_maxReplyBytes;
+    if (!key.isEmpty()) {
+        m_inFlight.insert(key, {reply, exchange});
+        // Before any caller hears the reply: a read posted from a handler
+        // goes out again rather than joining a finished one.
+        connect(reply, &QNetworkReply::finished, this, [this, key, reply] {
+            const auto found = m_inFlight.constFind(key);
+            if (found != m_inFlight.cend() && found->reply == reply)
+                m_inFlight.erase(found);
+        });
+    }
+
     // Aborting frees the connection for the requests queued behind it.
-    auto watch = std::make_shared<Watch>();
-    const auto end = [reply, watch](WebFailure why) {
+    const auto end = [reply, exchange](WebFailure why) {
         if (reply->isFinished())
             return;
-        watch->endedFor = why;
+        exchange->endedFor = why;
         reply->abort();
     };
     auto *idle = new QTimer(reply);
@@ -246,8 +304,8 @@ void WebService::post(const QString &endpoint, const FormFields &fields, QObject
     // The body is taken as it arrives: read in one piece at the end, a
     // year of appointments (tens of megabytes) held the UI thread for some
     // fifty milliseconds.
-    auto taken = std::make_shared<QByteArray>();
-    connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, idle, end, maxBytes, taken] {
+    QByteArray *taken = &exchange->taken;
+    connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, idle, end, maxBytes, taken, exchange] {
         idle->start();
         bool ok = false;
         const qint64 declared = reply->rawHeader("Content-Length").trimmed().toLongLong(&ok);
@@ -263,7 +321,7 @@ void WebService::post(const QString &endpoint, const FormFields &fields, QObject
                     end(WebFailure::TooLarge);
             });
     // What Qt holds for us, once decompressed.
-    connect(reply, &QNetworkReply::readyRead, reply, [reply, end, maxBytes, taken] {
+    connect(reply, &QNetworkReply::readyRead, reply, [reply, end, maxBytes, taken, exchange] {
         const qint64 available = reply->bytesAvailable();
         if (taken->size() + available > maxBytes) {
             end(WebFailure::TooLarge);
@@ -282,12 +340,18 @@ void WebService::post(const QString &endpoint, const FormFields &fields, QObject
         whole->stop();
         reply->deleteLater();
     });
-    // With `context` as receiver the handler is disconnected when it dies.
-    connect(reply, &QNetworkReply::finished, context,
-            [reply, watch, maxBytes, decode, taken, done = std::move(done)] {
-                if (done)
-                    done(readReply(reply, std::exchange(*taken, {}), watch->endedFor, maxBytes, decode));
-            });
+    deliver(reply, exchange, context, decode, std::move(done));
+}
+
+void WebService::deliver(QNetworkReply *reply, const std::shared_ptr<Exchange> &exchange,
+                         QObject *context, bool decode, std::function<void(const WebReply &)> done)
+{
+    // With `context` as receiver the handler is disconnected when it dies,
+    // and only that caller's.
+    connect(reply, &QNetworkReply::finished, context, [reply, exchange, decode, done = std::move(done)] {
+        if (done)
+            done(exchange->result(reply, decode));
+    });
 }
 
 WebService &webService()

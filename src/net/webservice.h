@@ -3,12 +3,16 @@
 #include "net/formencoding.h"
 #include "net/webreply.h"
 
+#include <QHash>
 #include <QObject>
+#include <QPointer>
 #include <QUrl>
 
 #include <functional>
+#include <memory>
 
 class QNetworkAccessManager;
+class QNetworkReply;
 
 // The client of the salon's web service. Every request is an asynchronous
 // form POST to base + "webService/brindelApp/" + endpoint name; the reply
@@ -18,6 +22,12 @@ class QNetworkAccessManager;
 // grows past the size cap or ends short of its length frees its connection
 // and comes back as "no reply": a failing service never holds the window or
 // the connections.
+//
+// A read posted while the same read (same address, same form body) waits for
+// its reply joins it instead of leaving again: each caller's `done` runs with
+// the same reply, in the order they posted, each dropped only with its own
+// context. Nothing is kept once the reply is in: the next identical read goes
+// out. Saves are never joined (isJoinableRead).
 class WebService : public QObject
 {
     Q_OBJECT
@@ -58,19 +68,39 @@ public:
 
     QNetworkAccessManager *network() const { return m_network; }
 
+    // Whether an endpoint only reads, so that identical requests in flight
+    // may share one reply: names starting with "get", "search" or
+    // "validate", and the few reads named otherwise.
+    static bool isJoinableRead(const QString &endpoint);
+
 signals:
     // As each request leaves, in the order they were posted (tests read the
     // order here; the server may see parallel requests in another order).
+    // Only what goes on the wire: a read that joins one in flight is
+    // reported by requestJoined instead.
     void requestPosted(const QString &endpoint, const FormFields &fields);
+    void requestJoined(const QString &endpoint, const FormFields &fields);
 
 private:
+    struct Exchange;
+
     void post(const QString &endpoint, const FormFields &fields, QObject *context, bool decode,
               std::function<void(const WebReply &)> done);
+    static void deliver(QNetworkReply *reply, const std::shared_ptr<Exchange> &exchange,
+                        QObject *context, bool decode, std::function<void(const WebReply &)> done);
+
+    struct InFlight
+    {
+        QPointer<QNetworkReply> reply;
+        std::shared_ptr<Exchange> exchange;
+    };
 
     QNetworkAccessManager *m_network;
     QUrl m_baseUrl;
     int m_timeoutMs = kDefaultTimeoutMs;
     qint64 m_maxReplyBytes = kDefaultMaxReplyBytes;
+    // Reads waiting for their reply, by address and form body.
+    QHash<QByteArray, InFlight> m_inFlight;
 };
 
 // The one service the application talks to; main points it at the

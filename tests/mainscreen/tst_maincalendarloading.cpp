@@ -258,6 +258,35 @@ private slots:
         }
     }
 
+    // Under "Tous" each groomer's column reports the week it moved to: the
+    // service is asked once, and every column shows that week's rows.
+    void aWeekChangeUnderTousAsksOnce()
+    {
+        fake->replyWith(kCalendar, [](const FakeRequest &r) {
+            const QString d = day(monday(r));
+            return FakeAnswer::text(array({rdv(u"e-"_qs + d, d, u"9"_qs, u"10"_qs, u"Émilie"_qs),
+                                           rdv(u"m-"_qs + d, d, u"9"_qs, u"10"_qs, u"Mathieu"_qs)}))
+                .late(200);
+        });
+        open(QStringLiteral("Tous"));
+        QTRY_COMPARE(main->listCalendarCaseHoraireToiletteur.size(), 3);
+        QTRY_VERIFY(calendarsSettled());
+        waitForRest();
+        const int before = fake->count(kCalendar);
+        const QDate shown = monday(fake->last(kCalendar));
+
+        main->gotoNextCalendar();
+        QTRY_VERIFY(fake->count(kCalendar) > before);
+        QTRY_VERIFY(calendarsSettled());
+        waitForRest();
+        QCOMPARE(fake->count(kCalendar), before + 1);
+        const QString next = day(shown.addDays(7));
+        QCOMPARE(monday(fake->last(kCalendar)), shown.addDays(7));
+        QTRY_COMPARE(entryIds(main->listCalendarCaseHoraireToiletteur[0]), QStringList{u"e-"_qs + next});
+        QCOMPARE(entryIds(main->listCalendarCaseHoraireToiletteur[1]), QStringList{u"m-"_qs + next});
+        QVERIFY(!main->loadFailed);
+    }
+
     void remindersOutsideTheCalendarSection()
     {
         answerWeeks();

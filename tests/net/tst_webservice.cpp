@@ -1,3 +1,4 @@
+#include "mainscreen/load/loadsequencer.h"
 #include "net/installation.h"
 #include "net/webservice.h"
 #include "platform/installsettings.h"
@@ -8,6 +9,7 @@
 #include <QPointer>
 #include <QSslCertificate>
 #include <QSslConfiguration>
+#include <QSignalSpy>
 #include <QSslKey>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -514,6 +516,173 @@ private slots:
         qputenv("BRINDEL_SETTINGS", dir.filePath("absent.ini").toUtf8());
         QVERIFY(loadInstallation().startsWith("Fichier de configuration introuvable"));
         qunsetenv("BRINDEL_SETTINGS");
+    }
+
+    void isJoinableRead_data()
+    {
+        QTest::addColumn<QString>("endpoint");
+        QTest::addColumn<bool>("joinable");
+        QTest::newRow("get") << "getCaseHoraireByToiletteurV14.php" << true;
+        QTest::newRow("search") << "searchClient.php" << true;
+        QTest::newRow("validate") << "validateLicenseKeyAndOptions.php" << true;
+        QTest::newRow("boarding read named with a capital") << "GetPension_vRDV.php" << true;
+        QTest::newRow("update") << "updateClientV1.php" << false;
+        QTest::newRow("insert") << "insertClientV2.php" << false;
+        QTest::newRow("delete") << "deleteAttente.php" << false;
+        QTest::newRow("free slots worked out again") << "calculateDispo.php" << false;
+        QTest::newRow("get inside the name") << "budgetX.php" << false;
+    }
+
+    void isJoinableRead()
+    {
+        QFETCH(QString, endpoint);
+        QFETCH(bool, joinable);
+        QCOMPARE(WebService::isJoinableRead(endpoint), joinable);
+    }
+
+    // The second request is posted while the first waits for its reply.
+    void identicalReadsInFlight_data()
+    {
+        QTest::addColumn<QString>("endpoint");
+        QTest::addColumn<FormFields>("second");
+        QTest::addColumn<int>("onTheWire");
+        QTest::newRow("same read") << "getStatut.php" << FormFields{{"license", "k"}, {"d", "é"}} << 1;
+        QTest::newRow("other body") << "getStatut.php" << FormFields{{"license", "k"}, {"d", "e"}} << 2;
+        QTest::newRow("fields in another order") << "getStatut.php" << FormFields{{"d", "é"}, {"license", "k"}} << 2;
+        QTest::newRow("save with the same body") << "updateClientV1.php" << FormFields{{"license", "k"}, {"d", "é"}} << 2;
+    }
+
+    void identicalReadsInFlight()
+    {
+        QFETCH(QString, endpoint);
+        QFETCH(FormFields, second);
+        QFETCH(int, onTheWire);
+        FakeWebService fake;
+        fake.replyWith(endpoint, [](const FakeRequest &request) {
+            FakeAnswer answer = FakeAnswer::text("réponse " + request.field("d"));
+            answer.delayMs = 300;
+            return answer;
+        });
+        QSignalSpy posted(&webService(), &WebService::requestPosted);
+        QSignalSpy joined(&webService(), &WebService::requestJoined);
+        QObject first, other;
+        QStringList heard;
+        webService().post(endpoint, {{"license", "k"}, {"d", "é"}}, &first,
+                          [&](const WebReply &r) { heard << "1 " + r.text; });
+        webService().post(endpoint, second, &other, [&](const WebReply &r) { heard << "2 " + r.text; });
+        QTRY_COMPARE_WITH_TIMEOUT(heard.size(), 2, 20000);
+        QCOMPARE(fake.count(endpoint), onTheWire);
+        QCOMPARE(posted.size(), onTheWire);
+        QCOMPARE(joined.size(), 2 - onTheWire);
+        if (onTheWire == 1) {
+            QCOMPARE(heard, QStringList({"1 réponse é", "2 réponse é"}));
+            QCOMPARE(joined.at(0).at(0).toString(), endpoint);
+        }
+    }
+
+    // A caller that wants the bytes and one that wants the text share a reply.
+    void joinedReadDecodedOnlyForTheCallerThatAsks()
+    {
+        FakeWebService fake;
+        fake.reply("getRace.php", FakeAnswer::bytes("caf\xe9", "text/plain; charset=iso-8859-1").late(300));
+        QObject context;
+        std::optional<WebReply> text, bytes;
+        webService().postUndecoded("getRace.php", {{"license", "k"}}, &context, [&](const WebReply &r) { bytes = r; });
+        webService().post("getRace.php", {{"license", "k"}}, &context, [&](const WebReply &r) { text = r; });
+        QTRY_VERIFY_WITH_TIMEOUT(text && bytes, 20000);
+        QCOMPARE(fake.count(), 1);
+        QCOMPARE(text->text, QString("café"));
+        QCOMPARE(bytes->body, QByteArray("caf\xe9"));
+        QVERIFY(bytes->text.isEmpty());
+    }
+
+    void joinedReadFailureReachesEveryCaller_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("connection dropped") << "dropped";
+        QTest::newRow("no reply in time") << "silence";
+        QTest::newRow("status 500") << "500";
+    }
+
+    void joinedReadFailureReachesEveryCaller()
+    {
+        QFETCH(QString, how);
+        FakeWebService fake;
+        fake.setServiceTimeout(400);
+        if (how == "dropped")
+            fake.reply("getStatut.php", FakeAnswer::dropped().late(200));
+        else if (how == "silence")
+            fake.silence("getStatut.php");
+        else
+            fake.reply("getStatut.php", FakeAnswer::text("panne", 500).late(200));
+        QObject first, second;
+        QList<WebReply> heard;
+        webService().post("getStatut.php", {{"license", "k"}}, &first, [&](const WebReply &r) { heard << r; });
+        webService().post("getStatut.php", {{"license", "k"}}, &second, [&](const WebReply &r) { heard << r; });
+        QTRY_COMPARE_WITH_TIMEOUT(heard.size(), 2, 20000);
+        QCOMPARE(fake.count(), 1);
+        QCOMPARE(heard.at(0).received, how == "500");
+        QCOMPARE(heard.at(1).received, heard.at(0).received);
+        QCOMPARE(heard.at(1).status, heard.at(0).status);
+        QCOMPARE(heard.at(1).failure, heard.at(0).failure);
+        QCOMPARE(heard.at(1).text, heard.at(0).text);
+    }
+
+    // Each caller keeps its own rule for a reply it no longer wants.
+    void staleRuleOfOneCallerKeepsTheOthersReply()
+    {
+        FakeWebService fake;
+        fake.replyLate("getCaseHoraireByToiletteurV14.php", 300, "[]");
+        LoadSequencer mine, theirs;
+        QObject context;
+        QStringList taken;
+        const auto load = [&](LoadSequencer &sequencer, const QString &who) {
+            std::shared_ptr<LoadRun> run = sequencer.start(LoadKind::Calendar);
+            webService().post("getCaseHoraireByToiletteurV14.php", {{"license", "k"}}, &context,
+                              [&taken, run, who](const WebReply &) {
+                                  if (run->isCurrent())
+                                      taken << who;
+                              });
+        };
+        load(mine, "mine");
+        load(theirs, "theirs");
+        mine.start(LoadKind::Calendar); // a newer load supersedes the first caller's
+        QTRY_COMPARE_WITH_TIMEOUT(fake.count(), 1, 20000);
+        QTest::qWait(600);
+        QCOMPARE(taken, QStringList({"theirs"}));
+    }
+
+    void destroyedContextOfOneCallerKeepsTheOther()
+    {
+        FakeWebService fake;
+        fake.replyLate("getStatut.php", 300, "[]");
+        auto gone = std::make_unique<QObject>();
+        QObject staying;
+        bool goneCalled = false;
+        std::optional<WebReply> kept;
+        webService().post("getStatut.php", {{"license", "k"}}, gone.get(), [&](const WebReply &) { goneCalled = true; });
+        webService().post("getStatut.php", {{"license", "k"}}, &staying, [&](const WebReply &r) { kept = r; });
+        gone.reset();
+        QTRY_VERIFY_WITH_TIMEOUT(kept.has_value(), 20000);
+        QCOMPARE(kept->text, QString("[]"));
+        QVERIFY(!goneCalled);
+        QCOMPARE(fake.count(), 1);
+    }
+
+    // Nothing is cached: a read posted once the reply is in, even from its
+    // own handler, goes out again.
+    void readPostedAfterTheReplyGoesOutAgain()
+    {
+        FakeWebService fake;
+        fake.reply("getStatut.php", "[]");
+        QCOMPARE(postAndWait("getStatut.php", {{"license", "k"}}).text, QString("[]"));
+        QObject context;
+        bool again = false;
+        webService().post("getStatut.php", {{"license", "k"}}, &context, [&](const WebReply &) {
+            webService().post("getStatut.php", {{"license", "k"}}, &context, [&](const WebReply &) { again = true; });
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(again, 20000);
+        QCOMPARE(fake.count(), 3);
     }
 
     void manyInFlightAnswerInAnyOrder()

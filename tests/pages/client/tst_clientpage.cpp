@@ -522,7 +522,9 @@ private slots:
     // button only once a request failed, and pressing it asks again.
     void theRdvTabWaitsWithItsProgressCircle()
     {
-        fake->silence(kRdv);
+        // An identical request in flight would be joined, not sent again:
+        // the first one itself fails, late.
+        fake->replyOnce(kRdv, FakeAnswer::text(QString(), 500).late(1500));
         open(u"301"_s);
         tapTab(ClientPage::RdvTab);
         QTRY_VERIFY(count(kRdv) >= 1);
@@ -530,9 +532,7 @@ private slots:
         QVERIFY(client->rdvTab()->busyOverlay()->isVisible());
         QVERIFY(!client->rdvTab()->noteButton()->isVisible());
 
-        fake->reply(kRdv, 500, QString());
-        client->redraw();
-        QTRY_VERIFY(client->rdvTab()->noteButton()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(client->rdvTab()->noteButton()->isVisible(), 10000);
         QVERIFY(!client->rdvTab()->busyOverlay()->isBusy());
 
         fake->reply(kRdv, jsonArrayOf(QList<CaseHoraire>{rdv(u"1"_s, QString())}));
@@ -542,22 +542,28 @@ private slots:
         QVERIFY(!client->rdvTab()->busyOverlay()->isBusy());
     }
 
+    // The rows are asked for, and built, once: for the filter shown, never
+    // first for every animal.
     void onlyTheNewestRowsShow()
     {
         openLoaded();
         tapTab(ClientPage::RdvTab);
         QTRY_VERIFY(client->rdvTab()->isVisible() && !client->rdvTab()->busyOverlay()->isVisible());
-        fake->replyOnce(kRdv, FakeAnswer::text(jsonArrayOf(QList<CaseHoraire>{rdv(u"1"_s, QString())})).late(400));
+        fake->replyOnce(kRdv, FakeAnswer::text(jsonArrayOf(QList<CaseHoraire>{rdv(u"1"_s, QString())})).late(1500));
         fake->replyOnce(kRdv, FakeAnswer::text(jsonArrayOf(QList<CaseHoraire>{rdv(u"2"_s, QString()),
                                                                               rdv(u"3"_s, QString()),
                                                                               rdv(u"4"_s, QString())})));
         const int asked = count(kRdv);
         client->redraw();
-        client->redraw();
+        // Another filter asks again while the first request travels (the
+        // same request would join it).
+        client->rdvTab()->filterButton()->click();
+        QTRY_VERIFY(menu());
+        QVERIFY(menu()->choose(u"Rex"_s));
         QTRY_COMPARE(count(kRdv), asked + 2);
         QTRY_COMPARE(client->listCaseHoraire().size(), 3);
         // The late reply to the first request arrives and changes nothing.
-        QTest::qWait(600);
+        QTest::qWait(1700);
         QCOMPARE(client->listCaseHoraire().size(), 3);
         QCOMPARE(client->rdvTab()->rows().size(), 3);
     }
