@@ -213,8 +213,9 @@ void CaseHorairePage::redraw()
     m_extraTags->setLabels(soinsExtras.listTagSoinsExtra());
     m_busy->setBusy(isLoading);
     m_back->setEnabled(!isSaving);
-    // An appointment found is shown with its extras.
-    if (!isLoading && (!caseHoraire || m_extrasAnswered))
+    // An appointment found is shown with its extras and its client's
+    // animals, which travel side by side.
+    if (!isLoading && (!caseHoraire || (m_extrasAnswered && m_animalsAnswered)))
         revealForm();
     redrawHistoryTab();
 }

@@ -225,6 +225,9 @@ public:
     void getClientInfo();
     void getAttenteInfo();
     void getData_fillListSoinsExtraInfo();
+    void applySoinsExtras();
+    void clientListMayFollow();
+    void applyClientList();
 
     // The app bar's groomer (does not count as a change), the preferred
     // groomer, the history tab's animal filter and the border menu.
@@ -432,6 +435,13 @@ private:
     // From the page's opening to the form's reveal.
     WindowPaintHold *m_paintHold = nullptr;
     bool m_extrasAnswered = false;
+    bool m_animalsAnswered = false;
+    // The extras' reply, kept until the appointment is in.
+    std::optional<WebReply> m_extrasReply;
+    // The client list's reply, kept while the entry or client it fills is
+    // still on its way.
+    std::optional<WebReply> m_clientListReply;
+    bool m_clientListWaits = false;
     QWidget *m_infosTab = nullptr;
     BusyOverlay *m_busy = nullptr;
     QWidget *m_clientSearch = nullptr;

@@ -169,6 +169,7 @@ void CaseHorairePage::getData_fillListAnimal(const QString &license, const QStri
         // The part counts as unchanged once the client's animals are in place.
         isModified = false;
         isLoading = false;
+        m_animalsAnswered = true;
         redraw();
     };
     if (idClient.isEmpty() || idClient == QLatin1String("0")) {

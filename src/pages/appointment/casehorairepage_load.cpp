@@ -13,6 +13,8 @@
 #include <QLineEdit>
 #include <QTimer>
 
+#include <utility>
+
 using namespace CaseHoraireRequests;
 
 void CaseHorairePage::initState()
@@ -44,12 +46,19 @@ void CaseHorairePage::initState()
     titreClientController->setText(QStringLiteral(" INFO CLIENT"));
     titreAnimalController->setText(QStringLiteral(" INFO ANIMAL"));
 
-    switch (caseHoraireOpening(idCaseHoraire, idAttente, idClientDemande, nomAnimalDemande, codeSoinsDemande)) {
+    const CaseHoraireOpening opening =
+        caseHoraireOpening(idCaseHoraire, idAttente, idClientDemande, nomAnimalDemande, codeSoinsDemande);
+    switch (opening) {
     case CaseHoraireOpening::WaitingListBooking:
-        getAttenteInfo(); // then the client list
-        break;
     case CaseHoraireOpening::ClientInHand:
-        getClientInfo(); // then the client list
+        // The client list travels beside the entry or the client, and is
+        // read once that one is in: it fills the client they name.
+        m_clientListWaits = true;
+        if (opening == CaseHoraireOpening::WaitingListBooking)
+            getAttenteInfo();
+        else
+            getClientInfo();
+        fetchDataClientInfo();
         break;
     case CaseHoraireOpening::PlainNew:
         fetchDataClientInfo();
@@ -60,8 +69,8 @@ void CaseHorairePage::initState()
         break;
     }
     // The client list loads behind the form: the overlay waits only for the
-    // appointment.
-    isLoading = false;
+    // appointment, or for the entry or client that the list is read to fill.
+    isLoading = m_clientListWaits;
 
     if (idCaseHoraire == QLatin1String("0")) {
         telCellController->setText(QString());
@@ -70,6 +79,8 @@ void CaseHorairePage::initState()
         dateHeureController->setText(slotDateText(arguments.dateHeure));
     } else {
         fillInfoCaseHoraire();
+        // Named by the page's own id: it travels with the appointment.
+        getData_fillListSoinsExtraInfo();
     }
     getData_fillListRace();
 }
@@ -89,8 +100,11 @@ void CaseHorairePage::fillInfoCaseHoraire()
             isLoading = false;
             redraw();
             showRetryAlert(this, recordLoadFailureText(reply), [page = QPointer<CaseHorairePage>(this)] {
-                if (page && !page->isClosed())
+                if (page && !page->isClosed()) {
                     page->fillInfoCaseHoraire();
+                    // The extras asked beside the failed load likely failed too.
+                    page->getData_fillListSoinsExtraInfo();
+                }
             });
             return;
         }
@@ -100,6 +114,7 @@ void CaseHorairePage::fillInfoCaseHoraire()
             // whose client search needs the clients.
             idCaseHoraire = QStringLiteral("0");
             caseHoraire.reset();
+            m_extrasReply.reset();
             dateHeureController->setText(slotDateText(arguments.dateHeure));
             fetchDataClientInfo();
         } else {
@@ -107,7 +122,7 @@ void CaseHorairePage::fillInfoCaseHoraire()
             closeKeyboard(this);
             applyFill(fillFromCaseHoraire(*caseHoraire, idAttente, arguments.dateHeure));
             getData_fillListAnimal(license, idClient, nomAnimalController->text());
-            getData_fillListSoinsExtraInfo();
+            applySoinsExtras();
             // The fields' texts are laid out while those replies travel,
             // not when the form is shown.
             QTimer::singleShot(0, this, [this] {
@@ -162,36 +177,52 @@ void CaseHorairePage::fetchDataClientInfo()
     isLoading = true;
     redraw();
     post(searchClient, clientListFields(license), [this](const WebReply &reply) {
-        const auto clients = recordsOfOkReply<ClientInfo>(reply);
-        if (!clients) {
-            isLoading = false;
-            redraw();
-            return;
-        }
-        setListClient(*clients);
-        // Filling a client ends with its animals, which clear the overlay.
-        bool filling = false;
-        if (idAttente != QLatin1String("0") && idCaseHoraire == QLatin1String("0") && attenteInfo) {
-            std::optional<ClientInfo> client;
-            for (const ClientInfo &row : std::as_const(listClient)) {
-                if (row.idClient == attenteInfo->idClient) {
-                    client = row;
-                    break;
-                }
-            }
-            if (!client && !listClient.isEmpty())
-                client = listClient.first();
-            fillClientFieldsByClientInfo(client);
-            filling = true;
-        }
-        if (!idClientDemande.isEmpty()) {
-            fillClientFieldsByClientInfo(clientInfo);
-            filling = true;
-        }
-        if (!filling)
-            isLoading = false;
-        redraw();
+        m_clientListReply = reply;
+        if (!m_clientListWaits)
+            applyClientList();
     });
+}
+
+void CaseHorairePage::clientListMayFollow()
+{
+    m_clientListWaits = false;
+    applyClientList();
+}
+
+void CaseHorairePage::applyClientList()
+{
+    if (!m_clientListReply)
+        return;
+    const WebReply reply = *std::exchange(m_clientListReply, std::nullopt);
+    const auto clients = recordsOfOkReply<ClientInfo>(reply);
+    if (!clients) {
+        isLoading = false;
+        redraw();
+        return;
+    }
+    setListClient(*clients);
+    // Filling a client ends with its animals, which clear the overlay.
+    bool filling = false;
+    if (idAttente != QLatin1String("0") && idCaseHoraire == QLatin1String("0") && attenteInfo) {
+        std::optional<ClientInfo> client;
+        for (const ClientInfo &row : std::as_const(listClient)) {
+            if (row.idClient == attenteInfo->idClient) {
+                client = row;
+                break;
+            }
+        }
+        if (!client && !listClient.isEmpty())
+            client = listClient.first();
+        fillClientFieldsByClientInfo(client);
+        filling = true;
+    }
+    if (!idClientDemande.isEmpty()) {
+        fillClientFieldsByClientInfo(clientInfo);
+        filling = true;
+    }
+    if (!filling)
+        isLoading = false;
+    redraw();
 }
 
 void CaseHorairePage::getClientInfo()
@@ -204,7 +235,7 @@ void CaseHorairePage::getClientInfo()
                 clientInfo = clients->first();
         }
         // Without the client the page still needs the client list.
-        fetchDataClientInfo();
+        clientListMayFollow();
     });
 }
 
@@ -218,7 +249,7 @@ void CaseHorairePage::getAttenteInfo()
                 attenteInfo = entries->first();
         }
         if (arguments.idCaseHoraire == QLatin1String("0"))
-            fetchDataClientInfo();
+            clientListMayFollow();
         else
             redraw();
     });
@@ -227,14 +258,26 @@ void CaseHorairePage::getAttenteInfo()
 void CaseHorairePage::getData_fillListSoinsExtraInfo()
 {
     post(getSoinsExtra, soinsExtraFields(license, idCaseHoraire), [this](const WebReply &reply) {
-        m_extrasAnswered = true;
-        if (const auto extras = recordsOf<SoinsExtraInfo>(reply)) {
-            soinsExtras.load(*extras);
-            redraw();
-        } else if (!isLoading) {
-            revealForm();
-        }
+        m_extrasReply = reply;
+        // Before the appointment, they wait for it: a service that no longer
+        // knows it has no extras to show.
+        if (caseHoraire)
+            applySoinsExtras();
     });
+}
+
+void CaseHorairePage::applySoinsExtras()
+{
+    if (!m_extrasReply)
+        return;
+    const WebReply reply = *std::exchange(m_extrasReply, std::nullopt);
+    m_extrasAnswered = true;
+    if (const auto extras = recordsOf<SoinsExtraInfo>(reply)) {
+        soinsExtras.load(*extras);
+        redraw();
+    } else if (!isLoading) {
+        revealForm();
+    }
 }
 
 void CaseHorairePage::onSelectToiletteuse(const QString &nom)

@@ -91,8 +91,12 @@ ClientPage::ClientPage(const QString &idClient, const QString &license, const QS
 
 void ClientPage::pageOpened()
 {
-    if (m_idClient != QLatin1String("0"))
+    // The filter needs only the client's id: it travels with the record
+    // rather than after it, and the appointments wait for it alone.
+    if (m_idClient != QLatin1String("0")) {
         fillInfoClient();
+        getData_fillListAnimal();
+    }
     redraw();
 }
 
@@ -231,8 +235,14 @@ void ClientPage::fillInfoClient()
         if (!clients)
             return;
         if (clients->isEmpty()) {
-            // No such client: the page saves a new one.
+            // No such client: the page saves a new one, and its filter,
+            // asked beside the record, stays empty.
             m_idClient = QStringLiteral("0");
+            if (m_filterLoading) {
+                m_filterLoading = false;
+                m_infosBusy->setBusy(false);
+                fetchCaseHoraires();
+            }
             return;
         }
         m_clientInfo = clients->first();
@@ -241,7 +251,6 @@ void ClientPage::fillInfoClient()
         fill(clientFormFromRecord(*m_clientInfo));
         m_adresse->clearChanged();
         setModified(false);
-        getData_fillListAnimal();
     });
 }
 

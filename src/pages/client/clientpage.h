@@ -138,6 +138,8 @@ private:
     int m_rdvGeneration = 0;
     QList<CaseHoraire> m_listCaseHoraire;
     AnimalFilter m_filter;
+    // The filter's load is out: the appointments wait for it.
+    bool m_filterLoading = false;
     AnimalInfo m_animalMerge;
     AppointmentMessaging *m_messaging = nullptr;
 

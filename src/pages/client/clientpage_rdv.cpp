@@ -23,7 +23,7 @@ QWidget *ClientPage::buildRdv()
     host.filterNames = [this] { return m_filter.names; };
     host.rows = [this] { return m_listCaseHoraire; };
     host.rowsAvailable = [this] { return m_rdvAvailable; };
-    host.fetching = [this] { return m_rdvFetching; };
+    host.fetching = [this] { return m_rdvFetching || m_filterLoading; };
     host.generation = [this] { return m_rdvGeneration; };
     host.chooseFilter = [this](const QString &nom) { onSelectAnimalFilter(nom); };
     host.menuChosen = [this](const CaseHoraire &ch, const QString &value, HistoryMenu menu) {
@@ -44,14 +44,22 @@ void ClientPage::getData_fillListAnimal()
         return;
     }
     m_infosBusy->setBusy(true);
+    m_filterLoading = true;
+    const QString idClient = m_idClient;
     post(kGetAnimalFromClientEndpoint, getAnimalFromClientFields(m_license, m_idClient, true),
-         [this](const WebReply &reply) {
+         [this, idClient](const WebReply &reply) {
+             // The record said there is no such client: its filter stays empty.
+             if (!m_filterLoading || idClient != m_idClient)
+                 return;
+             m_filterLoading = false;
              m_infosBusy->setBusy(false);
              const auto animals = reply.received ? recordsFromJson<AnimalInfo>(reply.text) : std::nullopt;
              m_filter = animalFilterFromRecords(animals.value_or(QList<AnimalInfo>()));
              // The changed flag was cleared when the record filled the form:
-             // what was typed since is the user's and stays a change.
-             redraw();
+             // what was typed since is the user's and stays a change. The
+             // animals were asked beside the filter: only the appointments
+             // follow it.
+             fetchCaseHoraires();
          });
 }
 
@@ -64,6 +72,11 @@ void ClientPage::onSelectAnimalFilter(const QString &nom)
 
 void ClientPage::fetchCaseHoraires()
 {
+    // The rows are built for the filter shown: none before it is known.
+    if (m_filterLoading) {
+        m_rdv->redraw();
+        return;
+    }
     const int run = ++m_rdvRun;
     m_rdvFetching = true;
     m_rdv->redraw();

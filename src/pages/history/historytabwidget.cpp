@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -170,11 +171,36 @@ void HistoryTabWidget::redraw()
         delete row;
     m_rows.clear();
     m_shown = m_host.rows();
-    for (int i = 0; i < m_shown.size(); ++i) {
-        QWidget *row = buildRow(i, m_shown.at(i));
-        m_rowsLayout->insertWidget(i, row);
-        m_rows << row;
-    }
+    // What the window can show is built at once; a long history's other
+    // rows follow a batch per turn of the event loop.
+    const int window = qMax(m_scroll->viewport()->height(), this->window() ? this->window()->height() : 0);
+    int height = 0;
+    while (m_rows.size() < m_shown.size() && (height <= window || m_rows.size() < kFirstRows))
+        height += buildNextRow()->sizeHint().height();
+    buildLaterRows();
+}
+
+QWidget *HistoryTabWidget::buildNextRow()
+{
+    const int i = int(m_rows.size());
+    QWidget *row = buildRow(i, m_shown.at(i));
+    m_rowsLayout->insertWidget(i, row);
+    m_rows << row;
+    return row;
+}
+
+void HistoryTabWidget::buildLaterRows()
+{
+    if (m_rows.size() >= m_shown.size())
+        return;
+    QTimer::singleShot(0, this, [this, generation = m_drawnGeneration] {
+        // Rows replaced meanwhile are built by their own redraw.
+        if (generation != m_drawnGeneration)
+            return;
+        for (int n = 0; n < kLaterRowsPerTurn && m_rows.size() < m_shown.size(); ++n)
+            buildNextRow();
+        buildLaterRows();
+    });
 }
 
 QWidget *HistoryTabWidget::buildRow(int index, const CaseHoraire &ch)

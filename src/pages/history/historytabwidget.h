@@ -58,8 +58,11 @@ public:
     // Shown in place of the rows while there are none to show.
     QToolButton *noteButton() const { return m_note; }
     BusyOverlay *busyOverlay() const { return m_busy; }
-    // One widget per row shown, in order.
+    // One widget per row shown, in order; past what the window shows, the
+    // rows of a long history are added over the next turns of the event
+    // loop (rowsPending()).
     QList<QWidget *> rows() const { return m_rows; }
+    qsizetype rowsPending() const { return m_shown.size() - m_rows.size(); }
     // The status disc and the "more" button of row `i`.
     QToolButton *statusButton(int i) const;
     QToolButton *moreButton(int i) const;
@@ -71,7 +74,13 @@ public:
                           const CaseHoraire &ch, const std::optional<ParamAppInfo> &settings);
 
 private:
+    // Rows built at once, at least, and then per turn of the event loop.
+    static constexpr int kFirstRows = 8;
+    static constexpr int kLaterRowsPerTurn = 20;
+
     QWidget *buildRow(int index, const CaseHoraire &ch);
+    QWidget *buildNextRow();
+    void buildLaterRows();
     void openFilterMenu();
     void openStatusMenu(int index);
     void openActionMenu(int index);

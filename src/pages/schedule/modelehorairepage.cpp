@@ -20,6 +20,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <utility>
 #include <variant>
 
 ModeleHorairePage::ModeleHorairePage(const QString &license, const QStringList &listIdToiletteur,
@@ -132,9 +133,18 @@ void ModeleHorairePage::fillModeleHoraireInfo()
 {
     m_templateLoading = true;
     m_templateLoadFailed = false;
+    // The rows are asked beside the header, by the page's id, which the
+    // header repeats; they are read once the header says the template is.
+    m_headerArrived = false;
+    getModeleHoraireItem(idModeleHoraire);
     post(kGetModeleHoraireByIdEndpoint, idModeleHoraireFields(license, idModeleHoraire),
          [this](const WebReply &reply) {
              const auto headers = readModeleHoraireByIdReply(reply);
+             if (!headers || headers->isEmpty()) {
+                 // The rows asked beside it are not this page's to read.
+                 ++m_itemsRun;
+                 m_itemsReply.reset();
+             }
              if (!headers) {
                  templateLoadFailed(reply, [this] { fillModeleHoraireInfo(); });
                  return;
@@ -146,7 +156,12 @@ void ModeleHorairePage::fillModeleHoraireInfo()
              const ModeleHoraireInfo &header = headers->first();
              m_nomModele->setText(orEmpty(header.nomModele));
              m_toiletteur->setText(orEmpty(header.prenomToiletteur));
-             getModeleHoraireItem(orEmpty(header.idModeleHoraire));
+             m_headerArrived = true;
+             const QString id = orEmpty(header.idModeleHoraire);
+             if (id != m_itemsId)
+                 getModeleHoraireItem(id);
+             else
+                 applyModeleHoraireItems();
          });
 }
 
@@ -161,16 +176,31 @@ void ModeleHorairePage::getModeleHoraireItem(const QString &id)
 {
     m_templateLoading = true;
     m_templateLoadFailed = false;
-    post(kGetModeleHoraireItemEndpoint, idModeleHoraireFields(license, id), [this, id](const WebReply &reply) {
-        const auto rows = readModeleHoraireItemReply(reply);
-        if (!rows) {
-            templateLoadFailed(reply, [this, id] { getModeleHoraireItem(id); });
+    m_itemsId = id;
+    m_itemsReply.reset();
+    const int run = ++m_itemsRun;
+    post(kGetModeleHoraireItemEndpoint, idModeleHoraireFields(license, id), [this, run](const WebReply &reply) {
+        if (run != m_itemsRun)
             return;
-        }
-        m_templateLoading = false;
-        decodeModeleHoraireItems(week, *rows);
-        redraw();
+        m_itemsReply = reply;
+        if (m_headerArrived)
+            applyModeleHoraireItems();
     });
+}
+
+void ModeleHorairePage::applyModeleHoraireItems()
+{
+    if (!m_itemsReply)
+        return;
+    const WebReply reply = *std::exchange(m_itemsReply, std::nullopt);
+    const auto rows = readModeleHoraireItemReply(reply);
+    if (!rows) {
+        templateLoadFailed(reply, [this, id = m_itemsId] { getModeleHoraireItem(id); });
+        return;
+    }
+    m_templateLoading = false;
+    decodeModeleHoraireItems(week, *rows);
+    redraw();
 }
 
 void ModeleHorairePage::redrawDay(int jour)

@@ -2,6 +2,7 @@
 
 #include "model/paramAppInfo.h"
 #include "model/typeCaseInfo.h"
+#include "net/webreply.h"
 #include "pages/common/recordpage.h"
 #include "pages/schedule/modelehorairerules.h"
 
@@ -83,6 +84,7 @@ private:
     void getModeleHoraireItem(const QString &id);
     // Says so, with "Réessayer", and refuses the save until a load is read.
     void templateLoadFailed(const WebReply &reply, const std::function<void()> &retry);
+    void applyModeleHoraireItems();
     void redrawDay(int jour);
     void redraw();
     void confirmBloc(BlocDialog *dialog, int jour, int index);
@@ -99,4 +101,10 @@ private:
     bool m_templateLoading = false;
     // Their load failed: saving would post the defaults over the template.
     bool m_templateLoadFailed = false;
+    // The rows' request (by this id, numbered so that only the last is
+    // read) and its reply, read once the header has arrived.
+    QString m_itemsId;
+    int m_itemsRun = 0;
+    std::optional<WebReply> m_itemsReply;
+    bool m_headerArrived = false;
 };

@@ -20,6 +20,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace {
 
 QString saveErrorToast()
@@ -61,7 +63,11 @@ void AttentePage::pageOpened()
         fetchDataClientInfo();
         break;
     case AttenteKind::NouvelleDepuisRdv:
+        // The client list travels beside the appointment whose client it
+        // fills, and is read once the appointment is in.
+        m_clientListWaits = true;
         getCaseHoraireInfo();
+        fetchDataClientInfo();
         break;
     case AttenteKind::Existante:
         fillInfoAttente();
@@ -174,17 +180,27 @@ void AttentePage::fetchDataClientInfo()
         loadStarted();
     post(CaseHoraireRequests::searchClient, CaseHoraireRequests::clientListFields(m_license),
          [this, veiled](const WebReply &reply) {
-             if (const auto clients = CaseHoraireRequests::recordsOfOkReply<ClientInfo>(reply)) {
-                 m_listClient = *clients;
-                 m_clientIndex = ClientSearchIndex(m_listClient);
-                 if (m_idCaseHoraire != QLatin1String("0") && m_caseHoraire) {
-                     if (const auto client = clientForAppointment(m_listClient, orEmpty(m_caseHoraire->idClient)))
-                         fillClientFieldsByClientInfo(*client);
-                 }
-             }
-             if (veiled)
-                 loadEnded();
+             m_clientListReply = ClientListReply{reply, veiled};
+             if (!m_clientListWaits)
+                 applyClientList();
          });
+}
+
+void AttentePage::applyClientList()
+{
+    if (!m_clientListReply)
+        return;
+    const ClientListReply list = *std::exchange(m_clientListReply, std::nullopt);
+    if (const auto clients = CaseHoraireRequests::recordsOfOkReply<ClientInfo>(list.reply)) {
+        m_listClient = *clients;
+        m_clientIndex = ClientSearchIndex(m_listClient);
+        if (m_idCaseHoraire != QLatin1String("0") && m_caseHoraire) {
+            if (const auto client = clientForAppointment(m_listClient, orEmpty(m_caseHoraire->idClient)))
+                fillClientFieldsByClientInfo(*client);
+        }
+    }
+    if (list.veiled)
+        loadEnded();
 }
 
 void AttentePage::getCaseHoraireInfo()
@@ -198,8 +214,9 @@ void AttentePage::getCaseHoraireInfo()
                      m_idCaseHoraire = QStringLiteral("0");
                  else
                      m_caseHoraire = cells->first();
-                 fetchDataClientInfo();
              }
+             m_clientListWaits = false;
+             applyClientList();
              loadEnded();
          });
 }

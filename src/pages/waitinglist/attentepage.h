@@ -7,6 +7,7 @@
 #include "model/clientInfo.h"
 #include "model/raceInfo.h"
 #include "model/soinsInfo.h"
+#include "net/webreply.h"
 #include "pages/appointment/casehoraireclientrules.h"
 #include "pages/common/recordpage.h"
 #include "pages/waitinglist/attenterules.h"
@@ -108,6 +109,7 @@ private:
 
     // The opening's loads.
     void fetchDataClientInfo();
+    void applyClientList();
     void getCaseHoraireInfo();
     void fillInfoAttente();
     void getData_fillListRace();
@@ -130,6 +132,15 @@ private:
     QString m_idAttente;
     QString m_idCaseHoraire;
     std::optional<CaseHoraire> m_caseHoraire;
+    // The client list's reply, kept while the appointment it fills from is
+    // on its way.
+    struct ClientListReply
+    {
+        WebReply reply;
+        bool veiled = false;
+    };
+    std::optional<ClientListReply> m_clientListReply;
+    bool m_clientListWaits = false;
     std::optional<AttenteInfo> m_attenteInfo;
     QStringList m_listNomToiletteur;
     QStringList m_listIdToiletteur;

@@ -205,6 +205,8 @@ class TestCaseHorairePage : public QObject
         open(o);
         QTRY_COMPARE(page->soinsExtras.count(), 2);
         QVERIFY(!page->isLoading);
+        // Shown once the client's animals are in as well.
+        QTRY_VERIFY(page->infosTab()->isVisible());
     }
 
     QStringList endpoints() const
@@ -382,14 +384,16 @@ private slots:
                           {{u"license"_s, kLicense}, {u"idClient"_s, idClient}, {u"addNew"_s, u"1"_s}}};
         };
         QTest::newRow("new") << "0" << "0" << "" << "" << QList<Posted>{clients, race};
+        // What needs no reply leaves at once; the animals wait for the
+        // client that the appointment, the entry or the client names.
         QTest::newRow("existing") << "5001" << "0" << "" << ""
-                                  << QList<Posted>{caseHoraire, race, animals(u"301"_s), extras};
+                                  << QList<Posted>{caseHoraire, extras, race, animals(u"301"_s)};
         QTest::newRow("existing, from the waiting list")
-            << "5001" << "12" << "" << "" << QList<Posted>{entry, caseHoraire, race, animals(u"301"_s), extras};
+            << "5001" << "12" << "" << "" << QList<Posted>{entry, caseHoraire, extras, race, animals(u"301"_s)};
         QTest::newRow("waiting-list booking")
-            << "0" << "12" << "" << "" << QList<Posted>{entry, race, clients, animals(u"302"_s)};
+            << "0" << "12" << "" << "" << QList<Posted>{entry, clients, race, animals(u"302"_s)};
         QTest::newRow("client in hand") << "0" << "0" << "301" << "B"
-                                        << QList<Posted>{client, race, clients, animals(u"301"_s)};
+                                        << QList<Posted>{client, clients, race, animals(u"301"_s)};
         QTest::newRow("client in hand without a code") << "0" << "0" << "301" << "" << QList<Posted>{clients, race};
     }
     void loadsPerCase()
@@ -479,7 +483,11 @@ private slots:
         QTRY_VERIFY(endpoints().contains(u"searchClient.php"_s));
         QTRY_VERIFY(!page->isLoading);
         QCOMPARE(page->idCaseHoraire, u"0"_s);
-        QVERIFY(!endpoints().contains(u"getSoinsExtra.php"_s));
+        // The extras asked beside it are not the new appointment's.
+        QTRY_COMPARE(fake->count(u"getSoinsExtra.php"_s), 1);
+        QTest::qWait(100);
+        QCOMPARE(page->soinsExtras.count(), 0);
+        QVERIFY(page->extraTags()->labels().isEmpty());
         QCOMPARE(page->prenomClientController->text(), QString());
         QCOMPARE(page->codeSoinsController->text(), QString());
         QCOMPARE(page->dateHeureController->text(), u"2024-04-02 14:00"_s);

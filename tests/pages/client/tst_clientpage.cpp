@@ -7,6 +7,7 @@
 
 #include "model/animalInfo.h"
 #include "model/clientInfo.h"
+#include "pages/history/historytabwidget.h"
 #include "pages/client/clientpage.h"
 #include "pages/common/addressfieldwidget.h"
 #include "platform/installsettings.h"
@@ -111,7 +112,7 @@ class TestClientPage : public RecordPageTestCase
     {
         open(u"301"_s, typeCompte);
         QTRY_COMPARE(field("prénom")->text(), u"Julie"_s);
-        // The filter's own load, then both lists again.
+        // The filter's own load, then the appointments for it.
         QTRY_COMPARE(client->animalFilter().names.size(), 3);
         QTRY_VERIFY(client->rdvTab()->rows().size() == 2);
     }
@@ -544,6 +545,38 @@ private slots:
 
     // The rows are asked for, and built, once: for the filter shown, never
     // first for every animal.
+    void theRowsAreAskedOnceForTheFilterShown()
+    {
+        openLoaded();
+        QTest::qWait(200);
+        QCOMPARE(count(kRdv), 1);
+        QCOMPARE(fake->last(kRdv).field(u"idAnimal"_s), u"41"_s);
+        QCOMPARE(count(kAnimals), 2);
+        QCOMPARE(client->rdvTab()->rows().size(), 2);
+    }
+
+    // Hundreds of rows: what the window shows is built first, the others
+    // over the next turns of the event loop.
+    void aLongHistoryShowsItsFirstRowsFirst()
+    {
+        QList<CaseHoraire> rows;
+        for (int i = 0; i < 300; ++i)
+            rows << rdv(QString::number(8000 + i), QString());
+        fake->reply(kRdv, jsonArrayOf(rows));
+        open(u"301"_s);
+        tapTab(ClientPage::RdvTab);
+        HistoryTabWidget *tab = client->rdvTab();
+        QTRY_VERIFY(!tab->rows().isEmpty());
+        QVERIFY(tab->rows().size() < 300);
+        QVERIFY(tab->rowsPending() > 0);
+        qsizetype shown = 0;
+        for (QWidget *row : tab->rows())
+            shown += row->sizeHint().height();
+        QVERIFY(shown >= tab->height());
+        QTRY_COMPARE(tab->rows().size(), 300);
+        QCOMPARE(tab->rowsPending(), 0);
+    }
+
     void onlyTheNewestRowsShow()
     {
         openLoaded();

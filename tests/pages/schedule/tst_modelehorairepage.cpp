@@ -149,12 +149,21 @@ private slots:
     void anEmptyHeaderListIsAnAnswer()
     {
         fake->reply(QStringLiteral("getModeleHoraireById.php"), QStringLiteral("[]"));
+        fake->reply(QStringLiteral("getModeleHoraireItemV1.php"),
+                    jsonArrayOf(QList<ModeleHoraireItemInfo>{itemRow("-1", "0", "8.5", "1", "Avant"),
+                                                             itemRow("4", "12", "13", "1", "Dîner"),
+                                                             itemRow("-5", "9", "17", "0", "Congé")}));
         fake->reply(QStringLiteral("updateModeleHoraireSemaineV1.php"), QStringLiteral("succes"));
         open(QStringLiteral("41"));
         QTRY_COMPARE(fake->count(QStringLiteral("getModeleHoraireById.php")), 1);
         QVERIFY(field("Descriptif de l'horaire")->text().isEmpty());
         QCOMPARE(field("Toiletteur")->text(), QStringLiteral("Julie"));
-        QCOMPARE(fake->count(QStringLiteral("getModeleHoraireItemV1.php")), 0);
+        // The rows, asked beside the header, are not read without it.
+        QTRY_COMPARE(fake->count(QStringLiteral("getModeleHoraireItemV1.php")), 1);
+        QTest::qWait(100);
+        QCOMPARE(modele->ouvertureField(1)->text(), QStringLiteral("09:00"));
+        QVERIFY(!modele->congeBox(0)->isChecked());
+        QVERIFY(modele->tagLine(1)->isHidden());
         QVERIFY(!alert());
         // Still saved over its own id.
         pressSave();
