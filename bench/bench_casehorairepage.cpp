@@ -19,6 +19,7 @@
 #include "widgets/theme.h"
 
 #include "benchevents.h"
+#include "benchpage.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -102,21 +103,6 @@ QList<SoinsInfo> services()
         list << s;
     }
     return list;
-}
-
-// Delivers what is posted, and what that posts in turn: a layout pass posts
-// its parent's, and the last one the paint; one pass would leave the form
-// unpainted.
-void flushLayoutAndPaint()
-{
-    for (int pass = 0; pass < 16; ++pass)
-        QCoreApplication::sendPostedEvents();
-}
-
-double median(std::vector<double> times)
-{
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
 }
 
 bool decodes(const QString &endpoint, const QString &text)
@@ -210,27 +196,8 @@ double openEditorMs(Page *base, const ParamAppInfo &settings, const QStringList 
     // Whatever is still to be laid out and painted.
     flushLayoutAndPaint();
     const double ms = clock.nsecsElapsed() / 1e6;
-    page->closePage();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    // The page below painted again, outside the next measure.
-    flushLayoutAndPaint();
+    closeMeasuredPage(page);
     return filled ? ms : -1;
-}
-
-// A bare page's first paint.
-double barePageMs(Page *base)
-{
-    QElapsedTimer clock;
-    clock.start();
-    auto *bare = new Page;
-    bare->setAutoFillBackground(true);
-    base->openPage(bare);
-    flushLayoutAndPaint();
-    const double ms = clock.nsecsElapsed() / 1e6;
-    bare->closePage();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    flushLayoutAndPaint();
-    return ms;
 }
 
 } // namespace
@@ -252,11 +219,8 @@ int main(int argc, char *argv[])
     fake.reply(CaseHoraireRequests::getSoinsByRaceToiletteur, jsonOf(services()));
 
     AppWindow window;
-    window.resize(900, 1000);
-    auto *base = new Page;
-    window.pageStack()->push(base);
-    window.show();
-    if (!waitFor([&window] { return window.windowHandle() && window.windowHandle()->isExposed(); })) {
+    Page *base = showBenchWindow(window);
+    if (!base) {
         std::fprintf(stderr, "the window is not shown\n");
         return 1;
     }
