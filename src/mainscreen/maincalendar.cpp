@@ -30,6 +30,18 @@ MainCalendar::MainCalendar(const QString &license, std::chrono::milliseconds ref
     m_context.setLoading = [this](bool loading) { isLoadingList = loading; };
     m_context.isLoading = [this] { return isLoadingList; };
     m_context.placeBar = [this](QWidget *bar) { placeBar(bar); };
+    m_context.openPage = [this](Page *page, const MainScreenContext::PageResult &onResult) {
+        openPage(page, onResult);
+    };
+    m_context.isClosed = [this] { return isClosed(); };
+    m_context.dialogParent = this;
+    connect(&m_openers, &PageOpeners::infoBarCloseRequested, this, &MainCalendar::dismissFlushbarInfoCh);
+    connect(&m_openers, &PageOpeners::appointmentSavedInCalendar, this, [this] {
+        if (listDispo.isEmpty())
+            reloadCalendar();
+        else
+            dismissFlushbarAnimalClient();
+    });
     calendarController = new CalendarController(this);
     calendarController->setView(calendarView);
     calendarController->setDisplayDate(dateSelected);
@@ -41,6 +53,19 @@ MainCalendar::MainCalendar(const QString &license, std::chrono::milliseconds ref
 MainCalendar::~MainCalendar()
 {
     session().forgetGroomerLists(&listNomToiletteur);
+}
+
+PageOpenerReloads MainCalendar::openerReloads()
+{
+    PageOpenerReloads reloads;
+    reloads.reloadCalendar = [this] { reloadCalendar(); };
+    reloads.reloadPension = [this] { reloadPension(); };
+    reloads.fillCaseHoraire = [this](const QString &dateDebut, const QString &idToiletteur) {
+        getData_fillCaseHoraire(dateDebut, idToiletteur);
+    };
+    reloads.getParamApp = [this] { getParamApp(); };
+    reloads.getNbListeAttente = [this] { getNbListeAttente(); };
+    return reloads;
 }
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include "app/page.h"
 #include "mainscreen/actions/calendarmenustate.h"
+#include "mainscreen/actions/pageopeners.h"
 #include "mainscreen/actions/listdialogstate.h"
 #include "mainscreen/calendar/bookingrules.h"
 #include "mainscreen/calendar/bookingstate.h"
@@ -86,7 +87,7 @@ class QTimer;
 // maincalendar_session.cpp (account check, settings, groomers, preferences,
 // refresh and counts), maincalendar_calendar.cpp (the calendar forms and the
 // calendar's operations), maincalendar_frame.cpp (app bar, drawer, bottom
-// bar, floating buttons, sign-out, the openers of the pages),
+// bar, floating buttons, sign-out),
 // maincalendar_options.cpp (the drawer's display options),
 // maincalendar_sections.cpp (the section lists and their actions),
 // maincalendar_messages.cpp (the appointment messages),
@@ -266,17 +267,6 @@ public:
     // Row `index` of the free-slot menu.
     void onSelectDispoFlushbar(int index);
 
-    // ---- openers of the pages the calendar opens
-
-    void openCaseHorairePage(const QString &idCaseHoraire, const QList<ClientInfo> &clients,
-                             const QStringList &listNom, const QStringList &listId, const QString &idToiletteur,
-                             const QString &idToiletteurDefaut, const QDateTime &dateDebut,
-                             const std::optional<ParamAppInfo> &settings, const QString &idAttente,
-                             const QString &idClient, const QString &nomAnimal, const QString &codeSoins);
-    void openCaseNaPage(const QString &idCaseHoraire, const QString &idToiletteur, const QDateTime &dateDebut);
-    void openAnimalPage(const QString &idAnimal, const QString &idClient, const QStringList &listNom,
-                        const std::optional<ParamAppInfo> &settings);
-
     // The end of an entry resize in the single calendar: changes nothing.
     void onResizeEnd(const CalendarResizeEndDetails &details);
     // Draws one entry of any calendar (rect in the calendar's coordinates).
@@ -359,31 +349,8 @@ public:
     void resetPensionCellWidth();
     void setMapApp(const QString &mapApp);
 
-    // ---- the openers of the pages. Each builds its page through
-    // pageFactory() with the account key and the groomer lists of the
-    // session, opens it, and on "saved" shows "sauvegardé" and refreshes what
-    // its result asks for within one redraw (which posts the showing list
-    // again). Callers do not wait.
-
-    using Settings = std::optional<ParamAppInfo>;
-    void openClientPage(const QString &idClient, const Settings &settings);
-    void openRacePage(const QString &idRace);
-    // Refreshes the services list whatever the page returned.
-    void openSoinsPage(const QString &idSoins, const QString &codeSoins, const QString &nomEspece);
-    void openAttentePage(const QString &idAttente, const QList<ClientInfo> &clients,
-                         const QStringList &listNom, const QStringList &listId,
-                         const QString &idToiletteurSelected, const QString &idToiletteurSession,
-                         const Settings &settings, const QString &idCaseHoraire);
-    void openModeleHorairePage(const QString &idModeleHoraire, const QStringList &listNom,
-                               const QStringList &listId, const QString &nomToiletteur);
-    void openDepensePage(const QString &idDepense, const Settings &settings);
-    void openParamAppPage(const QString &license);
-    // The schedule page for the groomer of the pressed cell (idToiletteurCellule);
-    // in the boarding section, among the boarding groomers.
-    void openHorairePage(const QDateTime &dateDebut, const Settings &settings);
-    // Nothing is done with its result.
-    void openExportPage(const Settings &settings, const QString &license, const QStringList &listNom,
-                        const QStringList &listId);
+    // The openers of the pages, and what each does with its result.
+    PageOpeners &openers() { return m_openers; }
 
     // ---- the section lists and their actions
 
@@ -468,8 +435,6 @@ private:
     void redrawFrame();
     // Runs `action` as the account type allows (admin password, refusal).
     void withAccess(const std::function<void()> &action);
-    // Opens `page`; on "saved" shows the toast, runs `refresh` and redraws.
-    void openForSaved(Page *page, const std::function<void()> &refresh);
     void buildSections();
     // The list sections' part of the redraw: a section entered anew shows
     // its busy indicator, and the showing list is posted again.
@@ -509,10 +474,12 @@ private:
     // builds them again.
     void rebuildEntries();
     MessagingHost messagingHost();
+    PageOpenerReloads openerReloads();
 
     MainScreenContext m_context;
     Navigation m_navigation{*this};
     DisplaySettings m_display{*this};
+    PageOpeners m_openers{m_context, *this, *this, m_navigation, *this, *this, openerReloads()};
     std::chrono::milliseconds m_refreshPeriod;
     QTimer *m_refreshTimer = nullptr;
     QWidget *m_calendarArea = nullptr;

@@ -3,7 +3,6 @@
 
 #include "mainscreen/maincalendar.h"
 
-#include "app/pagefactory.h"
 #include "app/session.h"
 #include "app/welcomepage.h"
 #include "mainscreen/frame/accessrules.h"
@@ -14,7 +13,6 @@
 #include "mainscreen/frame/maindrawerarea.h"
 #include "mainscreen/frame/mainfabarea.h"
 #include "mainscreen/load/calendarload.h"
-#include "mainscreen/openerrules.h"
 #include "mainscreen/sections/mainsectionsarea.h"
 #include "platform/calendar/calendarwidget.h"
 #include "platform/devicehandoffs.h"
@@ -35,8 +33,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-const QString kSavedToast = QStringLiteral("sauvegardé");
 
 // Keeps the floating buttons at the bottom right of the body.
 class FabPlacer : public QObject
@@ -207,22 +203,22 @@ void MainCalendar::onPressFab()
     const QString nouveau = QStringLiteral("0");
     switch (bottomIndex) {
     case 1:
-        openClientPage(nouveau, paramApp);
+        m_openers.openClientPage(nouveau, paramApp);
         break;
     case 2:
-        openRacePage(nouveau);
+        m_openers.openRacePage(nouveau);
         break;
     case 3:
-        openSoinsPage(nouveau, QString(), QString());
+        m_openers.openSoinsPage(nouveau, QString(), QString());
         break;
     case 5:
         if (moreIndex == 6) {
-            openAttentePage(nouveau, listClient, listNomToiletteur, listIdToiletteur, idToiletteurSelected,
+            m_openers.openAttentePage(nouveau, listClient, listNomToiletteur, listIdToiletteur, idToiletteurSelected,
                             idToiletteurSession, paramApp, nouveau);
         } else if (moreIndex == 7) {
-            openModeleHorairePage(nouveau, listNomToiletteur, listIdToiletteur, nomToiletteurSelected);
+            m_openers.openModeleHorairePage(nouveau, listNomToiletteur, listIdToiletteur, nomToiletteurSelected);
         } else if (moreIndex == 8) {
-            openDepensePage(nouveau, paramApp);
+            m_openers.openDepensePage(nouveau, paramApp);
         }
         break;
     default:
@@ -392,7 +388,7 @@ void MainCalendar::onTapParametres()
     const QPointer<MainCalendar> self(this);
     withAccess([self] {
         if (self)
-            self->openParamAppPage(session().licenseGlobale);
+            self->m_openers.openParamAppPage(session().licenseGlobale);
     });
 }
 
@@ -401,7 +397,7 @@ void MainCalendar::onTapExport()
     const QPointer<MainCalendar> self(this);
     withAccess([self] {
         if (self)
-            self->openExportPage(self->paramApp, self->license, self->listNomToiletteur, self->listIdToiletteur);
+            self->m_openers.openExportPage(self->paramApp, self->license, self->listNomToiletteur, self->listIdToiletteur);
     });
 }
 
@@ -465,112 +461,3 @@ void MainCalendar::logout()
     // Closing stops the timer: it must not post again with the removed key.
     replaceWith(new WelcomePage);
 }
-
-// ---- openers of the pages
-
-void MainCalendar::openForSaved(Page *page, const std::function<void()> &refresh)
-{
-    openPage(page, [self = QPointer<MainCalendar>(this), refresh](const std::optional<QString> &result) {
-        if (!self || self->isClosed() || pageOutcome(result) != PageOutcome::Saved)
-            return;
-        textToast(self, kSavedToast);
-        if (refresh)
-            refresh();
-        self->redraw();
-    });
-}
-
-void MainCalendar::openClientPage(const QString &idClient, const Settings &settings)
-{
-    const Session &s = session();
-    openForSaved(pageFactory().clientPage(idClient, s.licenseGlobale, typeCompte, s.listIdToiletteurGlobale(),
-                                          s.listNomToiletteurGlobale(), s.listNomToiletteurPensionGlobale(),
-                                          s.listIdToiletteurPensionGlobale(), settings),
-                 [this] {
-                     m_navigation.setSearch(SectionList::Clients, controllerSearchClient->text());
-                     if (bottomIndex == 0)
-                         reloadCalendar();
-                 });
-}
-
-void MainCalendar::openRacePage(const QString &idRace)
-{
-    openForSaved(pageFactory().racePage(idRace, session().licenseGlobale),
-                 [this] { m_navigation.setSearch(SectionList::Races, controllerSearchRace->text()); });
-}
-
-void MainCalendar::openSoinsPage(const QString &idSoins, const QString &codeSoins, const QString &nomEspece)
-{
-    openPage(pageFactory().soinsPage(idSoins, session().licenseGlobale, codeSoins, nomEspece),
-             [self = QPointer<MainCalendar>(this)](const std::optional<QString> &result) {
-                 if (!self || self->isClosed())
-                     return;
-                 self->m_navigation.setSearch(SectionList::Soins, self->controllerSearchSoins->text());
-                 if (pageOutcome(result) == PageOutcome::Saved)
-                     textToast(self, kSavedToast);
-                 self->redraw();
-             });
-}
-
-void MainCalendar::openAttentePage(const QString &idAttente, const QList<ClientInfo> &clients,
-                                   const QStringList &listNom, const QStringList &listId,
-                                   const QString &idToiletteurSelected, const QString &idToiletteurSession,
-                                   const Settings &settings, const QString &idCaseHoraire)
-{
-    openForSaved(pageFactory().attentePage(idAttente, clients, listNom, listId, idToiletteurSelected,
-                                           idToiletteurSession, session().licenseGlobale, settings,
-                                           idCaseHoraire),
-                 [this] { getNbListeAttente(); });
-}
-
-void MainCalendar::openModeleHorairePage(const QString &idModeleHoraire, const QStringList &listNom,
-                                         const QStringList &listId, const QString &nomToiletteur)
-{
-    openForSaved(pageFactory().modeleHorairePage(session().licenseGlobale, listId, listNom, nomToiletteur,
-                                                 idModeleHoraire, paramApp),
-                 {});
-}
-
-void MainCalendar::openDepensePage(const QString &idDepense, const Settings &settings)
-{
-    openForSaved(pageFactory().depensePage(idDepense, session().licenseGlobale, settings), {});
-}
-
-void MainCalendar::openParamAppPage(const QString &license)
-{
-    openForSaved(pageFactory().paramAppPage(license), [this] { getParamApp(); });
-}
-
-void MainCalendar::openHorairePage(const QDateTime &dateDebut, const Settings &settings)
-{
-    const Session &s = session();
-    // Decided as the page opens: the boarding groomers get their own "Tous",
-    // on copies, the screen's lists keeping their length.
-    const bool boarding = bottomIndex == 4;
-    Page *page = nullptr;
-    if (boarding) {
-        page = pageFactory().horairePage(
-            s.licenseGlobale, withBoardingTousId(listIdToiletteurPension),
-            withBoardingTousName(listNomToiletteurPension),
-            groomerNameOf(listIdToiletteurPension, listNomToiletteurPension, idToiletteurCellule), dateDebut,
-            settings);
-    } else {
-        page = pageFactory().horairePage(s.licenseGlobale, s.listIdToiletteurGlobale(),
-                                         s.listNomToiletteurGlobale(),
-                                         groomerNameOf(listIdToiletteur, listNomToiletteur, idToiletteurCellule),
-                                         dateDebut, settings);
-    }
-    openForSaved(page, [this, boarding] {
-        if (boarding)
-            reloadPension();
-        else
-            reloadCalendar();
-    });
-}
-
-void MainCalendar::openExportPage(const Settings &settings, const QString &license, const QStringList &listNom,
-                                  const QStringList &listId)
-{
-    openPage(pageFactory().exportPage(license, listId, listNom, settings));
-}
-

@@ -97,10 +97,10 @@ void MainCalendar::onSelectContactListTile(int row, const QString &value)
     const RowMenuAction action = contactMenuAction(record, value);
     switch (action.kind) {
     case RowMenuAction::Kind::OpenClient:
-        openClientPage(orEmpty(record.idClient), paramApp);
+        m_openers.openClientPage(orEmpty(record.idClient), paramApp);
         break;
     case RowMenuAction::Kind::OpenAnimal:
-        openAnimalPage(orEmpty(record.idAnimal), orEmpty(record.idClient), listNomToiletteur, paramApp);
+        m_openers.openAnimalPage(orEmpty(record.idAnimal), orEmpty(record.idClient), listNomToiletteur, paramApp);
         break;
     case RowMenuAction::Kind::Recu:
         envoyerRecu(record);

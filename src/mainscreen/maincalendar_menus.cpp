@@ -164,7 +164,7 @@ void MainCalendar::onClickMenuCellule(const MenuItemProvider &item)
     case MenuAction::NouveauRdv:
         return nouveauRdv(dateCellule, bottomIndex == 4);
     case MenuAction::NonDispo:
-        return openCaseNaPage(u"0"_s, idToiletteurCellule, dateCellule);
+        return m_openers.openCaseNaPage(u"0"_s, idToiletteurCellule, dateCellule);
     case MenuAction::OuvertureFermeture:
         return addOuvertureFermeture(dateCellule, ouverture, fermeture);
     case MenuAction::Vacances:
@@ -178,7 +178,7 @@ void MainCalendar::onClickMenuCellule(const MenuItemProvider &item)
         return updateCaseNA_v2(session().licenseGlobale, dateTimeText(dateCellule),
                                dateTimeText(dateCellule.addSecs(60 * 60)), u"-3"_s, idToiletteurCellule);
     case MenuAction::Horaire:
-        return openHorairePage(dateCellule, paramApp);
+        return m_openers.openHorairePage(dateCellule, paramApp);
     case MenuAction::NoteJour:
         return addNoteJour(dateCellule, idToiletteurCellule);
     case MenuAction::VoirListeAttente:
@@ -194,7 +194,7 @@ void MainCalendar::onClickMenuCellule(const MenuItemProvider &item)
 
 void MainCalendar::nouveauRdv(const QDateTime &debut, bool boardingLists)
 {
-    openCaseHorairePage(u"0"_s, listClient, boardingLists ? listNomToiletteurPension : listNomToiletteur,
+    m_openers.openCaseHorairePage(u"0"_s, listClient, boardingLists ? listNomToiletteurPension : listNomToiletteur,
                         boardingLists ? listIdToiletteurPension : listIdToiletteur, idToiletteurCellule,
                         idToiletteurSession, debut, paramApp, u"0"_s, orEmpty(animalClientSelected.idClient),
                         orEmpty(animalClientSelected.nomAnimal), codeSoinsSelected);
@@ -246,9 +246,9 @@ void MainCalendar::onClickMenuCaseHoraire(const MenuItemProvider &item)
     case MenuAction::Itineraire:
         return showDirection(orEmpty(r.adresseDep), mapApp);
     case MenuAction::FicheClient:
-        return openClientPage(orEmpty(r.idClient), paramApp);
+        return m_openers.openClientPage(orEmpty(r.idClient), paramApp);
     case MenuAction::FicheAnimal:
-        return openAnimalPage(orEmpty(r.idAnimal), orEmpty(r.idClient), listNomToiletteur, paramApp);
+        return m_openers.openAnimalPage(orEmpty(r.idAnimal), orEmpty(r.idClient), listNomToiletteur, paramApp);
     case MenuAction::EnvoyerRecu:
         return envoyerRecu(r);
     case MenuAction::ListeAttenteMenu:
@@ -266,7 +266,7 @@ void MainCalendar::onClickMenuCaseHoraire(const MenuItemProvider &item)
     case MenuAction::AnnulerRappel:
         return messaging()->updateAnimalRappel(orEmpty(r.idAnimal), 777);
     case MenuAction::Modifier:
-        return openCaseNaPage(orEmpty(r.idCaseHoraire), idToiletteurCellule, dateCellule);
+        return m_openers.openCaseNaPage(orEmpty(r.idCaseHoraire), idToiletteurCellule, dateCellule);
     default:
         return;
     }
@@ -280,7 +280,7 @@ void MainCalendar::onClickMenuCaseNA(const MenuItemProvider &item)
     const MenuItemLayout entry = menuEntryFor(CalendarMenu::CaseNa, item.menuTitle());
     switch (entry.action) {
     case MenuAction::Ouvrir:
-        return openCaseNaPage(orEmpty(record->idCaseHoraire), idToiletteurCellule, dateCellule);
+        return m_openers.openCaseNaPage(orEmpty(record->idCaseHoraire), idToiletteurCellule, dateCellule);
     case MenuAction::Annuler:
         return annulerCaseHoraire();
     case MenuAction::Copier:
@@ -438,7 +438,7 @@ void MainCalendar::onClickMenuListeAttente(const MenuItemProvider &item)
 
 void MainCalendar::addCaseHoraireToListeAttente(const CaseHoraire &record)
 {
-    openAttentePage(u"0"_s, listClient, listNomToiletteur, listIdToiletteur, idToiletteurSelected,
+    m_openers.openAttentePage(u"0"_s, listClient, listNomToiletteur, listIdToiletteur, idToiletteurSelected,
                     idToiletteurSession, paramApp, orEmpty(record.idCaseHoraire));
 }
 
@@ -501,7 +501,7 @@ void MainCalendar::onClickMenuCaseHoraireGroup(const MenuItemProvider &item)
     case MenuAction::Itineraire:
         return showDirection(orEmpty(r.adresseDep), mapApp);
     case MenuAction::FicheClient:
-        return openClientPage(orEmpty(r.idClient), paramApp);
+        return m_openers.openClientPage(orEmpty(r.idClient), paramApp);
     case MenuAction::Coller:
         return collerAt(group ? group->from : dateSelected, false);
     case MenuAction::Copier:

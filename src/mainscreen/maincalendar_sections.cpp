@@ -150,10 +150,10 @@ void MainCalendar::onClickMenuAttente(const AttenteInfo &attente, const QString 
     const RowMenuAction action = attenteMenuAction(attente, value);
     switch (action.kind) {
     case RowMenuAction::Kind::OpenClient:
-        openClientPage(orEmpty(attente.idClient), paramApp);
+        m_openers.openClientPage(orEmpty(attente.idClient), paramApp);
         break;
     case RowMenuAction::Kind::OpenAnimal:
-        openAnimalPage(orEmpty(attente.idAnimal), orEmpty(attente.idClient), listNomToiletteur, paramApp);
+        m_openers.openAnimalPage(orEmpty(attente.idAnimal), orEmpty(attente.idClient), listNomToiletteur, paramApp);
         break;
     case RowMenuAction::Kind::Delete:
         deleteAttenteConfirm(orEmpty(attente.idAttente), license);

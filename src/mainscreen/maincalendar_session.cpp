@@ -42,6 +42,7 @@ void MainCalendar::pageClosed()
     calendarLoader()->stop();
     m_sectionFetch->stop();
     m_sectionLoader->stop();
+    m_openers.stop();
 }
 
 void MainCalendar::getData_validateLicenseKey()

@@ -1,6 +1,6 @@
 // The main screen's answers to taps on the calendars: the tap rules applied,
 // the information bar with the animal's photos, the list dialog of grouped
-// and cancelled appointments, and the openers of the pages a tap opens.
+// and cancelled appointments.
 
 #include "mainscreen/maincalendar.h"
 
@@ -27,11 +27,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-bool isSaved(const std::optional<QString> &result)
-{
-    return result && result->contains(u"saved"_s);
-}
 
 // The controllers that follow a change of view or date: every groomer
 // column's under "Tous", else the single calendar's.
@@ -110,15 +105,15 @@ void MainCalendar::onTapCalendar(const CalendarTapDetails &details, const QStrin
     const bool boarding = d.lists == TapLists::Boarding;
     switch (d.open) {
     case TapOpen::CaseHorairePage:
-        openCaseHorairePage(d.id, listClient, boarding ? listNomToiletteurPension : listNomToiletteur,
+        m_openers.openCaseHorairePage(d.id, listClient, boarding ? listNomToiletteurPension : listNomToiletteur,
                             boarding ? listIdToiletteurPension : listIdToiletteur, idToiletteur,
                             idToiletteurSession, d.date, paramApp, u"0"_s, idClient, nomAnimal, codeSoinsSelected);
         break;
     case TapOpen::CaseNaPage:
-        openCaseNaPage(d.id, idToiletteur, d.date);
+        m_openers.openCaseNaPage(d.id, idToiletteur, d.date);
         break;
     case TapOpen::AnimalPage:
-        openAnimalPage(d.id, d.idClient, listNomToiletteur, paramApp);
+        m_openers.openAnimalPage(d.id, d.idClient, listNomToiletteur, paramApp);
         break;
     case TapOpen::None:
         break;
@@ -210,7 +205,7 @@ void MainCalendar::onTapListTile(const ListTile &tile)
         // Booked at the pressed cell: a new appointment, or the one to move.
         const AttenteInfo &a = *tile.attente;
         const QString idCase = orEmpty(a.idCase).trimmed();
-        openCaseHorairePage(idCase.isEmpty() ? u"0"_s : idCase, listClient, listNomToiletteur, listIdToiletteur,
+        m_openers.openCaseHorairePage(idCase.isEmpty() ? u"0"_s : idCase, listClient, listNomToiletteur, listIdToiletteur,
                             idToiletteurCellule, idToiletteurSession, tile.dateHeure, paramApp,
                             orEmpty(a.idAttente), orEmpty(animalClientSelected.idClient),
                             orEmpty(animalClientSelected.nomAnimal), codeSoinsSelected);
@@ -229,7 +224,7 @@ void MainCalendar::onTapListTile(const ListTile &tile)
     if (!when.isValid())
         when = getDateTimeFromStrings(orEmpty(r.dateJour), orEmpty(r.hreDebut)).value_or(QDateTime());
     const QString idToiletteur = orEmpty(r.idToiletteur);
-    openCaseHorairePage(orEmpty(r.idCaseHoraire), {}, pension ? listNomToiletteurPension : listNomToiletteur,
+    m_openers.openCaseHorairePage(orEmpty(r.idCaseHoraire), {}, pension ? listNomToiletteurPension : listNomToiletteur,
                         pension ? listIdToiletteurPension : listIdToiletteur, idToiletteur, idToiletteur, when,
                         paramApp, u"0"_s, orEmpty(animalClientSelected.idClient),
                         orEmpty(animalClientSelected.nomAnimal), codeSoinsSelected);
@@ -328,76 +323,3 @@ void MainCalendar::openAnimalPicture(const QString &path)
     openFile(path);
 }
 
-// ---- openers
-
-void MainCalendar::openCaseHorairePage(const QString &idCaseHoraire, const QList<ClientInfo> &clients,
-                                       const QStringList &listNom, const QStringList &listId,
-                                       const QString &idToiletteur, const QString &idToiletteurDefaut,
-                                       const QDateTime &dateDebut, const std::optional<ParamAppInfo> &settings,
-                                       const QString &idAttente, const QString &idClient, const QString &nomAnimal,
-                                       const QString &codeSoins)
-{
-    Page *page = pageFactory().caseHorairePage(idCaseHoraire, clients, listNom, listId, idToiletteur,
-                                               idToiletteurDefaut, session().licenseGlobale, dateDebut, settings,
-                                               idAttente, idClient, nomAnimal, codeSoins);
-    const QPointer<MainCalendar> self(this);
-    openPage(page, [self](const std::optional<QString> &result) {
-        if (!self || !result)
-            return;
-        if (*result == u"cancel"_s) {
-            self->dismissFlushbarInfoCh();
-            return;
-        }
-        if (!isSaved(result))
-            return;
-        textToast(self, u"sauvegardé"_s);
-        if (self->bottomIndex == 0) {
-            if (self->listDispo.isEmpty())
-                self->reloadCalendar();
-            else
-                self->dismissFlushbarAnimalClient();
-        } else if (self->bottomIndex == 4) {
-            self->reloadPension();
-        }
-        self->dismissFlushbarInfoCh();
-        // The editor adds this when it also took the client off the waiting list.
-        if (result->endsWith(u"~updateAttente"_s))
-            self->getNbListeAttente();
-        self->redraw();
-    });
-}
-
-void MainCalendar::openCaseNaPage(const QString &idCaseHoraire, const QString &idToiletteur,
-                                  const QDateTime &dateDebut)
-{
-    Page *page = pageFactory().caseNaPage(idCaseHoraire, idToiletteur, session().licenseGlobale, dateDebut, paramApp);
-    const QPointer<MainCalendar> self(this);
-    openPage(page, [self](const std::optional<QString> &result) {
-        if (!self || !isSaved(result) || *result == u"cancel"_s)
-            return;
-        textToast(self, u"sauvegardé"_s);
-        if (self->bottomIndex == 0)
-            self->reloadCalendar();
-        else if (self->bottomIndex == 4)
-            self->reloadPension();
-        self->redraw();
-    });
-}
-
-void MainCalendar::openAnimalPage(const QString &idAnimal, const QString &idClient, const QStringList &listNom,
-                                  const std::optional<ParamAppInfo> &settings)
-{
-    Page *page = pageFactory().animalPage(idAnimal, idClient, session().licenseGlobale, settings, listNom);
-    const QPointer<MainCalendar> self(this);
-    openPage(page, [self](const std::optional<QString> &result) {
-        if (!self || result != u"saved"_s)
-            return;
-        textToast(self, u"sauvegardé"_s);
-        if (self->bottomIndex == 0) {
-            const QDateTime from = self->dateSelected < self->dateDebutCharge ? self->dateSelected
-                                                                              : self->dateDebutCharge;
-            self->getData_fillCaseHoraire(getDatePart(from), self->idToiletteurSelected);
-        }
-        self->redraw();
-    });
-}

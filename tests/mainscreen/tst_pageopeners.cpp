@@ -151,7 +151,7 @@ private slots:
         openSalon();
         show(QStringLiteral("client"));
         QTRY_COMPARE(fake->count("searchClientV1.php"), 1);
-        main->openClientPage(QStringLiteral("101"), main->paramApp);
+        main->openers().openClientPage(QStringLiteral("101"), main->paramApp);
         // Typed while the page was open, without a redraw.
         {
             const QSignalBlocker quiet(main->controllerSearchClient);
@@ -175,7 +175,7 @@ private slots:
         openSalon();
         show(QStringLiteral("soins"));
         QTRY_COMPARE(fake->count("searchSoinsV1.php"), 1);
-        main->openSoinsPage(QStringLiteral("7"), QStringLiteral("BS"), QStringLiteral("Chien"));
+        main->openers().openSoinsPage(QStringLiteral("7"), QStringLiteral("BS"), QStringLiteral("Chien"));
         QCOMPARE(pages->last("SoinsPage")->args, (QVariantList{"7", "CLE-OUVERTE", "BS", "Chien"}));
         {
             const QSignalBlocker quiet(main->controllerSearchSoins);
@@ -187,7 +187,7 @@ private slots:
         QTRY_COMPARE(fake->count("searchSoinsV1.php"), 2);
         QCOMPARE(fake->last("searchSoinsV1.php").field("search"), QStringLiteral("coupe"));
 
-        main->openSoinsPage(QStringLiteral("7"), QStringLiteral("BS"), QStringLiteral("Chien"));
+        main->openers().openSoinsPage(QStringLiteral("7"), QStringLiteral("BS"), QStringLiteral("Chien"));
         close(QStringLiteral("saved"));
         QCOMPARE(toast(), QStringLiteral("sauvegardé"));
         QTRY_COMPARE(fake->count("searchSoinsV1.php"), 3);
@@ -217,15 +217,15 @@ private slots:
             QTRY_VERIFY(fake->count(reload) > 0);
         waitForRest();
         if (opener == QLatin1String("client"))
-            main->openClientPage(QStringLiteral("101"), main->paramApp);
+            main->openers().openClientPage(QStringLiteral("101"), main->paramApp);
         else if (opener == QLatin1String("attente"))
-            main->openAttentePage(QStringLiteral("31"), main->listClient, main->listNomToiletteur,
+            main->openers().openAttentePage(QStringLiteral("31"), main->listClient, main->listNomToiletteur,
                                   main->listIdToiletteur, main->idToiletteurSelected, main->idToiletteurSession,
                                   main->paramApp, QStringLiteral("0"));
         else if (opener == QLatin1String("parametres"))
-            main->openParamAppPage(QStringLiteral("CLE-OUVERTE"));
+            main->openers().openParamAppPage(QStringLiteral("CLE-OUVERTE"));
         else
-            main->openHorairePage(QDateTime(QDate(2024, 3, 15), QTime(9, 0)), main->paramApp);
+            main->openers().openHorairePage(QDateTime(QDate(2024, 3, 15), QTime(9, 0)), main->paramApp);
         waitForRest();
         const int before = fake->count(reload);
         close(QStringLiteral("cancel"));
@@ -235,13 +235,13 @@ private slots:
 
         pages->opened.last().instance.clear();
         if (opener == QLatin1String("client"))
-            main->openClientPage(QStringLiteral("101"), main->paramApp);
+            main->openers().openClientPage(QStringLiteral("101"), main->paramApp);
         else if (opener == QLatin1String("attente"))
-            main->openAttentePage(QStringLiteral("31"), {}, {}, {}, {}, {}, {}, QStringLiteral("0"));
+            main->openers().openAttentePage(QStringLiteral("31"), {}, {}, {}, {}, {}, {}, QStringLiteral("0"));
         else if (opener == QLatin1String("parametres"))
-            main->openParamAppPage(QStringLiteral("CLE-OUVERTE"));
+            main->openers().openParamAppPage(QStringLiteral("CLE-OUVERTE"));
         else
-            main->openHorairePage(QDateTime(QDate(2024, 3, 15), QTime(9, 0)), main->paramApp);
+            main->openers().openHorairePage(QDateTime(QDate(2024, 3, 15), QTime(9, 0)), main->paramApp);
         close(QStringLiteral("saved"));
         QCOMPARE(toast(), QStringLiteral("sauvegardé"));
         QTRY_COMPARE(fake->count(reload), before + 1);
@@ -252,14 +252,14 @@ private slots:
         openSalon();
         const QDateTime start(QDate(2024, 3, 15), QTime(9, 0));
         main->idToiletteurCellule = QStringLiteral("13");
-        main->openHorairePage(start, main->paramApp);
+        main->openers().openHorairePage(start, main->paramApp);
         QCOMPARE(pages->last("HorairePage")->args,
                  (QVariantList{"CLE-OUVERTE", ids, noms, "Chloé", "2024-03-15 09:00", "Salon Poil Doux"}));
         close(std::nullopt);
 
         show(QStringLiteral("pension"));
         main->idToiletteurCellule = QStringLiteral("22");
-        main->openHorairePage(start, main->paramApp);
+        main->openers().openHorairePage(start, main->paramApp);
         QCOMPARE(pages->last("HorairePage")->args,
                  (QVariantList{"CLE-OUVERTE", QStringList{"21", "22", "1002"}, QStringList{"Sophie", "Félix", "Tous"},
                                "Félix", "2024-03-15 09:00", "Salon Poil Doux"}));
@@ -268,15 +268,36 @@ private slots:
         QCOMPARE(main->listNomToiletteurPension, (QStringList{"Sophie", "Félix"}));
     }
 
+    void closedScreenIgnoresAResult_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("breed") << "RacePage" << "saved";
+        QTest::newRow("appointment") << "CaseHorairePage" << "saved~succes~1~2~3~4~updateAttente";
+        QTest::newRow("slot") << "CaseNaPage" << "saved~succes";
+        QTest::newRow("animal") << "AnimalPage" << "saved";
+    }
+
     void closedScreenIgnoresAResult()
     {
+        QFETCH(QString, page);
+        QFETCH(QString, result);
         openSalon();
-        main->openRacePage(QStringLiteral("2"));
-        QPointer<Page> race = pages->last("RacePage")->instance;
+        const QDateTime start(QDate(2024, 3, 15), QTime(9, 0));
+        if (page == QLatin1String("RacePage"))
+            main->openers().openRacePage(QStringLiteral("2"));
+        else if (page == QLatin1String("CaseHorairePage"))
+            main->openers().openCaseHorairePage(QStringLiteral("5"), {}, noms, ids, "12", "12", start, main->paramApp,
+                                                QStringLiteral("0"), {}, {}, {});
+        else if (page == QLatin1String("CaseNaPage"))
+            main->openers().openCaseNaPage(QStringLiteral("6"), QStringLiteral("12"), start);
+        else
+            main->openers().openAnimalPage(QStringLiteral("7"), QStringLiteral("101"), noms, main->paramApp);
+        QPointer<Page> opened = pages->last(page)->instance;
         const int posted = fake->count();
         main->logout();
-        QVERIFY(race);
-        race->closePage(QStringLiteral("saved"));
+        QVERIFY(opened);
+        opened->closePage(result);
         QTest::qWait(50);
         QCOMPARE(toast(), QString());
         QCOMPARE(fake->count(), posted);

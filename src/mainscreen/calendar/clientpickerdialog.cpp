@@ -185,11 +185,11 @@ ListTileView *ClientPickerDialog::rowFor(int index)
     item(FrameIcon::Directions, QStringLiteral("Itinéraire"), QStringLiteral("itineraire"), texts.canDirect,
          [client, main] { showDirection(orEmpty(client.adresseDep), main->mapApp); });
     item(FrameIcon::Person, QStringLiteral("Client"), QStringLiteral("ficheClient"), true, [this, client, main] {
-        closeThen([main, client] { main->openClientPage(orEmpty(client.idClient), main->paramApp); });
+        closeThen([main, client] { main->openers().openClientPage(orEmpty(client.idClient), main->paramApp); });
     });
     item(FrameIcon::Paw, QStringLiteral("Fiche animal"), QStringLiteral("ficheAnimal"), true, [this, client, main] {
         closeThen([main, client] {
-            main->openAnimalPage(orEmpty(client.idAnimal), orEmpty(client.idClient), main->listNomToiletteur,
+            main->openers().openAnimalPage(orEmpty(client.idAnimal), orEmpty(client.idClient), main->listNomToiletteur,
                                  main->paramApp);
         });
     });

@@ -191,36 +191,36 @@ void MainSectionsArea::onRowTapped(SectionList list, int row)
     switch (list) {
     case SectionList::Clients:
         if (const auto *c = recordAt<ClientInfo>(m_main, list, row))
-            m_main.openClientPage(orEmpty(c->idClient), m_main.paramApp);
+            m_main.openers().openClientPage(orEmpty(c->idClient), m_main.paramApp);
         break;
     case SectionList::Races:
         if (const auto *r = recordAt<RaceInfo>(m_main, list, row))
-            m_main.openRacePage(orEmpty(r->idRace));
+            m_main.openers().openRacePage(orEmpty(r->idRace));
         break;
     case SectionList::Soins:
         if (const auto *s = recordAt<SoinsInfo>(m_main, list, row))
-            m_main.openSoinsPage(orEmpty(s->idSoins), orEmpty(s->codeSoins), orEmpty(s->nomEspece));
+            m_main.openers().openSoinsPage(orEmpty(s->idSoins), orEmpty(s->codeSoins), orEmpty(s->nomEspece));
         break;
     case SectionList::Attente:
         if (const auto *a = recordAt<AttenteInfo>(m_main, list, row)) {
-            m_main.openAttentePage(orEmpty(a->idAttente), m_main.listClient, m_main.listNomToiletteur,
+            m_main.openers().openAttentePage(orEmpty(a->idAttente), m_main.listClient, m_main.listNomToiletteur,
                                    m_main.listIdToiletteur, m_main.idToiletteurSelected,
                                    m_main.idToiletteurSession, m_main.paramApp, orEmpty(a->idCase));
         }
         break;
     case SectionList::ModeleHoraire:
         if (const auto *m = recordAt<ModeleHoraireInfo>(m_main, list, row)) {
-            m_main.openModeleHorairePage(orEmpty(m->idModeleHoraire), m_main.listNomToiletteur,
+            m_main.openers().openModeleHorairePage(orEmpty(m->idModeleHoraire), m_main.listNomToiletteur,
                                          m_main.listIdToiletteur, m_main.nomToiletteurSelected);
         }
         break;
     case SectionList::Depense:
         if (const auto *d = recordAt<DepenseInfo>(m_main, list, row))
-            m_main.openDepensePage(orEmpty(d->idDepense), m_main.paramApp);
+            m_main.openers().openDepensePage(orEmpty(d->idDepense), m_main.paramApp);
         break;
     case SectionList::Recu:
         if (const auto *r = recordAt<CaseHoraire>(m_main, list, row)) {
-            m_main.openCaseHorairePage(orEmpty(r->idCaseHoraire), m_main.listClient, m_main.listNomToiletteur,
+            m_main.openers().openCaseHorairePage(orEmpty(r->idCaseHoraire), m_main.listClient, m_main.listNomToiletteur,
                                        m_main.listIdToiletteur, m_main.idToiletteurSelected,
                                        m_main.idToiletteurSession, m_main.dateSelected, m_main.paramApp,
                                        QStringLiteral("0"), orEmpty(m_main.animalClientSelected.idClient),
