@@ -6,6 +6,12 @@
 
 #include <utility>
 
+void settleLayouts()
+{
+    for (int pass = 0; pass < 4; ++pass)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+}
+
 WindowPaintHold::WindowPaintHold(QWidget *widget, QObject *parent)
     : QObject(parent)
     , m_window(widget ? widget->window() : nullptr)

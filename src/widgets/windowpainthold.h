@@ -9,6 +9,15 @@ class QWidget;
 // painted together, once, when the hold is released or deleted. A window's
 // paints held by turning its widgets' updates off are all asked again when
 // they are turned on, and an area asked twice is painted twice.
+// Lays out what is pending at once: a form's rows settle their sizes in
+// several posted passes, and a paint coming between them paints the whole
+// form twice.
+void settleLayouts();
+
+// How long a page opening holds its paints for its record: long enough for
+// a local service's reply, short enough to pass unnoticed.
+inline constexpr int kFormPaintHoldMs = 100;
+
 class WindowPaintHold : public QObject
 {
     Q_OBJECT

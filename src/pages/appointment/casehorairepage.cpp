@@ -53,16 +53,6 @@ CaseHorairePage::CaseHorairePage(const QString &idCaseHoraire, const QList<Clien
 
 CaseHorairePage::~CaseHorairePage() = default;
 
-namespace {
-// The form's rows settle their sizes in several posted passes; left to the
-// event loop, a paint comes between them and the whole form is painted twice.
-void settleLayouts()
-{
-    for (int pass = 0; pass < 4; ++pass)
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-}
-} // namespace
-
 void CaseHorairePage::pageOpened()
 {
     settleLayouts();
@@ -70,16 +60,11 @@ void CaseHorairePage::pageOpened()
         m_paintHold = new WindowPaintHold(this, this);
 }
 
-namespace {
-// Long enough for a local service's reply, short enough to pass unnoticed.
-constexpr int kFormHoldMs = 100;
-} // namespace
-
 void CaseHorairePage::holdForm()
 {
     m_formHeld = true;
     m_tabs->setVisible(false);
-    QTimer::singleShot(kFormHoldMs, this, &CaseHorairePage::revealForm);
+    QTimer::singleShot(kFormPaintHoldMs, this, &CaseHorairePage::revealForm);
 }
 
 void CaseHorairePage::revealForm()

@@ -13,14 +13,17 @@
 #include "widgets/tabrowbar.h"
 #include "widgets/theme.h"
 #include "widgets/toast.h"
+#include "widgets/windowpainthold.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -67,7 +70,9 @@ ClientPage::ClientPage(const QString &idClient, const QString &license, const QS
     appBar()->setBottom(m_tabs);
     m_stack->addWidget(buildInfos());
     m_stack->addWidget(buildAnimaux());
-    m_stack->addWidget(buildRdv());
+    // The appointments are rarely looked at: their rows, the page's
+    // costliest widgets, wait for the tab to show, a stand-in in its place.
+    m_stack->addWidget(new QWidget);
     auto *column = new QVBoxLayout;
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
@@ -96,8 +101,32 @@ void ClientPage::pageOpened()
     if (m_idClient != QLatin1String("0")) {
         fillInfoClient();
         getData_fillListAnimal();
+        // From a near service the client shows filled at once, not empty
+        // under the veil and filled a moment later.
+        settleLayouts();
+        m_paintHold = new WindowPaintHold(this, this);
+        QTimer::singleShot(kFormPaintHoldMs, this, &ClientPage::revealForm);
     }
     redraw();
+}
+
+void ClientPage::pageClosed()
+{
+    delete std::exchange(m_paintHold, nullptr);
+}
+
+void ClientPage::revealWhenFilled()
+{
+    if (m_recordAnswered && !m_filterLoading)
+        revealForm();
+}
+
+void ClientPage::revealForm()
+{
+    if (!m_paintHold)
+        return;
+    settleLayouts();
+    delete std::exchange(m_paintHold, nullptr);
 }
 
 QWidget *ClientPage::buildInfos()
@@ -228,6 +257,10 @@ void ClientPage::fill(const ClientForm &form)
 void ClientPage::fillInfoClient()
 {
     post(kGetClientByIdEndpoint, getClientByIdFields(m_license, m_idClient), [this](const WebReply &reply) {
+        const auto answered = qScopeGuard([this] {
+            m_recordAnswered = true;
+            revealWhenFilled();
+        });
         // An error status is no answer: its "[]" would turn the stored
         // client into a new one at the save.
         const auto clients = recordsFromReply<ClientInfo>(reply, NonOkStatus::Fails);
@@ -342,6 +375,8 @@ void ClientPage::onTabTapped(int index)
     if (isClosed())
         return;
     m_currentTab = m_tabs->currentIndex();
+    if (m_currentTab == RdvTab)
+        ensureRdvTab();
     m_stack->setCurrentIndex(m_currentTab);
     placeFab();
     redraw();
@@ -350,6 +385,8 @@ void ClientPage::onTabTapped(int index)
 void ClientPage::showTab(int index)
 {
     m_currentTab = index;
+    if (index == RdvTab)
+        ensureRdvTab();
     m_tabs->setCurrentIndex(index);
     m_stack->setCurrentIndex(index);
     placeFab();

@@ -23,6 +23,7 @@ class QStackedWidget;
 class QToolButton;
 class QVBoxLayout;
 class TabRowBar;
+class WindowPaintHold;
 
 // Creates and edits one client of the salon, in three tabs: "Infos" (the
 // client's details), "Animaux" (its animals, opened, added and merged) and
@@ -84,12 +85,14 @@ public:
     // One row per animal shown, in order.
     QList<QWidget *> animalRows() const { return m_animalRows; }
     QToolButton *animalMergeButton(int row) const;
-    HistoryTabWidget *rdvTab() const { return m_rdv; }
+    // The "RDV" tab is made when first shown or asked for.
+    HistoryTabWidget *rdvTab();
     const QList<AnimalInfo> &listAnimal() const { return m_listAnimal; }
     const QList<CaseHoraire> &listCaseHoraire() const { return m_listCaseHoraire; }
 
 protected:
     void pageOpened() override;
+    void pageClosed() override;
     void resizeEvent(QResizeEvent *event) override;
     std::optional<SaveRequest> prepareSave() override;
     SaveReplyRules saveReplyRules() const override;
@@ -99,10 +102,14 @@ private:
     QWidget *buildInfos();
     QWidget *buildAnimaux();
     QWidget *buildRdv();
+    void ensureRdvTab();
+    void redrawRdv();
     void buildMergeBar();
     void buildFab();
     void placeFab();
     void fill(const ClientForm &form);
+    void revealWhenFilled();
+    void revealForm();
     void fillInfoClient();
     void getData_fillListAnimal();
     void onTabTapped(int index);
@@ -140,6 +147,9 @@ private:
     AnimalFilter m_filter;
     // The filter's load is out: the appointments wait for it.
     bool m_filterLoading = false;
+    // The window's paints wait for the record and the filter, briefly.
+    WindowPaintHold *m_paintHold = nullptr;
+    bool m_recordAnswered = false;
     AnimalInfo m_animalMerge;
     AppointmentMessaging *m_messaging = nullptr;
 

@@ -16,6 +16,8 @@
 #include "widgets/busyoverlay.h"
 #include "widgets/dialogs/dialogs.h"
 
+#include <QStackedWidget>
+
 QWidget *ClientPage::buildRdv()
 {
     HistoryTabHost host;
@@ -36,11 +38,35 @@ QWidget *ClientPage::buildRdv()
     return m_rdv;
 }
 
+void ClientPage::ensureRdvTab()
+{
+    if (m_rdv)
+        return;
+    QWidget *standIn = m_stack->widget(RdvTab);
+    m_stack->insertWidget(RdvTab, buildRdv());
+    m_stack->removeWidget(standIn);
+    delete standIn;
+    m_rdv->redraw();
+}
+
+HistoryTabWidget *ClientPage::rdvTab()
+{
+    ensureRdvTab();
+    return m_rdv;
+}
+
+// The tab follows the page's state once it exists.
+void ClientPage::redrawRdv()
+{
+    if (m_rdv)
+        m_rdv->redraw();
+}
+
 void ClientPage::getData_fillListAnimal()
 {
     if (m_idClient.isEmpty() || m_idClient == QLatin1String("0")) {
         m_filter = AnimalFilter{};
-        m_rdv->redraw();
+        redrawRdv();
         return;
     }
     m_infosBusy->setBusy(true);
@@ -60,6 +86,7 @@ void ClientPage::getData_fillListAnimal()
              // animals were asked beside the filter: only the appointments
              // follow it.
              fetchCaseHoraires();
+             revealWhenFilled();
          });
 }
 
@@ -74,12 +101,12 @@ void ClientPage::fetchCaseHoraires()
 {
     // The rows are built for the filter shown: none before it is known.
     if (m_filterLoading) {
-        m_rdv->redraw();
+        redrawRdv();
         return;
     }
     const int run = ++m_rdvRun;
     m_rdvFetching = true;
-    m_rdv->redraw();
+    redrawRdv();
     post(MessagingRequests::getCaseHoraireByClient, caseHoraireByClientFields(m_license, m_filter.idAnimal, m_idClient),
          [this, run](const WebReply &reply) {
              // A reply to an earlier request is not shown.
@@ -90,7 +117,7 @@ void ClientPage::fetchCaseHoraires()
              m_rdvAvailable = rows.has_value();
              m_listCaseHoraire = rows.value_or(QList<CaseHoraire>());
              ++m_rdvGeneration;
-             m_rdv->redraw();
+             redrawRdv();
          });
 }
 

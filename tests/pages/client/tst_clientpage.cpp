@@ -1,4 +1,5 @@
 #include "support/cannedappointment.h"
+#include "support/namedpaints.h"
 #include "support/recordingpagefactory.h"
 #include "support/recordpagetestcase.h"
 #include "support/recordsjson.h"
@@ -541,6 +542,44 @@ private slots:
         QTRY_COMPARE(client->rdvTab()->rows().size(), 1);
         QVERIFY(!client->rdvTab()->noteButton()->isVisible());
         QVERIFY(!client->rdvTab()->busyOverlay()->isBusy());
+    }
+
+    // The appointments come with the page, but their tab and rows are made
+    // only when the tab first shows, and work from there.
+    void theRdvTabIsMadeWhenFirstShown()
+    {
+        open(u"301"_s);
+        QTRY_COMPARE(client->listCaseHoraire().size(), 2);
+        QVERIFY(!client->findChild<HistoryTabWidget *>());
+        tapTab(ClientPage::RdvTab);
+        auto *tab = client->findChild<HistoryTabWidget *>();
+        QVERIFY(tab);
+        QVERIFY(tab->isVisible());
+        QCOMPARE(tab->rows().size(), 2);
+        QCOMPARE(tab->filterButton()->isVisible(), true);
+        tab->statusButton(0)->click();
+        QTRY_VERIFY(menu());
+    }
+
+    // The form is painted once, filled: not empty under its veil first.
+    void theFormIsPaintedOnceFilled()
+    {
+        bool filledAtFirstPaint = false;
+        NamedPaints paints(u"prenom"_s, [&] {
+            filledAtFirstPaint = field("prénom")->text() == u"Julie"_s && !client->animalFilter().names.isEmpty();
+        });
+        open(u"301"_s);
+        QTRY_COMPARE(field("prénom")->text(), u"Julie"_s);
+        QTRY_VERIFY(paints.count > 0);
+        // Past the hold and any paint a second pass would ask for.
+        QTest::qWait(200);
+        if (!filledAtFirstPaint) {
+            // A machine too busy to bring the loads within the hold shows
+            // the form veiled first, but not before the hold is over.
+            QVERIFY2(paints.firstPaintMs >= 100, "the form was painted before its loads came");
+            return;
+        }
+        QCOMPARE(paints.count, 1);
     }
 
     // The rows are asked for, and built, once: for the filter shown, never
