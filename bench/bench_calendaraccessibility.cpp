@@ -116,13 +116,13 @@ bool showSection(MainCalendar *main, int index)
 {
     main->_onItemTapped(index);
     const bool ready = waitFor([main, index] {
-        if (main->isLoadingCalendar || main->isLoadingList)
+        if (main->calendar().isLoadingCalendar || main->isLoadingList)
             return false;
         if (index == 1) {
             const auto *view = main->sectionsArea()->view(SectionList::Clients);
             return view && view->isVisible() && view->model() && view->model()->rowCount() == kClients;
         }
-        return main->singleCalendar()->isVisible() && main->listCalendarCaseHoraire.size() >= kEntries;
+        return main->singleCalendar()->isVisible() && main->calendar().listCalendarCaseHoraire.size() >= kEntries;
     });
     runEvents(150);
     return ready;
@@ -162,7 +162,7 @@ int main(int argc, char **argv)
     auto *main = new MainCalendar(QStringLiteral("CLE-OUVERTE"));
     base->openPage(main);
     window.show();
-    if (!waitFor([&] { return main->paramApp && main->listCalendarCaseHoraire.size() >= kEntries; })
+    if (!waitFor([&] { return main->paramApp && main->calendar().listCalendarCaseHoraire.size() >= kEntries; })
         || !showSection(main, 0)) {
         std::printf("the main screen did not open with its week\n");
         return 1;

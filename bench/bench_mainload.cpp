@@ -94,7 +94,7 @@ bool runLoad(BenchMainScreen &screen, CalendarLoader::BuildThread where, Figures
         sinceTick.restart();
     });
 
-    const QDate shown = main->calendarController->displayDate().date();
+    const QDate shown = main->calendar().calendarController->displayDate().date();
     const QString tapped = shown.addDays(-14).toString(Qt::ISODate);
     probe.start(5);
     clock.start();

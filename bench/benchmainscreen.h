@@ -191,7 +191,7 @@ public:
             return false;
         if (!waitFor([this] {
                 return main->idToiletteurSelected == kIdTous && main->paramApp
-                    && main->listCalendarCaseHoraireToiletteur.size() == kBenchToiletteurs.size() && atRest();
+                    && main->calendar().listCalendarCaseHoraireToiletteur.size() == kBenchToiletteurs.size() && atRest();
             }))
             return false;
         runEvents(200);
@@ -201,14 +201,14 @@ public:
     // No load runs and nothing is being built.
     bool atRest() const
     {
-        return !main->isLoadingCalendar && !main->isLoadingList && main->calendarLoader()->buildsRunning() == 0;
+        return !main->calendar().isLoadingCalendar && !main->isLoadingList && main->calendarLoader()->buildsRunning() == 0;
     }
 
     // Entries held by the screen, all calendars together.
     qsizetype entries() const
     {
-        qsizetype n = main->listCalendarCaseHoraire.size();
-        for (const auto &column : main->listCalendarCaseHoraireToiletteur)
+        qsizetype n = main->calendar().listCalendarCaseHoraire.size();
+        for (const auto &column : main->calendar().listCalendarCaseHoraireToiletteur)
             n += column.size();
         return n;
     }

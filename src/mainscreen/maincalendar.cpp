@@ -23,6 +23,8 @@ MainCalendar::MainCalendar(const QString &license, std::chrono::milliseconds ref
                            QWidget *parent)
     : Page(parent)
     , pageLicense(license)
+    , m_calendarModel(m_context, *this, *this, *this, *this,
+                      {[this] { return listDispo; }, [this](int n) { nbAnnulationPension = n; }})
     , m_refreshPeriod(refreshPeriod)
 {
     setObjectName(QStringLiteral("mainCalendar"));
@@ -42,9 +44,6 @@ MainCalendar::MainCalendar(const QString &license, std::chrono::milliseconds ref
         else
             dismissFlushbarAnimalClient();
     });
-    calendarController = new CalendarController(this);
-    calendarController->setView(calendarView);
-    calendarController->setDisplayDate(dateSelected);
     buildFrame();
     initState();
     buildChrome();
@@ -161,8 +160,8 @@ void MainCalendar::redraw()
     // The loading veil hands the keys back first: the failure veil looks
     // where they are.
     m_loadingVeil->setBusy(isLoadingList);
-    m_failureView->setError(bottomIndex == 4 ? pensionLoadError : calendarLoadError);
-    m_leftOutBand->setText(listCaseNonAffichee.join(u'\n'));
-    m_leftOutBand->setVisible(!listCaseNonAffichee.isEmpty());
+    m_failureView->setError(bottomIndex == 4 ? calendar().pensionLoadError : calendar().calendarLoadError);
+    m_leftOutBand->setText(calendar().listCaseNonAffichee.join(u'\n'));
+    m_leftOutBand->setVisible(!calendar().listCaseNonAffichee.isEmpty());
     redrawFrame();
 }

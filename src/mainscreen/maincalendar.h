@@ -8,7 +8,7 @@
 #include "mainscreen/calendar/bookingstate.h"
 #include "mainscreen/calendar/calendaractionrequests.h"
 #include "mainscreen/calendar/calendarmenurules.h"
-#include "mainscreen/calendar/calendarstate.h"
+#include "mainscreen/calendar/calendarmodel.h"
 #include "mainscreen/calendar/infobartexts.h"
 #include "mainscreen/calendar/listdialogrows.h"
 #include "mainscreen/calendar/tapstate.h"
@@ -85,8 +85,8 @@ class QTimer;
 // counts); the start-up code fills it and every section reads and changes it.
 // Its code is split by concern: maincalendar.cpp (state and redraw),
 // maincalendar_session.cpp (account check, settings, groomers, preferences,
-// refresh and counts), maincalendar_calendar.cpp (the calendar forms and the
-// calendar's operations), maincalendar_frame.cpp (app bar, drawer, bottom
+// refresh and counts), maincalendar_calendar.cpp (the calendar forms over
+// CalendarModel), maincalendar_frame.cpp (app bar, drawer, bottom
 // bar, floating buttons, sign-out),
 // maincalendar_options.cpp (the drawer's display options),
 // maincalendar_sections.cpp (the section lists and their actions),
@@ -99,7 +99,6 @@ class MainCalendar : public Page,
                      public GroomerState,
                      public NavigationState,
                      public DisplayState,
-                     public CalendarState,
                      public SectionListsState,
                      public ListDialogState,
                      public BookingState,
@@ -152,21 +151,16 @@ public:
 
     // ---- the calendar's operations
 
-    void reloadCalendar();
-    void reloadPension();
-    // Three passes: the view's range, then (calendar section) a year ahead
-    // and back to dateDebut ("yyyy-MM-dd"). Nothing while a load runs.
-    void getData_fillCaseHoraire(const QString &dateDebut, const QString &idToiletteur);
-    // The boarding timeline of those dates ("yyyy-MM-dd").
-    void getData_fillCaseHorairePension(const QString &dateDebut, const QString &dateFin);
-    // After a write: the arguments are not used, the visible dates reload.
-    void smartRefreshCalendarByDateInterval(const QString &id, const QString &dateFrom,
-                                            const QString &dateTo);
-    void smartRefreshCalendarByDateDistinct(const QString &id, const QString &date1,
-                                            const QString &date2, const QString &idToiletteur);
-    void onCalendarDateChanged(const CalendarViewChangedDetails &details,
-                               CalendarController *controller);
-    void onPensionDateChanged(const CalendarViewChangedDetails &details);
+    // The calendars' model, the only writer of CalendarState.
+    CalendarModel &calendarModel() { return m_calendarModel; }
+    const CalendarModel &calendarModel() const { return m_calendarModel; }
+    const CalendarState &calendar() const { return m_calendarModel.state(); }
+    void reloadCalendar() { m_calendarModel.reloadCalendar(); }
+    void reloadPension() { m_calendarModel.reloadPension(); }
+    void getData_fillCaseHoraire(const QString &dateDebut, const QString &idToiletteur)
+    {
+        m_calendarModel.getData_fillCaseHoraire(dateDebut, idToiletteur);
+    }
     // The calendars' taps and long presses, with the groomer of the calendar
     // (or boarding row) that was pressed.
     void onTapCalendar(const CalendarTapDetails &details, const QString &idToiletteur);
@@ -272,12 +266,10 @@ public:
     // Draws one entry of any calendar (rect in the calendar's coordinates).
     void appointmentBuilder(QPainter &painter, const QRectF &rect, const CalendarEntryPtr &entry);
     // The loads behind the operations above.
-    CalendarLoader *calendarLoader() const { return m_loader; }
+    CalendarLoader *calendarLoader() const { return m_calendarModel.loader(); }
 
     // ---- the calendar forms
 
-    // What the calendars take from the state.
-    CalendarFormParams calendarFormParams() const;
     // The column of groomer i under "Tous": its name above its calendar.
     QWidget *getGroomerCalendar(int i);
     // The boarding timeline over that source (none: no rows, no entries).
@@ -441,7 +433,6 @@ private:
     void redrawSections();
     void buildCalendars();
     void redrawCalendars();
-    void wireLoader();
     // A bar shown above the bottom bar.
     void placeBar(QWidget *bar);
     // A picker search ended or was superseded: its veil goes.
@@ -479,7 +470,8 @@ private:
     MainScreenContext m_context;
     Navigation m_navigation{*this};
     DisplaySettings m_display{*this};
-    PageOpeners m_openers{m_context, *this, *this, m_navigation, *this, *this, openerReloads()};
+    CalendarModel m_calendarModel;
+    PageOpeners m_openers{m_context, *this, *this, m_navigation, m_calendarModel.state(), *this, openerReloads()};
     std::chrono::milliseconds m_refreshPeriod;
     QTimer *m_refreshTimer = nullptr;
     QWidget *m_calendarArea = nullptr;
@@ -490,7 +482,6 @@ private:
     CalendarWidget *m_singleCalendar = nullptr;
     CalendarCaseHoraireDataSource *m_singleSource = nullptr;
     QList<CalendarCaseHorairePtr> m_singleSeen;
-    CalendarLoader *m_loader = nullptr;
     QFont m_entryFont;
     double m_entryFontSize = -1;
     CalendarTextCache m_entryTexts;

@@ -132,7 +132,7 @@ void MainCalendar::bookingServicesArrived(int run, const AnimalClientInfo &clien
 
     listTileDispo.clear();
     listDispo.clear();
-    const DispoRange range = dispoRange(dateDebutCharge);
+    const DispoRange range = dispoRange(calendar().dateDebutCharge);
     const LoadRequest request = dispoRequest(license, QString(kIdTous), range.dateDeb, range.dateFin, duration);
     post(request.endpoint, request.fields, [this, run, client, duration](const WebReply &reply) {
         if (run != m_bookingRun)
@@ -194,8 +194,8 @@ void MainCalendar::onSelectDispoFlushbar(int index)
 {
     if (index < 0 || index >= listDispo.size() || !listDispo.at(index))
         return;
-    const QDateTime first = visibleDates ? visibleDates->first() : QDateTime();
-    const QDateTime last = visibleDates ? visibleDates->last() : QDateTime();
+    const QDateTime first = calendar().visibleDates ? calendar().visibleDates->first() : QDateTime();
+    const QDateTime last = calendar().visibleDates ? calendar().visibleDates->last() : QDateTime();
     const DispoChoice choice = dispoChoice(*listDispo.at(index), nomToiletteurSelected, idToiletteurSelected, first,
                                            last, listNomToiletteur, listIdToiletteur);
     if (!choice.valid)
@@ -209,12 +209,12 @@ void MainCalendar::onSelectDispoFlushbar(int index)
         m_context.redraw();
     }
     m_navigation.selectDate(choice.when);
-    calendarController->setDisplayDate(choice.when);
+    calendar().calendarController->setDisplayDate(choice.when);
     if (idToiletteurSelected == kIdTous && bottomIndex != 4) {
-        for (int i = 0; i < listNomToiletteur.size() - 1 && i < listCalendarController.size(); ++i) {
-            CalendarController *controller = listCalendarController.at(i);
+        for (int i = 0; i < listNomToiletteur.size() - 1 && i < calendar().listCalendarController.size(); ++i) {
+            CalendarController *controller = calendar().listCalendarController.at(i);
             controller->setDisplayDate(choice.when);
-            if (!CalendarController::isSameTimeSlot(controller->selectedDate(), choice.when, intervalleMinutes))
+            if (!CalendarController::isSameTimeSlot(controller->selectedDate(), choice.when, calendar().intervalleMinutes))
                 controller->setSelectedDate(choice.when);
         }
     }

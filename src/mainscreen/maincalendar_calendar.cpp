@@ -1,19 +1,13 @@
 // The main screen's calendars: the single calendar, one column per groomer
-// under "Tous", the boarding timeline, and the calendar's operations that the
-// session code calls.
+// under "Tous" and the boarding timeline, drawn from the calendars' model.
 
 #include "mainscreen/maincalendar.h"
 
-#include "app/session.h"
 #include "mainscreen/appointmentdrawing.h"
-#include "mainscreen/calendaralign.h"
-#include "mainscreen/load/calendarload.h"
-#include "mainscreen/load/calendarloader.h"
 #include "model/calendarCaseHoraireDataSource.h"
 #include "platform/calendar/calendarwidget.h"
 #include "util/backgroundwork.h"
 #include "util/langue.h"
-#include "util/utils.h"
 #include "widgets/toast.h"
 
 #include <QHBoxLayout>
@@ -75,23 +69,6 @@ void takeChange(const QList<CalendarCaseHorairePtr> &list, QList<CalendarCaseHor
 
 } // namespace
 
-CalendarFormParams MainCalendar::calendarFormParams() const
-{
-    CalendarFormParams p;
-    p.calendarFontSize = calendarFontSize;
-    p.cellHeight = cellHeight;
-    p.heureDebutJour = heureDebutJour;
-    p.heureFinJour = heureFinJour;
-    p.intervalleMinutes = intervalleMinutes;
-    p.nonWorkingDays = nonWorkingDays;
-    p.pensionCellEchelle = pensionCellEchelle;
-    p.pensionCellHeight = pensionCellHeight;
-    p.pensionCellWidth = pensionCellWidth;
-    p.pensionCellTimeFormat = pensionCellTimeFormat;
-    p.pensionNbDays = pensionNbDays;
-    return p;
-}
-
 void MainCalendar::buildCalendars()
 {
     m_calendarStack = new QStackedWidget;
@@ -115,10 +92,11 @@ void MainCalendar::buildCalendars()
     m_singleCalendar = new CalendarWidget;
     m_singleCalendar->setObjectName(QStringLiteral("singleCalendar"));
     nameCalendar(m_singleCalendar, QStringLiteral("Calendrier"));
-    m_singleCalendar->setController(calendarController);
-    m_singleSource = new CalendarCaseHoraireDataSource(listCalendarCaseHoraire, {}, this);
+    m_singleCalendar->setController(calendar().calendarController);
+    // The model's list, read in place: it lives as long as the model.
+    m_singleSource = new CalendarCaseHoraireDataSource(calendar().listCalendarCaseHoraire, {}, this);
     m_singleCalendar->setDataSource(m_singleSource);
-    m_singleSeen = listCalendarCaseHoraire;
+    m_singleSeen = calendar().listCalendarCaseHoraire;
     m_singleCalendar->setEntryBuilder(
         [this](QPainter &p, const QRectF &r, const CalendarEntryPtr &e) { appointmentBuilder(p, r, e); });
     // Under "Tous" the single calendar stands for the first groomer.
@@ -128,19 +106,21 @@ void MainCalendar::buildCalendars()
                    : idToiletteurSelected;
     };
     connect(m_singleCalendar, &CalendarWidget::tapped, this, [this, singleGroomer](const CalendarTapDetails &d) {
-        idToiletteurCellule = singleGroomer();
-        onTapCalendar(d, idToiletteurCellule);
+        m_calendarModel.pressCell(singleGroomer());
+        onTapCalendar(d, calendar().idToiletteurCellule);
     });
     connect(m_singleCalendar, &CalendarWidget::longPressed, this,
             [this, singleGroomer](const CalendarTapDetails &d) {
-                idToiletteurCellule = singleGroomer();
-                onLongPressCalendar(d, idToiletteurCellule);
+                m_calendarModel.pressCell(singleGroomer());
+                onLongPressCalendar(d, calendar().idToiletteurCellule);
             });
     connect(m_singleCalendar, &CalendarWidget::viewChanged, this,
-            [this](const CalendarViewChangedDetails &d) { onCalendarDateChanged(d, calendarController); });
+            [this](const CalendarViewChangedDetails &d) {
+                m_calendarModel.onCalendarDateChanged(d, calendar().calendarController);
+            });
     connect(m_singleCalendar, &CalendarWidget::resizeEnded, this, &MainCalendar::onResizeEnd);
     connect(m_singleCalendar, &CalendarWidget::pointerDown, this,
-            [this](const QPoint &at) { tapPosition = at; });
+            [this](const QPoint &at) { m_calendarModel.pressAt(at); });
     m_calendarStack->insertWidget(SinglePage, m_singleCalendar);
 
     m_groomerRow = new QWidget;
@@ -150,8 +130,14 @@ void MainCalendar::buildCalendars()
     m_groomerRowLayout->setSpacing(1);
     m_calendarStack->insertWidget(GroomersPage, m_groomerRow);
 
-    m_calendarStack->insertWidget(BoardingPage, _getShiftScheduler(pensionDataSource));
-    wireLoader();
+    m_calendarStack->insertWidget(BoardingPage, _getShiftScheduler(calendar().pensionDataSource));
+    connect(&m_calendarModel, &CalendarModel::pensionDataSourceChanged, this,
+            [this](CalendarCaseHoraireDataSource *source) { m_pensionCalendar->setDataSource(source); });
+    connect(&m_calendarModel, &CalendarModel::entriesHandedOver, this, &MainCalendar::releaseFirstPaint);
+    connect(&m_calendarModel, &CalendarModel::failureToast, this, [this](const QString &text) {
+        releaseFirstPaint();
+        textToast(this, text);
+    });
     redrawCalendars();
 }
 
@@ -173,25 +159,25 @@ QWidget *MainCalendar::getGroomerCalendar(int i)
     layout->addWidget(c.name);
     c.calendar = new CalendarWidget;
     c.calendar->setObjectName(QStringLiteral("groomerCalendar%1").arg(i));
-    c.calendar->setController(listCalendarController.value(i));
+    c.calendar->setController(calendar().listCalendarController.value(i));
     c.calendar->setEntryBuilder(
         [this](QPainter &p, const QRectF &r, const CalendarEntryPtr &e) { appointmentBuilder(p, r, e); });
     layout->addWidget(c.calendar, 1);
 
     connect(c.calendar, &CalendarWidget::tapped, this, [this, i](const CalendarTapDetails &d) {
         const QString id = listIdToiletteur.value(i);
-        idToiletteurCellule = id;
+        m_calendarModel.pressCell(id);
         onTapCalendar(d, id);
     });
     connect(c.calendar, &CalendarWidget::longPressed, this, [this, i](const CalendarTapDetails &d) {
         const QString id = listIdToiletteur.value(i);
-        idToiletteurCellule = id;
+        m_calendarModel.pressCell(id);
         onLongPressCalendar(d, id);
     });
     connect(c.calendar, &CalendarWidget::viewChanged, this, [this, i](const CalendarViewChangedDetails &d) {
-        onCalendarDateChanged(d, listCalendarController.value(i));
+        m_calendarModel.onCalendarDateChanged(d, calendar().listCalendarController.value(i));
     });
-    connect(c.calendar, &CalendarWidget::pointerDown, this, [this](const QPoint &at) { tapPosition = at; });
+    connect(c.calendar, &CalendarWidget::pointerDown, this, [this](const QPoint &at) { m_calendarModel.pressAt(at); });
     m_groomerColumns.append(c);
     return c.column;
 }
@@ -214,21 +200,22 @@ QWidget *MainCalendar::_getShiftScheduler(CalendarCaseHoraireDataSource *source)
         connect(m_pensionCalendar, &CalendarWidget::tapped, this, [this](const CalendarTapDetails &d) {
             if (!d.resource)
                 return;
-            idToiletteurCellule = d.resource->id;
+            m_calendarModel.pressCell(d.resource->id);
             onTapCalendar(d, d.resource->id);
         });
         connect(m_pensionCalendar, &CalendarWidget::longPressed, this, [this](const CalendarTapDetails &d) {
             if (!d.resource)
                 return;
-            idToiletteurCellule = d.resource->id;
+            m_calendarModel.pressCell(d.resource->id);
             onLongPressCalendar(d, d.resource->id);
         });
-        connect(m_pensionCalendar, &CalendarWidget::viewChanged, this, &MainCalendar::onPensionDateChanged);
+        connect(m_pensionCalendar, &CalendarWidget::viewChanged, &m_calendarModel,
+                &CalendarModel::onPensionDateChanged);
         connect(m_pensionCalendar, &CalendarWidget::pointerDown, this,
-                [this](const QPoint &at) { tapPosition = at; });
+                [this](const QPoint &at) { m_calendarModel.pressAt(at); });
     }
     m_pensionCalendar->setDataSource(source);
-    m_pensionCalendar->setSettings(boardingTimelineSettings(calendarFormParams()));
+    m_pensionCalendar->setSettings(boardingTimelineSettings(m_calendarModel.calendarFormParams()));
     return m_shiftScheduler;
 }
 
@@ -244,24 +231,25 @@ void MainCalendar::redrawCalendars()
 {
     if (!m_calendarStack)
         return;
-    const CalendarFormParams params = calendarFormParams();
+    const CalendarState &cal = calendar();
+    const CalendarFormParams params = m_calendarModel.calendarFormParams();
     const bool tous = nomToiletteurSelected == Langue::tous();
 
     // One controller drives the calendar in front: the one not shown keeps
     // its own, so the timeline's view never reaches the day calendar.
     if (bottomIndex == 4) {
         m_singleCalendar->setController(nullptr);
-        m_pensionCalendar->setController(calendarController);
-        calendarController->setView(CalendarView::TimelineDay);
-        _getShiftScheduler(pensionDataSource);
+        m_pensionCalendar->setController(cal.calendarController);
+        cal.calendarController->setView(CalendarView::TimelineDay);
+        _getShiftScheduler(cal.pensionDataSource);
         m_calendarStack->setCurrentIndex(BoardingPage);
         return;
     }
     m_pensionCalendar->setController(nullptr);
-    m_singleCalendar->setController(calendarController);
+    m_singleCalendar->setController(cal.calendarController);
 
     if (tous) {
-        while (m_groomerColumns.size() < listCalendarController.size())
+        while (m_groomerColumns.size() < cal.listCalendarController.size())
             m_groomerRowLayout->addWidget(getGroomerCalendar(int(m_groomerColumns.size())), 1);
         const CalendarSettings settings = groomerCalendarSettings(params);
         const CalendarTextStyle nameStyle = groomerNameStyle(calendarFontSize);
@@ -278,7 +266,7 @@ void MainCalendar::redrawCalendars()
             palette.setColor(QPalette::WindowText, nameStyle.color);
             palette.setColor(QPalette::Window, Qt::white);
             c.name->setPalette(palette);
-            c.calendar->setController(listCalendarController.value(i));
+            c.calendar->setController(cal.listCalendarController.value(i));
             c.calendar->setView(calendarView);
             c.calendar->setSettings(settings);
             // The source reads the column's list in place. A replaced outer
@@ -286,7 +274,7 @@ void MainCalendar::redrawCalendars()
             // is read again, one that grew at its end for its new entries
             // alone, an unchanged one not at all (a re-read costs a pass over
             // every entry, a repaint only the visible ones).
-            const auto &columns = std::as_const(listCalendarCaseHoraireToiletteur);
+            const auto &columns = cal.listCalendarCaseHoraireToiletteur;
             const QList<CalendarCaseHorairePtr> *list = i < columns.size() ? &columns[i] : nullptr;
             if (list != c.list) {
                 auto *source = list ? new CalendarCaseHoraireDataSource(*list, {}, this) : nullptr;
@@ -304,152 +292,9 @@ void MainCalendar::redrawCalendars()
     } else {
         m_singleCalendar->setView(calendarView);
         m_singleCalendar->setSettings(singleCalendarSettings(params));
-        takeChange(listCalendarCaseHoraire, m_singleSeen, m_singleSource);
+        takeChange(cal.listCalendarCaseHoraire, m_singleSeen, m_singleSource);
         m_calendarStack->setCurrentIndex(SinglePage);
     }
-}
-
-void MainCalendar::wireLoader()
-{
-    m_loader = new CalendarLoader(this);
-    m_loader->entrySettings = [this] {
-        EntryBuildSettings s;
-        // Under "Tous" the first column's controller gives the view.
-        const CalendarController *controller =
-            idToiletteurSelected == kIdTous && !listCalendarController.isEmpty()
-                ? listCalendarController.first()
-                : calendarController;
-        s.view = controller ? controller->view() : calendarView;
-        s.nomToiletteurSelected = nomToiletteurSelected;
-        s.bottomIndex = bottomIndex;
-        s.heureDebutJour = heureDebutJour;
-        s.heureFinJour = heureFinJour;
-        s.intervalleMinutes = intervalleMinutes;
-        s.infoAbrege = infoAbrege;
-        s.groupRdvDay = groupRdvDay;
-        s.groupRdvWeek = groupRdvWeek;
-        s.listNomToiletteur = listNomToiletteur;
-        s.listStatut = listStatut;
-        return s;
-    };
-    m_loader->boardingSettings = [this] {
-        BoardingSettings s;
-        s.listToiletteurPension = listToiletteurPension;
-        if (paramApp) {
-            s.hreOuverture = paramApp->hreOuverture.value_or(QString());
-            s.hreFermeture = paramApp->hreFermeture.value_or(QString());
-        }
-        s.heureDebutJour = heureDebutJour;
-        s.heureFinJour = heureFinJour;
-        return s;
-    };
-    connect(m_loader, &CalendarLoader::calendarLoadError, this,
-            [this](const QString &error) { calendarLoadError = error; });
-    connect(m_loader, &CalendarLoader::entriesBuilt, this,
-            [this](const CalendarEntries &entries, bool replace) {
-                handOverEntries(listCalendarCaseHoraire, listCalendarCaseHoraireToiletteur, entries,
-                                replace);
-                if (replace)
-                    listCaseNonAffichee.clear();
-                listCaseNonAffichee += leftOutTexts(entries.failures);
-                m_context.redraw();
-                releaseFirstPaint();
-            });
-    connect(m_loader, &CalendarLoader::timelineLoadError, this,
-            [this](const QString &error) { pensionLoadError = error; });
-    connect(m_loader, &CalendarLoader::timelineBuilt, this, [this](const BoardingTimeline &timeline) {
-        session().listAnnulationPension = timeline.listAnnulationPension;
-        nbAnnulationPension = timeline.nbAnnulationPension;
-        listNomResourcePension = timeline.listNomResourcePension;
-        listResourcePension = timeline.listResourcePension;
-        listCaseHorairePension = timeline.listCaseHorairePension;
-        listCaseNonAffichee = leftOutTexts(timeline.failures);
-        // The rows are the source's own copy: a new source for each load.
-        CalendarCaseHoraireDataSource *previous = pensionDataSource;
-        pensionDataSource =
-            new CalendarCaseHoraireDataSource(listCaseHorairePension, listResourcePension, this);
-        m_pensionCalendar->setDataSource(pensionDataSource);
-        delete previous;
-        m_context.redraw();
-    });
-    connect(m_loader, &CalendarLoader::failureToast, this, [this](const QString &text) {
-        releaseFirstPaint();
-        textToast(this, text);
-    });
-    connect(m_loader, &CalendarLoader::loadingChanged, this, [this] {
-        m_context.setLoading(m_loader->isLoadingList());
-        isLoadingCalendar = m_loader->isLoadingCalendar();
-        m_context.redraw();
-    });
-    connect(m_loader, &CalendarLoader::loadEnded, this, [this](LoadKind, bool failed) {
-        loadFailed = failed;
-        m_context.redraw();
-    });
-}
-
-void MainCalendar::reloadCalendar()
-{
-    if (idToiletteurSelected == kIdToiletteurAucun)
-        return;
-    if (!visibleDates)
-        return; // the calendar's first view change reloads
-    dateDebutCharge = visibleDates->first();
-    m_loader->quickLoad(license, bottomIndex, idToiletteurSelected, visibleDates->first(),
-                        visibleDates->last(), listDispo);
-}
-
-void MainCalendar::getData_fillCaseHoraire(const QString &dateDebut, const QString &idToiletteur)
-{
-    if (isLoadingCalendar)
-        return;
-    const CalendarController *controller =
-        idToiletteur == kIdTous && !listCalendarController.isEmpty() ? listCalendarController.first()
-                                                                     : calendarController;
-    m_loader->threePassLoad(license, bottomIndex, dateDebut, idToiletteur,
-                            controller ? controller->view() : calendarView,
-                            controller ? controller->displayDate() : QDateTime());
-}
-
-void MainCalendar::smartRefreshCalendarByDateInterval(const QString &, const QString &,
-                                                      const QString &)
-{
-    reloadCalendar();
-}
-
-void MainCalendar::smartRefreshCalendarByDateDistinct(const QString &, const QString &,
-                                                      const QString &, const QString &)
-{
-    reloadCalendar();
-}
-
-void MainCalendar::reloadPension()
-{
-    if (!visibleDates)
-        return;
-    dateDebutCharge = visibleDates->first();
-    getData_fillCaseHorairePension(getDatePart(visibleDates->first()),
-                                   getDatePart(visibleDates->last()));
-}
-
-void MainCalendar::getData_fillCaseHorairePension(const QString &dateDebut, const QString &dateFin)
-{
-    m_loader->boardingLoad(license, QDate::fromString(dateDebut, Qt::ISODate).startOfDay(),
-                           QDate::fromString(dateFin, Qt::ISODate).startOfDay());
-}
-
-void MainCalendar::onCalendarDateChanged(const CalendarViewChangedDetails &details,
-                                         CalendarController *controller)
-{
-    if (idToiletteurSelected == kIdTous && controller)
-        alignGroomerCalendars(listCalendarController, *controller, intervalleMinutes);
-    visibleDates = details;
-    reloadCalendar();
-}
-
-void MainCalendar::onPensionDateChanged(const CalendarViewChangedDetails &details)
-{
-    visibleDates = details;
-    reloadPension();
 }
 
 void MainCalendar::onResizeEnd(const CalendarResizeEndDetails &)

@@ -67,9 +67,9 @@ void MainCalendar::collerAt(const QDateTime &at, bool silentWhenEmpty)
     const QString dateJour = getDatePart(at);
     const QString heure = getTimePart(at);
     if (caseHorairePressePapier && orEmpty(caseHorairePressePapier->typeCase).toInt() == 1)
-        pasteCaseHoraire(idsPressePapier, dateJour, heure, idToiletteurCellule);
+        pasteCaseHoraire(idsPressePapier, dateJour, heure, calendar().idToiletteurCellule);
     else if (caseHorairePressePapier)
-        pasteCaseNA(orEmpty(caseHorairePressePapier->idCaseHoraire), dateJour, heure, idToiletteurCellule);
+        pasteCaseNA(orEmpty(caseHorairePressePapier->idCaseHoraire), dateJour, heure, calendar().idToiletteurCellule);
 }
 
 void MainCalendar::pasteCaseHoraire(const QString &ids, const QString &dateJour, const QString &heure,

@@ -42,7 +42,7 @@ void MainCalendar::addJourConge(const QDateTime &date, const QString &hreOuvertu
                                 const QString &typeCaseHoraire)
 {
     const auto request =
-        jourCongeRequest(license, date, hreOuverture, hreFermeture, typeCaseHoraire, idToiletteurCellule);
+        jourCongeRequest(license, date, hreOuverture, hreFermeture, typeCaseHoraire, calendar().idToiletteurCellule);
     if (request)
         postDayBlock(*request, &saveBlockOutcome, true);
 }
@@ -50,7 +50,7 @@ void MainCalendar::addJourConge(const QDateTime &date, const QString &hreOuvertu
 void MainCalendar::addOuvertureFermeture(const QDateTime &date, const QString &hreOuverture,
                                          const QString &hreFermeture)
 {
-    const auto request = ouvertureFermetureRequest(license, date, hreOuverture, hreFermeture, idToiletteurCellule);
+    const auto request = ouvertureFermetureRequest(license, date, hreOuverture, hreFermeture, calendar().idToiletteurCellule);
     if (request)
         postDayBlock(*request, &saveBlockOutcome, true);
 }

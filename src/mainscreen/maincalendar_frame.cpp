@@ -83,7 +83,7 @@ void takeShownDates(MainCalendar &main)
     for (const QDate &day : shown->visibleDates())
         details.visibleDates.append(QDateTime(day, QTime(0, 0)));
     if (!details.visibleDates.isEmpty())
-        main.visibleDates = details;
+        main.calendarModel().setVisibleDates(details);
 }
 
 } // namespace
@@ -139,7 +139,7 @@ void MainCalendar::_onItemTapped(int index)
     if (index == 0) {
         // Undoes the month view that "Rappel" imposed.
         m_navigation.showHoraire();
-        calendarController->setView(calendarView);
+        calendar().calendarController->setView(calendarView);
         m_context.redraw();
         takeShownDates(*this);
         onSelectToiletteuse(nomToiletteurSelected);
@@ -175,7 +175,7 @@ void MainCalendar::onSelectMore(const QString &value)
         return;
     m_navigation.showMore(6 + view);
     if (moreIndex == 10) {
-        calendarController->setView(CalendarView::Month);
+        calendar().calendarController->setView(CalendarView::Month);
         if (nomToiletteurSelected == Langue::tous() && listNomToiletteur.size() > 1) {
             // The user's own groomer; the first one when the list lacks it.
             int at = findInArrayString(listIdToiletteur, idToiletteurSession);
@@ -231,9 +231,9 @@ void MainCalendar::onPressFabRefresh()
     switch (bottomIndex) {
     case 0:
         // While a load runs the press does nothing, unless that load failed.
-        if (!isLoadingCalendar || loadFailed) {
-            if (loadFailed)
-                isLoadingCalendar = false;
+        if (!calendar().isLoadingCalendar || calendar().loadFailed) {
+            if (calendar().loadFailed)
+                m_calendarModel.clearLoadingCalendar();
             reloadCalendar();
         }
         return;
@@ -251,20 +251,20 @@ void MainCalendar::onPressFabRefresh()
 void MainCalendar::gotoPreviousCalendar()
 {
     if (nomToiletteurSelected == Langue::tous() && bottomIndex != 4) {
-        for (int i = 0; i < listNomToiletteur.size() - 1 && i < listCalendarController.size(); ++i)
-            listCalendarController[i]->backward();
+        for (int i = 0; i < listNomToiletteur.size() - 1 && i < calendar().listCalendarController.size(); ++i)
+            calendar().listCalendarController[i]->backward();
     } else {
-        calendarController->backward();
+        calendar().calendarController->backward();
     }
 }
 
 void MainCalendar::gotoNextCalendar()
 {
     if (nomToiletteurSelected == Langue::tous() && bottomIndex != 4) {
-        for (int i = 0; i < listNomToiletteur.size() - 1 && i < listCalendarController.size(); ++i)
-            listCalendarController[i]->forward();
+        for (int i = 0; i < listNomToiletteur.size() - 1 && i < calendar().listCalendarController.size(); ++i)
+            calendar().listCalendarController[i]->forward();
     } else {
-        calendarController->forward();
+        calendar().calendarController->forward();
     }
 }
 
@@ -274,13 +274,13 @@ void MainCalendar::onSelectView(CalendarView view)
 {
     m_navigation.chooseView(view);
     if (nomToiletteurSelected == Langue::tous()) {
-        for (CalendarController *controller : std::as_const(listCalendarController)) {
+        for (CalendarController *controller : std::as_const(calendar().listCalendarController)) {
             if (controller->view() != view)
                 controller->setView(view);
             controller->setDisplayDate(dateSelected);
         }
-    } else if (calendarController->view() != view) {
-        calendarController->setView(view);
+    } else if (calendar().calendarController->view() != view) {
+        calendar().calendarController->setView(view);
     }
     m_context.redraw();
 }
@@ -313,12 +313,12 @@ void MainCalendar::jumpToDate(const QDate &date)
 {
     const QDateTime day(date, QTime(0, 0));
     m_navigation.selectDate(day);
-    calendarController->setDisplayDate(day);
+    calendar().calendarController->setDisplayDate(day);
     if (idToiletteurSelected == kIdTous && bottomIndex != 4) {
-        for (int i = 0; i < listNomToiletteur.size() - 1 && i < listCalendarController.size(); ++i) {
-            CalendarController *controller = listCalendarController[i];
+        for (int i = 0; i < listNomToiletteur.size() - 1 && i < calendar().listCalendarController.size(); ++i) {
+            CalendarController *controller = calendar().listCalendarController[i];
             controller->setDisplayDate(day);
-            if (!CalendarController::isSameTimeSlot(controller->selectedDate(), day, intervalleMinutes))
+            if (!CalendarController::isSameTimeSlot(controller->selectedDate(), day, calendar().intervalleMinutes))
                 controller->setSelectedDate(day);
         }
     }

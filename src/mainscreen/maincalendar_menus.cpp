@@ -95,13 +95,13 @@ const QString kAutonome = u"autonome"_s;
 void MainCalendar::onLongPressCalendar(const CalendarTapDetails &details, const QString &idToiletteur)
 {
     m_navigation.selectDate(details.dateTime);
-    idToiletteurCellule = idToiletteur;
+    m_calendarModel.pressCell(idToiletteur);
     CalendarCaseHorairePtr entry;
     if (details.isEntry()) {
         entry = std::dynamic_pointer_cast<CalendarCaseHoraire>(details.firstEntry());
         if (!entry)
             return;
-        calendarCaseHoraireSelected = entry;
+        m_calendarModel.selectEntry(entry);
         m_navigation.selectDate(entry->from);
     }
     switch (longPressRoute(entry ? entry->typeCase : QString(), details.dateTime, bottomIndex, moreIndex)) {
@@ -121,7 +121,7 @@ void MainCalendar::onLongPressCalendar(const CalendarTapDetails &details, const 
 
 void MainCalendar::showCalendarMenu(CalendarMenu menu, void (MainCalendar::*handler)(const MenuItemProvider &))
 {
-    if (tapPosition.isNull())
+    if (calendar().tapPosition.isNull())
         return;
     const MenuLayout layout = menuLayout(menu);
     PopupMenu::setContext(this);
@@ -130,7 +130,7 @@ void MainCalendar::showCalendarMenu(CalendarMenu menu, void (MainCalendar::*hand
         [this, handler](const MenuItemProvider &item) { (this->*handler)(item); }, [this] { onPopupMenuDismiss(); },
         [this](bool isShow) { stateChanged(isShow); });
     QWidget *host = popup->parentWidget();
-    const QPointF at = host ? QPointF(host->mapFromGlobal(tapPosition)) : QPointF(tapPosition);
+    const QPointF at = host ? QPointF(host->mapFromGlobal(calendar().tapPosition)) : QPointF(calendar().tapPosition);
     popup->show(QRectF(at.x() - 0.5, at.y() - 0.5, 1, 1));
 }
 
@@ -146,8 +146,8 @@ void MainCalendar::stateChanged(bool)
 
 void MainCalendar::showMenuCellule(const QDateTime &date, const QString &idToiletteur)
 {
-    idToiletteurCellule = idToiletteur;
-    if (tapPosition.isNull())
+    m_calendarModel.pressCell(idToiletteur);
+    if (calendar().tapPosition.isNull())
         return;
     dateCellule = date;
     showCalendarMenu(CalendarMenu::Cellule, &MainCalendar::onClickMenuCellule);
@@ -164,7 +164,7 @@ void MainCalendar::onClickMenuCellule(const MenuItemProvider &item)
     case MenuAction::NouveauRdv:
         return nouveauRdv(dateCellule, bottomIndex == 4);
     case MenuAction::NonDispo:
-        return m_openers.openCaseNaPage(u"0"_s, idToiletteurCellule, dateCellule);
+        return m_openers.openCaseNaPage(u"0"_s, calendar().idToiletteurCellule, dateCellule);
     case MenuAction::OuvertureFermeture:
         return addOuvertureFermeture(dateCellule, ouverture, fermeture);
     case MenuAction::Vacances:
@@ -173,18 +173,18 @@ void MainCalendar::onClickMenuCellule(const MenuItemProvider &item)
         return addJourConge(dateCellule, ouverture, fermeture, u"-5"_s);
     case MenuAction::Pause:
         return updateCaseNA_v2(session().licenseGlobale, dateTimeText(dateCellule),
-                               dateTimeText(dateCellule.addSecs(30 * 60)), u"-7"_s, idToiletteurCellule);
+                               dateTimeText(dateCellule.addSecs(30 * 60)), u"-7"_s, calendar().idToiletteurCellule);
     case MenuAction::Diner:
         return updateCaseNA_v2(session().licenseGlobale, dateTimeText(dateCellule),
-                               dateTimeText(dateCellule.addSecs(60 * 60)), u"-3"_s, idToiletteurCellule);
+                               dateTimeText(dateCellule.addSecs(60 * 60)), u"-3"_s, calendar().idToiletteurCellule);
     case MenuAction::Horaire:
         return m_openers.openHorairePage(dateCellule, paramApp);
     case MenuAction::NoteJour:
-        return addNoteJour(dateCellule, idToiletteurCellule);
+        return addNoteJour(dateCellule, calendar().idToiletteurCellule);
     case MenuAction::VoirListeAttente:
         return fillListAttenteDialog(dateCellule);
     case MenuAction::RecalculDispos:
-        return calculateDispo(idToiletteurCellule, getDatePart(dateCellule));
+        return calculateDispo(calendar().idToiletteurCellule, getDatePart(dateCellule));
     case MenuAction::Coller:
         return collerAt(dateSelected, false);
     default:
@@ -195,7 +195,7 @@ void MainCalendar::onClickMenuCellule(const MenuItemProvider &item)
 void MainCalendar::nouveauRdv(const QDateTime &debut, bool boardingLists)
 {
     m_openers.openCaseHorairePage(u"0"_s, listClient, boardingLists ? listNomToiletteurPension : listNomToiletteur,
-                        boardingLists ? listIdToiletteurPension : listIdToiletteur, idToiletteurCellule,
+                        boardingLists ? listIdToiletteurPension : listIdToiletteur, calendar().idToiletteurCellule,
                         idToiletteurSession, debut, paramApp, u"0"_s, orEmpty(animalClientSelected.idClient),
                         orEmpty(animalClientSelected.nomAnimal), codeSoinsSelected);
 }
@@ -205,7 +205,7 @@ void MainCalendar::nouveauRdv(const QDateTime &debut, bool boardingLists)
 void MainCalendar::showMenuCaseHoraire(const CalendarCaseHorairePtr &entry)
 {
     caseHoraireMenu = entry->caseHoraire;
-    if (tapPosition.isNull() || !caseHoraireMenu)
+    if (calendar().tapPosition.isNull() || !caseHoraireMenu)
         return;
     idCaseHoraireMenu = entry->idCaseHoraire;
     if (itemMenuFor(orEmpty(caseHoraireMenu->typeCase)) == ItemMenuChoice::None)
@@ -257,7 +257,7 @@ void MainCalendar::onClickMenuCaseHoraire(const MenuItemProvider &item)
     case MenuAction::Couper: {
         const bool coupe = entry.action == MenuAction::Couper;
         return remplirPressePapier(coupe ? kModePressePapierCoupe : kModePressePapierCopie,
-                                   calendarCaseHoraireSelected, record, pressePapierText(r), 13);
+                                   calendar().calendarCaseHoraireSelected, record, pressePapierText(r), 13);
     }
     case MenuAction::Coller:
         return collerAt(dateSelected, false);
@@ -266,7 +266,7 @@ void MainCalendar::onClickMenuCaseHoraire(const MenuItemProvider &item)
     case MenuAction::AnnulerRappel:
         return messaging()->updateAnimalRappel(orEmpty(r.idAnimal), 777);
     case MenuAction::Modifier:
-        return m_openers.openCaseNaPage(orEmpty(r.idCaseHoraire), idToiletteurCellule, dateCellule);
+        return m_openers.openCaseNaPage(orEmpty(r.idCaseHoraire), calendar().idToiletteurCellule, dateCellule);
     default:
         return;
     }
@@ -280,15 +280,15 @@ void MainCalendar::onClickMenuCaseNA(const MenuItemProvider &item)
     const MenuItemLayout entry = menuEntryFor(CalendarMenu::CaseNa, item.menuTitle());
     switch (entry.action) {
     case MenuAction::Ouvrir:
-        return m_openers.openCaseNaPage(orEmpty(record->idCaseHoraire), idToiletteurCellule, dateCellule);
+        return m_openers.openCaseNaPage(orEmpty(record->idCaseHoraire), calendar().idToiletteurCellule, dateCellule);
     case MenuAction::Annuler:
         return annulerCaseHoraire();
     case MenuAction::Copier:
     case MenuAction::Couper: {
         const bool coupe = entry.action == MenuAction::Couper;
         return remplirPressePapier(coupe ? kModePressePapierCoupe : kModePressePapierCopie,
-                                   calendarCaseHoraireSelected, record,
-                                   calendarCaseHoraireSelected ? calendarCaseHoraireSelected->subject : QString(), 13);
+                                   calendar().calendarCaseHoraireSelected, record,
+                                   calendar().calendarCaseHoraireSelected ? calendar().calendarCaseHoraireSelected->subject : QString(), 13);
     }
     case MenuAction::Coller:
         // Said like the other menus: a silent "Coller" looked broken.
@@ -358,7 +358,7 @@ void MainCalendar::showSubMenu(const CaseHorairePtr &record, CalendarMenu menu,
                                void (MainCalendar::*handler)(const MenuItemProvider &))
 {
     caseHoraireMenu = record;
-    if (tapPosition.isNull())
+    if (calendar().tapPosition.isNull())
         return;
     idCaseHoraireMenu = orEmpty(record->idCaseHoraire);
     // After the menu it comes from has gone.
@@ -447,7 +447,7 @@ void MainCalendar::addCaseHoraireToListeAttente(const CaseHoraire &record)
 void MainCalendar::showGroupMenu(const CalendarCaseHorairePtr &entry, CalendarMenu menu)
 {
     caseHoraireMenu = entry->caseHoraire;
-    if (tapPosition.isNull() || !caseHoraireMenu)
+    if (calendar().tapPosition.isNull() || !caseHoraireMenu)
         return;
     idCaseHoraireMenu = entry->idCaseHoraire;
     if (orEmpty(caseHoraireMenu->typeCase).toInt() < 1)
@@ -472,7 +472,7 @@ void MainCalendar::onClickMenuCaseHoraireGroup(const MenuItemProvider &item)
     const QString label = item.menuTitle();
     const QStringList ids = groupIds(idCaseHoraireMenu);
     const CaseHorairePtr record = caseHoraireMenu;
-    const CalendarCaseHorairePtr group = calendarCaseHoraireSelected;
+    const CalendarCaseHorairePtr group = calendar().calendarCaseHoraireSelected;
     const GroupConfirmation confirmation = groupConfirmation(label);
     if (!confirmation.title.isEmpty()) {
         const QPointer<MainCalendar> self(this);

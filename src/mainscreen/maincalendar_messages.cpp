@@ -20,7 +20,7 @@ MessagingHost MainCalendar::messagingHost()
     };
     host.statusChanged = [this] {
         if (bottomIndex == 0)
-            smartRefreshCalendarByDateInterval(QString(), QString(), QString());
+            m_calendarModel.smartRefreshCalendarByDateInterval(QString(), QString(), QString());
         else if (bottomIndex == 4)
             reloadPension();
     };

@@ -12,7 +12,7 @@
 void MainCalendar::setCalendarEchelle(int minutes)
 {
     m_display.setCalendarEchelle(minutes);
-    intervalleMinutes = minutes;
+    m_calendarModel.setIntervalleMinutes(minutes);
     m_context.redraw();
     rebuildEntries();
 }
@@ -32,7 +32,7 @@ void MainCalendar::stepCellHeight(int direction)
 void MainCalendar::setHauteurAutomatique()
 {
     m_display.setHauteurAutomatique();
-    intervalleMinutes = 15;
+    m_calendarModel.setIntervalleMinutes(15);
     m_context.redraw();
     rebuildEntries();
 }
@@ -84,10 +84,10 @@ bool MainCalendar::setWeekdayHidden(int weekday, bool hide)
     }
     m_navigation.chooseView(CalendarView::Week);
     if (nomToiletteurSelected != Langue::tous()) {
-        if (calendarController->view() != CalendarView::Week)
-            calendarController->setView(CalendarView::Week);
+        if (calendar().calendarController->view() != CalendarView::Week)
+            calendar().calendarController->setView(CalendarView::Week);
     } else {
-        for (CalendarController *controller : std::as_const(listCalendarController)) {
+        for (CalendarController *controller : std::as_const(calendar().listCalendarController)) {
             if (controller->view() != CalendarView::Week)
                 controller->setView(CalendarView::Week);
             if (dateSelected.isValid())

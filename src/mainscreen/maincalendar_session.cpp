@@ -39,7 +39,7 @@ void MainCalendar::pageClosed()
     releaseFirstPaint();
     if (m_refreshTimer)
         m_refreshTimer->stop();
-    calendarLoader()->stop();
+    m_calendarModel.stop();
     m_sectionFetch->stop();
     m_sectionLoader->stop();
     m_openers.stop();
@@ -120,21 +120,12 @@ void MainCalendar::getData_fillListToiletteuse()
             const auto records = recordsFromReply<ToiletteurInfo>(reply);
             if (!records)
                 return;
-            listCalendarController.clear();
+            m_calendarModel.setGroomerCount(records->size());
             for (const ToiletteurInfo &t : *records) {
                 const QString prenom = orEmpty(t.prenomToiletteur);
-                if (listCalendarController.isEmpty()) {
-                    listCalendarController.append(calendarController);
-                } else {
-                    auto *controller = new CalendarController(this);
-                    controller->setView(calendarView);
-                    controller->setDisplayDate(dateSelected);
-                    listCalendarController.append(controller);
-                }
                 listMultiSelectToiletteur.append({prenom, prenom});
                 if (!setToiletteurAffiche.contains(prenom))
                     setToiletteurAffiche.append(prenom);
-                listCalendarCaseHoraireToiletteur.append(QList<CalendarCaseHorairePtr>());
             }
             const GroomerLists lists = calendarGroomerLists(*records);
             listNomToiletteur += lists.noms;
@@ -170,7 +161,7 @@ void MainCalendar::getData_fillListToiletteurPension()
 
 void MainCalendar::onSelectToiletteuse(const QString &nom)
 {
-    if (isLoadingCalendar)
+    if (calendar().isLoadingCalendar)
         return;
     // No groomer list (its load failed): nothing to select, the id stays "-1".
     const std::optional<GroomerChoice> choice =
@@ -182,7 +173,7 @@ void MainCalendar::onSelectToiletteuse(const QString &nom)
     nomToiletteurSelected = nom;
     m_navigation.setSection(0);
     if (tous && tousShowsOneDay(osKind(), screenSize())) {
-        calendarController->setView(CalendarView::Day);
+        calendar().calendarController->setView(CalendarView::Day);
         m_navigation.setView(CalendarView::Day);
     }
     // The name asked for is saved, even when it is not in the list.
@@ -198,11 +189,7 @@ void MainCalendar::setCalendarParam(bool tous)
 {
     const CalendarParam param =
         calendarParam(paramApp, tous, calendarEchelle, QDateTime::currentDateTime());
-    heureDebutJour = param.heureDebutJour;
-    heureFinJour = param.heureFinJour;
-    dateDebutCharge = param.dateDebutCharge;
-    if (param.intervalleMinutes)
-        intervalleMinutes = *param.intervalleMinutes;
+    m_calendarModel.applyCalendarParam(param);
     m_context.redraw();
 }
 
@@ -217,8 +204,7 @@ void MainCalendar::onRefreshTick()
 {
     const RefreshTick tick = refreshTick(bottomIndex, lifecycleState);
     // A request that never answered blocks the groomer choice no longer.
-    calendarLoader()->forgetRunning();
-    isLoadingCalendar = false;
+    m_calendarModel.forgetRunningLoads();
     m_context.redraw();
     switch (tick) {
     case RefreshTick::ClearOnly:

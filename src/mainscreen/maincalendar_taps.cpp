@@ -33,10 +33,10 @@ namespace {
 QList<CalendarController *> drivenControllers(const MainCalendar &main)
 {
     if (main.idToiletteurSelected != kIdTous)
-        return {main.calendarController};
+        return {main.calendar().calendarController};
     QList<CalendarController *> controllers;
-    for (int i = 0; i < main.listNomToiletteur.size() - 1 && i < main.listCalendarController.size(); ++i)
-        controllers << main.listCalendarController.at(i);
+    for (int i = 0; i < main.listNomToiletteur.size() - 1 && i < main.calendar().listCalendarController.size(); ++i)
+        controllers << main.calendar().listCalendarController.at(i);
     return controllers;
 }
 
@@ -57,12 +57,9 @@ void MainCalendar::onTapCalendar(const CalendarTapDetails &details, const QStrin
     context.moreIndex = moreIndex;
     context.typeCompte = typeCompte;
     // The boarding timeline runs on the single controller, whoever the calendar shows.
-    const CalendarController *controller =
-        idToiletteurSelected == kIdTous && !listCalendarController.isEmpty()
-            ? listCalendarController.first()
-            : calendarController;
+    const CalendarController *controller = m_calendarModel.viewController();
     context.view = controller ? controller->view() : calendarView;
-    context.dateDebutCharge = dateDebutCharge;
+    context.dateDebutCharge = calendar().dateDebutCharge;
     context.now = QDateTime::currentDateTime();
     context.phoneLayout = phoneLayout();
     if (lastTapDetails)
@@ -74,7 +71,7 @@ void MainCalendar::onTapCalendar(const CalendarTapDetails &details, const QStrin
     if (d.dateSelected.isValid())
         m_navigation.selectDate(d.dateSelected);
     if (d.selectedEntry)
-        calendarCaseHoraireSelected = d.selectedEntry;
+        m_calendarModel.selectEntry(d.selectedEntry);
     switch (d.tap) {
     case TapMemory::Remember:
         lastTapDetails = details;
@@ -150,12 +147,12 @@ void MainCalendar::onTapCalendar(const CalendarTapDetails &details, const QStrin
                         u"fermer"_s);
         break;
     case PastDate::LoadBack:
-        dateDebutCharge = d.newDateDebutCharge;
+        m_calendarModel.setDateDebutCharge(d.newDateDebutCharge);
         m_context.redraw();
-        getData_fillCaseHoraire(getDatePart(dateDebutCharge), idToiletteurSelected);
+        getData_fillCaseHoraire(getDatePart(calendar().dateDebutCharge), idToiletteurSelected);
         break;
     case PastDate::MoveBound:
-        dateDebutCharge = d.newDateDebutCharge;
+        m_calendarModel.setDateDebutCharge(d.newDateDebutCharge);
         break;
     case PastDate::None:
         break;
@@ -206,7 +203,7 @@ void MainCalendar::onTapListTile(const ListTile &tile)
         const AttenteInfo &a = *tile.attente;
         const QString idCase = orEmpty(a.idCase).trimmed();
         m_openers.openCaseHorairePage(idCase.isEmpty() ? u"0"_s : idCase, listClient, listNomToiletteur, listIdToiletteur,
-                            idToiletteurCellule, idToiletteurSession, tile.dateHeure, paramApp,
+                            calendar().idToiletteurCellule, idToiletteurSession, tile.dateHeure, paramApp,
                             orEmpty(a.idAttente), orEmpty(animalClientSelected.idClient),
                             orEmpty(animalClientSelected.nomAnimal), codeSoinsSelected);
         return;
@@ -217,9 +214,9 @@ void MainCalendar::onTapListTile(const ListTile &tile)
     const bool pension = orEmpty(r.nomToiletteur) == u"pension"_s;
     QDateTime when;
     if (pension)
-        when = calendarController->displayDate();
-    else if (calendarCaseHoraireSelected)
-        when = calendarCaseHoraireSelected->from;
+        when = calendar().calendarController->displayDate();
+    else if (calendar().calendarCaseHoraireSelected)
+        when = calendar().calendarCaseHoraireSelected->from;
     // No entry tapped yet: the appointment's own start.
     if (!when.isValid())
         when = getDateTimeFromStrings(orEmpty(r.dateJour), orEmpty(r.hreDebut)).value_or(QDateTime());
@@ -233,7 +230,7 @@ void MainCalendar::onTapListTile(const ListTile &tile)
 void MainCalendar::onPressAnnulationPension()
 {
     const QString ids = annulationPensionIds(session().listAnnulationPension, nbAnnulationPension);
-    fillListCaseHoraireDialog(ids, getDatePart(calendarController->displayDate()), kModeAnnulationPension);
+    fillListCaseHoraireDialog(ids, getDatePart(calendar().calendarController->displayDate()), kModeAnnulationPension);
     // The next tap on an entry counts as a first tap.
     calendarCaseHorairePrecedent = CalendarCaseHoraire::empty();
     idToiletteurTap.clear();

@@ -26,8 +26,8 @@ void redrawListDialog(const MainCalendar &main)
 
 void MainCalendar::fillListAttenteDialog(const QDateTime &dateHeure)
 {
-    idToiletteurAttente = idToiletteurCellule;
-    const int at = findInArrayString(listIdToiletteur, idToiletteurCellule);
+    idToiletteurAttente = calendar().idToiletteurCellule;
+    const int at = findInArrayString(listIdToiletteur, calendar().idToiletteurCellule);
     if (at >= 0 && at < listNomToiletteur.size())
         nomToiletteurAttente = listNomToiletteur.at(at);
     m_context.setLoading(true);

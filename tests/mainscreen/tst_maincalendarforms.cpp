@@ -40,7 +40,7 @@ private slots:
         CalendarWidget *single = main->singleCalendar();
         QVERIFY(single->isVisible());
         QVERIFY(!main->findChild<QWidget *>(QStringLiteral("groomerCalendars"))->isVisible());
-        QCOMPARE(single->controller(), main->calendarController);
+        QCOMPARE(single->controller(), main->calendar().calendarController);
         QCOMPARE(single->view(), CalendarView::Week);
         const CalendarSettings &s = single->settings();
         // The salon's hours, the scale, and sizes from F = 12.5 with cell height 25.
@@ -60,15 +60,15 @@ private slots:
     {
         open();
         CalendarWidget *single = main->singleCalendar();
-        QTRY_VERIFY(main->visibleDates.has_value());
+        QTRY_VERIFY(main->calendar().visibleDates.has_value());
         const QList<QDate> shown = single->visibleDates();
-        QCOMPARE(main->visibleDates->first().date(), shown.first());
-        QCOMPARE(main->visibleDates->last().date(), shown.last());
-        QCOMPARE(main->dateDebutCharge.date(), shown.first());
+        QCOMPARE(main->calendar().visibleDates->first().date(), shown.first());
+        QCOMPARE(main->calendar().visibleDates->last().date(), shown.last());
+        QCOMPARE(main->calendar().dateDebutCharge.date(), shown.first());
 
-        main->calendarController->forward();
-        QTRY_COMPARE(main->visibleDates->first().date(), shown.first().addDays(7));
-        QCOMPARE(main->dateDebutCharge.date(), shown.first().addDays(7));
+        main->calendar().calendarController->forward();
+        QTRY_COMPARE(main->calendar().visibleDates->first().date(), shown.first().addDays(7));
+        QCOMPARE(main->calendar().dateDebutCharge.date(), shown.first().addDays(7));
     }
 
     void tousShowsOneColumnPerGroomer()
@@ -83,7 +83,7 @@ private slots:
             QWidget *column = main->findChild<QWidget *>(QStringLiteral("groomerColumn%1").arg(i));
             QVERIFY(column && column->isVisible());
             names << column->findChild<QLabel *>(QStringLiteral("groomerName"))->text();
-            QCOMPARE(columns[i]->controller(), main->listCalendarController[i]);
+            QCOMPARE(columns[i]->controller(), main->calendar().listCalendarController[i]);
             const CalendarSettings &s = columns[i]->settings();
             QCOMPARE(s.timeSlot.slotHeight, -1.0);
             QCOMPARE(s.viewHeader.height, 50.0);
@@ -121,10 +121,10 @@ private slots:
         QTRY_COMPARE(main->groomerCalendars().size(), 3);
         QVERIFY(calendarsSettled());
         const QList<QDate> before = main->groomerCalendars()[0]->visibleDates();
-        main->listCalendarController[1]->forward();
+        main->calendar().listCalendarController[1]->forward();
         for (CalendarWidget *c : main->groomerCalendars())
             QTRY_COMPARE(c->visibleDates().first(), before.first().addDays(7));
-        QTRY_COMPARE(main->visibleDates->first().date(), before.first().addDays(7));
+        QTRY_COMPARE(main->calendar().visibleDates->first().date(), before.first().addDays(7));
         QTRY_VERIFY(calendarsSettled());
     }
 
@@ -133,9 +133,9 @@ private slots:
         open();
         CalendarWidget *single = main->singleCalendar();
         QCOMPARE(single->detailsAt(inTheDays(single)).target, CalendarTarget::TimeCell);
-        main->idToiletteurCellule = QStringLiteral("1");
+        main->calendarModel().pressCell(QStringLiteral("1"));
         QTest::mouseClick(single, Qt::LeftButton, {}, inTheDays(single));
-        QTRY_COMPARE(main->idToiletteurCellule, QStringLiteral("12"));
+        QTRY_COMPARE(main->calendar().idToiletteurCellule, QStringLiteral("12"));
         QCOMPARE(main->dateSelected, single->detailsAt(inTheDays(single)).dateTime);
 
         main->onSelectToiletteuse(QStringLiteral("Tous"));
@@ -143,7 +143,7 @@ private slots:
         CalendarWidget *chloe = main->groomerCalendars()[2];
         QTRY_VERIFY(chloe->isVisible());
         QTest::mouseClick(chloe, Qt::LeftButton, {}, inTheDays(chloe));
-        QTRY_COMPARE(main->idToiletteurCellule, QStringLiteral("13"));
+        QTRY_COMPARE(main->calendar().idToiletteurCellule, QStringLiteral("13"));
     }
 
     void boardingTimeline()
@@ -159,28 +159,28 @@ private slots:
         QTRY_VERIFY(timeline->isVisible());
         QVERIFY(!main->singleCalendar()->isVisible());
         QCOMPARE(timeline->view(), CalendarView::TimelineDay);
-        QCOMPARE(timeline->controller(), main->calendarController);
+        QCOMPARE(timeline->controller(), main->calendar().calendarController);
         const CalendarSettings &s = timeline->settings();
         QCOMPARE(s.timeSlot.slotMinutes, 30);
         QCOMPARE(s.timeSlot.timeFormat, QStringLiteral("HH:mm"));
         QCOMPARE(s.timeSlot.numberOfDays, 3);
         QCOMPARE(s.timeSlot.timelineSlotWidth, -1.0);
         // Its view change goes to the boarding reload.
-        QTRY_COMPARE(main->visibleDates->visibleDates.size(), 3);
-        QCOMPARE(main->visibleDates->first().date(), timeline->visibleDates().first());
+        QTRY_COMPARE(main->calendar().visibleDates->visibleDates.size(), 3);
+        QCOMPARE(main->calendar().visibleDates->first().date(), timeline->visibleDates().first());
 
         // With no boarding load yet there are no rows: a tap reaches nobody.
-        main->idToiletteurCellule = QStringLiteral("1");
+        main->calendarModel().pressCell(QStringLiteral("1"));
         QTest::mouseClick(timeline, Qt::LeftButton, {}, inTheDays(timeline));
         QTest::qWait(50);
-        QCOMPARE(main->idToiletteurCellule, QStringLiteral("1"));
+        QCOMPARE(main->calendar().idToiletteurCellule, QStringLiteral("1"));
 
         // Back to the calendar: the day calendar is as it was.
         main->bottomIndex = 0;
         main->redraw();
         QTRY_VERIFY(main->singleCalendar()->isVisible());
         QCOMPARE(main->singleCalendar()->view(), CalendarView::Week);
-        QCOMPARE(main->calendarController->view(), CalendarView::Week);
+        QCOMPARE(main->calendar().calendarController->view(), CalendarView::Week);
     }
 
     void boardingRowsPassTheirGroomer()
@@ -189,7 +189,7 @@ private slots:
         static const QList<CalendarCaseHorairePtr> none;
         auto *source = new CalendarCaseHoraireDataSource(
             none, {{QStringLiteral("21"), QStringLiteral("Chenil"), QColor(0x23, 0x5F, 0x21)}}, main);
-        main->pensionDataSource = source;
+        main->calendarModel().setPensionDataSourceForTest(source);
         main->bottomIndex = 4;
         main->redraw();
         CalendarWidget *timeline = main->pensionCalendar();
@@ -202,7 +202,7 @@ private slots:
         }
         QVERIFY(!row.isNull());
         QTest::mouseClick(timeline, Qt::LeftButton, {}, row);
-        QTRY_COMPARE(main->idToiletteurCellule, QStringLiteral("21"));
+        QTRY_COMPARE(main->calendar().idToiletteurCellule, QStringLiteral("21"));
     }
 };
 

@@ -251,14 +251,14 @@ private slots:
     {
         openSalon();
         const QDateTime start(QDate(2024, 3, 15), QTime(9, 0));
-        main->idToiletteurCellule = QStringLiteral("13");
+        main->calendarModel().pressCell(QStringLiteral("13"));
         main->openers().openHorairePage(start, main->paramApp);
         QCOMPARE(pages->last("HorairePage")->args,
                  (QVariantList{"CLE-OUVERTE", ids, noms, "Chloé", "2024-03-15 09:00", "Salon Poil Doux"}));
         close(std::nullopt);
 
         show(QStringLiteral("pension"));
-        main->idToiletteurCellule = QStringLiteral("22");
+        main->calendarModel().pressCell(QStringLiteral("22"));
         main->openers().openHorairePage(start, main->paramApp);
         QCOMPARE(pages->last("HorairePage")->args,
                  (QVariantList{"CLE-OUVERTE", QStringList{"21", "22", "1002"}, QStringList{"Sophie", "Félix", "Tous"},

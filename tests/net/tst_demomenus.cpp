@@ -51,7 +51,7 @@ private:
 
     CalendarCaseHorairePtr find(const std::function<bool(const CalendarCaseHoraire &)> &wanted) const
     {
-        for (const CalendarCaseHorairePtr &e : main->listCalendarCaseHoraire) {
+        for (const CalendarCaseHorairePtr &e : main->calendar().listCalendarCaseHoraire) {
             if (wanted(*e))
                 return e;
         }
@@ -61,7 +61,7 @@ private:
     // A weekday shown, other than the one of `other`.
     QDate weekday(const QDate &other = QDate()) const
     {
-        for (const QDateTime &d : main->visibleDates->visibleDates) {
+        for (const QDateTime &d : main->calendar().visibleDates->visibleDates) {
             if (d.date().dayOfWeek() <= 5 && d.date() != other)
                 return d.date();
         }

@@ -69,7 +69,7 @@ private:
     {
         const QList<CalendarAccessibleItem> items = main->singleCalendar()->accessibleItems();
         for (const CalendarAccessibleItem &item : items) {
-            for (const CalendarCaseHorairePtr &e : main->listCalendarCaseHoraire) {
+            for (const CalendarCaseHorairePtr &e : main->calendar().listCalendarCaseHoraire) {
                 if (item.target == CalendarTarget::Entry && e->typeCase == u"1"_s && e->subject == item.name
                     && !orEmpty(e->caseHoraire->image1).isEmpty())
                     return item.name;
@@ -130,7 +130,7 @@ private slots:
         for (QScrollBar *bar : main->singleCalendar()->findChildren<QScrollBar *>())
             bar->setValue(bar->maximum());
         QVERIFY(press([this](const QString &name) {
-            for (const CalendarCaseHorairePtr &e : main->listCalendarCaseHoraire)
+            for (const CalendarCaseHorairePtr &e : main->calendar().listCalendarCaseHoraire)
                 if (e->typeCase == u"-2001"_s && e->subject == name)
                     return true;
             return false;
@@ -153,7 +153,7 @@ private slots:
         for (QScrollBar *bar : main->singleCalendar()->findChildren<QScrollBar *>())
             bar->setValue(bar->maximum());
         QVERIFY(press([this](const QString &name) {
-            for (const CalendarCaseHorairePtr &e : main->listCalendarCaseHoraire)
+            for (const CalendarCaseHorairePtr &e : main->calendar().listCalendarCaseHoraire)
                 if (e->typeCase == u"-2001"_s && e->subject == name)
                     return true;
             return false;
@@ -172,7 +172,7 @@ private slots:
         openLayers<ListCaseHoraireDialog>(window).first()->dismiss();
         QTRY_COMPARE(openLayers<ListCaseHoraireDialog>(window).size(), 0);
 
-        main->idToiletteurCellule = u"1001"_s;
+        main->calendarModel().pressCell(u"1001"_s);
         main->fillListAttenteDialog(QDateTime(QDate::currentDate().addDays(1), QTime(10, 0)));
         QTRY_COMPARE(openLayers<ListCaseHoraireDialog>(window).size(), 1);
         ListCaseHoraireDialog *dialog = openLayers<ListCaseHoraireDialog>(window).first();
@@ -197,7 +197,7 @@ private slots:
         picker->rows().first()->click();
         QTRY_VERIFY(qobject_cast<BookingBar *>(main->flushbarAnimalClient.data()));
         QVERIFY(!main->listDispo.isEmpty());
-        QTRY_VERIFY(std::any_of(main->listCalendarCaseHoraire.cbegin(), main->listCalendarCaseHoraire.cend(),
+        QTRY_VERIFY(std::any_of(main->calendar().listCalendarCaseHoraire.cbegin(), main->calendar().listCalendarCaseHoraire.cend(),
                                 [](const CalendarCaseHorairePtr &e) { return e->typeCase == u"-100"_s; }));
         shot(u"demo-booking"_s);
     }

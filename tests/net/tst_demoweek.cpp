@@ -70,12 +70,12 @@ private slots:
             waitForRest();
             main->onSelectToiletteuse(nom);
             QCOMPARE(main->nomToiletteurSelected, nom);
-            QTRY_VERIFY(!main->listCalendarCaseHoraire.isEmpty()
-                        && main->listCalendarCaseHoraire.first()->caseHoraire->prenomToiletteur == nom);
+            QTRY_VERIFY(!main->calendar().listCalendarCaseHoraire.isEmpty()
+                        && main->calendar().listCalendarCaseHoraire.first()->caseHoraire->prenomToiletteur == nom);
             waitForRest();
-            QVERIFY(!main->loadFailed);
-            checkWeek(main->listCalendarCaseHoraire);
-            QCOMPARE(main->singleCalendar()->dataSource()->count(), main->listCalendarCaseHoraire.size());
+            QVERIFY(!main->calendar().loadFailed);
+            checkWeek(main->calendar().listCalendarCaseHoraire);
+            QCOMPARE(main->singleCalendar()->dataSource()->count(), main->calendar().listCalendarCaseHoraire.size());
             shot(QStringLiteral("week-") + nom);
         }
     }
@@ -85,14 +85,14 @@ private slots:
         waitForRest();
         main->onSelectToiletteuse(QStringLiteral("Tous"));
         QTRY_COMPARE(main->idToiletteurSelected, QStringLiteral("1001"));
-        QTRY_VERIFY(!main->listCalendarCaseHoraireToiletteur.value(2).isEmpty());
+        QTRY_VERIFY(!main->calendar().listCalendarCaseHoraireToiletteur.value(2).isEmpty());
         waitForRest();
-        QVERIFY(!main->loadFailed);
+        QVERIFY(!main->calendar().loadFailed);
         const QList<CalendarWidget *> columns = main->groomerCalendars();
         QCOMPARE(columns.size(), 3);
         for (int i = 0; i < 3; ++i) {
-            checkWeek(main->listCalendarCaseHoraireToiletteur[i]);
-            QCOMPARE(columns[i]->dataSource()->count(), main->listCalendarCaseHoraireToiletteur[i].size());
+            checkWeek(main->calendar().listCalendarCaseHoraireToiletteur[i]);
+            QCOMPARE(columns[i]->dataSource()->count(), main->calendar().listCalendarCaseHoraireToiletteur[i].size());
         }
         shot(QStringLiteral("tous"));
     }
@@ -102,27 +102,27 @@ private slots:
         waitForRest();
         CalendarWidget *single = main->singleCalendar();
         const QList<QDate> week = single->visibleDates();
-        checkWeek(main->listCalendarCaseHoraire);
+        checkWeek(main->calendar().listCalendarCaseHoraire);
 
         // The next week has its own appointments, and no group or cancellation.
-        main->calendarController->forward();
-        QTRY_COMPARE(main->dateDebutCharge.date(), week.first().addDays(7));
-        QTRY_VERIFY(!main->listCalendarCaseHoraire.isEmpty()
-                    && main->listCalendarCaseHoraire.first()->from.date() > week.last());
+        main->calendar().calendarController->forward();
+        QTRY_COMPARE(main->calendar().dateDebutCharge.date(), week.first().addDays(7));
+        QTRY_VERIFY(!main->calendar().listCalendarCaseHoraire.isEmpty()
+                    && main->calendar().listCalendarCaseHoraire.first()->from.date() > week.last());
         waitForRest();
-        QVERIFY(!main->loadFailed);
-        const QStringList next = entryKinds(main->listCalendarCaseHoraire);
+        QVERIFY(!main->calendar().loadFailed);
+        const QStringList next = entryKinds(main->calendar().listCalendarCaseHoraire);
         QVERIFY(next.count(QStringLiteral("1")) >= 10);
         QVERIFY(!next.contains(QStringLiteral("-1000")));
-        for (const auto &e : std::as_const(main->listCalendarCaseHoraire))
+        for (const auto &e : std::as_const(main->calendar().listCalendarCaseHoraire))
             QVERIFY(e->from.date() > week.last());
         shot(QStringLiteral("next-week"));
 
-        main->calendarController->backward();
-        QTRY_COMPARE(main->dateDebutCharge.date(), week.first());
-        QTRY_VERIFY(entryKinds(main->listCalendarCaseHoraire).contains(QStringLiteral("-1000")));
+        main->calendar().calendarController->backward();
+        QTRY_COMPARE(main->calendar().dateDebutCharge.date(), week.first());
+        QTRY_VERIFY(entryKinds(main->calendar().listCalendarCaseHoraire).contains(QStringLiteral("-1000")));
         waitForRest();
-        checkWeek(main->listCalendarCaseHoraire);
+        checkWeek(main->calendar().listCalendarCaseHoraire);
         shot(QStringLiteral("back"));
     }
 
@@ -133,8 +133,8 @@ private slots:
         openOnDemo({}, DemoSalon::large(QDate::currentDate()));
         QCOMPARE(main->listNomToiletteur.size(), 6); // five groomers and "Tous"
         waitForRest();
-        QVERIFY(!main->loadFailed);
-        QVERIFY(entryKinds(main->listCalendarCaseHoraire).count(QStringLiteral("1")) >= 10);
+        QVERIFY(!main->calendar().loadFailed);
+        QVERIFY(entryKinds(main->calendar().listCalendarCaseHoraire).count(QStringLiteral("1")) >= 10);
         main->_onItemTapped(1);
         QTRY_VERIFY_WITH_TIMEOUT(main->listClient.size() > 4000, 30000);
         shot(QStringLiteral("large-clients"));
@@ -146,10 +146,10 @@ private slots:
         waitForRest();
         main->bottomIndex = 4;
         main->redraw();
-        QTRY_VERIFY(main->pensionDataSource);
+        QTRY_VERIFY(main->calendar().pensionDataSource);
         waitForRest();
-        QVERIFY(!main->loadFailed);
-        QCOMPARE(main->pensionDataSource->resources().size(), 2);
+        QVERIFY(!main->calendar().loadFailed);
+        QCOMPARE(main->calendar().pensionDataSource->resources().size(), 2);
         shot(QStringLiteral("pension"));
     }
 };

@@ -21,7 +21,7 @@ class Page;
 //
 //     salon.accountType = QStringLiteral("user");   // before it opens
 //     open(QStringLiteral("Tous"));   // the salon's answers, opened, ready
-//     main->listCalendarController[1]->forward();
+//     main->calendar().listCalendarController[1]->forward();
 //
 // A test that wants a reply of its own calls salon.answer(*fake), sets it,
 // then openScreen().

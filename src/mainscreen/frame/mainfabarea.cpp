@@ -135,7 +135,7 @@ MainFabArea::MainFabArea(MainCalendar &main, QWidget *parent)
 
 void MainFabArea::refresh()
 {
-    m_look = refreshLook(m_main.loadFailed, m_main.isLoadingCalendar);
+    m_look = refreshLook(m_main.calendar().loadFailed, m_main.calendar().isLoadingCalendar);
     switch (m_look) {
     case RefreshLook::Failed:
         m_refresh->setSpinning(false);

@@ -104,7 +104,7 @@ private slots:
             QTRY_VERIFY(menu());
             QCOMPARE(labels().size(), 12);
             QCOMPARE(main->dateCellule, slot);
-            QCOMPARE(main->tapPosition, centre);
+            QCOMPARE(main->calendar().tapPosition, centre);
             // The menu has the keyboard, on its first item.
             auto *focused = qobject_cast<MenuItemWidget *>(QApplication::focusWidget());
             QVERIFY(focused);
@@ -113,7 +113,7 @@ private slots:
             QTRY_VERIFY(menu());
             QCOMPARE(labels().size(), 20);
             QCOMPARE(main->idCaseHoraireMenu, u"501"_s);
-            QCOMPARE(main->tapPosition, centre);
+            QCOMPARE(main->calendar().tapPosition, centre);
         } else if (outcome == u"break"_s) {
             QTRY_COMPARE(fake->count(u"updateCaseNA_V3.php"_s), 1);
             const FakeRequest posted = fake->requests(u"updateCaseNA_V3.php"_s).last();

@@ -152,7 +152,7 @@ private slots:
         QCOMPARE(labels().first(), u"Nouveau\n    RDV"_s);
         QCOMPARE(toast(), longPressToastText(where.dateTime));
         QCOMPARE(main->dateCellule, where.dateTime);
-        QCOMPARE(main->idToiletteurCellule, u"12"_s);
+        QCOMPARE(main->calendar().idToiletteurCellule, u"12"_s);
     }
 
     void longPressRoutes()
@@ -168,8 +168,8 @@ private slots:
 
         // The day's cancellations only move the selection.
         longPressEntry(u"-1000"_s);
-        QCOMPARE(main->calendarCaseHoraireSelected->typeCase, u"-1000"_s);
-        QCOMPARE(main->dateSelected, main->calendarCaseHoraireSelected->from);
+        QCOMPARE(main->calendar().calendarCaseHoraireSelected->typeCase, u"-1000"_s);
+        QCOMPARE(main->dateSelected, main->calendar().calendarCaseHoraireSelected->from);
         QVERIFY(!menu());
 
         // Once the reminders were shown, cells open nothing, entries still do.
@@ -438,7 +438,7 @@ private slots:
         longPressEntry(u"601"_s);
         choose(u"Copier"_s);
         QTRY_VERIFY(bar());
-        QCOMPARE(bar()->text(), main->calendarCaseHoraireSelected->subject);
+        QCOMPARE(bar()->text(), main->calendar().calendarCaseHoraireSelected->subject);
         // Pasted from an appointment's menu, at its start.
         longPressEntry(u"412"_s);
         choose(u"Coller"_s);
@@ -497,7 +497,7 @@ private slots:
         openWith(sameClient({rdv(u"101"_s, 11, 11.5, u"Julie"_s, u"Rex"_s), rdv(u"102"_s, 11, 11.5, u"Julie"_s, u"Rex"_s),
                              rdv(u"103"_s, 11, 12, u"Julie"_s, u"Rex"_s)}));
         QTRY_VERIFY(entryIndex(u"-2001"_s) >= 0);
-        const QString ids = main->listCalendarCaseHoraire.at(entryIndex(u"-2001"_s))->idCaseHoraire;
+        const QString ids = main->calendar().listCalendarCaseHoraire.at(entryIndex(u"-2001"_s))->idCaseHoraire;
         QCOMPARE(groupIds(ids).size(), 3);
 
         longPressEntry(u"-2001"_s);

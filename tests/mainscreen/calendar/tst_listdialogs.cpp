@@ -122,7 +122,7 @@ private:
     {
         openOnMathieu();
         fake->reply(kSearchAttente, json(entries));
-        main->idToiletteurCellule = u"12"_s;
+        main->calendarModel().pressCell(u"12"_s);
         main->dateSelected = QDateTime(QDate(2024, 3, 15), QTime(14, 45));
         main->fillListAttenteDialog(main->dateSelected);
         QTRY_VERIFY(dialog());

@@ -45,7 +45,7 @@ protected:
     // A groomer change is ignored while a calendar load runs.
     void selectGroomer(const QString &nom)
     {
-        QTRY_VERIFY(!main->isLoadingCalendar);
+        QTRY_VERIFY(!main->calendar().isLoadingCalendar);
         main->onSelectToiletteuse(nom);
         QCOMPARE(main->nomToiletteurSelected, nom);
     }

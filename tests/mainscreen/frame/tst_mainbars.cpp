@@ -99,24 +99,24 @@ private slots:
     {
         open();
         MainFabArea *fabs = main->fabs();
-        QTRY_VERIFY(!main->isLoadingCalendar);
-        main->loadFailed = false;
+        QTRY_VERIFY(!main->calendar().isLoadingCalendar);
+        main->calendarModel().setLoadFailedForTest(false);
         main->redraw();
         QCOMPARE(fabs->refreshLookShown(), RefreshLook::Normal);
         QCOMPARE(fabs->refreshButton()->background(), QColor(0x94, 0x00, 0x4A));
         QVERIFY(!fabs->refreshButton()->isSpinning());
 
-        main->isLoadingCalendar = true;
+        main->calendarModel().setLoadingCalendarForTest(true);
         main->redraw();
         QCOMPARE(fabs->refreshLookShown(), RefreshLook::Loading);
         QVERIFY(fabs->refreshButton()->isSpinning());
         // While a load runs, a press does nothing.
         const int posted = fake->count();
         fabs->refreshButton()->click();
-        QVERIFY(main->isLoadingCalendar);
+        QVERIFY(main->calendar().isLoadingCalendar);
         QCOMPARE(fake->count(), posted);
 
-        main->loadFailed = true;
+        main->calendarModel().setLoadFailedForTest(true);
         main->redraw();
         QCOMPARE(fabs->refreshLookShown(), RefreshLook::Failed);
         QVERIFY(!fabs->refreshButton()->isSpinning());
@@ -147,7 +147,7 @@ private slots:
             QCOMPARE(b->height(), 48);
         }
         QCOMPARE(names, (QStringList{"Émilie", "Mathieu", "Chloé", "Tous"}));
-        QTRY_VERIFY(!main->isLoadingCalendar);
+        QTRY_VERIFY(!main->calendar().isLoadingCalendar);
         QVERIFY(menus.first()->choose(QStringLiteral("Tous")));
         QCOMPARE(main->nomToiletteurSelected, QStringLiteral("Tous"));
         QVERIFY(bar->checkButton()->isVisible());
@@ -167,7 +167,7 @@ private slots:
         QVERIFY(menus.first()->choose(QStringLiteral("Mois")));
         QCOMPARE(main->calendarView, CalendarView::Month);
         QCOMPARE(main->calendarViewHoraire, CalendarView::Month);
-        for (CalendarController *c : main->listCalendarController)
+        for (CalendarController *c : main->calendar().listCalendarController)
             QCOMPARE(c->view(), CalendarView::Month);
         // Kept through a visit to another section.
         main->_onItemTapped(2);
