@@ -87,7 +87,8 @@ QWidget *ClientPage::buildAnimaux()
 
 void ClientPage::buildMergeBar()
 {
-    m_mergeBar = new QWidget;
+    // In place under the form: its style sheet would polish it again on a move.
+    m_mergeBar = new QWidget(body());
     m_mergeBar->setObjectName(QStringLiteral("mergeBar"));
     m_mergeBar->setAttribute(Qt::WA_StyledBackground);
     m_mergeBar->setStyleSheet(QStringLiteral("#mergeBar { background: #303030; } QLabel { color: white; }"));

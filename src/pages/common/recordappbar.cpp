@@ -19,12 +19,10 @@ RecordAppBar::RecordAppBar(const QString &title, QWidget *parent)
     , m_saveIcon(new QToolButton)
 {
     setObjectName(QStringLiteral("recordAppBar"));
-    setStyleSheet(QStringLiteral("QToolButton { border: none; border-radius: 24px; background: transparent; }"
-                                 "QToolButton:hover, QToolButton:focus { background: rgba(255, 255, 255, 40); }"));
     m_column = new QVBoxLayout(this);
     m_column->setContentsMargins(0, 0, 0, 0);
     m_column->setSpacing(0);
-    auto *top = new QWidget;
+    auto *top = new QWidget(this);
     top->setFixedHeight(56);
     m_row = new QHBoxLayout(top);
     m_row->setContentsMargins(4, 0, 8, 0);
@@ -44,16 +42,12 @@ RecordAppBar::RecordAppBar(const QString &title, QWidget *parent)
     // Kept as given, trailing blanks included: they hold the title's place.
     m_title->setObjectName(QStringLiteral("recordTitle"));
     m_title->setTextFormat(Qt::PlainText);
-    m_title->setStyleSheet(QStringLiteral("color: white; font-size: 20px; font-weight: 500;"));
     m_row->addWidget(m_title, 1);
 
     m_saveText->setObjectName(QStringLiteral("saveTextButton"));
     m_saveText->setFlat(true);
     m_saveText->setCursor(Qt::PointingHandCursor);
     // Named by what it shows: a person who reads "enreg." hears it too.
-    m_saveText->setStyleSheet(QStringLiteral("QPushButton { color: white; font-size: 12px; border: none;"
-                                             " background: transparent; padding: 8px; }"
-                                             "QPushButton:focus { text-decoration: underline; }"));
     m_row->addWidget(m_saveText);
 
     m_saveIcon->setObjectName(QStringLiteral("saveIconButton"));
@@ -65,6 +59,15 @@ RecordAppBar::RecordAppBar(const QString &title, QWidget *parent)
     m_saveIcon->setAccessibleName(QStringLiteral("ENREGISTRER"));
     m_saveIcon->setCursor(Qt::PointingHandCursor);
     m_row->addWidget(m_saveIcon);
+
+    // Styled once in place: a widget with a style sheet is polished again,
+    // with all it holds, each time it moves to another parent.
+    m_title->setStyleSheet(QStringLiteral("color: white; font-size: 20px; font-weight: 500;"));
+    m_saveText->setStyleSheet(QStringLiteral("QPushButton { color: white; font-size: 12px; border: none;"
+                                             " background: transparent; padding: 8px; }"
+                                             "QPushButton:focus { text-decoration: underline; }"));
+    setStyleSheet(QStringLiteral("QToolButton { border: none; border-radius: 24px; background: transparent; }"
+                                 "QToolButton:hover, QToolButton:focus { background: rgba(255, 255, 255, 40); }"));
 
     connect(m_back, &QToolButton::clicked, this, &RecordAppBar::backPressed);
     connect(m_saveText, &QPushButton::clicked, this, &RecordAppBar::savePressed);

@@ -22,7 +22,8 @@
 
 RecordPage::RecordPage(const QString &title, QWidget *parent)
     : Page(parent)
-    , m_appBar(new RecordAppBar(title))
+    // Made in place: its style sheet would polish it again on a move.
+    , m_appBar(new RecordAppBar(title, this))
     , m_body(new QWidget)
 {
     setAutoFillBackground(true);
