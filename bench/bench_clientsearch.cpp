@@ -153,7 +153,7 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    SectionLoader *loader = main->sectionLoader();
+    SectionLoader *loader = main->sections().loader();
     SectionListView *view = main->sectionsArea()->view(SectionList::Clients);
     QElapsedTimer clock;
     clock.start();

@@ -44,6 +44,12 @@ MainCalendar::MainCalendar(const QString &license, std::chrono::milliseconds ref
         else
             dismissFlushbarAnimalClient();
     });
+    connect(&m_sections, &SectionLists::receiptOpenRequested, this, [this](const CaseHoraire &r) {
+        m_openers.openCaseHorairePage(orEmpty(r.idCaseHoraire), m_sections.state().listClient, listNomToiletteur,
+                                      listIdToiletteur, idToiletteurSelected, idToiletteurSession, dateSelected,
+                                      paramApp, QStringLiteral("0"), orEmpty(animalClientSelected.idClient),
+                                      orEmpty(animalClientSelected.nomAnimal), codeSoinsSelected);
+    });
     buildFrame();
     initState();
     buildChrome();
@@ -65,6 +71,15 @@ PageOpenerReloads MainCalendar::openerReloads()
     reloads.getParamApp = [this] { getParamApp(); };
     reloads.getNbListeAttente = [this] { getNbListeAttente(); };
     return reloads;
+}
+
+SectionListCalls MainCalendar::sectionListCalls()
+{
+    SectionListCalls calls;
+    calls.getNbListeAttente = [this] { getNbListeAttente(); };
+    calls.setNbListeAttente = [this](int count) { nbListeAttente = count; };
+    calls.messaging = [this] { return messaging(); };
+    return calls;
 }
 
 namespace {

@@ -15,7 +15,7 @@
 #include "mainscreen/calendarforms.h"
 #include "mainscreen/frame/framestate.h"
 #include "mainscreen/mainscreencontext.h"
-#include "mainscreen/sections/sectionlistsstate.h"
+#include "mainscreen/sections/sectionlists.h"
 #include "mainscreen/sections/sectionrequests.h"
 #include "mainscreen/session/displaysettings.h"
 #include "mainscreen/session/displaystate.h"
@@ -56,7 +56,6 @@
 #include <optional>
 
 class AnimalPictureLoader;
-struct RowMenuAction;
 class BusyOverlay;
 class CalendarFailureView;
 class CalendarLoader;
@@ -68,7 +67,6 @@ class MainBottomBar;
 class MainDrawerArea;
 class MainFabArea;
 class MainSectionsArea;
-class SectionLoader;
 class CalendarCaseHoraireDataSource;
 class CalendarWidget;
 class PreferenceStore;
@@ -89,7 +87,7 @@ class QTimer;
 // CalendarModel), maincalendar_frame.cpp (app bar, drawer, bottom
 // bar, floating buttons, sign-out),
 // maincalendar_options.cpp (the drawer's display options),
-// maincalendar_sections.cpp (the section lists and their actions),
+// maincalendar_sections.cpp (the place of the section lists),
 // maincalendar_messages.cpp (the appointment messages),
 // maincalendar_menus.cpp (the long-press menus), maincalendar_clipboard.cpp
 // (copy, cut and paste) and maincalendar_dayblocks.cpp (the cell menu's day
@@ -99,7 +97,6 @@ class MainCalendar : public Page,
                      public GroomerState,
                      public NavigationState,
                      public DisplayState,
-                     public SectionListsState,
                      public ListDialogState,
                      public BookingState,
                      public TapState,
@@ -344,43 +341,13 @@ public:
     // The openers of the pages, and what each does with its result.
     PageOpeners &openers() { return m_openers; }
 
-    // ---- the section lists and their actions
+    // ---- the section lists (maincalendar_sections.cpp lays them out)
 
-    // The loads of the lists; the rows show its newest replies.
-    SectionLoader *sectionLoader() const { return m_sectionLoader; }
+    // The section lists' state, loads and the actions of their rows.
+    SectionLists &sections() { return m_sections; }
+    const SectionLists &sections() const { return m_sections; }
     // Built the first time a list section shows (or it is asked for).
     MainSectionsArea *sectionsArea();
-    // Posts the request of the list shown (every redraw of a list section
-    // does, once per turn of the event loop).
-    void loadSectionList();
-    // The box "Afficher clients inactifs".
-    void setAfficherInactifs(bool afficher);
-    // The waiting list's groomer filter, by first name.
-    void onSelectAttenteToiletteurFilter(const QString &nom);
-    // The menus of the client and waiting-list rows (values of sectionmenus.h).
-    void onClickMenuClient(const ClientInfo &client, const QString &value);
-    void onClickMenuAttente(const AttenteInfo &attente, const QString &value);
-    void deleteDepenseConfirm(const QString &idDepense);
-    void deleteDepense(const QString &idDepense);
-    void onClickDeleteModeleHoraire(const QString &idModeleHoraire);
-    void deleteModeleHoraire(const QString &idModeleHoraire);
-    void deleteAttenteConfirm(const QString &idAttente, const QString &licenseKey);
-    // Shows the reply ("Supprimé" on success), redraws and counts the waiting
-    // list again; `failed` runs after a refusal or no reply.
-    void deleteAttente(const QString &idAttente, const QString &licenseKey, std::function<void()> failed = {});
-    // The phone, SMS, e-mail, map and alert choices of the row menus; false
-    // for any other.
-    bool runHandoff(const RowMenuAction &action);
-    // "Fusionner" on a client row: holds the client, or, with one held,
-    // asks to merge the row's client into it.
-    void onClickMenuMerge(const ClientInfo &client);
-    void showFlushbarMergeClient(const ClientInfo &client);
-    void dismissFlushbarMergeClient();
-    void mergeClient(const QString &idClientToKeep, const QString &idClientToDelete);
-    // A service row dropped: positions before the move, from 0.
-    void updateSoinsOrdre(int oldIdx, int newIdx);
-    // The receipt row's mail button: the receipt, viewed or sent.
-    void envoyerRecu(const CaseHoraire &caseHoraire);
 
     // ---- the calendar's messages (maincalendar_messages.cpp): statuses,
     // SMS, reminders, group SMS, e-mails, receipts and the calendar file,
@@ -466,12 +433,14 @@ private:
     void rebuildEntries();
     MessagingHost messagingHost();
     PageOpenerReloads openerReloads();
+    SectionListCalls sectionListCalls();
 
     MainScreenContext m_context;
     Navigation m_navigation{*this};
     DisplaySettings m_display{*this};
     CalendarModel m_calendarModel;
     PageOpeners m_openers{m_context, *this, *this, m_navigation, m_calendarModel.state(), *this, openerReloads()};
+    SectionLists m_sections{m_context, *this, *this, m_navigation, m_display, m_openers, *this, sectionListCalls()};
     std::chrono::milliseconds m_refreshPeriod;
     QTimer *m_refreshTimer = nullptr;
     QWidget *m_calendarArea = nullptr;
@@ -493,10 +462,6 @@ private:
     MainAppBar *m_appBar = nullptr;
     QWidget *m_sectionsHost = nullptr;
     MainSectionsArea *m_sectionsArea = nullptr;
-    SectionLoader *m_sectionLoader = nullptr;
-    QTimer *m_sectionFetch = nullptr;
-    // The list of the last redraw, to tell when a section is entered anew.
-    std::optional<SectionList> m_sectionListShown;
     MainBottomBar *m_bottomBar = nullptr;
     MainFabArea *m_fabs = nullptr;
     MainDrawerArea *m_drawer = nullptr;

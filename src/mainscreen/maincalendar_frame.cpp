@@ -213,7 +213,7 @@ void MainCalendar::onPressFab()
         break;
     case 5:
         if (moreIndex == 6) {
-            m_openers.openAttentePage(nouveau, listClient, listNomToiletteur, listIdToiletteur, idToiletteurSelected,
+            m_openers.openAttentePage(nouveau, m_sections.state().listClient, listNomToiletteur, listIdToiletteur, idToiletteurSelected,
                             idToiletteurSession, paramApp, nouveau);
         } else if (moreIndex == 7) {
             m_openers.openModeleHorairePage(nouveau, listNomToiletteur, listIdToiletteur, nomToiletteurSelected);

@@ -103,13 +103,13 @@ void MainCalendar::onSelectContactListTile(int row, const QString &value)
         m_openers.openAnimalPage(orEmpty(record.idAnimal), orEmpty(record.idClient), listNomToiletteur, paramApp);
         break;
     case RowMenuAction::Kind::Recu:
-        envoyerRecu(record);
+        messaging()->envoyerRecu(record);
         break;
     case RowMenuAction::Kind::Delete:
         onClickDeleteCaseHoraire(orEmpty(record.idCaseHoraire));
         break;
     default:
-        runHandoff(action);
+        m_sections.runHandoff(action);
         break;
     }
 }

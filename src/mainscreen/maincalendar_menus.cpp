@@ -194,7 +194,7 @@ void MainCalendar::onClickMenuCellule(const MenuItemProvider &item)
 
 void MainCalendar::nouveauRdv(const QDateTime &debut, bool boardingLists)
 {
-    m_openers.openCaseHorairePage(u"0"_s, listClient, boardingLists ? listNomToiletteurPension : listNomToiletteur,
+    m_openers.openCaseHorairePage(u"0"_s, m_sections.state().listClient, boardingLists ? listNomToiletteurPension : listNomToiletteur,
                         boardingLists ? listIdToiletteurPension : listIdToiletteur, calendar().idToiletteurCellule,
                         idToiletteurSession, debut, paramApp, u"0"_s, orEmpty(animalClientSelected.idClient),
                         orEmpty(animalClientSelected.nomAnimal), codeSoinsSelected);
@@ -250,7 +250,7 @@ void MainCalendar::onClickMenuCaseHoraire(const MenuItemProvider &item)
     case MenuAction::FicheAnimal:
         return m_openers.openAnimalPage(orEmpty(r.idAnimal), orEmpty(r.idClient), listNomToiletteur, paramApp);
     case MenuAction::EnvoyerRecu:
-        return envoyerRecu(r);
+        return messaging()->envoyerRecu(r);
     case MenuAction::ListeAttenteMenu:
         return showMenuListeAttente(record);
     case MenuAction::Copier:
@@ -438,7 +438,7 @@ void MainCalendar::onClickMenuListeAttente(const MenuItemProvider &item)
 
 void MainCalendar::addCaseHoraireToListeAttente(const CaseHoraire &record)
 {
-    m_openers.openAttentePage(u"0"_s, listClient, listNomToiletteur, listIdToiletteur, idToiletteurSelected,
+    m_openers.openAttentePage(u"0"_s, m_sections.state().listClient, listNomToiletteur, listIdToiletteur, idToiletteurSelected,
                     idToiletteurSession, paramApp, orEmpty(record.idCaseHoraire));
 }
 

@@ -33,8 +33,3 @@ CalendarMessaging *MainCalendar::messaging()
         m_messaging = new CalendarMessaging(messagingHost(), [this] { reloadCalendar(); }, this);
     return m_messaging;
 }
-
-void MainCalendar::envoyerRecu(const CaseHoraire &caseHoraire)
-{
-    messaging()->envoyerRecu(caseHoraire);
-}

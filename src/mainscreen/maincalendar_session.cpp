@@ -40,8 +40,7 @@ void MainCalendar::pageClosed()
     if (m_refreshTimer)
         m_refreshTimer->stop();
     m_calendarModel.stop();
-    m_sectionFetch->stop();
-    m_sectionLoader->stop();
+    m_sections.stop();
     m_openers.stop();
 }
 

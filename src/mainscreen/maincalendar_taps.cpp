@@ -102,7 +102,7 @@ void MainCalendar::onTapCalendar(const CalendarTapDetails &details, const QStrin
     const bool boarding = d.lists == TapLists::Boarding;
     switch (d.open) {
     case TapOpen::CaseHorairePage:
-        m_openers.openCaseHorairePage(d.id, listClient, boarding ? listNomToiletteurPension : listNomToiletteur,
+        m_openers.openCaseHorairePage(d.id, m_sections.state().listClient, boarding ? listNomToiletteurPension : listNomToiletteur,
                             boarding ? listIdToiletteurPension : listIdToiletteur, idToiletteur,
                             idToiletteurSession, d.date, paramApp, u"0"_s, idClient, nomAnimal, codeSoinsSelected);
         break;
@@ -202,7 +202,7 @@ void MainCalendar::onTapListTile(const ListTile &tile)
         // Booked at the pressed cell: a new appointment, or the one to move.
         const AttenteInfo &a = *tile.attente;
         const QString idCase = orEmpty(a.idCase).trimmed();
-        m_openers.openCaseHorairePage(idCase.isEmpty() ? u"0"_s : idCase, listClient, listNomToiletteur, listIdToiletteur,
+        m_openers.openCaseHorairePage(idCase.isEmpty() ? u"0"_s : idCase, m_sections.state().listClient, listNomToiletteur, listIdToiletteur,
                             calendar().idToiletteurCellule, idToiletteurSession, tile.dateHeure, paramApp,
                             orEmpty(a.idAttente), orEmpty(animalClientSelected.idClient),
                             orEmpty(animalClientSelected.nomAnimal), codeSoinsSelected);

@@ -26,14 +26,11 @@ void redrawListDialog(const MainCalendar &main)
 
 void MainCalendar::fillListAttenteDialog(const QDateTime &dateHeure)
 {
-    idToiletteurAttente = calendar().idToiletteurCellule;
-    const int at = findInArrayString(listIdToiletteur, calendar().idToiletteurCellule);
-    if (at >= 0 && at < listNomToiletteur.size())
-        nomToiletteurAttente = listNomToiletteur.at(at);
+    m_sections.chooseAttenteGroomerId(calendar().idToiletteurCellule);
     m_context.setLoading(true);
     m_context.redraw();
     const int run = ++m_listRun;
-    const LoadRequest request = listAttenteRequest(license, idToiletteurAttente);
+    const LoadRequest request = listAttenteRequest(license, m_sections.state().idToiletteurAttente);
     post(request.endpoint, request.fields, [this, run, dateHeure](const WebReply &reply) {
         if (run != m_listRun)
             return;
@@ -53,11 +50,7 @@ void MainCalendar::fillListAttenteDialog(const QDateTime &dateHeure)
 
 void MainCalendar::onSelectAttenteToiletteurFilterInDialog(const QString &nom)
 {
-    nomToiletteurAttente = nom;
-    // The first groomer of that name; a name no longer listed keeps the id.
-    const int at = findInArrayString(listNomToiletteur, nom);
-    if (at >= 0 && at < listIdToiletteur.size())
-        idToiletteurAttente = listIdToiletteur.at(at);
+    m_sections.chooseAttenteGroomer(nom);
     redrawListDialog(*this);
     updateListAttenteDialog(dateSelected);
 }
@@ -66,7 +59,7 @@ void MainCalendar::updateListAttenteDialog(const QDateTime &dateHeure)
 {
     m_context.setLoading(true);
     const int run = ++m_listRun;
-    const LoadRequest request = listAttenteRequest(session().licenseGlobale, idToiletteurAttente);
+    const LoadRequest request = listAttenteRequest(session().licenseGlobale, m_sections.state().idToiletteurAttente);
     post(request.endpoint, request.fields, [this, run, dateHeure](const WebReply &reply) {
         if (run != m_listRun)
             return;
@@ -88,7 +81,7 @@ void MainCalendar::onSelectAttenteListTile(int row, const QString &value)
     if (tile.kind != ListTile::Kind::Attente || !tile.attente)
         return;
     if (value != u"delete"_s)
-        return onClickMenuAttente(*tile.attente, value);
+        return m_sections.onClickMenuAttente(*tile.attente, value);
     const QPointer<MainCalendar> self(this);
     showDoubleActionDialog(this, kSupprimerAttenteTitle, QString(), QColor(), QString(), u"annuler"_s, {},
                            u"SUPPRIMER"_s, [self, row, tile] {
@@ -97,7 +90,7 @@ void MainCalendar::onSelectAttenteListTile(int row, const QString &value)
                                ListTile blank = tile;
                                blank.kind = ListTile::Kind::Blank;
                                // A refused deletion puts the entry back in its place.
-                               self->deleteAttente(orEmpty(tile.attente->idAttente), session().licenseGlobale,
+                               self->m_sections.deleteAttente(orEmpty(tile.attente->idAttente), session().licenseGlobale,
                                                    [self, row, blank, tile] {
                                                        if (self && restoreTile(self->listTileDialog, row, blank, tile))
                                                            redrawListDialog(*self);

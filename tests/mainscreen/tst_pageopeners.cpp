@@ -219,7 +219,7 @@ private slots:
         if (opener == QLatin1String("client"))
             main->openers().openClientPage(QStringLiteral("101"), main->paramApp);
         else if (opener == QLatin1String("attente"))
-            main->openers().openAttentePage(QStringLiteral("31"), main->listClient, main->listNomToiletteur,
+            main->openers().openAttentePage(QStringLiteral("31"), main->sections().state().listClient, main->listNomToiletteur,
                                   main->listIdToiletteur, main->idToiletteurSelected, main->idToiletteurSession,
                                   main->paramApp, QStringLiteral("0"));
         else if (opener == QLatin1String("parametres"))

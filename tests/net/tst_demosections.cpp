@@ -45,7 +45,7 @@ private:
     // The list shown holds `rows` rows of the newest reply.
     void waitForRows(SectionList list, int rows)
     {
-        QTRY_VERIFY(main->sectionLoader()->shown(list).has_value() && !main->sectionLoader()->isLoading(list));
+        QTRY_VERIFY(main->sections().loader()->shown(list).has_value() && !main->sections().loader()->isLoading(list));
         QTRY_COMPARE(view(list)->model()->rowCount(), rows);
         QVERIFY(view(list)->isVisible());
     }
@@ -144,7 +144,7 @@ private slots:
         QCOMPARE(title(SectionList::Clients, 0), QStringLiteral("Gauthier, Camille"));
         main->controllerSearchClient->clear();
         waitForRows(SectionList::Clients, active);
-        main->setAfficherInactifs(true);
+        main->sections().setAfficherInactifs(true);
         waitForRows(SectionList::Clients, int(demo->salon().clients.size()));
         QCOMPARE(active + 1, int(demo->salon().clients.size()));
         saveShot(QStringLiteral("section-client-inactifs"));
@@ -154,13 +154,13 @@ private slots:
     {
         show(QStringLiteral("depense"));
         waitForRows(SectionList::Depense, 3);
-        main->deleteDepense(QStringLiteral("52"));
+        main->sections().deleteDepense(QStringLiteral("52"));
         QTRY_COMPARE(demo->salon().depenses.size(), 2);
         waitForRows(SectionList::Depense, 2);
 
         show(QStringLiteral("listeAttente"));
         waitForRows(SectionList::Attente, 4);
-        main->deleteAttente(QStringLiteral("32"), main->license);
+        main->sections().deleteAttente(QStringLiteral("32"), main->license);
         waitForRows(SectionList::Attente, 3);
         QTRY_COMPARE(main->nbListeAttente, 3);
 
@@ -168,11 +168,11 @@ private slots:
         const qsizetype clients = demo->salon().clients.size();
         show(QStringLiteral("client"));
         waitForRows(SectionList::Clients, active);
-        main->onClickMenuMerge(main->listClient.at(0));
-        QVERIFY(main->flushbarMergeClient);
+        main->sections().onClickMenuMerge(main->sections().state().listClient.at(0));
+        QVERIFY(main->sections().state().flushbarMergeClient);
         saveShot(QStringLiteral("section-client-fusion"));
-        main->mergeClient(QStringLiteral("101"), QStringLiteral("105"));
-        QTRY_VERIFY(!main->flushbarMergeClient);
+        main->sections().mergeClient(QStringLiteral("101"), QStringLiteral("105"));
+        QTRY_VERIFY(!main->sections().state().flushbarMergeClient);
         waitForRows(SectionList::Clients, active - 1);
         QCOMPARE(demo->salon().clients.size(), clients - 1);
         // Her dog is now the one kept's.
@@ -180,7 +180,7 @@ private slots:
 
         show(QStringLiteral("soins"));
         waitForRows(SectionList::Soins, 8);
-        main->updateSoinsOrdre(3, 0);
+        main->sections().updateSoinsOrdre(3, 0);
         QTRY_COMPARE(title(SectionList::Soins, 0), QStringLiteral("Coupe de griffes  [GR]"));
         QTRY_COMPARE(orEmpty(demo->salon().soins.first().idSoins), QStringLiteral("12"));
     }
@@ -228,9 +228,9 @@ private slots:
         // The waiting list's "Fiche animal": Pistache, Julie Tremblay's poodle.
         show(QStringLiteral("listeAttente"));
         waitForRows(SectionList::Attente, 4);
-        const auto *attentes = main->sectionLoader()->shownAs<AttenteInfo>(SectionList::Attente);
+        const auto *attentes = main->sections().loader()->shownAs<AttenteInfo>(SectionList::Attente);
         QVERIFY(attentes);
-        main->onClickMenuAttente(attentes->first(), QStringLiteral("ficheAnimal"));
+        main->sections().onClickMenuAttente(attentes->first(), QStringLiteral("ficheAnimal"));
         QTRY_VERIFY(qobject_cast<AnimalPage *>(top()));
         auto *animal = qobject_cast<AnimalPage *>(top());
         QTRY_COMPARE(animal->formField(QStringLiteral("Nom animal"))->text(), QStringLiteral("Pistache"));

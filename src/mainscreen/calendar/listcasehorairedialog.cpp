@@ -261,7 +261,7 @@ void ListCaseHoraireDialog::addAppointmentMenus(ListTileView *row, const ListTil
 ListTileView *ListCaseHoraireDialog::attenteHeaderRow()
 {
     auto *row = new ListTileView;
-    row->addTitleLine(TextLine{m_main.nomToiletteurAttente, Theme::accent(), 700, 20});
+    row->addTitleLine(TextLine{m_main.sections().state().nomToiletteurAttente, Theme::accent(), 700, 20});
     auto *filter = new QToolButton;
     filter->setObjectName(QStringLiteral("attenteDialogFilter"));
     filter->setIcon(frameIcon(FrameIcon::DropDown, Theme::accent(), 28));

@@ -1,6 +1,6 @@
 #include "mainscreen/sections/mainsectionsarea.h"
 
-#include "mainscreen/maincalendar.h"
+#include "mainscreen/sections/sectionlists.h"
 #include "mainscreen/sections/sectionlistview.h"
 #include "mainscreen/sections/sectionloader.h"
 #include "mainscreen/sections/sectionmenus.h"
@@ -23,13 +23,6 @@ namespace {
 const QColor kAttentePurple(0x99, 0x32, 0x99);
 
 
-template <typename Record>
-const Record *recordAt(const MainCalendar &main, SectionList list, int row)
-{
-    const QList<Record> *records = main.sectionLoader()->shownAs<Record>(list);
-    return records && row >= 0 && row < records->size() ? &records->at(row) : nullptr;
-}
-
 } // namespace
 
 QList<ChoiceMenuEntry> rowMenuChoices(const QList<RowMenuEntry> &entries, bool icons)
@@ -49,9 +42,9 @@ QList<ChoiceMenuEntry> rowMenuChoices(const QList<RowMenuEntry> &entries, bool i
     return choices;
 }
 
-MainSectionsArea::MainSectionsArea(MainCalendar &main, QWidget *parent)
+MainSectionsArea::MainSectionsArea(SectionLists &lists, QWidget *parent)
     : QWidget(parent)
-    , m_main(main)
+    , m_lists(lists)
 {
     setObjectName(QStringLiteral("sectionBody"));
     setAutoFillBackground(true);
@@ -68,7 +61,7 @@ MainSectionsArea::MainSectionsArea(MainCalendar &main, QWidget *parent)
     clientRow->addStretch(1);
     m_inactifs = new QCheckBox(QStringLiteral("Afficher clients inactifs"));
     m_inactifs->setObjectName(QStringLiteral("afficherInactifs"));
-    connect(m_inactifs, &QCheckBox::toggled, this, [this](bool on) { m_main.setAfficherInactifs(on); });
+    connect(m_inactifs, &QCheckBox::toggled, this, [this](bool on) { m_lists.setAfficherInactifs(on); });
     clientRow->addWidget(m_inactifs);
     column->addWidget(m_clientHeader);
 
@@ -90,8 +83,8 @@ MainSectionsArea::MainSectionsArea(MainCalendar &main, QWidget *parent)
     m_attenteFilter->setAccessibleName(QStringLiteral("Toiletteur"));
     m_attenteFilter->setCursor(Qt::PointingHandCursor);
     connect(m_attenteFilter, &QToolButton::clicked, this, [this] {
-        ChoiceMenu::open(m_attenteFilter, m_main.listNomToiletteur,
-                         [this](const QString &nom) { m_main.onSelectAttenteToiletteurFilter(nom); });
+        ChoiceMenu::open(m_attenteFilter, m_lists.groomerNames(),
+                         [this](const QString &nom) { m_lists.onSelectAttenteToiletteurFilter(nom); });
     });
     attenteRow->addWidget(m_attenteFilter);
     attenteRow->addStretch(1);
@@ -117,12 +110,12 @@ MainSectionsArea::MainSectionsArea(MainCalendar &main, QWidget *parent)
         view->setAccessibleName(captions.at(i));
         if (list != SectionList::Soins)
             view->setBottomPadding(kBottomPadding);
-        connect(view, &SectionListView::rowTapped, this, [this, list](int row) { onRowTapped(list, row); });
+        connect(view, &SectionListView::rowTapped, this, [this, list](int row) { m_lists.openRecord(list, row); });
         connect(view, &SectionListView::buttonClicked, this,
                 [this, list](int row, int button) { onButtonClicked(list, row, button); });
         if (list == SectionList::Soins) {
             connect(view->sectionModel(), &SectionListModel::moveRequested, this,
-                    [this](int oldIdx, int newIdx) { m_main.updateSoinsOrdre(oldIdx, newIdx); });
+                    [this](int oldIdx, int newIdx) { m_lists.updateSoinsOrdre(oldIdx, newIdx); });
         }
         m_views[std::size_t(i)] = view;
         m_stack->addWidget(view);
@@ -139,7 +132,7 @@ MainSectionsArea::MainSectionsArea(MainCalendar &main, QWidget *parent)
     m_busy->setTakesFocus(false);
     column->addWidget(place, 1);
 
-    connect(m_main.sectionLoader(), &SectionLoader::changed, this, [this](SectionList list) {
+    connect(m_lists.loader(), &SectionLoader::changed, this, [this](SectionList list) {
         if (m_shown == list)
             showList(list);
     });
@@ -147,14 +140,14 @@ MainSectionsArea::MainSectionsArea(MainCalendar &main, QWidget *parent)
 
 void MainSectionsArea::refresh()
 {
-    m_shown = sectionListOf(m_main.bottomIndex, m_main.moreIndex);
+    m_shown = m_lists.listShown();
     m_clientHeader->setVisible(m_shown == SectionList::Clients);
     m_attenteHeader->setVisible(m_shown == SectionList::Attente);
     {
         const QSignalBlocker block(m_inactifs);
-        m_inactifs->setChecked(m_main.afficherInactifs);
+        m_inactifs->setChecked(m_lists.state().afficherInactifs);
     }
-    m_attenteName->setText(m_main.nomToiletteurAttente);
+    m_attenteName->setText(m_lists.state().nomToiletteurAttente);
     if (m_shown)
         showList(*m_shown);
 }
@@ -163,11 +156,11 @@ void MainSectionsArea::showList(SectionList list)
 {
     SectionListView *view = m_views[std::size_t(list)];
     SectionListModel *model = view->sectionModel();
-    const SectionLoader *loader = m_main.sectionLoader();
+    const SectionLoader *loader = m_lists.loader();
     const std::optional<SectionRecords> &records = loader->shown(list);
     if (list == SectionList::Soins) {
         // Positions dropped while searching would not be those of the whole list.
-        model->setDraggable(m_main.searchSoins.isEmpty());
+        model->setDraggable(m_lists.soinsDraggable());
         view->updateDragging();
     }
     // Only a newer reply resets the rows: the scroll position stays meanwhile.
@@ -186,56 +179,12 @@ void MainSectionsArea::showList(SectionList list)
     m_busy->setBusy(!records || loader->isLoading(list));
 }
 
-void MainSectionsArea::onRowTapped(SectionList list, int row)
-{
-    switch (list) {
-    case SectionList::Clients:
-        if (const auto *c = recordAt<ClientInfo>(m_main, list, row))
-            m_main.openers().openClientPage(orEmpty(c->idClient), m_main.paramApp);
-        break;
-    case SectionList::Races:
-        if (const auto *r = recordAt<RaceInfo>(m_main, list, row))
-            m_main.openers().openRacePage(orEmpty(r->idRace));
-        break;
-    case SectionList::Soins:
-        if (const auto *s = recordAt<SoinsInfo>(m_main, list, row))
-            m_main.openers().openSoinsPage(orEmpty(s->idSoins), orEmpty(s->codeSoins), orEmpty(s->nomEspece));
-        break;
-    case SectionList::Attente:
-        if (const auto *a = recordAt<AttenteInfo>(m_main, list, row)) {
-            m_main.openers().openAttentePage(orEmpty(a->idAttente), m_main.listClient, m_main.listNomToiletteur,
-                                   m_main.listIdToiletteur, m_main.idToiletteurSelected,
-                                   m_main.idToiletteurSession, m_main.paramApp, orEmpty(a->idCase));
-        }
-        break;
-    case SectionList::ModeleHoraire:
-        if (const auto *m = recordAt<ModeleHoraireInfo>(m_main, list, row)) {
-            m_main.openers().openModeleHorairePage(orEmpty(m->idModeleHoraire), m_main.listNomToiletteur,
-                                         m_main.listIdToiletteur, m_main.nomToiletteurSelected);
-        }
-        break;
-    case SectionList::Depense:
-        if (const auto *d = recordAt<DepenseInfo>(m_main, list, row))
-            m_main.openers().openDepensePage(orEmpty(d->idDepense), m_main.paramApp);
-        break;
-    case SectionList::Recu:
-        if (const auto *r = recordAt<CaseHoraire>(m_main, list, row)) {
-            m_main.openers().openCaseHorairePage(orEmpty(r->idCaseHoraire), m_main.listClient, m_main.listNomToiletteur,
-                                       m_main.listIdToiletteur, m_main.idToiletteurSelected,
-                                       m_main.idToiletteurSession, m_main.dateSelected, m_main.paramApp,
-                                       QStringLiteral("0"), orEmpty(m_main.animalClientSelected.idClient),
-                                       orEmpty(m_main.animalClientSelected.nomAnimal), m_main.codeSoinsSelected);
-        }
-        break;
-    }
-}
-
 void MainSectionsArea::onButtonClicked(SectionList list, int row, int button)
 {
     switch (list) {
     case SectionList::Clients:
         if (button == 0) {
-            if (const auto *c = recordAt<ClientInfo>(m_main, list, row)) {
+            if (const auto *c = m_lists.recordAt<ClientInfo>(list, row)) {
                 const QString phone = clientPhoneToDial(*c);
                 if (!phone.isEmpty())
                     callIntent(phone);
@@ -248,16 +197,16 @@ void MainSectionsArea::onButtonClicked(SectionList list, int row, int button)
         openRowMenu(list, row, button);
         break;
     case SectionList::ModeleHoraire:
-        if (const auto *m = recordAt<ModeleHoraireInfo>(m_main, list, row))
-            m_main.onClickDeleteModeleHoraire(orEmpty(m->idModeleHoraire));
+        if (const auto *m = m_lists.recordAt<ModeleHoraireInfo>(list, row))
+            m_lists.onClickDeleteModeleHoraire(orEmpty(m->idModeleHoraire));
         break;
     case SectionList::Depense:
-        if (const auto *d = recordAt<DepenseInfo>(m_main, list, row))
-            m_main.deleteDepenseConfirm(orEmpty(d->idDepense));
+        if (const auto *d = m_lists.recordAt<DepenseInfo>(list, row))
+            m_lists.deleteDepenseConfirm(orEmpty(d->idDepense));
         break;
     case SectionList::Recu:
-        if (const auto *r = recordAt<CaseHoraire>(m_main, list, row))
-            m_main.envoyerRecu(*r);
+        if (const auto *r = m_lists.recordAt<CaseHoraire>(list, row))
+            m_lists.envoyerRecu(*r);
         break;
     case SectionList::Races:
     case SectionList::Soins:
@@ -272,18 +221,18 @@ void MainSectionsArea::openRowMenu(SectionList list, int row, int button)
     m_menuAnchor->setGeometry(QRect(view->viewport()->mapTo(this, at.topLeft()), at.size()));
     m_menuAnchor->show();
     if (list == SectionList::Clients) {
-        const auto *c = recordAt<ClientInfo>(m_main, list, row);
+        const auto *c = m_lists.recordAt<ClientInfo>(list, row);
         if (!c)
             return;
         const ClientInfo client = *c;
         ChoiceMenu::open(m_menuAnchor, rowMenuChoices(clientMenuEntries(client), false),
-                         [this, client](const QString &value) { m_main.onClickMenuClient(client, value); });
+                         [this, client](const QString &value) { m_lists.onClickMenuClient(client, value); });
     } else if (list == SectionList::Attente) {
-        const auto *a = recordAt<AttenteInfo>(m_main, list, row);
+        const auto *a = m_lists.recordAt<AttenteInfo>(list, row);
         if (!a)
             return;
         const AttenteInfo attente = *a;
         ChoiceMenu::open(m_menuAnchor, rowMenuChoices(attenteMenuEntries(attente), true),
-                         [this, attente](const QString &value) { m_main.onClickMenuAttente(attente, value); });
+                         [this, attente](const QString &value) { m_lists.onClickMenuAttente(attente, value); });
     }
 }

@@ -10,12 +10,12 @@
 #include <optional>
 
 class BusyOverlay;
-class MainCalendar;
 class QCheckBox;
 class QLabel;
 class QStackedWidget;
 class QToolButton;
 class SectionListView;
+class SectionLists;
 
 // A row menu's entries as a choice menu shows them: labels only, or with an
 // icon each, purple but for the black bin.
@@ -24,8 +24,8 @@ QList<ChoiceMenuEntry> rowMenuChoices(const QList<RowMenuEntry> &entries, bool i
 // The body of the main screen in the list sections: the row above the
 // client list ("Afficher clients inactifs"), the waiting list's groomer
 // filter, and the seven lists, one view and model each. It holds no state of
-// its own: refresh() shows the main screen's fields and what its section
-// loader has, and each row, button and menu entry calls the main screen.
+// its own: refresh() shows the section lists' state and what their loader
+// has, and each row, button and menu entry calls the section lists.
 class MainSectionsArea : public QWidget
 {
     Q_OBJECT
@@ -34,7 +34,7 @@ public:
     // The space left under the last row, clear of the floating buttons.
     static constexpr int kBottomPadding = 91;
 
-    explicit MainSectionsArea(MainCalendar &main, QWidget *parent = nullptr);
+    explicit MainSectionsArea(SectionLists &lists, QWidget *parent = nullptr);
 
     void refresh();
 
@@ -50,11 +50,10 @@ public:
 
 private:
     void showList(SectionList list);
-    void onRowTapped(SectionList list, int row);
     void onButtonClicked(SectionList list, int row, int button);
     void openRowMenu(SectionList list, int row, int button);
 
-    MainCalendar &m_main;
+    SectionLists &m_lists;
     std::optional<SectionList> m_shown;
     QWidget *m_clientHeader = nullptr;
     QCheckBox *m_inactifs = nullptr;

@@ -271,8 +271,8 @@ private slots:
         QVERIFY(dialog()->rows().at(3)->texts().contains(u"Déplacement RDV du 2024-03-20 09:30"_s));
         QVERIFY(!dialog()->rows().at(1)->texts().join(u' ').contains(u"Déplacement"_s));
         QCOMPARE(main->nbListeAttente, 3);
-        QCOMPARE(main->nomToiletteurAttente, u"Mathieu"_s);
-        QCOMPARE(main->idToiletteurAttente, u"12"_s);
+        QCOMPARE(main->sections().state().nomToiletteurAttente, u"Mathieu"_s);
+        QCOMPARE(main->sections().state().idToiletteurAttente, u"12"_s);
         QVERIFY(!main->isLoadingList);
     }
 
@@ -354,7 +354,7 @@ private slots:
         QCOMPARE(posted.field(u"idToiletteur"_s), u"1001"_s);
         QTRY_COMPARE(dialog()->rows().size(), 3);
         QCOMPARE(dialog()->rows().at(0)->texts(), QStringList({u"Tous"_s}));
-        QCOMPARE(main->idToiletteurAttente, u"1001"_s);
+        QCOMPARE(main->sections().state().idToiletteurAttente, u"1001"_s);
         // The rows of the new list book where the first ones did.
         QCOMPARE(main->listTileDialog.at(2).dateHeure, QDateTime(QDate(2024, 3, 15), QTime(14, 45)));
     }

@@ -101,7 +101,7 @@ private:
 
     void waitForRows(SectionList list, int count)
     {
-        QTRY_VERIFY(main->sectionLoader()->shown(list).has_value() && !main->sectionLoader()->isLoading(list));
+        QTRY_VERIFY(main->sections().loader()->shown(list).has_value() && !main->sections().loader()->isLoading(list));
         QTRY_COMPARE(view(list)->model()->rowCount(), count);
         QTRY_VERIFY(view(list)->isVisible() && !area()->busyIndicator()->isBusy());
     }
@@ -216,7 +216,7 @@ private slots:
         main->controllerSearchClient->setText(QStringLiteral("ab"));
         QTRY_COMPARE(view(SectionList::Clients)->sectionModel()->row(0).title.first().text, QStringLiteral("ab, "));
         QVERIFY(!area()->busyIndicator()->isBusy());
-        QTRY_COMPARE(main->sectionLoader()->supersededReplies(), 1);
+        QTRY_COMPARE(main->sections().loader()->supersededReplies(), 1);
         QCOMPARE(view(SectionList::Clients)->sectionModel()->row(0).title.first().text, QStringLiteral("ab, "));
     }
 
@@ -225,17 +225,17 @@ private slots:
         openSalon();
         show(QStringLiteral("client"));
         waitForRows(SectionList::Clients, 3);
-        QCOMPARE(main->listClient.size(), 3);
+        QCOMPARE(main->sections().state().listClient.size(), 3);
         fake->replyOnce("searchClientV1.php",
                         FakeAnswer::text(R"([{"idClient":"9","nomClient":"ab","actif":"1"}])").late(500));
         main->controllerSearchClient->setText(QStringLiteral("ab"));
         QTRY_COMPARE(fake->count("searchClientV1.php"), 2);
         main->controllerSearchClient->clear();
         waitForRows(SectionList::Clients, 3);
-        QTRY_COMPARE(main->sectionLoader()->supersededReplies(), 1);
+        QTRY_COMPARE(main->sections().loader()->supersededReplies(), 1);
         // Still every client, for the pages the screen opens.
-        QCOMPARE(main->listClient.size(), 3);
-        QCOMPARE(orEmpty(main->listClient.first().idClient), QStringLiteral("101"));
+        QCOMPARE(main->sections().state().listClient.size(), 3);
+        QCOMPARE(orEmpty(main->sections().state().listClient.first().idClient), QStringLiteral("101"));
     }
 
     void busyIndicatorAloneUntilARepliesAndAfterAFailure()
@@ -249,8 +249,8 @@ private slots:
         waitForRows(SectionList::Races, 0);
         fake->reply("searchRace.php", FakeAnswer::text("[]", 500));
         main->redraw();
-        QTRY_VERIFY(!main->sectionLoader()->shown(SectionList::Races).has_value());
-        QVERIFY(!main->sectionLoader()->isLoading(SectionList::Races));
+        QTRY_VERIFY(!main->sections().loader()->shown(SectionList::Races).has_value());
+        QVERIFY(!main->sections().loader()->isLoading(SectionList::Races));
         QVERIFY(area()->busyIndicator()->isBusy());
         QVERIFY(!view(SectionList::Races)->isVisible());
 
@@ -276,10 +276,10 @@ private slots:
         QCOMPARE(box->text(), QStringLiteral("Afficher clients inactifs"));
         fake->reply("searchClientV1.php", rows("idClient", 4));
         box->click();
-        QVERIFY(main->afficherInactifs);
+        QVERIFY(main->sections().state().afficherInactifs);
         QTRY_COMPARE(fake->last("searchClientV1.php").field("actif"), QStringLiteral("0"));
         waitForRows(SectionList::Clients, 4);
-        QCOMPARE(main->listClient.size(), 4);
+        QCOMPARE(main->sections().state().listClient.size(), 4);
     }
 
     void bottomPaddingClearOfTheButtons()
@@ -477,7 +477,7 @@ private slots:
         pages.last("ClientPage")->instance->closePage(QStringLiteral("saved"));
         QTRY_VERIFY(fake->count("searchClientV1.php") > posts);
         waitForRows(SectionList::Clients, 3);
-        QTRY_VERIFY(!main->sectionLoader()->isLoading(SectionList::Clients));
+        QTRY_VERIFY(!main->sections().loader()->isLoading(SectionList::Clients));
         QCOMPARE(list->currentIndex().row(), 2);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(list));
     }
@@ -538,9 +538,9 @@ private slots:
         QTRY_VERIFY(menu());
         QVERIFY(menu()->choose(QStringLiteral("Chloé")));
         QTRY_COMPARE(fake->last("searchAttenteV2.php").field("idToiletteur"), QStringLiteral("13"));
-        QCOMPARE(main->nomToiletteurAttente, QStringLiteral("Chloé"));
+        QCOMPARE(main->sections().state().nomToiletteurAttente, QStringLiteral("Chloé"));
         QCOMPARE(area()->attenteName()->text(), QStringLiteral("Chloé"));
-        main->onSelectAttenteToiletteurFilter(QStringLiteral("Tous"));
+        main->sections().onSelectAttenteToiletteurFilter(QStringLiteral("Tous"));
         QTRY_COMPARE(fake->last("searchAttenteV2.php").field("idToiletteur"), QStringLiteral("1001"));
     }
 
@@ -549,8 +549,8 @@ private slots:
         openSalon();
         main->listNomToiletteur = {"Émilie", "Émilie", "Tous"};
         main->listIdToiletteur = {"11", "14", "1001"};
-        main->onSelectAttenteToiletteurFilter(QStringLiteral("Émilie"));
-        QCOMPARE(main->idToiletteurAttente, QStringLiteral("11"));
+        main->sections().onSelectAttenteToiletteurFilter(QStringLiteral("Émilie"));
+        QCOMPARE(main->sections().state().idToiletteurAttente, QStringLiteral("11"));
     }
 
     // ---- deletions
@@ -610,7 +610,7 @@ private slots:
         openSalon();
         show(what);
         fake->reply(d.endpoint, status, reply);
-        QTRY_VERIFY(main->sectionLoader()->shown(d.list).has_value());
+        QTRY_VERIFY(main->sections().loader()->shown(d.list).has_value());
         waitForRows(d.list, view(d.list)->model()->rowCount());
         // The bin button, or the entry "SUPPRIMER" of a waiting-list row's menu.
         const auto askToDelete = [&] {
@@ -651,7 +651,7 @@ private slots:
         waitForRows(SectionList::Depense, 3);
         fake->dropConnection("deleteDepense.php");
         const int listed = fake->count("searchDepense_V1.php");
-        main->deleteDepense(QStringLiteral("50"));
+        main->sections().deleteDepense(QStringLiteral("50"));
         QTRY_COMPARE(fake->count("deleteDepense.php"), 1);
         QTRY_COMPARE(failure(), QStringLiteral("Impossible de joindre le service (aucune réponse)."));
         QCOMPARE(toast(), QString());
@@ -671,12 +671,12 @@ private slots:
             QVERIFY(menu()->choose(QStringLiteral("Fusionner")));
         };
         fusionner(0);
-        QTRY_VERIFY(main->flushbarMergeClient);
-        auto *bar = qobject_cast<MergeClientBar *>(main->flushbarMergeClient.data());
+        QTRY_VERIFY(main->sections().state().flushbarMergeClient);
+        auto *bar = qobject_cast<MergeClientBar *>(main->sections().state().flushbarMergeClient.data());
         QVERIFY(bar);
         QCOMPARE(bar->text(),
                  QStringLiteral("Fusionner \nTremblay, Julie \nC:514.555.1234 \nM: \n(Pistache) \nAvec..."));
-        QCOMPARE(orEmpty(main->clientMerge.idClient), QStringLiteral("101"));
+        QCOMPARE(orEmpty(main->sections().state().clientMerge.idClient), QStringLiteral("101"));
 
         // The same client again: nothing is posted, the banner stays.
         fusionner(0);
@@ -684,7 +684,7 @@ private slots:
         pressInDialog(QStringLiteral("Fusionner"));
         QTRY_COMPARE(toast(), QStringLiteral("Fusion impossilble"));
         QCOMPARE(fake->count("mergeClient.php"), 0);
-        QVERIFY(main->flushbarMergeClient);
+        QVERIFY(main->sections().state().flushbarMergeClient);
 
         // An "error" reply keeps the client held, and says so until read.
         fake->reply("mergeClient.php", "error : client introuvable");
@@ -695,15 +695,15 @@ private slots:
         QTRY_COMPARE(failure(), QString());
         QCOMPARE(fake->last("mergeClient.php").fields,
                  (FormFields{{"license", salon.key}, {"idClientToKeep", "101"}, {"idClientToDelete", "105"}}));
-        QVERIFY(main->flushbarMergeClient);
-        QCOMPARE(orEmpty(main->clientMerge.idClient), QStringLiteral("101"));
+        QVERIFY(main->sections().state().flushbarMergeClient);
+        QCOMPARE(orEmpty(main->sections().state().clientMerge.idClient), QStringLiteral("101"));
 
         fake->reply("mergeClient.php", "succes");
         fusionner(2);
         pressInDialog(QStringLiteral("Fusionner"));
         QTRY_COMPARE(toast(), QStringLiteral("Fusion réussie"));
-        QTRY_VERIFY(!main->flushbarMergeClient);
-        QCOMPARE(orEmpty(main->clientMerge.idClient), QString());
+        QTRY_VERIFY(!main->sections().state().flushbarMergeClient);
+        QCOMPARE(orEmpty(main->sections().state().clientMerge.idClient), QString());
         // The list is asked again after the merge (the reload that followed
         // the refused one may still come in late on a busy machine).
         const auto listedAfterMerge = [this] {
@@ -738,16 +738,16 @@ private slots:
             fake->reply("mergeClient.php", status, body);
         else
             fake->dropConnection("mergeClient.php");
-        const QList<ClientInfo> clients = *main->sectionLoader()->shownAs<ClientInfo>(SectionList::Clients);
-        main->onClickMenuMerge(clients.at(0));
-        main->mergeClient(orEmpty(main->clientMerge.idClient), orEmpty(clients.at(2).idClient));
+        const QList<ClientInfo> clients = *main->sections().loader()->shownAs<ClientInfo>(SectionList::Clients);
+        main->sections().onClickMenuMerge(clients.at(0));
+        main->sections().mergeClient(orEmpty(main->sections().state().clientMerge.idClient), orEmpty(clients.at(2).idClient));
         QTRY_COMPARE(failure(), told);
-        QVERIFY(main->flushbarMergeClient);
-        QCOMPARE(orEmpty(main->clientMerge.idClient), QStringLiteral("101"));
+        QVERIFY(main->sections().state().flushbarMergeClient);
+        QCOMPARE(orEmpty(main->sections().state().clientMerge.idClient), QStringLiteral("101"));
         QVERIFY(toast() != QStringLiteral("Fusion réussie"));
         pressInDialog(QStringLiteral("OK"));
         QTRY_COMPARE(failure(), QString());
-        QVERIFY(main->flushbarMergeClient);
+        QVERIFY(main->sections().state().flushbarMergeClient);
     }
 
     void mergeBannerEnds()
@@ -755,19 +755,19 @@ private slots:
         openSalon();
         show(QStringLiteral("client"));
         waitForRows(SectionList::Clients, 3);
-        main->onClickMenuMerge(main->sectionLoader()->shownAs<ClientInfo>(SectionList::Clients)->at(1));
-        QVERIFY(main->flushbarMergeClient);
+        main->sections().onClickMenuMerge(main->sections().loader()->shownAs<ClientInfo>(SectionList::Clients)->at(1));
+        QVERIFY(main->sections().state().flushbarMergeClient);
         // The banner outlives a change of section.
         show(QStringLiteral("race"));
-        QVERIFY(main->flushbarMergeClient);
-        auto *bar = qobject_cast<MergeClientBar *>(main->flushbarMergeClient.data());
+        QVERIFY(main->sections().state().flushbarMergeClient);
+        auto *bar = qobject_cast<MergeClientBar *>(main->sections().state().flushbarMergeClient.data());
         QCOMPARE(bar->endButton()->toolTip(), QStringLiteral("Terminer"));
         // Names from the service are shown as they are, never read as markup.
         QCOMPARE(bar->findChild<QLabel *>(QStringLiteral("mergeClientText"))->textFormat(), Qt::PlainText);
         QCOMPARE(area()->attenteName()->textFormat(), Qt::PlainText);
         bar->endButton()->click();
-        QTRY_VERIFY(!main->flushbarMergeClient);
-        QCOMPARE(orEmpty(main->clientMerge.idClient), QString());
+        QTRY_VERIFY(!main->sections().state().flushbarMergeClient);
+        QCOMPARE(orEmpty(main->sections().state().clientMerge.idClient), QString());
     }
 
     // ---- order of the services
@@ -788,19 +788,19 @@ private slots:
         QTRY_COMPARE(view(SectionList::Soins)->sectionModel()->row(2).title.first().text, QStringLiteral("Bain  [BS]"));
         QTest::qWait(50);
         QCOMPARE(fake->count("searchSoinsV1.php"), listed);
-        QVERIFY(!main->skipFetchSoins);
+        QVERIFY(!main->sections().state().skipFetchSoins);
         // The next redraw asks the service.
         main->redraw();
         QTRY_COMPARE(fake->count("searchSoinsV1.php"), listed + 1);
 
         waitForRows(SectionList::Soins, 4);
         fake->reply("updateSoinsOrdre.php", "erreur : ordre refusé");
-        main->updateSoinsOrdre(3, 0);
+        main->sections().updateSoinsOrdre(3, 0);
         QTRY_COMPARE(fake->count("updateSoinsOrdre.php"), 2);
         QCOMPARE(fake->last("updateSoinsOrdre.php").field("idSoinsOrdre"), QStringLiteral("12;7;3;9;"));
         QTRY_COMPARE(failure(), QStringLiteral("erreur : ordre refusé"));
         // The local order stays as moved.
-        QCOMPARE(orEmpty(main->listSoins.first().idSoins), QStringLiteral("12"));
+        QCOMPARE(orEmpty(main->sections().state().listSoins.first().idSoins), QStringLiteral("12"));
     }
 
     void aReorderThatFailsStaysOnScreen_data()
@@ -826,9 +826,9 @@ private slots:
             fake->reply("updateSoinsOrdre.php", status, body);
         else
             fake->dropConnection("updateSoinsOrdre.php");
-        main->updateSoinsOrdre(3, 0);
+        main->sections().updateSoinsOrdre(3, 0);
         QTRY_COMPARE(failure(), told);
-        QCOMPARE(orEmpty(main->listSoins.first().idSoins), QStringLiteral("12"));
+        QCOMPARE(orEmpty(main->sections().state().listSoins.first().idSoins), QStringLiteral("12"));
         pressInDialog(QStringLiteral("OK"));
         QTRY_COMPARE(failure(), QString());
     }
@@ -844,14 +844,14 @@ private slots:
         QVERIFY(!view(SectionList::Soins)->dragEnabled());
         QVERIFY(view(SectionList::Soins)->sectionModel()->row(0).buttons.isEmpty());
         QVERIFY(!view(SectionList::Soins)->model()->moveRow(QModelIndex(), 0, QModelIndex(), 1));
-        main->updateSoinsOrdre(0, 2);
+        main->sections().updateSoinsOrdre(0, 2);
         // A position out of the list posts nothing either.
         main->controllerSearchSoins->clear();
         waitForRows(SectionList::Soins, 1);
-        main->updateSoinsOrdre(5, 0);
+        main->sections().updateSoinsOrdre(5, 0);
         QTest::qWait(50);
         QCOMPARE(fake->count("updateSoinsOrdre.php"), 0);
-        QVERIFY(!main->skipFetchSoins);
+        QVERIFY(!main->sections().state().skipFetchSoins);
     }
 };
 
