@@ -6,6 +6,7 @@
 #include "platform/preferencestore.h"
 #include "util/utils.h"
 #include "widgets/busyoverlay.h"
+#include "widgets/toast.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -153,7 +154,14 @@ void MainCalendar::buildFrame()
     m_calendarArea->setPalette(palette);
     column->addWidget(m_calendarArea, 1);
 
-    buildCalendars();
+    m_calendars = new CalendarArea(m_calendarArea, m_calendarModel, *this, *this, *this, this);
+    connect(m_calendars, &CalendarArea::tapped, this, &MainCalendar::onTapCalendar);
+    connect(m_calendars, &CalendarArea::longPressed, this, &MainCalendar::onLongPressCalendar);
+    connect(&m_calendarModel, &CalendarModel::entriesHandedOver, this, &MainCalendar::releaseFirstPaint);
+    connect(&m_calendarModel, &CalendarModel::failureToast, this, [this](const QString &text) {
+        releaseFirstPaint();
+        textToast(this, text);
+    });
 
     m_failureView = new CalendarFailureView(m_calendarArea);
     connect(m_failureView, &CalendarFailureView::retry, this, [this] {
@@ -171,12 +179,11 @@ void MainCalendar::buildFrame()
 
 void MainCalendar::redraw()
 {
-    redrawCalendars();
+    m_calendars->redraw();
     // The loading veil hands the keys back first: the failure veil looks
     // where they are.
     m_loadingVeil->setBusy(isLoadingList);
     m_failureView->setError(bottomIndex == 4 ? calendar().pensionLoadError : calendar().calendarLoadError);
-    m_leftOutBand->setText(calendar().listCaseNonAffichee.join(u'\n'));
-    m_leftOutBand->setVisible(!calendar().listCaseNonAffichee.isEmpty());
+    m_calendars->redrawLeftOut();
     redrawFrame();
 }

@@ -8,6 +8,7 @@
 #include "mainscreen/calendar/bookingstate.h"
 #include "mainscreen/calendar/calendaractionrequests.h"
 #include "mainscreen/calendar/calendarmenurules.h"
+#include "mainscreen/calendar/calendararea.h"
 #include "mainscreen/calendar/calendarmodel.h"
 #include "mainscreen/calendar/infobartexts.h"
 #include "mainscreen/calendar/listdialogrows.h"
@@ -83,8 +84,7 @@ class QTimer;
 // counts); the start-up code fills it and every section reads and changes it.
 // Its code is split by concern: maincalendar.cpp (state and redraw),
 // maincalendar_session.cpp (account check, settings, groomers, preferences,
-// refresh and counts), maincalendar_calendar.cpp (the calendar forms over
-// CalendarModel), maincalendar_frame.cpp (app bar, drawer, bottom
+// refresh and counts), maincalendar_frame.cpp (app bar, drawer, bottom
 // bar, floating buttons, sign-out),
 // maincalendar_options.cpp (the drawer's display options),
 // maincalendar_sections.cpp (the place of the section lists),
@@ -258,24 +258,16 @@ public:
     // Row `index` of the free-slot menu.
     void onSelectDispoFlushbar(int index);
 
-    // The end of an entry resize in the single calendar: changes nothing.
-    void onResizeEnd(const CalendarResizeEndDetails &details);
-    // Draws one entry of any calendar (rect in the calendar's coordinates).
-    void appointmentBuilder(QPainter &painter, const QRectF &rect, const CalendarEntryPtr &entry);
     // The loads behind the operations above.
     CalendarLoader *calendarLoader() const { return m_calendarModel.loader(); }
 
     // ---- the calendar forms
 
-    // The column of groomer i under "Tous": its name above its calendar.
-    QWidget *getGroomerCalendar(int i);
-    // The boarding timeline over that source (none: no rows, no entries).
-    QWidget *_getShiftScheduler(CalendarCaseHoraireDataSource *source);
-
     // The calendars as they are now; for the sections and the tests.
-    CalendarWidget *singleCalendar() const { return m_singleCalendar; }
-    QList<CalendarWidget *> groomerCalendars() const;
-    CalendarWidget *pensionCalendar() const { return m_pensionCalendar; }
+    CalendarArea *calendarArea() const { return m_calendars; }
+    CalendarWidget *singleCalendar() const { return m_calendars->singleCalendar(); }
+    QList<CalendarWidget *> groomerCalendars() const { return m_calendars->groomerCalendars(); }
+    CalendarWidget *pensionCalendar() const { return m_calendars->pensionCalendar(); }
 
     // ---- the frame: app bar, drawer, bottom bar, floating buttons
 
@@ -375,17 +367,6 @@ private:
     void releaseFirstPaint();
     bool m_firstPaintHeld = false;
 
-    struct GroomerColumn
-    {
-        QWidget *column = nullptr;
-        QLabel *name = nullptr;
-        CalendarWidget *calendar = nullptr;
-        CalendarCaseHoraireDataSource *source = nullptr;
-        // The entry list the source reads, and its content at the last read.
-        const QList<CalendarCaseHorairePtr> *list = nullptr;
-        QList<CalendarCaseHorairePtr> seen;
-    };
-
     void initState();
     void buildFrame();
     // The app bar, section body, bottom bar, floating buttons and drawer,
@@ -398,8 +379,6 @@ private:
     // The list sections' part of the redraw: a section entered anew shows
     // its busy indicator, and the showing list is posted again.
     void redrawSections();
-    void buildCalendars();
-    void redrawCalendars();
     // A bar shown above the bottom bar.
     void placeBar(QWidget *bar);
     // A picker search ended or was superseded: its veil goes.
@@ -446,19 +425,7 @@ private:
     QWidget *m_calendarArea = nullptr;
     BusyOverlay *m_loadingVeil = nullptr;
     CalendarFailureView *m_failureView = nullptr;
-    QLabel *m_leftOutBand = nullptr;
-    QStackedWidget *m_calendarStack = nullptr;
-    CalendarWidget *m_singleCalendar = nullptr;
-    CalendarCaseHoraireDataSource *m_singleSource = nullptr;
-    QList<CalendarCaseHorairePtr> m_singleSeen;
-    QFont m_entryFont;
-    double m_entryFontSize = -1;
-    CalendarTextCache m_entryTexts;
-    QWidget *m_groomerRow = nullptr;
-    QHBoxLayout *m_groomerRowLayout = nullptr;
-    QList<GroomerColumn> m_groomerColumns;
-    QWidget *m_shiftScheduler = nullptr;
-    CalendarWidget *m_pensionCalendar = nullptr;
+    CalendarArea *m_calendars = nullptr;
     MainAppBar *m_appBar = nullptr;
     QWidget *m_sectionsHost = nullptr;
     MainSectionsArea *m_sectionsArea = nullptr;

@@ -1,14 +1,15 @@
-// The main screen's calendars: the single calendar, one column per groomer
-// under "Tous" and the boarding timeline, drawn from the calendars' model.
+#include "mainscreen/calendar/calendararea.h"
 
-#include "mainscreen/maincalendar.h"
+#include "mainscreen/calendar/calendarmodel.h"
+#include "mainscreen/session/displaystate.h"
+#include "mainscreen/session/groomerstate.h"
+#include "mainscreen/session/navigationstate.h"
 
 #include "mainscreen/appointmentdrawing.h"
 #include "model/calendarCaseHoraireDataSource.h"
 #include "platform/calendar/calendarwidget.h"
 #include "util/backgroundwork.h"
 #include "util/langue.h"
-#include "widgets/toast.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -69,11 +70,24 @@ void takeChange(const QList<CalendarCaseHorairePtr> &list, QList<CalendarCaseHor
 
 } // namespace
 
-void MainCalendar::buildCalendars()
+CalendarArea::CalendarArea(QWidget *host, CalendarModel &model, const GroomerState &groomers,
+                           const NavigationState &navigation, const DisplayState &display, QObject *parent)
+    : QObject(parent)
+    , m_model(model)
+    , m_groomers(groomers)
+    , m_navigation(navigation)
+    , m_display(display)
+{
+    build(host);
+}
+
+CalendarArea::~CalendarArea() = default;
+
+void CalendarArea::build(QWidget *host)
 {
     m_calendarStack = new QStackedWidget;
     m_calendarStack->setObjectName(QStringLiteral("calendarStack"));
-    auto *areaLayout = new QVBoxLayout(m_calendarArea);
+    auto *areaLayout = new QVBoxLayout(host);
     areaLayout->setContentsMargins(0, 0, 0, 0);
     areaLayout->setSpacing(0);
     // Stays until a load places them: a cell left out is no free time.
@@ -92,35 +106,35 @@ void MainCalendar::buildCalendars()
     m_singleCalendar = new CalendarWidget;
     m_singleCalendar->setObjectName(QStringLiteral("singleCalendar"));
     nameCalendar(m_singleCalendar, QStringLiteral("Calendrier"));
-    m_singleCalendar->setController(calendar().calendarController);
+    m_singleCalendar->setController(m_model.state().calendarController);
     // The model's list, read in place: it lives as long as the model.
-    m_singleSource = new CalendarCaseHoraireDataSource(calendar().listCalendarCaseHoraire, {}, this);
+    m_singleSource = new CalendarCaseHoraireDataSource(m_model.state().listCalendarCaseHoraire, {}, this);
     m_singleCalendar->setDataSource(m_singleSource);
-    m_singleSeen = calendar().listCalendarCaseHoraire;
+    m_singleSeen = m_model.state().listCalendarCaseHoraire;
     m_singleCalendar->setEntryBuilder(
         [this](QPainter &p, const QRectF &r, const CalendarEntryPtr &e) { appointmentBuilder(p, r, e); });
     // Under "Tous" the single calendar stands for the first groomer.
     const auto singleGroomer = [this] {
-        return nomToiletteurSelected == Langue::tous() && !listIdToiletteur.isEmpty()
-                   ? listIdToiletteur.first()
-                   : idToiletteurSelected;
+        return m_groomers.nomToiletteurSelected == Langue::tous() && !m_groomers.listIdToiletteur.isEmpty()
+                   ? m_groomers.listIdToiletteur.first()
+                   : m_groomers.idToiletteurSelected;
     };
     connect(m_singleCalendar, &CalendarWidget::tapped, this, [this, singleGroomer](const CalendarTapDetails &d) {
-        m_calendarModel.pressCell(singleGroomer());
-        onTapCalendar(d, calendar().idToiletteurCellule);
+        m_model.pressCell(singleGroomer());
+        emit tapped(d, m_model.state().idToiletteurCellule);
     });
     connect(m_singleCalendar, &CalendarWidget::longPressed, this,
             [this, singleGroomer](const CalendarTapDetails &d) {
-                m_calendarModel.pressCell(singleGroomer());
-                onLongPressCalendar(d, calendar().idToiletteurCellule);
+                m_model.pressCell(singleGroomer());
+                emit longPressed(d, m_model.state().idToiletteurCellule);
             });
     connect(m_singleCalendar, &CalendarWidget::viewChanged, this,
             [this](const CalendarViewChangedDetails &d) {
-                m_calendarModel.onCalendarDateChanged(d, calendar().calendarController);
+                m_model.onCalendarDateChanged(d, m_model.state().calendarController);
             });
-    connect(m_singleCalendar, &CalendarWidget::resizeEnded, this, &MainCalendar::onResizeEnd);
+    connect(m_singleCalendar, &CalendarWidget::resizeEnded, this, &CalendarArea::onResizeEnd);
     connect(m_singleCalendar, &CalendarWidget::pointerDown, this,
-            [this](const QPoint &at) { m_calendarModel.pressAt(at); });
+            [this](const QPoint &at) { m_model.pressAt(at); });
     m_calendarStack->insertWidget(SinglePage, m_singleCalendar);
 
     m_groomerRow = new QWidget;
@@ -130,18 +144,13 @@ void MainCalendar::buildCalendars()
     m_groomerRowLayout->setSpacing(1);
     m_calendarStack->insertWidget(GroomersPage, m_groomerRow);
 
-    m_calendarStack->insertWidget(BoardingPage, _getShiftScheduler(calendar().pensionDataSource));
-    connect(&m_calendarModel, &CalendarModel::pensionDataSourceChanged, this,
+    m_calendarStack->insertWidget(BoardingPage, _getShiftScheduler(m_model.state().pensionDataSource));
+    connect(&m_model, &CalendarModel::pensionDataSourceChanged, this,
             [this](CalendarCaseHoraireDataSource *source) { m_pensionCalendar->setDataSource(source); });
-    connect(&m_calendarModel, &CalendarModel::entriesHandedOver, this, &MainCalendar::releaseFirstPaint);
-    connect(&m_calendarModel, &CalendarModel::failureToast, this, [this](const QString &text) {
-        releaseFirstPaint();
-        textToast(this, text);
-    });
-    redrawCalendars();
+    redraw();
 }
 
-QWidget *MainCalendar::getGroomerCalendar(int i)
+QWidget *CalendarArea::getGroomerCalendar(int i)
 {
     GroomerColumn c;
     c.column = new QWidget;
@@ -159,30 +168,30 @@ QWidget *MainCalendar::getGroomerCalendar(int i)
     layout->addWidget(c.name);
     c.calendar = new CalendarWidget;
     c.calendar->setObjectName(QStringLiteral("groomerCalendar%1").arg(i));
-    c.calendar->setController(calendar().listCalendarController.value(i));
+    c.calendar->setController(m_model.state().listCalendarController.value(i));
     c.calendar->setEntryBuilder(
         [this](QPainter &p, const QRectF &r, const CalendarEntryPtr &e) { appointmentBuilder(p, r, e); });
     layout->addWidget(c.calendar, 1);
 
     connect(c.calendar, &CalendarWidget::tapped, this, [this, i](const CalendarTapDetails &d) {
-        const QString id = listIdToiletteur.value(i);
-        m_calendarModel.pressCell(id);
-        onTapCalendar(d, id);
+        const QString id = m_groomers.listIdToiletteur.value(i);
+        m_model.pressCell(id);
+        emit tapped(d, id);
     });
     connect(c.calendar, &CalendarWidget::longPressed, this, [this, i](const CalendarTapDetails &d) {
-        const QString id = listIdToiletteur.value(i);
-        m_calendarModel.pressCell(id);
-        onLongPressCalendar(d, id);
+        const QString id = m_groomers.listIdToiletteur.value(i);
+        m_model.pressCell(id);
+        emit longPressed(d, id);
     });
     connect(c.calendar, &CalendarWidget::viewChanged, this, [this, i](const CalendarViewChangedDetails &d) {
-        m_calendarModel.onCalendarDateChanged(d, calendar().listCalendarController.value(i));
+        m_model.onCalendarDateChanged(d, m_model.state().listCalendarController.value(i));
     });
-    connect(c.calendar, &CalendarWidget::pointerDown, this, [this](const QPoint &at) { m_calendarModel.pressAt(at); });
+    connect(c.calendar, &CalendarWidget::pointerDown, this, [this](const QPoint &at) { m_model.pressAt(at); });
     m_groomerColumns.append(c);
     return c.column;
 }
 
-QWidget *MainCalendar::_getShiftScheduler(CalendarCaseHoraireDataSource *source)
+QWidget *CalendarArea::_getShiftScheduler(CalendarCaseHoraireDataSource *source)
 {
     if (!m_shiftScheduler) {
         m_shiftScheduler = new QWidget;
@@ -200,26 +209,26 @@ QWidget *MainCalendar::_getShiftScheduler(CalendarCaseHoraireDataSource *source)
         connect(m_pensionCalendar, &CalendarWidget::tapped, this, [this](const CalendarTapDetails &d) {
             if (!d.resource)
                 return;
-            m_calendarModel.pressCell(d.resource->id);
-            onTapCalendar(d, d.resource->id);
+            m_model.pressCell(d.resource->id);
+            emit tapped(d, d.resource->id);
         });
         connect(m_pensionCalendar, &CalendarWidget::longPressed, this, [this](const CalendarTapDetails &d) {
             if (!d.resource)
                 return;
-            m_calendarModel.pressCell(d.resource->id);
-            onLongPressCalendar(d, d.resource->id);
+            m_model.pressCell(d.resource->id);
+            emit longPressed(d, d.resource->id);
         });
-        connect(m_pensionCalendar, &CalendarWidget::viewChanged, &m_calendarModel,
+        connect(m_pensionCalendar, &CalendarWidget::viewChanged, &m_model,
                 &CalendarModel::onPensionDateChanged);
         connect(m_pensionCalendar, &CalendarWidget::pointerDown, this,
-                [this](const QPoint &at) { m_calendarModel.pressAt(at); });
+                [this](const QPoint &at) { m_model.pressAt(at); });
     }
     m_pensionCalendar->setDataSource(source);
-    m_pensionCalendar->setSettings(boardingTimelineSettings(m_calendarModel.calendarFormParams()));
+    m_pensionCalendar->setSettings(boardingTimelineSettings(m_model.calendarFormParams()));
     return m_shiftScheduler;
 }
 
-QList<CalendarWidget *> MainCalendar::groomerCalendars() const
+QList<CalendarWidget *> CalendarArea::groomerCalendars() const
 {
     QList<CalendarWidget *> calendars;
     for (const GroomerColumn &c : m_groomerColumns)
@@ -227,17 +236,23 @@ QList<CalendarWidget *> MainCalendar::groomerCalendars() const
     return calendars;
 }
 
-void MainCalendar::redrawCalendars()
+void CalendarArea::redrawLeftOut()
+{
+    m_leftOutBand->setText(m_model.state().listCaseNonAffichee.join(u'\n'));
+    m_leftOutBand->setVisible(!m_model.state().listCaseNonAffichee.isEmpty());
+}
+
+void CalendarArea::redraw()
 {
     if (!m_calendarStack)
         return;
-    const CalendarState &cal = calendar();
-    const CalendarFormParams params = m_calendarModel.calendarFormParams();
-    const bool tous = nomToiletteurSelected == Langue::tous();
+    const CalendarState &cal = m_model.state();
+    const CalendarFormParams params = m_model.calendarFormParams();
+    const bool tous = m_groomers.nomToiletteurSelected == Langue::tous();
 
     // One controller drives the calendar in front: the one not shown keeps
     // its own, so the timeline's view never reaches the day calendar.
-    if (bottomIndex == 4) {
+    if (m_navigation.bottomIndex == 4) {
         m_singleCalendar->setController(nullptr);
         m_pensionCalendar->setController(cal.calendarController);
         cal.calendarController->setView(CalendarView::TimelineDay);
@@ -252,11 +267,11 @@ void MainCalendar::redrawCalendars()
         while (m_groomerColumns.size() < cal.listCalendarController.size())
             m_groomerRowLayout->addWidget(getGroomerCalendar(int(m_groomerColumns.size())), 1);
         const CalendarSettings settings = groomerCalendarSettings(params);
-        const CalendarTextStyle nameStyle = groomerNameStyle(calendarFontSize);
+        const CalendarTextStyle nameStyle = groomerNameStyle(m_display.calendarFontSize);
         const QFont nameFont = nameStyle.font();
         for (int i = 0; i < m_groomerColumns.size(); ++i) {
             GroomerColumn &c = m_groomerColumns[i];
-            const QString nom = listNomToiletteur.value(i);
+            const QString nom = m_groomers.listNomToiletteur.value(i);
             c.name->setText(nom);
             nameCalendar(c.calendar, QStringLiteral("Calendrier de ") + nom);
             c.name->setFont(nameFont);
@@ -267,7 +282,7 @@ void MainCalendar::redrawCalendars()
             palette.setColor(QPalette::Window, Qt::white);
             c.name->setPalette(palette);
             c.calendar->setController(cal.listCalendarController.value(i));
-            c.calendar->setView(calendarView);
+            c.calendar->setView(m_navigation.calendarView);
             c.calendar->setSettings(settings);
             // The source reads the column's list in place. A replaced outer
             // list moves the column lists: a new source then. A changed list
@@ -286,28 +301,28 @@ void MainCalendar::redrawCalendars()
             } else if (list) {
                 takeChange(*list, c.seen, c.source);
             }
-            c.column->setVisible(setToiletteurAffiche.contains(nom));
+            c.column->setVisible(m_groomers.setToiletteurAffiche.contains(nom));
         }
         m_calendarStack->setCurrentIndex(GroomersPage);
     } else {
-        m_singleCalendar->setView(calendarView);
+        m_singleCalendar->setView(m_navigation.calendarView);
         m_singleCalendar->setSettings(singleCalendarSettings(params));
         takeChange(cal.listCalendarCaseHoraire, m_singleSeen, m_singleSource);
         m_calendarStack->setCurrentIndex(SinglePage);
     }
 }
 
-void MainCalendar::onResizeEnd(const CalendarResizeEndDetails &)
+void CalendarArea::onResizeEnd(const CalendarResizeEndDetails &)
 {
 }
 
-void MainCalendar::appointmentBuilder(QPainter &painter, const QRectF &rect,
+void CalendarArea::appointmentBuilder(QPainter &painter, const QRectF &rect,
                                       const CalendarEntryPtr &entry)
 {
     const auto *e = dynamic_cast<const CalendarCaseHoraire *>(entry.get());
     if (!e)
         return;
-    const AppointmentDrawing d = appointmentDrawing(*e, calendarFontSize);
+    const AppointmentDrawing d = appointmentDrawing(*e, m_display.calendarFontSize);
     painter.fillRect(rect, d.fill);
     const double w = d.borderWidth;
     if (d.borderColor.alpha() > 0) {
