@@ -114,7 +114,7 @@ Walk walk(QWidget *window)
 
 bool showSection(MainCalendar *main, int index)
 {
-    main->_onItemTapped(index);
+    main->frame()._onItemTapped(index);
     const bool ready = waitFor([main, index] {
         if (main->calendar().isLoadingCalendar || main->isLoadingList)
             return false;

@@ -9,6 +9,7 @@
 #include "app/page.h"
 #include "app/pagestack.h"
 #include "localhttp/localhttpserver.h"
+#include "mainscreen/frame/frameactions.h"
 #include "mainscreen/maincalendar.h"
 #include "mainscreen/sections/mainsectionsarea.h"
 #include "mainscreen/sections/sectionlistview.h"
@@ -198,7 +199,7 @@ int main(int argc, char *argv[])
         return !loader->isLoading(SectionList::Clients) && loader->shown(SectionList::Clients).has_value();
     };
 
-    main->_onItemTapped(1);
+    main->frame()._onItemTapped(1);
     if (!waitFor([&] { return shownMs.size() == 1 && shownNow(); }) || main->bottomIndex != 1) {
         std::fprintf(stderr, "the client list did not show\n");
         return 1;

@@ -137,7 +137,7 @@ WeekChange weekChange(BenchMainScreen &screen, FakeWebService &fake)
             ++counted.joined;
     });
     const int before = fake.count(CannedSalon::kCalendar);
-    screen.main->gotoNextCalendar();
+    screen.main->frame().gotoNextCalendar();
     if (!waitFor([&] { return fake.count(CannedSalon::kCalendar) > before; }, 10000))
         return counted;
     runEvents(200);
@@ -145,7 +145,7 @@ WeekChange weekChange(BenchMainScreen &screen, FakeWebService &fake)
         return counted;
     counted.sent = fake.count(CannedSalon::kCalendar) - before;
     // Back to the week the loads below start from.
-    screen.main->gotoPreviousCalendar();
+    screen.main->frame().gotoPreviousCalendar();
     runEvents(200);
     if (!waitFor([&] { return screen.atRest(); }))
         counted.sent = -1;

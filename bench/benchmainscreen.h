@@ -9,6 +9,7 @@
 #include "app/pagestack.h"
 #include "mainscreen/load/calendarload.h"
 #include "mainscreen/load/calendarloader.h"
+#include "mainscreen/frame/frameactions.h"
 #include "mainscreen/maincalendar.h"
 #include "platform/preferencestore.h"
 #include "support/cannedsalon.h"

@@ -153,6 +153,33 @@ private slots:
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
+
+    // The main screen's parts (its owners and the widgets they serve, in the
+    // folders below mainscreen/) know the states and owners they are given,
+    // never the page that composes them.
+    void partsIncludeNoMainScreenPage()
+    {
+        // Widgets that still hold the page, until they take their owner.
+        static const QStringList notYet{
+            QStringLiteral("mainscreen/calendar/appointmentinfobar.cpp"),
+            QStringLiteral("mainscreen/calendar/bookingbar.cpp"),
+            QStringLiteral("mainscreen/calendar/clientpickerdialog.cpp"),
+            QStringLiteral("mainscreen/calendar/clientpickerdialog.h"),
+            QStringLiteral("mainscreen/calendar/listcasehorairedialog.cpp"),
+        };
+        static const QRegularExpression page(QStringLiteral("^#include \"mainscreen/maincalendar\\.h\""));
+        QStringList faults;
+        for (const QString &file : sourceFiles()) {
+            if (!file.startsWith(QLatin1String("mainscreen/")) || file.count(QLatin1Char('/')) < 2
+                || notYet.contains(file))
+                continue;
+            for (const QString &line : readLines(src.filePath(file))) {
+                if (page.match(line).hasMatch())
+                    faults << file + QStringLiteral(": ") + line;
+            }
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
 };
 
 BRINDEL_TEST_MAIN(TestLayering)

@@ -61,6 +61,7 @@ class BusyOverlay;
 class CalendarFailureView;
 class CalendarLoader;
 class CalendarMessaging;
+class FrameActions;
 struct MessagingHost;
 class MainAppBar;
 class MenuItemProvider;
@@ -84,9 +85,9 @@ class QTimer;
 // counts); the start-up code fills it and every section reads and changes it.
 // Its code is split by concern: maincalendar.cpp (state and redraw),
 // maincalendar_session.cpp (account check, settings, groomers, preferences,
-// refresh and counts), maincalendar_frame.cpp (app bar, drawer, bottom
-// bar, floating buttons, sign-out),
-// maincalendar_options.cpp (the drawer's display options),
+// refresh and counts), maincalendar_frame.cpp (app bar, drawer, bottom bar
+// and floating buttons put together with FrameActions, what their controls
+// do),
 // maincalendar_sections.cpp (the place of the section lists),
 // maincalendar_messages.cpp (the appointment messages),
 // maincalendar_menus.cpp (the long-press menus), maincalendar_clipboard.cpp
@@ -169,6 +170,8 @@ public:
     // booked at `dateHeure`.
     void fillListAttenteDialog(const QDateTime &dateHeure);
     void openListCaseHorairePage(const QString &title);
+    // The boarding bar's "Annulation": the list dialog of the cancelled stays.
+    void onPressAnnulationPension();
     // A row of the list dialog: its appointment in the editor, or its
     // waiting-list entry booked at the row's date-time.
     void onTapListTile(const ListTile &tile);
@@ -247,6 +250,8 @@ public:
 
     // ---- the client picker and the booking bar
 
+    // The app bar's client search: the picker, empty.
+    void openListClientPage();
     // "" empties the picker's rows; any other text searches (on Enter).
     void fillClientDialog(const QString &text);
     double getDialogWidth() const;
@@ -271,64 +276,12 @@ public:
 
     // ---- the frame: app bar, drawer, bottom bar, floating buttons
 
-    // A bottom-bar tap on item 0 to 5, with the account's rights.
-    void _onItemTapped(int index);
-    // An entry of the "more" popup: "listeAttente", "modeleHoraire",
-    // "depense", "recu", "rappel", and "legende" (which it does not offer).
-    void onSelectMore(const QString &value);
-    // Tooltip of the "+" button for the section shown; "" where it is hidden.
-    QString getFabTooltip() const;
-    void onPressFab();
-    void onPressFabRefresh();
-    void gotoPreviousCalendar();
-    void gotoNextCalendar();
-    // The app bar's view menu.
-    void onSelectView(CalendarView view);
-    void _showMultiSelectToiletteur();
-    // A section's search field changed: its search text follows, and the
-    // section redraws.
-    void onSearchTextChanged(const QLineEdit *field, const QString &text);
-    void openListClientPage();
-    // The boarding bar's "Annulation".
-    void onPressAnnulationPension();
-    void showPickerJumpToDate();
-    // What a date chosen in the date jump does.
-    void jumpToDate(const QDate &date);
-    void openLegendePage();
-    // Removes the stored key and puts the welcome page in place of this
-    // screen, which stops its refresh as it closes.
-    void logout();
+    // What the frame's controls do.
+    FrameActions &frame() const { return *m_frame; }
     // The window is wider than high.
     bool isLandscapeNow() const;
-
     void openDrawer();
     void closeDrawer();
-    // The drawer rows: each runs its action with the account's rights.
-    void onTapFactures();
-    void onTapParametres();
-    void onTapExport();
-    void onTapMiseAJour();
-    // The refresh buttons of "Factures" and "Mise-à-jour", and of "Paramètres".
-    void refreshBadgeCounts();
-    void refreshParamApp();
-    void toggleDisplayOptions();
-
-    // The display options, each written to the preference store at once.
-    void setCalendarEchelle(int minutes);
-    void stepCalendarFontSize(int direction);
-    void stepCellHeight(int direction);
-    void setHauteurAutomatique();
-    void setAjusterEcran();
-    void setInfoAbrege(bool value);
-    void setGroupRdvDay(bool value);
-    void setGroupRdvWeek(bool value);
-    // Weekday 1 (Monday) to 7; false when refused (the last day shown).
-    bool setWeekdayHidden(int weekday, bool hide);
-    void setPensionNbDays(int days);
-    void setPensionCellEchelle(int minutes);
-    void stepPensionCellWidth(int direction);
-    void resetPensionCellWidth();
-    void setMapApp(const QString &mapApp);
 
     // The openers of the pages, and what each does with its result.
     PageOpeners &openers() { return m_openers; }
@@ -373,8 +326,6 @@ private:
     // once the text fields of the state exist.
     void buildChrome();
     void redrawFrame();
-    // Runs `action` as the account type allows (admin password, refusal).
-    void withAccess(const std::function<void()> &action);
     void buildSections();
     // The list sections' part of the redraw: a section entered anew shows
     // its busy indicator, and the showing list is posted again.
@@ -407,9 +358,10 @@ private:
     void groupAction(const QString &label, const QStringList &ids, const CaseHoraire &record);
     // A day block posted with the loading veil; `outcome` reads its reply.
     void postDayBlock(const LoadRequest &request, ActionOutcome (*outcome)(const QString &), bool veil);
-    // A display option that shapes the entries changed: the calendar shown
-    // builds them again.
-    void rebuildEntries();
+    // The calendar just put in front keeps the dates it showed before, and
+    // reports no change of them: its dates are taken, not those of the one
+    // it replaced.
+    void takeShownDates();
     MessagingHost messagingHost();
     PageOpenerReloads openerReloads();
     SectionListCalls sectionListCalls();
@@ -426,6 +378,7 @@ private:
     BusyOverlay *m_loadingVeil = nullptr;
     CalendarFailureView *m_failureView = nullptr;
     CalendarArea *m_calendars = nullptr;
+    FrameActions *m_frame = nullptr;
     MainAppBar *m_appBar = nullptr;
     QWidget *m_sectionsHost = nullptr;
     MainSectionsArea *m_sectionsArea = nullptr;

@@ -8,6 +8,7 @@
 #include "app/signinreply.h"
 #include "mainscreen/calendarparam.h"
 #include "mainscreen/displaypreferences.h"
+#include "mainscreen/frame/frameactions.h"
 #include "mainscreen/load/calendarloader.h"
 #include "mainscreen/sections/sectionloader.h"
 #include "net/replyreaders.h"
@@ -42,6 +43,7 @@ void MainCalendar::pageClosed()
     m_calendarModel.stop();
     m_sections.stop();
     m_openers.stop();
+    m_frame->stop();
 }
 
 void MainCalendar::getData_validateLicenseKey()

@@ -275,7 +275,7 @@ private slots:
         const int before = fake->count(kCalendar);
         const QDate shown = monday(fake->last(kCalendar));
 
-        main->gotoNextCalendar();
+        main->frame().gotoNextCalendar();
         QTRY_VERIFY(fake->count(kCalendar) > before);
         QTRY_VERIFY(calendarsSettled());
         waitForRest();
@@ -372,7 +372,7 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         fake->reply(kCalendar, 502, "Bad Gateway");
-        main->gotoNextCalendar();
+        main->frame().gotoNextCalendar();
         QTRY_VERIFY(main->calendar().loadFailed);
         waitForRest();
         QVERIFY(main->calendar().listCalendarCaseHoraire.isEmpty());
@@ -418,7 +418,7 @@ private slots:
 
         // Other dates: no stay of the week before, the rows alone.
         fake->dropConnection(kBoarding);
-        main->gotoNextCalendar();
+        main->frame().gotoNextCalendar();
         QTRY_VERIFY(main->calendar().pensionLoadError.startsWith(u"Impossible de joindre le service (aucune"_qs));
         waitForRest();
         QVERIFY(main->calendar().listCaseHorairePension.isEmpty());

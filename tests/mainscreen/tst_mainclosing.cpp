@@ -110,7 +110,7 @@ private slots:
         openScreen();
         QTRY_VERIFY(main->refreshTimer());
         watchPosts();
-        main->logout();
+        main->frame().logout();
         settle();
         QVERIFY(main.isNull());
         QVERIFY(qobject_cast<LoginPage *>(top()));
@@ -131,7 +131,7 @@ private slots:
         openScreen();
         QTRY_COMPARE(fake->count(kCheck), 1);
         watchPosts();
-        main->logout();
+        main->frame().logout();
         settle();
         QVERIFY(main.isNull());
         QCOMPARE(posted, QStringList());
@@ -158,7 +158,7 @@ private slots:
         QTest::qWait(10);
         watchPosts();
         const int loginPages = pagesAlive(LoginPage::staticMetaObject);
-        main->logout();
+        main->frame().logout();
         runWithoutDeleting(600);
         QVERIFY(main);
         QCOMPARE(posted, QStringList());
@@ -202,8 +202,8 @@ private slots:
     {
         open();
         watchPosts();
-        main->gotoNextCalendar();
-        main->logout();
+        main->frame().gotoNextCalendar();
+        main->frame().logout();
         settle();
         QVERIFY(main.isNull());
         QCOMPARE(posted, QStringList());
@@ -216,7 +216,7 @@ private slots:
         waitUntilReady();
         QTRY_VERIFY(fake->count(kCalendar) >= 2);
         watchPosts();
-        main->logout();
+        main->frame().logout();
         settle();
         QVERIFY(main.isNull());
         QCOMPARE(posted, QStringList());
@@ -227,9 +227,9 @@ private slots:
     {
         open();
         fake->dropConnection(kCalendar);
-        main->onPressFabRefresh();
+        main->frame().onPressFabRefresh();
         QTRY_VERIFY(ToastView::isVisible());
-        main->logout();
+        main->frame().logout();
         settle(100);
         QVERIFY(main.isNull());
         delete window;
@@ -254,7 +254,7 @@ private slots:
         waitForRest();
         auto gate = std::make_unique<BackgroundGate>();
         QPointer<CalendarLoader> loader = main->calendarLoader();
-        main->onPressFabRefresh();
+        main->frame().onPressFabRefresh();
         QTRY_COMPARE(loader->buildsRunning(), 1);
         watchPosts();
         if (windowGoes) {
@@ -263,7 +263,7 @@ private slots:
             QVERIFY(main.isNull());
             QVERIFY(loader.isNull());
         } else {
-            main->logout();
+            main->frame().logout();
         }
         // The closed screen is not deleted yet when the work comes back.
         gate->open();

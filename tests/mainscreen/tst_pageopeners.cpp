@@ -41,9 +41,9 @@ private:
         static const QStringList bottom = {"calendar", "client", "race", "soins", "pension"};
         const int index = int(bottom.indexOf(section));
         if (index >= 0)
-            main->_onItemTapped(index);
+            main->frame()._onItemTapped(index);
         else
-            main->onSelectMore(section);
+            main->frame().onSelectMore(section);
     }
 
     // The last page opened, closed with `result`.
@@ -111,9 +111,9 @@ private slots:
         if (action == QLatin1String("plus"))
             main->fabs()->plusButton()->click();
         else if (action == QLatin1String("parametres"))
-            main->onTapParametres();
+            main->frame().onTapParametres();
         else
-            main->onTapExport();
+            main->frame().onTapExport();
         QCOMPARE(pages->opened.size(), 1);
         QCOMPARE(pages->opened.first().page, page);
         QCOMPARE(pages->opened.first().args, args);
@@ -295,7 +295,7 @@ private slots:
             main->openers().openAnimalPage(QStringLiteral("7"), QStringLiteral("101"), noms, main->paramApp);
         QPointer<Page> opened = pages->last(page)->instance;
         const int posted = fake->count();
-        main->logout();
+        main->frame().logout();
         QVERIFY(opened);
         opened->closePage(result);
         QTest::qWait(50);

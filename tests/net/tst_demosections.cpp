@@ -35,9 +35,9 @@ private:
         static const QStringList bottom = {"", "client", "race", "soins"};
         const int index = int(bottom.indexOf(section));
         if (index > 0)
-            main->_onItemTapped(index);
+            main->frame()._onItemTapped(index);
         else
-            main->onSelectMore(section);
+            main->frame().onSelectMore(section);
     }
 
     SectionListView *view(SectionList list) { return main->sectionsArea()->view(list); }

@@ -135,7 +135,7 @@ private slots:
         waitForRest();
         QVERIFY(!main->calendar().loadFailed);
         QVERIFY(entryKinds(main->calendar().listCalendarCaseHoraire).count(QStringLiteral("1")) >= 10);
-        main->_onItemTapped(1);
+        main->frame()._onItemTapped(1);
         QTRY_VERIFY_WITH_TIMEOUT(main->sections().state().listClient.size() > 4000, 30000);
         shot(QStringLiteral("large-clients"));
     }

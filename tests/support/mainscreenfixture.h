@@ -2,6 +2,7 @@
 
 #include "support/cannedsalon.h"
 
+#include "mainscreen/frame/frameactions.h"
 #include "mainscreen/maincalendar.h"
 
 #include <QPointer>

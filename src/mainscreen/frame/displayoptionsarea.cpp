@@ -2,13 +2,14 @@
 
 #include "mainscreen/frame/displayoptions.h"
 #include "mainscreen/frame/drawertilebutton.h"
-#include "mainscreen/maincalendar.h"
+#include "mainscreen/session/displaysettings.h"
 #include "widgets/dialogs/choicemenu.h"
 #include "widgets/frameicons.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -24,9 +25,9 @@ QList<ChoiceMenuEntry> entriesOf(const QList<OptionChoice> &choices)
 
 } // namespace
 
-DisplayOptionsArea::DisplayOptionsArea(MainCalendar &main, QWidget *parent)
+DisplayOptionsArea::DisplayOptionsArea(const DisplaySettings &display, QWidget *parent)
     : QWidget(parent)
-    , m_main(main)
+    , m_display(display)
 {
     setObjectName(QStringLiteral("displayOptions"));
     setStyleSheet(QStringLiteral("QLabel, QCheckBox { color: #212121; font-size: 15px; }"
@@ -39,44 +40,47 @@ DisplayOptionsArea::DisplayOptionsArea(MainCalendar &main, QWidget *parent)
     auto *echelleMenu = smallButton(int(FrameIcon::ExpandMore), QStringLiteral("Échelle"), QStringLiteral("echelleMenu"));
     connect(echelleMenu, &QToolButton::clicked, this, [this, echelleMenu] {
         ChoiceMenu::open(echelleMenu, entriesOf(echelleChoices()),
-                         [main = &m_main](const QString &v) { main->setCalendarEchelle(v.toInt()); });
+                         [area = QPointer<DisplayOptionsArea>(this)](const QString &v) {
+                             if (area)
+                                 emit area->echelleChosen(v.toInt());
+                         });
     });
     column->addWidget(row(QStringLiteral("Échelle"), {echelleMenu}, &m_echelle));
 
     auto *fontMinus = smallButton(int(FrameIcon::Minus), QStringLiteral("Réduire"), QStringLiteral("fontMinus"));
     auto *fontPlus = smallButton(int(FrameIcon::Plus), QStringLiteral("Agrandir"), QStringLiteral("fontPlus"));
-    connect(fontMinus, &QToolButton::clicked, this, [this] { m_main.stepCalendarFontSize(-1); });
-    connect(fontPlus, &QToolButton::clicked, this, [this] { m_main.stepCalendarFontSize(1); });
+    connect(fontMinus, &QToolButton::clicked, this, [this] { emit fontSizeStepped(-1); });
+    connect(fontPlus, &QToolButton::clicked, this, [this] { emit fontSizeStepped(1); });
     column->addWidget(row(QStringLiteral("Grandeur police"), {fontMinus, fontPlus}));
 
     auto *cellMinus = smallButton(int(FrameIcon::Minus), QStringLiteral("Réduire"), QStringLiteral("cellMinus"));
     auto *cellPlus = smallButton(int(FrameIcon::Plus), QStringLiteral("Agrandir"), QStringLiteral("cellPlus"));
-    connect(cellMinus, &QToolButton::clicked, this, [this] { m_main.stepCellHeight(-1); });
-    connect(cellPlus, &QToolButton::clicked, this, [this] { m_main.stepCellHeight(1); });
+    connect(cellMinus, &QToolButton::clicked, this, [this] { emit cellHeightStepped(-1); });
+    connect(cellPlus, &QToolButton::clicked, this, [this] { emit cellHeightStepped(1); });
     column->addWidget(row(QStringLiteral("Hauteur cellule"), {cellMinus, cellPlus}));
 
     auto *automatique = new DrawerTileButton(-1, QStringLiteral("hauteur automatique"));
-    connect(automatique, &QAbstractButton::clicked, this, [this] { m_main.setHauteurAutomatique(); });
+    connect(automatique, &QAbstractButton::clicked, this, &DisplayOptionsArea::hauteurAutomatiqueChosen);
     column->addWidget(automatique);
     auto *ajuster = new DrawerTileButton(-1, QStringLiteral("Ajuster à l'écran"));
-    connect(ajuster, &QAbstractButton::clicked, this, [this] { m_main.setAjusterEcran(); });
+    connect(ajuster, &QAbstractButton::clicked, this, &DisplayOptionsArea::ajusterEcranChosen);
     column->addWidget(ajuster);
 
     // Toggled, not clicked: a screen reader's Toggle action changes a box
     // without any click.
     m_infoAbrege = checkRow(QStringLiteral("Infos abrégés"), QStringLiteral("infoAbrege"));
-    connect(m_infoAbrege, &QCheckBox::toggled, this, [this](bool on) { m_main.setInfoAbrege(on); });
+    connect(m_infoAbrege, &QCheckBox::toggled, this, &DisplayOptionsArea::infoAbregeToggled);
     column->addWidget(m_checkRows.last());
     m_groupRdvDay = checkRow(QStringLiteral("Grouper RDV mode jour"), QStringLiteral("groupRdvDay"));
-    connect(m_groupRdvDay, &QCheckBox::toggled, this, [this](bool on) { m_main.setGroupRdvDay(on); });
+    connect(m_groupRdvDay, &QCheckBox::toggled, this, &DisplayOptionsArea::groupRdvDayToggled);
     column->addWidget(m_checkRows.last());
     m_groupRdvWeek = checkRow(QStringLiteral("Grouper RDV mode semaine"), QStringLiteral("groupRdvWeek"));
-    connect(m_groupRdvWeek, &QCheckBox::toggled, this, [this](bool on) { m_main.setGroupRdvWeek(on); });
+    connect(m_groupRdvWeek, &QCheckBox::toggled, this, &DisplayOptionsArea::groupRdvWeekToggled);
     column->addWidget(m_checkRows.last());
     for (int day = 1; day <= 7; ++day) {
         QCheckBox *box = checkRow(QStringLiteral("Cacher ") + weekdayName(day), QStringLiteral("hide%1").arg(day));
         connect(box, &QCheckBox::toggled, this, [this, day](bool on) {
-            m_main.setWeekdayHidden(day, on);
+            emit weekdayHiddenToggled(day, on);
             // A refused day goes back to its state.
             refresh();
         });
@@ -88,7 +92,10 @@ DisplayOptionsArea::DisplayOptionsArea(MainCalendar &main, QWidget *parent)
                                  QStringLiteral("pensionNbDaysMenu"));
     connect(daysMenu, &QToolButton::clicked, this, [this, daysMenu] {
         ChoiceMenu::open(daysMenu, entriesOf(pensionNbDaysChoices()),
-                         [main = &m_main](const QString &v) { main->setPensionNbDays(v.toInt()); });
+                         [area = QPointer<DisplayOptionsArea>(this)](const QString &v) {
+                             if (area)
+                                 emit area->pensionNbDaysChosen(v.toInt());
+                         });
     });
     column->addWidget(row(QStringLiteral("Pensions nb jours"), {daysMenu}, &m_pensionNbDays));
 
@@ -96,21 +103,27 @@ DisplayOptionsArea::DisplayOptionsArea(MainCalendar &main, QWidget *parent)
                                     QStringLiteral("pensionEchelleMenu"));
     connect(pensionMenu, &QToolButton::clicked, this, [this, pensionMenu] {
         ChoiceMenu::open(pensionMenu, entriesOf(pensionEchelleChoices()),
-                         [main = &m_main](const QString &v) { main->setPensionCellEchelle(v.toInt()); });
+                         [area = QPointer<DisplayOptionsArea>(this)](const QString &v) {
+                             if (area)
+                                 emit area->pensionCellEchelleChosen(v.toInt());
+                         });
     });
     column->addWidget(row(QStringLiteral("Pensions échelle"), {pensionMenu}, &m_pensionEchelle));
 
     auto *widthMinus = smallButton(int(FrameIcon::Minus), QStringLiteral("Réduire"), QStringLiteral("widthMinus"));
     auto *widthReset = smallButton(int(FrameIcon::Restore), QStringLiteral("Automatique"), QStringLiteral("widthReset"));
     auto *widthPlus = smallButton(int(FrameIcon::Plus), QStringLiteral("Agrandir"), QStringLiteral("widthPlus"));
-    connect(widthMinus, &QToolButton::clicked, this, [this] { m_main.stepPensionCellWidth(-1); });
-    connect(widthReset, &QToolButton::clicked, this, [this] { m_main.resetPensionCellWidth(); });
-    connect(widthPlus, &QToolButton::clicked, this, [this] { m_main.stepPensionCellWidth(1); });
+    connect(widthMinus, &QToolButton::clicked, this, [this] { emit pensionCellWidthStepped(-1); });
+    connect(widthReset, &QToolButton::clicked, this, &DisplayOptionsArea::pensionCellWidthReset);
+    connect(widthPlus, &QToolButton::clicked, this, [this] { emit pensionCellWidthStepped(1); });
     column->addWidget(row(QStringLiteral("P largeur cellule"), {widthMinus, widthReset, widthPlus}));
 
     auto *mapMenu = smallButton(int(FrameIcon::ExpandMore), QStringLiteral("Map"), QStringLiteral("mapMenu"));
     connect(mapMenu, &QToolButton::clicked, this, [this, mapMenu] {
-        ChoiceMenu::open(mapMenu, mapAppChoices(), [main = &m_main](const QString &v) { main->setMapApp(v); });
+        ChoiceMenu::open(mapMenu, mapAppChoices(), [area = QPointer<DisplayOptionsArea>(this)](const QString &v) {
+            if (area)
+                emit area->mapAppChosen(v);
+        });
     });
     QWidget *mapRow = row(QString(), {mapMenu});
     m_map = mapRow->findChild<QLabel *>(QStringLiteral("optionLabel"));
@@ -159,19 +172,20 @@ QCheckBox *DisplayOptionsArea::checkRow(const QString &label, const QString &nam
 
 void DisplayOptionsArea::refresh()
 {
-    m_echelle->setText(echelleText(m_main.calendarEchelle));
-    m_pensionNbDays->setText(pensionNbDaysText(m_main.pensionNbDays));
-    m_pensionEchelle->setText(pensionEchelleText(m_main.pensionCellEchelle));
-    m_map->setText(mapRowText(m_main.mapApp));
+    const DisplayState &state = m_display.state();
+    m_echelle->setText(echelleText(state.calendarEchelle));
+    m_pensionNbDays->setText(pensionNbDaysText(state.pensionNbDays));
+    m_pensionEchelle->setText(pensionEchelleText(state.pensionCellEchelle));
+    m_map->setText(mapRowText(state.mapApp));
     const auto set = [](QCheckBox *box, bool on) {
         const QSignalBlocker quiet(box);
         box->setChecked(on);
     };
-    set(m_infoAbrege, m_main.infoAbrege);
-    set(m_groupRdvDay, m_main.groupRdvDay);
-    set(m_groupRdvWeek, m_main.groupRdvWeek);
-    const bool hidden[7] = {m_main.hideMonday,   m_main.hideTuesday, m_main.hideWednesday, m_main.hideThursday,
-                            m_main.hideFriday,   m_main.hideSaturday, m_main.hideSunday};
+    set(m_infoAbrege, state.infoAbrege);
+    set(m_groupRdvDay, state.groupRdvDay);
+    set(m_groupRdvWeek, state.groupRdvWeek);
+    const bool hidden[7] = {state.hideMonday,   state.hideTuesday, state.hideWednesday, state.hideThursday,
+                            state.hideFriday,   state.hideSaturday, state.hideSunday};
     for (int i = 0; i < 7; ++i)
         set(m_hide[i], hidden[i]);
 }

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-class MainCalendar;
+class DisplaySettings;
 class QCheckBox;
 class QLabel;
 class QToolButton;
@@ -10,25 +10,43 @@ class QToolButton;
 // The rows of the drawer's "Options d'affichage" under its title row: scale,
 // font size, slot height, fitting, short texts, grouping, hidden weekdays,
 // boarding days, interval and cell width, and the map application. Every
-// control calls the main screen, which writes the preference at once;
-// refresh() shows the main screen's values.
+// control says what the user chose, and the setting is written at once;
+// refresh() shows the settings' values.
 class DisplayOptionsArea : public QWidget
 {
     Q_OBJECT
 public:
-    explicit DisplayOptionsArea(MainCalendar &main, QWidget *parent = nullptr);
+    explicit DisplayOptionsArea(const DisplaySettings &display, QWidget *parent = nullptr);
 
     void refresh();
 
     // The check box of weekday 1 (Monday) to 7.
     QCheckBox *hideBox(int weekday) const { return m_hide[weekday - 1]; }
 
+signals:
+    void echelleChosen(int minutes);
+    // -1 or 1.
+    void fontSizeStepped(int direction);
+    void cellHeightStepped(int direction);
+    void hauteurAutomatiqueChosen();
+    void ajusterEcranChosen();
+    void infoAbregeToggled(bool on);
+    void groupRdvDayToggled(bool on);
+    void groupRdvWeekToggled(bool on);
+    // Weekday 1 (Monday) to 7; the box shows the setting again right after.
+    void weekdayHiddenToggled(int weekday, bool hide);
+    void pensionNbDaysChosen(int days);
+    void pensionCellEchelleChosen(int minutes);
+    void pensionCellWidthStepped(int direction);
+    void pensionCellWidthReset();
+    void mapAppChosen(const QString &mapApp);
+
 private:
     QWidget *row(const QString &label, const QList<QWidget *> &controls, QLabel **value = nullptr);
     QToolButton *smallButton(int icon, const QString &tooltip, const QString &name);
     QCheckBox *checkRow(const QString &label, const QString &name);
 
-    MainCalendar &m_main;
+    const DisplaySettings &m_display;
     QLabel *m_echelle = nullptr;
     QLabel *m_pensionNbDays = nullptr;
     QLabel *m_pensionEchelle = nullptr;

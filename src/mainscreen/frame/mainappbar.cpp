@@ -3,7 +3,10 @@
 #include "util/langue.h"
 #include "widgets/theme.h"
 #include "mainscreen/frame/framerules.h"
-#include "mainscreen/maincalendar.h"
+#include "mainscreen/frame/framestate.h"
+#include "mainscreen/session/groomerstate.h"
+#include "mainscreen/session/navigationstate.h"
+#include "mainscreen/session/sessionstate.h"
 #include "widgets/badgebutton.h"
 #include "widgets/bariconbutton.h"
 #include "widgets/dialogs/choicemenu.h"
@@ -15,6 +18,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QStackedWidget>
 #include <QToolButton>
 
@@ -64,9 +68,13 @@ struct SearchFieldOf
 
 } // namespace
 
-MainAppBar::MainAppBar(MainCalendar &main, QWidget *parent)
+MainAppBar::MainAppBar(const NavigationState &navigation, const GroomerState &groomers,
+                       const SessionState &session, const FrameState &frame, QWidget *parent)
     : QWidget(parent)
-    , m_main(main)
+    , m_navigation(navigation)
+    , m_groomers(groomers)
+    , m_session(session)
+    , m_frame(frame)
 {
     setObjectName(QStringLiteral("appBar"));
     setFixedHeight(56);
@@ -85,13 +93,13 @@ MainAppBar::MainAppBar(MainCalendar &main, QWidget *parent)
     // The fields are the main screen's own: they keep their text while
     // other sections show, and report it even before the search bar, built
     // the first time a list section shows, holds them.
-    m_searchFields = {m_main.controllerSearchClient, m_main.controllerSearchRace,
-                      m_main.controllerSearchSoins,  m_main.controllerSearchAttente,
-                      m_main.controllerSearchModeleHoraire, m_main.controllerSearchDepense,
-                      m_main.controllerSearchRecu};
+    m_searchFields = {m_frame.controllerSearchClient, m_frame.controllerSearchRace,
+                      m_frame.controllerSearchSoins,  m_frame.controllerSearchAttente,
+                      m_frame.controllerSearchModeleHoraire, m_frame.controllerSearchDepense,
+                      m_frame.controllerSearchRecu};
     for (QLineEdit *field : std::as_const(m_searchFields)) {
         connect(field, &QLineEdit::textChanged, this,
-                [this, field](const QString &text) { m_main.onSearchTextChanged(field, text); });
+                [this, field](const QString &text) { emit searchTextChanged(field, text); });
     }
 }
 
@@ -111,14 +119,17 @@ QWidget *MainAppBar::buildCalendarBar()
     m_menuButton = new BadgeButton;
     m_menuButton->setObjectName(QStringLiteral("menuButton"));
     styleBarButton(m_menuButton, FrameIcon::Menu, kOpenDrawer);
-    connect(m_menuButton, &QToolButton::clicked, &m_main, &MainCalendar::openDrawer);
+    connect(m_menuButton, &QToolButton::clicked, this, &MainAppBar::drawerRequested);
     row->addWidget(m_menuButton);
 
     m_groomerButton = actionButton(int(FrameIcon::Account), Langue::listeDesEmployes());
     m_groomerButton->setObjectName(QStringLiteral("groomerButton"));
     connect(m_groomerButton, &QToolButton::clicked, this, [this] {
-        ChoiceMenu::open(m_groomerButton, m_main.listNomToiletteur,
-                         [main = &m_main](const QString &nom) { main->onSelectToiletteuse(nom); });
+        ChoiceMenu::open(m_groomerButton, m_groomers.listNomToiletteur,
+                         [bar = QPointer<MainAppBar>(this)](const QString &nom) {
+                             if (bar)
+                                 emit bar->groomerChosen(nom);
+                         });
     });
     row->addWidget(m_groomerButton);
     m_groomerName = barTitle(QString());
@@ -126,24 +137,21 @@ QWidget *MainAppBar::buildCalendarBar()
     row->addWidget(m_groomerName);
     m_checkButton = actionButton(int(FrameIcon::Check), QStringLiteral("Toiletteurs à afficher"));
     m_checkButton->setObjectName(QStringLiteral("checkButton"));
-    connect(m_checkButton, &QToolButton::clicked, &m_main, &MainCalendar::_showMultiSelectToiletteur);
+    connect(m_checkButton, &QToolButton::clicked, this, &MainAppBar::groomersToShowRequested);
     row->addWidget(m_checkButton);
     row->addStretch(1);
 
     auto *search = actionButton(int(FrameIcon::Search), QStringLiteral("Sélectionner un client"));
-    connect(search, &QToolButton::clicked, &m_main, &MainCalendar::openListClientPage);
+    connect(search, &QToolButton::clicked, this, &MainAppBar::clientSearchRequested);
     row->addWidget(search);
     m_calendarPrevious = actionButton(int(FrameIcon::ChevronLeft), QStringLiteral("Semaine précédente"));
-    connect(m_calendarPrevious, &QToolButton::clicked, &m_main, &MainCalendar::gotoPreviousCalendar);
+    connect(m_calendarPrevious, &QToolButton::clicked, this, &MainAppBar::previousRequested);
     row->addWidget(m_calendarPrevious);
     auto *jump = actionButton(int(FrameIcon::Calendar), kJumpHelpText);
-    connect(jump, &QToolButton::clicked, &m_main, &MainCalendar::showPickerJumpToDate);
+    connect(jump, &QToolButton::clicked, this, &MainAppBar::dateJumpRequested);
     row->addWidget(jump);
     m_calendarNext = actionButton(int(FrameIcon::ChevronRight), QStringLiteral("Semaine suivante"));
-    connect(m_calendarNext, &QToolButton::clicked, this, [this] {
-        m_main.gotoNextCalendar();
-        m_main.redraw();
-    });
+    connect(m_calendarNext, &QToolButton::clicked, this, &MainAppBar::nextRequested);
     row->addWidget(m_calendarNext);
     m_viewButton = actionButton(int(FrameIcon::MoreVert), QStringLiteral("Afficher le menu"));
     m_viewButton->setObjectName(QStringLiteral("viewButton"));
@@ -154,15 +162,17 @@ QWidget *MainAppBar::buildCalendarBar()
             {QStringLiteral("workWeek"), QStringLiteral("Semaine ouvrable")},
             {QStringLiteral("month"), QStringLiteral("Mois")},
         };
-        ChoiceMenu::open(m_viewButton, views, [main = &m_main](const QString &value) {
+        ChoiceMenu::open(m_viewButton, views, [bar = QPointer<MainAppBar>(this)](const QString &value) {
+            if (!bar)
+                return;
             if (value == QLatin1String("day"))
-                main->onSelectView(CalendarView::Day);
+                emit bar->viewChosen(CalendarView::Day);
             else if (value == QLatin1String("week"))
-                main->onSelectView(CalendarView::Week);
+                emit bar->viewChosen(CalendarView::Week);
             else if (value == QLatin1String("workWeek"))
-                main->onSelectView(CalendarView::WorkWeek);
+                emit bar->viewChosen(CalendarView::WorkWeek);
             else
-                main->onSelectView(CalendarView::Month);
+                emit bar->viewChosen(CalendarView::Month);
         });
     });
     row->addWidget(m_viewButton);
@@ -175,7 +185,7 @@ QWidget *MainAppBar::buildBoardingBar()
     bar->setObjectName(QStringLiteral("boardingBar"));
     QHBoxLayout *row = barRow(bar);
     auto *drawerButton = actionButton(int(FrameIcon::Menu), kOpenDrawer);
-    connect(drawerButton, &QToolButton::clicked, &m_main, &MainCalendar::openDrawer);
+    connect(drawerButton, &QToolButton::clicked, this, &MainAppBar::drawerRequested);
     row->addWidget(drawerButton);
     row->addSpacing(16);
     row->addWidget(barTitle(QStringLiteral("Pensions")));
@@ -184,19 +194,16 @@ QWidget *MainAppBar::buildBoardingBar()
     m_annulationButton = new BadgeButton;
     m_annulationButton->setObjectName(QStringLiteral("annulationButton"));
     styleBarButton(m_annulationButton, FrameIcon::CalendarCancel, QStringLiteral("Annulation"));
-    connect(m_annulationButton, &QToolButton::clicked, &m_main, &MainCalendar::onPressAnnulationPension);
+    connect(m_annulationButton, &QToolButton::clicked, this, &MainAppBar::annulationRequested);
     row->addWidget(m_annulationButton);
     m_boardingPrevious = actionButton(int(FrameIcon::ChevronLeft), QStringLiteral("Préc."));
-    connect(m_boardingPrevious, &QToolButton::clicked, &m_main, &MainCalendar::gotoPreviousCalendar);
+    connect(m_boardingPrevious, &QToolButton::clicked, this, &MainAppBar::previousRequested);
     row->addWidget(m_boardingPrevious);
     auto *jump = actionButton(int(FrameIcon::Calendar), kJumpHelpText);
-    connect(jump, &QToolButton::clicked, &m_main, &MainCalendar::showPickerJumpToDate);
+    connect(jump, &QToolButton::clicked, this, &MainAppBar::dateJumpRequested);
     row->addWidget(jump);
     m_boardingNext = actionButton(int(FrameIcon::ChevronRight), QStringLiteral("Suiv."));
-    connect(m_boardingNext, &QToolButton::clicked, this, [this] {
-        m_main.gotoNextCalendar();
-        m_main.redraw();
-    });
+    connect(m_boardingNext, &QToolButton::clicked, this, &MainAppBar::nextRequested);
     row->addWidget(m_boardingNext);
     return bar;
 }
@@ -207,7 +214,7 @@ QWidget *MainAppBar::buildSearchBar()
     bar->setObjectName(QStringLiteral("searchBar"));
     QHBoxLayout *row = barRow(bar);
     auto *drawerButton = actionButton(int(FrameIcon::Menu), kOpenDrawer);
-    connect(drawerButton, &QToolButton::clicked, &m_main, &MainCalendar::openDrawer);
+    connect(drawerButton, &QToolButton::clicked, this, &MainAppBar::drawerRequested);
     row->addWidget(drawerButton);
     row->addSpacing(8);
     auto *icon = new QLabel;
@@ -240,7 +247,7 @@ QWidget *MainAppBar::buildSearchBar()
     auto *dates = new QHBoxLayout(m_expenseDates);
     dates->setContentsMargins(0, 0, 8, 0);
     dates->setSpacing(0);
-    for (QLineEdit *field : {m_main.controllerDateDebutDepense, m_main.controllerDateFinDepense}) {
+    for (QLineEdit *field : {m_frame.controllerDateDebutDepense, m_frame.controllerDateFinDepense}) {
         field->setParent(m_expenseDates);
         field->show();
         field->setReadOnly(true);
@@ -255,9 +262,9 @@ QWidget *MainAppBar::buildSearchBar()
     au->setFixedWidth(30);
     au->setAlignment(Qt::AlignCenter);
     whiteOnBar(au, 14);
-    dates->addWidget(m_main.controllerDateDebutDepense);
+    dates->addWidget(m_frame.controllerDateDebutDepense);
     dates->addWidget(au);
-    dates->addWidget(m_main.controllerDateFinDepense);
+    dates->addWidget(m_frame.controllerDateFinDepense);
     row->addWidget(m_expenseDates);
     return bar;
 }
@@ -265,11 +272,11 @@ QWidget *MainAppBar::buildSearchBar()
 QLineEdit *MainAppBar::searchField() const
 {
     static const SearchFieldOf order[] = {{1, 0}, {2, 0}, {3, 0}, {5, 6}, {5, 7}, {5, 8}, {5, 9}};
-    if (appBarKind(m_main.bottomIndex, m_main.moreIndex) != AppBarKind::Search)
+    if (appBarKind(m_navigation.bottomIndex, m_navigation.moreIndex) != AppBarKind::Search)
         return nullptr;
     for (int i = 0; i < m_searchFields.size(); ++i) {
-        const bool section = order[i].bottomIndex == m_main.bottomIndex;
-        if (section && (m_main.bottomIndex != 5 || order[i].moreIndex == m_main.moreIndex))
+        const bool section = order[i].bottomIndex == m_navigation.bottomIndex;
+        if (section && (m_navigation.bottomIndex != 5 || order[i].moreIndex == m_navigation.moreIndex))
             return m_searchFields[i];
     }
     return nullptr;
@@ -288,38 +295,37 @@ void MainAppBar::openDateField(QLineEdit *field)
                               if (!target)
                                   return;
                               target->setText(day.toString(QStringLiteral("yyyy-MM-dd")));
-                              m_main.redraw();
+                              emit expenseDateChanged();
                           });
 }
 
 bool MainAppBar::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::MouseButtonRelease
-        && (watched == m_main.controllerDateDebutDepense || watched == m_main.controllerDateFinDepense)) {
+        && (watched == m_frame.controllerDateDebutDepense || watched == m_frame.controllerDateFinDepense)) {
         openDateField(static_cast<QLineEdit *>(watched));
         return true;
     }
     return QWidget::eventFilter(watched, event);
 }
 
-void MainAppBar::refresh()
+void MainAppBar::refresh(bool landscape)
 {
-    const AppBarKind kind = appBarKind(m_main.bottomIndex, m_main.moreIndex);
+    const AppBarKind kind = appBarKind(m_navigation.bottomIndex, m_navigation.moreIndex);
     setVisible(kind != AppBarKind::None);
-    const bool landscape = m_main.isLandscapeNow();
     switch (kind) {
     case AppBarKind::Calendar: {
         m_forms->setCurrentWidget(m_calendarBar);
-        m_menuButton->setBadgeDot(menuButtonDot(m_main.nbFactureNonPaye, m_main.latestVersion));
-        m_groomerName->setText(m_main.nomToiletteurSelected);
-        m_checkButton->setVisible(m_main.nomToiletteurSelected == Langue::tous());
+        m_menuButton->setBadgeDot(menuButtonDot(m_session.nbFactureNonPaye, m_session.latestVersion));
+        m_groomerName->setText(m_groomers.nomToiletteurSelected);
+        m_checkButton->setVisible(m_groomers.nomToiletteurSelected == Langue::tous());
         m_calendarPrevious->setVisible(landscape);
         m_calendarNext->setVisible(landscape);
         break;
     }
     case AppBarKind::Boarding:
         m_forms->setCurrentWidget(m_boardingBar);
-        m_annulationButton->setBadgeCount(m_main.nbAnnulationPension);
+        m_annulationButton->setBadgeCount(m_session.nbAnnulationPension);
         m_boardingPrevious->setVisible(landscape);
         m_boardingNext->setVisible(landscape);
         break;
@@ -331,12 +337,12 @@ void MainAppBar::refresh()
         for (QLineEdit *field : std::as_const(m_searchFields)) {
             field->setVisible(field == shown);
             if (field == shown) {
-                field->setPlaceholderText(searchHint(m_main.bottomIndex, m_main.moreIndex));
+                field->setPlaceholderText(searchHint(m_navigation.bottomIndex, m_navigation.moreIndex));
                 field->setAccessibleName(field->placeholderText());
             }
         }
         m_clearButton->setVisible(shown && !shown->text().isEmpty());
-        m_expenseDates->setVisible(shown == m_main.controllerSearchDepense);
+        m_expenseDates->setVisible(shown == m_frame.controllerSearchDepense);
         break;
     }
     case AppBarKind::None:

@@ -1,9 +1,14 @@
 #pragma once
 
+#include "platform/calendar/calendartypes.h"
+
 #include <QWidget>
 
 class BadgeButton;
-class MainCalendar;
+struct FrameState;
+struct GroomerState;
+struct NavigationState;
+struct SessionState;
 class QLabel;
 class QLineEdit;
 class QStackedWidget;
@@ -11,15 +16,19 @@ class QToolButton;
 
 // The app bar of the main screen, one form per section: the calendar bar,
 // the boarding bar, a search field (with two dates for the expenses), or
-// nothing in the reminders. It holds no state: refresh() shows the main
-// screen's fields, and every control calls the main screen.
+// nothing in the reminders. It holds no state: refresh() shows the states
+// it reads, and every control says what the user asked for. The search
+// fields are the screen's (FrameState): the bar places them and reports
+// their texts.
 class MainAppBar : public QWidget
 {
     Q_OBJECT
 public:
-    explicit MainAppBar(MainCalendar &main, QWidget *parent = nullptr);
+    MainAppBar(const NavigationState &navigation, const GroomerState &groomers, const SessionState &session,
+               const FrameState &frame, QWidget *parent = nullptr);
 
-    void refresh();
+    // `landscape`: the screen is wider than high (the period arrows show).
+    void refresh(bool landscape);
 
     // For the tests and the screenshots.
     BadgeButton *menuButton() const { return m_menuButton; }
@@ -32,6 +41,21 @@ public:
     QLineEdit *searchField() const;
     QToolButton *clearButton() const { return m_clearButton; }
 
+signals:
+    void drawerRequested();
+    void groomerChosen(const QString &nom);
+    // The "Tous" groomers to show.
+    void groomersToShowRequested();
+    void clientSearchRequested();
+    void previousRequested();
+    void nextRequested();
+    void dateJumpRequested();
+    void viewChosen(CalendarView view);
+    void annulationRequested();
+    void searchTextChanged(const QLineEdit *field, const QString &text);
+    // An expense date was chosen into its field.
+    void expenseDateChanged();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -42,7 +66,10 @@ private:
     QToolButton *actionButton(int icon, const QString &tooltip);
     void openDateField(QLineEdit *field);
 
-    MainCalendar &m_main;
+    const NavigationState &m_navigation;
+    const GroomerState &m_groomers;
+    const SessionState &m_session;
+    const FrameState &m_frame;
     QStackedWidget *m_forms = nullptr;
     QWidget *m_calendarBar = nullptr;
     QWidget *m_boardingBar = nullptr;

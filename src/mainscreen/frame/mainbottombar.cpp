@@ -1,13 +1,15 @@
 #include "mainscreen/frame/mainbottombar.h"
 
 #include "widgets/theme.h"
-#include "mainscreen/maincalendar.h"
+#include "mainscreen/session/navigationstate.h"
+#include "mainscreen/session/sessionstate.h"
 #include "widgets/badgebutton.h"
 #include "widgets/dialogs/choicemenu.h"
 #include "widgets/frameicons.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
+#include <QPointer>
 
 BottomBarItem::BottomBarItem(int icon, const QString &label, QWidget *parent)
     : QAbstractButton(parent)
@@ -65,9 +67,10 @@ void BottomBarItem::paintEvent(QPaintEvent *)
         BadgeButton::paintBadge(p, QPointF(iconRect.right() + 12, iconTop - 5), m_badge);
 }
 
-MainBottomBar::MainBottomBar(MainCalendar &main, QWidget *parent)
+MainBottomBar::MainBottomBar(const NavigationState &navigation, const SessionState &session, QWidget *parent)
     : QWidget(parent)
-    , m_main(main)
+    , m_navigation(navigation)
+    , m_session(session)
 {
     setObjectName(QStringLiteral("bottomBar"));
     setFixedHeight(56);
@@ -87,7 +90,7 @@ MainBottomBar::MainBottomBar(MainCalendar &main, QWidget *parent)
             item->setAccessibleName(QStringLiteral("Plus"));
             connect(item, &QAbstractButton::clicked, this, &MainBottomBar::openMorePopup);
         } else {
-            connect(item, &QAbstractButton::clicked, this, [this, i] { m_main._onItemTapped(i); });
+            connect(item, &QAbstractButton::clicked, this, [this, i] { emit itemTapped(i); });
         }
         row->addWidget(item);
         m_items.append(item);
@@ -97,20 +100,23 @@ MainBottomBar::MainBottomBar(MainCalendar &main, QWidget *parent)
 void MainBottomBar::openMorePopup()
 {
     const QList<ChoiceMenuEntry> entries = {
-        {QStringLiteral("listeAttente"), QStringLiteral("Liste d'attente"), m_main.nbListeAttente},
+        {QStringLiteral("listeAttente"), QStringLiteral("Liste d'attente"), m_session.nbListeAttente},
         {QStringLiteral("modeleHoraire"), QStringLiteral("Modele Horaire")},
         {QStringLiteral("depense"), QStringLiteral("Dépenses")},
         {QStringLiteral("recu"), QStringLiteral("Liste des reçus")},
         {QStringLiteral("rappel"), QStringLiteral("Rappel")},
     };
-    ChoiceMenu::open(moreButton(), entries, [main = &m_main](const QString &value) { main->onSelectMore(value); });
+    ChoiceMenu::open(moreButton(), entries, [bar = QPointer<MainBottomBar>(this)](const QString &value) {
+        if (bar)
+            emit bar->moreChosen(value);
+    });
 }
 
 void MainBottomBar::refresh()
 {
     for (int i = 0; i < m_items.size(); ++i)
-        m_items[i]->setCurrent(i == m_main.bottomIndex);
-    moreButton()->setBadgeCount(m_main.nbListeAttente);
+        m_items[i]->setCurrent(i == m_navigation.bottomIndex);
+    moreButton()->setBadgeCount(m_session.nbListeAttente);
 }
 
 void MainBottomBar::paintEvent(QPaintEvent *)

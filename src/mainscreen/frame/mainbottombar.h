@@ -4,7 +4,8 @@
 #include <QList>
 #include <QWidget>
 
-class MainCalendar;
+struct NavigationState;
+struct SessionState;
 
 // One item of the bottom bar: its icon over its label, in the primary colour
 // when current, with a red count at the icon's top right.
@@ -31,12 +32,13 @@ private:
 };
 
 // The six sections: "Horaire", "Client", "Race", "Soins", "Pensions" and the
-// "more" button, whose popup chooses the further views.
+// "more" button, whose popup chooses the further views. refresh() shows the
+// section and the waiting list's count.
 class MainBottomBar : public QWidget
 {
     Q_OBJECT
 public:
-    explicit MainBottomBar(MainCalendar &main, QWidget *parent = nullptr);
+    MainBottomBar(const NavigationState &navigation, const SessionState &session, QWidget *parent = nullptr);
 
     void refresh();
     QList<BottomBarItem *> items() const { return m_items; }
@@ -44,10 +46,18 @@ public:
     // The "more" popup over the sixth item.
     void openMorePopup();
 
+signals:
+    // Item 0 to 4 pressed.
+    void itemTapped(int index);
+    // An entry of the "more" popup: "listeAttente", "modeleHoraire",
+    // "depense", "recu" or "rappel".
+    void moreChosen(const QString &value);
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    MainCalendar &m_main;
+    const NavigationState &m_navigation;
+    const SessionState &m_session;
     QList<BottomBarItem *> m_items;
 };

@@ -4,7 +4,8 @@
 #include "app/session.h"
 #include "mainscreen/frame/displayoptionsarea.h"
 #include "mainscreen/frame/drawertilebutton.h"
-#include "mainscreen/maincalendar.h"
+#include "mainscreen/session/displaysettings.h"
+#include "mainscreen/session/sessionstate.h"
 #include "mainscreen/sessionrequests.h"
 #include "platform/installsettings.h"
 #include "platform/urlhandoff.h"
@@ -40,9 +41,10 @@ QString digitsOf(const QString &phone)
 
 } // namespace
 
-MainDrawerArea::MainDrawerArea(MainCalendar &main, QWidget *parent)
+MainDrawerArea::MainDrawerArea(const SessionState &session, const DisplaySettings &display, QWidget *parent)
     : QWidget(parent)
-    , m_main(main)
+    , m_session(session)
+    , m_display(display)
     , m_panel(new QFrame(this))
     , m_scroll(new QScrollArea(m_panel))
     , m_slide(new QVariantAnimation(this))
@@ -116,36 +118,36 @@ MainDrawerArea::MainDrawerArea(MainCalendar &main, QWidget *parent)
         return t;
     };
     m_factures = tile(FrameIcon::Money, QStringLiteral("Factures"));
-    connect(m_factures, &QAbstractButton::clicked, &m_main, &MainCalendar::onTapFactures);
+    connect(m_factures, &QAbstractButton::clicked, this, &MainDrawerArea::facturesTapped);
     connect(m_factures->addTrailingButton(int(FrameIcon::Refresh), QStringLiteral("Rafraîchir"),
                                           QStringLiteral("Rafraîchir les factures")),
-            &QToolButton::clicked, &m_main, &MainCalendar::refreshBadgeCounts);
+            &QToolButton::clicked, this, &MainDrawerArea::badgeCountsRefreshRequested);
 
     DrawerTileButton *parametres = tile(FrameIcon::Settings, QStringLiteral("Paramètres"));
-    connect(parametres, &QAbstractButton::clicked, &m_main, &MainCalendar::onTapParametres);
+    connect(parametres, &QAbstractButton::clicked, this, &MainDrawerArea::parametresTapped);
     connect(parametres->addTrailingButton(int(FrameIcon::Refresh), QStringLiteral("Rafraîchir"),
                                          QStringLiteral("Rafraîchir les paramètres")),
-            &QToolButton::clicked, &m_main, &MainCalendar::refreshParamApp);
+            &QToolButton::clicked, this, &MainDrawerArea::paramAppRefreshRequested);
 
     DrawerTileButton *exportCsv = tile(FrameIcon::ImportExport, QStringLiteral("Export CSV (Excel)"));
-    connect(exportCsv, &QAbstractButton::clicked, &m_main, &MainCalendar::onTapExport);
+    connect(exportCsv, &QAbstractButton::clicked, this, &MainDrawerArea::exportTapped);
 
     DrawerTileButton *legende = tile(FrameIcon::List, QStringLiteral("Légende"));
-    connect(legende, &QAbstractButton::clicked, &m_main, &MainCalendar::openLegendePage);
+    connect(legende, &QAbstractButton::clicked, this, &MainDrawerArea::legendeTapped);
 
     m_miseAJour = tile(FrameIcon::Update, QStringLiteral("Mise-à-jour"));
-    connect(m_miseAJour, &QAbstractButton::clicked, &m_main, &MainCalendar::onTapMiseAJour);
+    connect(m_miseAJour, &QAbstractButton::clicked, this, &MainDrawerArea::miseAJourTapped);
     connect(m_miseAJour->addTrailingButton(int(FrameIcon::Refresh), QStringLiteral("Rafraîchir"),
                                            QStringLiteral("Rafraîchir la mise-à-jour")),
-            &QToolButton::clicked, &m_main, &MainCalendar::refreshBadgeCounts);
+            &QToolButton::clicked, this, &MainDrawerArea::badgeCountsRefreshRequested);
 
     m_optionsTitle = tile(FrameIcon::Display, QStringLiteral("Options d'affichage"));
-    connect(m_optionsTitle, &QAbstractButton::clicked, &m_main, &MainCalendar::toggleDisplayOptions);
-    m_options = new DisplayOptionsArea(m_main);
+    connect(m_optionsTitle, &QAbstractButton::clicked, this, &MainDrawerArea::displayOptionsToggled);
+    m_options = new DisplayOptionsArea(m_display);
     column->addWidget(m_options);
 
     DrawerTileButton *logout = tile(FrameIcon::Power, QStringLiteral("Déconnexion"));
-    connect(logout, &QAbstractButton::clicked, &m_main, &MainCalendar::logout);
+    connect(logout, &QAbstractButton::clicked, this, &MainDrawerArea::logoutRequested);
     column->addStretch(1);
     m_scroll->setWidget(content);
 
@@ -203,13 +205,13 @@ void MainDrawerArea::refresh()
     // The support line follows the key the screen was opened with, the two
     // rows the key the service gave back.
     m_contact->setVisible(!installSettings().isSpecialAccountKey(session().licenseGlobale));
-    const bool special = installSettings().isSpecialAccountKey(m_main.license);
+    const bool special = installSettings().isSpecialAccountKey(m_session.license);
     m_factures->setVisible(!special);
     m_miseAJour->setVisible(!special);
-    m_factures->setBadgeCount(m_main.nbFactureNonPaye);
-    m_miseAJour->setBadgeDot(updateAvailable(m_main.latestVersion));
-    m_optionsTitle->setTrailingIcon(int(m_main.showDisplayOptions ? FrameIcon::ExpandLess : FrameIcon::ExpandMore));
-    m_options->setVisible(m_main.showDisplayOptions);
+    m_factures->setBadgeCount(m_session.nbFactureNonPaye);
+    m_miseAJour->setBadgeDot(updateAvailable(m_session.latestVersion));
+    m_optionsTitle->setTrailingIcon(int(m_display.state().showDisplayOptions ? FrameIcon::ExpandLess : FrameIcon::ExpandMore));
+    m_options->setVisible(m_display.state().showDisplayOptions);
     m_options->refresh();
 }
 

@@ -7,13 +7,14 @@
 
 class DisplayOptionsArea;
 class DrawerTileButton;
-class MainCalendar;
+class DisplaySettings;
 class QAbstractButton;
 class QFrame;
 class QLabel;
 class QPushButton;
 class QScrollArea;
 class QVariantAnimation;
+struct SessionState;
 
 // The main screen's drawer, sliding in from the left over a dimmed screen:
 // the header with the version and the support line, then "Factures",
@@ -21,12 +22,13 @@ class QVariantAnimation;
 // d'affichage" with its rows, and "Déconnexion". A press beside it or Escape
 // closes it. While open it keeps the keyboard: Tab cycles through its rows,
 // and the focus goes back where it was once it closes. It holds no state:
-// refresh() shows the main screen's fields.
+// refresh() shows the session's counts and the display settings, and each
+// row says what the user asked for.
 class MainDrawerArea : public QWidget
 {
     Q_OBJECT
 public:
-    explicit MainDrawerArea(MainCalendar &main, QWidget *parent);
+    MainDrawerArea(const SessionState &session, const DisplaySettings &display, QWidget *parent);
 
     void open();
     void close();
@@ -39,6 +41,18 @@ public:
     DrawerTileButton *tile(const QString &text) const;
     DisplayOptionsArea *displayOptions() const { return m_options; }
 
+signals:
+    void facturesTapped();
+    void parametresTapped();
+    void exportTapped();
+    void legendeTapped();
+    void miseAJourTapped();
+    // The refresh buttons of "Factures" and "Mise-à-jour", and of "Paramètres".
+    void badgeCountsRefreshRequested();
+    void paramAppRefreshRequested();
+    void displayOptionsToggled();
+    void logoutRequested();
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
@@ -48,7 +62,8 @@ protected:
 private:
     void placePanel(qreal shown);
 
-    MainCalendar &m_main;
+    const SessionState &m_session;
+    const DisplaySettings &m_display;
     QFrame *m_panel;
     QScrollArea *m_scroll;
     QPushButton *m_contact = nullptr;

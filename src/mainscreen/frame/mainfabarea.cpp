@@ -1,7 +1,9 @@
 #include "mainscreen/frame/mainfabarea.h"
 
 #include "util/langue.h"
-#include "mainscreen/maincalendar.h"
+#include "mainscreen/calendar/calendarstate.h"
+#include "mainscreen/session/groomerstate.h"
+#include "mainscreen/session/navigationstate.h"
 #include "widgets/frameicons.h"
 
 #include <QHBoxLayout>
@@ -92,9 +94,12 @@ void FabButton::paintEvent(QPaintEvent *)
                  frameIconPixmap(FrameIcon(m_icon), Qt::white, side));
 }
 
-MainFabArea::MainFabArea(MainCalendar &main, QWidget *parent)
+MainFabArea::MainFabArea(const NavigationState &navigation, const GroomerState &groomers,
+                         const CalendarState &calendar, QWidget *parent)
     : QWidget(parent)
-    , m_main(main)
+    , m_navigation(navigation)
+    , m_groomers(groomers)
+    , m_calendar(calendar)
     , m_refresh(new FabButton(45))
     , m_plus(new FabButton(45))
     , m_previous(new FabButton(40))
@@ -127,15 +132,15 @@ MainFabArea::MainFabArea(MainCalendar &main, QWidget *parent)
     row->addWidget(m_next);
     column->addWidget(m_arrows, 0, Qt::AlignRight);
 
-    connect(m_refresh, &QAbstractButton::clicked, &m_main, &MainCalendar::onPressFabRefresh);
-    connect(m_plus, &QAbstractButton::clicked, &m_main, &MainCalendar::onPressFab);
-    connect(m_previous, &QAbstractButton::clicked, &m_main, &MainCalendar::gotoPreviousCalendar);
-    connect(m_next, &QAbstractButton::clicked, &m_main, &MainCalendar::gotoNextCalendar);
+    connect(m_refresh, &QAbstractButton::clicked, this, &MainFabArea::refreshPressed);
+    connect(m_plus, &QAbstractButton::clicked, this, &MainFabArea::plusPressed);
+    connect(m_previous, &QAbstractButton::clicked, this, &MainFabArea::previousPressed);
+    connect(m_next, &QAbstractButton::clicked, this, &MainFabArea::nextPressed);
 }
 
-void MainFabArea::refresh()
+void MainFabArea::refresh(bool landscape)
 {
-    m_look = refreshLook(m_main.calendar().loadFailed, m_main.calendar().isLoadingCalendar);
+    m_look = refreshLook(m_calendar.loadFailed, m_calendar.isLoadingCalendar);
     switch (m_look) {
     case RefreshLook::Failed:
         m_refresh->setSpinning(false);
@@ -149,10 +154,9 @@ void MainFabArea::refresh()
         m_refresh->setLook(kFabColor, int(FrameIcon::Refresh));
         break;
     }
-    const FabVisibility shown = fabVisibility(m_main.bottomIndex, m_main.moreIndex,
-                                              m_main.nomToiletteurSelected == Langue::tous(),
-                                              m_main.isLandscapeNow());
-    const QString tooltip = m_main.getFabTooltip();
+    const FabVisibility shown = fabVisibility(m_navigation.bottomIndex, m_navigation.moreIndex,
+                                              m_groomers.nomToiletteurSelected == Langue::tous(), landscape);
+    const QString tooltip = getFabTooltip(m_navigation.bottomIndex, m_navigation.moreIndex);
     m_plus->setToolTip(tooltip);
     m_plus->setAccessibleName(tooltip);
     m_plus->setVisible(shown.plus);

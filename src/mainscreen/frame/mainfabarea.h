@@ -7,7 +7,9 @@
 #include <QTimer>
 #include <QWidget>
 
-class MainCalendar;
+struct CalendarState;
+struct GroomerState;
+struct NavigationState;
 
 // A round floating button: a filled circle with a white icon, or, while
 // `spinning`, a turning circle on no background (the loading image).
@@ -40,14 +42,17 @@ private:
 };
 
 // The column of floating buttons at the bottom right of the main screen:
-// "Rafraîchir", the "+" of the section, and "Préc." / "Suiv.".
+// "Rafraîchir", the "+" of the section, and "Préc." / "Suiv.". refresh()
+// shows the section's buttons and the calendar's load.
 class MainFabArea : public QWidget
 {
     Q_OBJECT
 public:
-    explicit MainFabArea(MainCalendar &main, QWidget *parent = nullptr);
+    MainFabArea(const NavigationState &navigation, const GroomerState &groomers, const CalendarState &calendar,
+                QWidget *parent = nullptr);
 
-    void refresh();
+    // `landscape`: the screen is wider than high.
+    void refresh(bool landscape);
     // Keeps the column at the bottom right of `area` (in the parent's coordinates).
     void place(const QRect &area);
 
@@ -57,8 +62,16 @@ public:
     FabButton *nextButton() const { return m_next; }
     RefreshLook refreshLookShown() const { return m_look; }
 
+signals:
+    void refreshPressed();
+    void plusPressed();
+    void previousPressed();
+    void nextPressed();
+
 private:
-    MainCalendar &m_main;
+    const NavigationState &m_navigation;
+    const GroomerState &m_groomers;
+    const CalendarState &m_calendar;
     FabButton *m_refresh;
     FabButton *m_plus;
     FabButton *m_previous;

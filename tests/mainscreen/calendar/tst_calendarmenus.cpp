@@ -186,7 +186,7 @@ private slots:
     void cellMenuBackAfterTheReminders()
     {
         openWith({});
-        main->onSelectMore(u"rappel"_s);
+        main->frame().onSelectMore(u"rappel"_s);
         longPressCell(QDateTime(day(), QTime(10, 0)));
         QVERIFY(!menu());
         main->bottomBar()->items().at(0)->click();

@@ -247,7 +247,7 @@ private slots:
         fake->reply(CannedSalon::kReminders, u"[]"_s);
         fake->reply(CannedSalon::kBoardingCalendar, u"[]"_s);
         open(u"Tous"_s);
-        main->_onItemTapped(4);
+        main->frame()._onItemTapped(4);
         QCOMPARE(main->bottomIndex, 4);
         const CalendarView view = main->calendarView;
         CalendarTapDetails midnight;

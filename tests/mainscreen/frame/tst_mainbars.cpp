@@ -62,15 +62,15 @@ private slots:
         if (section == QLatin1String("0-Tous"))
             selectGroomer(QStringLiteral("Tous"));
         else if (number && section.size() == 1)
-            main->_onItemTapped(index);
+            main->frame()._onItemTapped(index);
         else
-            main->onSelectMore(section);
+            main->frame().onSelectMore(section);
 
         MainFabArea *fabs = main->fabs();
         QVERIFY(fabs->refreshButton()->isVisible());
         QCOMPARE(fabs->refreshButton()->toolTip(), QStringLiteral("Rafraîchir"));
         QCOMPARE(fabs->plusButton()->isVisible(), plus);
-        QCOMPARE(main->getFabTooltip(), tooltip);
+        QCOMPARE(main->frame().getFabTooltip(), tooltip);
         if (plus)
             QCOMPARE(fabs->plusButton()->toolTip(), tooltip);
         QCOMPARE(fabs->previousButton()->isVisible(), arrows);
@@ -170,15 +170,15 @@ private slots:
         for (CalendarController *c : main->calendar().listCalendarController)
             QCOMPARE(c->view(), CalendarView::Month);
         // Kept through a visit to another section.
-        main->_onItemTapped(2);
-        main->_onItemTapped(0);
+        main->frame()._onItemTapped(2);
+        main->frame()._onItemTapped(0);
         QCOMPARE(main->calendarView, CalendarView::Month);
     }
 
     void searchFieldsKeepTheirText()
     {
         open();
-        main->_onItemTapped(1);
+        main->frame()._onItemTapped(1);
         QLineEdit *field = main->appBar()->searchField();
         QCOMPARE(field, main->controllerSearchClient);
         QVERIFY(field->isVisible());
@@ -188,14 +188,14 @@ private slots:
         QCOMPARE(main->searchClient, QStringLiteral("Tremb"));
         QVERIFY(main->appBar()->clearButton()->isVisible());
 
-        main->onSelectMore(QStringLiteral("recu"));
+        main->frame().onSelectMore(QStringLiteral("recu"));
         QCOMPARE(main->appBar()->searchField(), main->controllerSearchRecu);
         QCOMPARE(main->appBar()->searchField()->placeholderText(), QStringLiteral("Rechercher reçu"));
         QTest::keyClicks(main->controllerSearchRecu, QStringLiteral("42"));
         QCOMPARE(main->searchRecu, QStringLiteral("42"));
         QCOMPARE(main->searchAttente, QString());
 
-        main->_onItemTapped(1);
+        main->frame()._onItemTapped(1);
         QCOMPARE(main->appBar()->searchField()->text(), QStringLiteral("Tremb"));
         main->appBar()->clearButton()->click();
         QCOMPARE(main->searchClient, QString());
@@ -206,7 +206,7 @@ private slots:
     void expenseDatesPickADay()
     {
         open();
-        main->onSelectMore(QStringLiteral("depense"));
+        main->frame().onSelectMore(QStringLiteral("depense"));
         QVERIFY(main->controllerDateDebutDepense->isVisible());
         main->controllerDateDebutDepense->setText(QStringLiteral("2024-03-05"));
         QTest::mouseClick(main->controllerDateDebutDepense, Qt::LeftButton);

@@ -20,7 +20,7 @@ private:
     QWidget *option(const QString &name)
     {
         if (!main->showDisplayOptions)
-            main->toggleDisplayOptions();
+            main->frame().toggleDisplayOptions();
         main->openDrawer();
         return main->drawer()->displayOptions()->findChild<QWidget *>(name);
     }
@@ -164,7 +164,7 @@ private slots:
     void theSeventhHiddenDayIsRefused()
     {
         open();
-        main->onSelectView(CalendarView::Day);
+        main->frame().onSelectView(CalendarView::Day);
         DisplayOptionsArea *rows = nullptr;
         option(QStringLiteral("hide1"));
         rows = main->drawer()->displayOptions();
@@ -212,10 +212,10 @@ private slots:
 
         // A colour that does not read opens nothing.
         main->listStatut[0].couleur = QStringLiteral("bleu");
-        main->openLegendePage();
+        main->frame().openLegendePage();
         QVERIFY(layers<LegendDialog>().isEmpty());
         main->listStatut.clear();
-        main->openLegendePage();
+        main->frame().openLegendePage();
         QCOMPARE(layers<LegendDialog>().size(), 1);
         QCOMPARE(layers<LegendDialog>().first()->rows().size(), 1);
     }

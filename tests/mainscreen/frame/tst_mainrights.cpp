@@ -65,7 +65,7 @@ private slots:
         QCOMPARE(main->listToiletteurPension.isEmpty(), !boarding);
         QCOMPARE(main->typeCompte, type);
         // Start away from the target section, on the calendar in the month view.
-        main->onSelectMore(QStringLiteral("rappel"));
+        main->frame().onSelectMore(QStringLiteral("rappel"));
         QCOMPARE(main->bottomIndex, 5);
 
         static const QStringList sections = {"Horaire", "Client", "Race", "Soins", "Pensions"};

@@ -23,7 +23,7 @@ private slots:
         open();
         selectGroomer(QStringLiteral("Tous"));
         QCOMPARE(main->idToiletteurSelected, QStringLiteral("1001"));
-        main->showPickerJumpToDate();
+        main->frame().showPickerJumpToDate();
         auto pickers = layers<DatePickerDialog>();
         QCOMPARE(pickers.size(), 1);
         QCalendarWidget *calendar = pickers.first()->calendar();
@@ -46,13 +46,13 @@ private slots:
         selectGroomer(QStringLiteral("Émilie"));
         QCOMPARE(main->idToiletteurSelected, QStringLiteral("11"));
         main->calendar().listCalendarController.at(1)->setSelectedDate(QDateTime());
-        main->jumpToDate(QDate(2031, 1, 5));
+        main->frame().jumpToDate(QDate(2031, 1, 5));
         QCOMPARE(main->calendar().calendarController->displayDate().date(), QDate(2031, 1, 5));
         QCOMPARE(main->calendar().listCalendarController.at(1)->displayDate().date(), QDate(2030, 6, 12));
         QVERIFY(!main->calendar().listCalendarController.at(1)->selectedDate().isValid());
 
         // Dismissed: nothing moves.
-        main->showPickerJumpToDate();
+        main->frame().showPickerJumpToDate();
         layers<DatePickerDialog>().first()->dismiss();
         QCOMPARE(main->calendar().calendarController->displayDate().date(), QDate(2031, 1, 5));
     }
@@ -62,7 +62,7 @@ private slots:
         open();
         selectGroomer(QStringLiteral("Tous"));
         QCOMPARE(main->idToiletteurSelected, QStringLiteral("1001"));
-        main->onSelectView(CalendarView::Week);
+        main->frame().onSelectView(CalendarView::Week);
         QList<QDate> before;
         for (CalendarController *c : main->calendar().listCalendarController)
             before << c->displayDate().date();

@@ -91,9 +91,9 @@ private:
         static const QStringList bottom = {"calendar", "client", "race", "soins", "pension"};
         const int index = int(bottom.indexOf(section));
         if (index >= 0)
-            main->_onItemTapped(index);
+            main->frame()._onItemTapped(index);
         else
-            main->onSelectMore(section);
+            main->frame().onSelectMore(section);
     }
 
     MainSectionsArea *area() { return main->sectionsArea(); }
