@@ -64,11 +64,6 @@ MainCalendar::~MainCalendar()
 PageOpenerReloads MainCalendar::openerReloads()
 {
     PageOpenerReloads reloads;
-    reloads.reloadCalendar = [this] { reloadCalendar(); };
-    reloads.reloadPension = [this] { reloadPension(); };
-    reloads.fillCaseHoraire = [this](const QString &dateDebut, const QString &idToiletteur) {
-        getData_fillCaseHoraire(dateDebut, idToiletteur);
-    };
     reloads.getParamApp = [this] { getParamApp(); };
     reloads.getNbListeAttente = [this] { getNbListeAttente(); };
     return reloads;

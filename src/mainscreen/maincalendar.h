@@ -370,7 +370,7 @@ private:
     Navigation m_navigation{*this};
     DisplaySettings m_display{*this};
     CalendarModel m_calendarModel;
-    PageOpeners m_openers{m_context, *this, *this, m_navigation, m_calendarModel.state(), *this, openerReloads()};
+    PageOpeners m_openers{m_context, *this, *this, m_navigation, m_calendarModel, *this, openerReloads()};
     SectionLists m_sections{m_context, *this, *this, m_navigation, m_display, m_openers, *this, sectionListCalls()};
     std::chrono::milliseconds m_refreshPeriod;
     QTimer *m_refreshTimer = nullptr;

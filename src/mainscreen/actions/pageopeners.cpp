@@ -3,7 +3,7 @@
 #include "app/page.h"
 #include "app/pagefactory.h"
 #include "app/session.h"
-#include "mainscreen/calendar/calendarstate.h"
+#include "mainscreen/calendar/calendarmodel.h"
 #include "mainscreen/frame/framestate.h"
 #include "mainscreen/openerrules.h"
 #include "mainscreen/session/groomerstate.h"
@@ -20,7 +20,7 @@
 using namespace Qt::StringLiterals;
 
 PageOpeners::PageOpeners(const MainScreenContext &context, const SessionState &session,
-                         const GroomerState &groomers, Navigation &navigation, const CalendarState &calendar,
+                         const GroomerState &groomers, Navigation &navigation, CalendarModel &calendar,
                          const FrameState &frame, PageOpenerReloads reloads, QObject *parent)
     : QObject(parent)
     , m_context(context)
@@ -79,7 +79,7 @@ void PageOpeners::openCaseHorairePage(const QString &idCaseHoraire, const QList<
         if (self->m_where.bottomIndex == 0)
             emit self->appointmentSavedInCalendar();
         else if (self->m_where.bottomIndex == 4)
-            self->m_reloads.reloadPension();
+            self->m_calendar.reloadPension();
         emit self->infoBarCloseRequested();
         // The editor adds this when it also took the client off the waiting list.
         if (result->endsWith(u"~updateAttente"_s))
@@ -98,9 +98,9 @@ void PageOpeners::openCaseNaPage(const QString &idCaseHoraire, const QString &id
             return;
         self->savedToast();
         if (self->m_where.bottomIndex == 0)
-            self->m_reloads.reloadCalendar();
+            self->m_calendar.reloadCalendar();
         else if (self->m_where.bottomIndex == 4)
-            self->m_reloads.reloadPension();
+            self->m_calendar.reloadPension();
         self->m_context.redraw();
     });
 }
@@ -115,9 +115,9 @@ void PageOpeners::openAnimalPage(const QString &idAnimal, const QString &idClien
         self->savedToast();
         if (self->m_where.bottomIndex == 0) {
             const QDateTime &selected = self->m_where.dateSelected;
-            const QDateTime &loaded = self->m_calendar.dateDebutCharge;
+            const QDateTime &loaded = self->m_calendar.state().dateDebutCharge;
             const QDateTime from = selected < loaded ? selected : loaded;
-            self->m_reloads.fillCaseHoraire(getDatePart(from), self->m_groomers.idToiletteurSelected);
+            self->m_calendar.getData_fillCaseHoraire(getDatePart(from), self->m_groomers.idToiletteurSelected);
         }
         self->m_context.redraw();
     });
@@ -133,7 +133,7 @@ void PageOpeners::openClientPage(const QString &idClient, const Settings &settin
                  [this] {
                      m_navigation.setSearch(SectionList::Clients, m_frame.controllerSearchClient->text());
                      if (m_where.bottomIndex == 0)
-                         m_reloads.reloadCalendar();
+                         m_calendar.reloadCalendar();
                  });
 }
 
@@ -190,7 +190,7 @@ void PageOpeners::openHorairePage(const QDateTime &dateDebut, const Settings &se
 {
     const Session &s = session();
     const GroomerState &g = m_groomers;
-    const QString &cellule = m_calendar.idToiletteurCellule;
+    const QString &cellule = m_calendar.state().idToiletteurCellule;
     // Decided as the page opens: the boarding groomers get their own "Tous",
     // on copies, the screen's lists keeping their length.
     const bool boarding = m_where.bottomIndex == 4;
@@ -208,9 +208,9 @@ void PageOpeners::openHorairePage(const QDateTime &dateDebut, const Settings &se
     }
     openForSaved(page, [this, boarding] {
         if (boarding)
-            m_reloads.reloadPension();
+            m_calendar.reloadPension();
         else
-            m_reloads.reloadCalendar();
+            m_calendar.reloadCalendar();
     });
 }
 

@@ -15,19 +15,15 @@
 
 class Navigation;
 class Page;
-struct CalendarState;
+class CalendarModel;
 struct FrameState;
 struct GroomerState;
 struct NavigationState;
 struct SessionState;
 
-// What the openers' refreshes ask of the session and of the calendar.
+// What the openers' refreshes ask of the session.
 struct PageOpenerReloads
 {
-    std::function<void()> reloadCalendar;
-    std::function<void()> reloadPension;
-    // The calendar's three passes from that day ("yyyy-MM-dd") for that groomer.
-    std::function<void(const QString &dateDebut, const QString &idToiletteur)> fillCaseHoraire;
     std::function<void()> getParamApp;
     std::function<void()> getNbListeAttente;
 };
@@ -37,8 +33,8 @@ struct PageOpenerReloads
 // session, opens it over the screen, and on "saved" shows "sauvegardé" and
 // refreshes what its result asks for within one redraw (which posts the
 // showing list again). Callers do not wait. It holds no state: what it reads
-// is the others' (const), and what the parts to its right do with a result
-// they hear by its signals.
+// is the others' (const), the calendar reloads through its model, and what
+// the parts to its right do with a result they hear by its signals.
 class PageOpeners : public QObject
 {
     Q_OBJECT
@@ -47,7 +43,7 @@ public:
     using Settings = std::optional<ParamAppInfo>;
 
     PageOpeners(const MainScreenContext &context, const SessionState &session, const GroomerState &groomers,
-                Navigation &navigation, const CalendarState &calendar, const FrameState &frame,
+                Navigation &navigation, CalendarModel &calendar, const FrameState &frame,
                 PageOpenerReloads reloads, QObject *parent = nullptr);
 
     void openCaseHorairePage(const QString &idCaseHoraire, const QList<ClientInfo> &clients,
@@ -98,7 +94,7 @@ private:
     const GroomerState &m_groomers;
     Navigation &m_navigation;
     const NavigationState &m_where;
-    const CalendarState &m_calendar;
+    CalendarModel &m_calendar;
     const FrameState &m_frame;
     PageOpenerReloads m_reloads;
     bool m_stopped = false;
