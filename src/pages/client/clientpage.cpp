@@ -375,8 +375,7 @@ void ClientPage::onTabTapped(int index)
     if (isClosed())
         return;
     m_currentTab = m_tabs->currentIndex();
-    if (m_currentTab == RdvTab)
-        ensureRdvTab();
+    showingTab(m_currentTab);
     m_stack->setCurrentIndex(m_currentTab);
     placeFab();
     redraw();
@@ -385,11 +384,20 @@ void ClientPage::onTabTapped(int index)
 void ClientPage::showTab(int index)
 {
     m_currentTab = index;
-    if (index == RdvTab)
-        ensureRdvTab();
+    showingTab(index);
     m_tabs->setCurrentIndex(index);
     m_stack->setCurrentIndex(index);
     placeFab();
+}
+
+// What a tab shows is made as it first shows, or again when its list
+// changed while it was hidden.
+void ClientPage::showingTab(int index)
+{
+    if (index == RdvTab)
+        ensureRdvTab();
+    else if (index == AnimauxTab && m_animalRowsStale)
+        drawAnimals();
 }
 
 void ClientPage::redraw()

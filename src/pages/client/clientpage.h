@@ -82,7 +82,7 @@ public:
     QLabel *mergeBarLabel() const { return m_mergeText; }
     QToolButton *mergeBarClose() const { return m_mergeClose; }
     AddressFieldWidget *adresseField() const { return m_adresse; }
-    // One row per animal shown, in order.
+    // One row per animal shown, in order; made when the tab shows.
     QList<QWidget *> animalRows() const { return m_animalRows; }
     QToolButton *animalMergeButton(int row) const;
     // The "RDV" tab is made when first shown or asked for.
@@ -117,6 +117,7 @@ private:
     void fetchAnimals();
     void fetchCaseHoraires();
     void drawAnimals();
+    void showingTab(int index);
     AppointmentMessaging *messaging();
     void sendAutonomeSoinsTermine(const CaseHoraire &ch);
 
@@ -177,6 +178,8 @@ private:
     QWidget *m_animauxList = nullptr;
     QVBoxLayout *m_animauxRows = nullptr;
     QList<QWidget *> m_animalRows;
+    // The rows wait for their tab to show; they no longer hold the list.
+    bool m_animalRowsStale = false;
     BusyOverlay *m_animauxBusy = nullptr;
     BusyOverlay *m_animauxWaiting = nullptr;
     QWidget *m_mergeBar = nullptr;

@@ -167,6 +167,9 @@ void ClientPage::drawAnimals()
 {
     m_animauxBusy->setBusy(false);
     m_animauxWaiting->setBusy(!m_animalsAvailable);
+    m_animalRowsStale = m_currentTab != AnimauxTab;
+    if (m_animalRowsStale)
+        return;
     for (QWidget *row : std::as_const(m_animalRows))
         delete row;
     m_animalRows.clear();

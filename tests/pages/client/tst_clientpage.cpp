@@ -561,6 +561,21 @@ private slots:
         QTRY_VERIFY(menu());
     }
 
+    // The animals come with the page; their rows are made when their tab
+    // first shows, and again only once a changed list is shown.
+    void theAnimalRowsAreMadeWhenTheirTabShows()
+    {
+        open(u"301"_s);
+        QTRY_COMPARE(client->listAnimal().size(), 2);
+        QVERIFY(client->animalRows().isEmpty());
+        tapTab(ClientPage::AnimauxTab);
+        QCOMPARE(client->animalRows().size(), 2);
+        QVERIFY(client->animalRows().first()->isVisible());
+        QCOMPARE(client->animalRows().first()->accessibleName(), u"Max"_s);
+        client->animalMergeButton(0)->click();
+        QVERIFY(client->mergeBar()->isVisible());
+    }
+
     // The form is painted once, filled: not empty under its veil first.
     void theFormIsPaintedOnceFilled()
     {
