@@ -13,7 +13,23 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <functional>
 #include <utility>
+
+namespace {
+
+// Until the messages and the list dialogs have owners of their own, the
+// screen answers for them.
+CalendarActionsHost calendarActionsHost(MainCalendar &main)
+{
+    CalendarActionsHost host;
+    host.messaging = [&main] { return main.messaging(); };
+    host.fillListCaseHoraireDialog = std::bind_front(&MainCalendar::fillListCaseHoraireDialog, &main);
+    host.fillListAttenteDialog = std::bind_front(&MainCalendar::fillListAttenteDialog, &main);
+    return host;
+}
+
+} // namespace
 
 MainCalendar::MainCalendar(const QString &license, QWidget *parent)
     : MainCalendar(license, kRefreshPeriod, parent)
@@ -26,6 +42,8 @@ MainCalendar::MainCalendar(const QString &license, std::chrono::milliseconds ref
     , pageLicense(license)
     , m_calendarModel(m_context, *this, *this, *this, *this,
                       {[this] { return listDispo; }, [this](int n) { nbAnnulationPension = n; }})
+    , m_taps(m_context, calendarReads(), m_navigation, m_calendarModel, m_openers, calendarActionsHost(*this))
+    , m_menus(m_context, calendarReads(), m_navigation, m_calendarModel, m_openers, calendarActionsHost(*this))
     , m_refreshPeriod(refreshPeriod)
 {
     setObjectName(QStringLiteral("mainCalendar"));
@@ -38,7 +56,7 @@ MainCalendar::MainCalendar(const QString &license, std::chrono::milliseconds ref
     };
     m_context.isClosed = [this] { return isClosed(); };
     m_context.dialogParent = this;
-    connect(&m_openers, &PageOpeners::infoBarCloseRequested, this, &MainCalendar::dismissFlushbarInfoCh);
+    connect(&m_openers, &PageOpeners::infoBarCloseRequested, &m_taps, &CalendarTaps::dismissFlushbarInfoCh);
     connect(&m_openers, &PageOpeners::appointmentSavedInCalendar, this, [this] {
         if (listDispo.isEmpty())
             reloadCalendar();
@@ -51,9 +69,16 @@ MainCalendar::MainCalendar(const QString &license, std::chrono::milliseconds ref
                                       paramApp, QStringLiteral("0"), orEmpty(animalClientSelected.idClient),
                                       orEmpty(animalClientSelected.nomAnimal), codeSoinsSelected);
     });
+    // A long press that opens a menu.
+    connect(&m_taps, &CalendarTaps::longPressMenu, &m_menus, &CalendarMenus::showLongPressMenu);
     buildFrame();
     initState();
     buildChrome();
+}
+
+CalendarReads MainCalendar::calendarReads() const
+{
+    return {*this, *this, *this, m_sections.state(), *this};
 }
 
 MainCalendar::~MainCalendar()
@@ -150,8 +175,8 @@ void MainCalendar::buildFrame()
     column->addWidget(m_calendarArea, 1);
 
     m_calendars = new CalendarArea(m_calendarArea, m_calendarModel, *this, *this, *this, this);
-    connect(m_calendars, &CalendarArea::tapped, this, &MainCalendar::onTapCalendar);
-    connect(m_calendars, &CalendarArea::longPressed, this, &MainCalendar::onLongPressCalendar);
+    connect(m_calendars, &CalendarArea::tapped, &m_taps, &CalendarTaps::onTapCalendar);
+    connect(m_calendars, &CalendarArea::longPressed, &m_taps, &CalendarTaps::onLongPressCalendar);
     connect(&m_calendarModel, &CalendarModel::entriesHandedOver, this, &MainCalendar::releaseFirstPaint);
     connect(&m_calendarModel, &CalendarModel::failureToast, this, [this](const QString &text) {
         releaseFirstPaint();

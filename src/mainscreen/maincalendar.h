@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/page.h"
-#include "mainscreen/actions/calendarmenustate.h"
+#include "mainscreen/actions/calendarmenus.h"
 #include "mainscreen/actions/pageopeners.h"
 #include "mainscreen/actions/listdialogstate.h"
 #include "mainscreen/calendar/bookingrules.h"
@@ -12,7 +12,7 @@
 #include "mainscreen/calendar/calendarmodel.h"
 #include "mainscreen/calendar/infobartexts.h"
 #include "mainscreen/calendar/listdialogrows.h"
-#include "mainscreen/calendar/tapstate.h"
+#include "mainscreen/calendar/calendartaps.h"
 #include "mainscreen/calendarforms.h"
 #include "mainscreen/frame/framestate.h"
 #include "mainscreen/mainscreencontext.h"
@@ -56,7 +56,6 @@
 #include <memory>
 #include <optional>
 
-class AnimalPictureLoader;
 class BusyOverlay;
 class CalendarFailureView;
 class CalendarLoader;
@@ -89,10 +88,9 @@ class QTimer;
 // and floating buttons put together with FrameActions, what their controls
 // do),
 // maincalendar_sections.cpp (the place of the section lists),
-// maincalendar_messages.cpp (the appointment messages),
-// maincalendar_menus.cpp (the long-press menus), maincalendar_clipboard.cpp
-// (copy, cut and paste) and maincalendar_dayblocks.cpp (the cell menu's day
-// blocks).
+// maincalendar_messages.cpp (the appointment messages). The taps on the
+// calendars are CalendarTaps' (calendar/), the long-press menus with the
+// clipboard and the day blocks CalendarMenus' (actions/).
 class MainCalendar : public Page,
                      public SessionState,
                      public GroomerState,
@@ -100,8 +98,6 @@ class MainCalendar : public Page,
                      public DisplayState,
                      public ListDialogState,
                      public BookingState,
-                     public TapState,
-                     public CalendarMenuState,
                      public FrameState
 {
     Q_OBJECT
@@ -159,10 +155,6 @@ public:
     {
         m_calendarModel.getData_fillCaseHoraire(dateDebut, idToiletteur);
     }
-    // The calendars' taps and long presses, with the groomer of the calendar
-    // (or boarding row) that was pressed.
-    void onTapCalendar(const CalendarTapDetails &details, const QString &idToiletteur);
-    void onLongPressCalendar(const CalendarTapDetails &details, const QString &idToiletteur);
     // The list dialog of the appointments behind `ids` (a group's, the day's
     // cancellations, or the boarding cancellations with mode 734).
     void fillListCaseHoraireDialog(const QString &ids, const QString &date, int mode);
@@ -187,67 +179,6 @@ public:
     // The waiting-list dialog's groomer filter, and its rows asked again.
     void onSelectAttenteToiletteurFilterInDialog(const QString &nom);
     void updateListAttenteDialog(const QDateTime &dateHeure);
-    // The information bar of `record` with its animal's photos; closing it.
-    void showFlushbarInfoCh(const QString &image1Name, const QString &image2Name, const CaseHorairePtr &record,
-                            const InfoBarContent &content);
-    void loadAnimalImage(const QString &image1Name, const QString &image2Name);
-    void dismissFlushbarInfoCh();
-    // A photo slot's file, opened with the system's application.
-    void openAnimalPicture(const QString &path);
-    // iOS and Android phones (not tablets) lay the bars out for a narrow screen.
-    bool phoneLayout() const;
-
-    // ---- long-press menus (maincalendar_menus.cpp). Each opens at
-    // tapPosition and tells its items apart by their exact labels.
-
-    void showMenuCellule(const QDateTime &date, const QString &idToiletteur);
-    void onClickMenuCellule(const MenuItemProvider &item);
-    void showMenuCaseHoraire(const CalendarCaseHorairePtr &entry);
-    // The appointment, reminder and free-slot menus.
-    void onClickMenuCaseHoraire(const MenuItemProvider &item);
-    // The block menu.
-    void onClickMenuCaseNA(const MenuItemProvider &item);
-    void showMenuActionRDV(const CaseHorairePtr &record);
-    void onClickMenuActionRDV(const MenuItemProvider &item);
-    void showMenuSmsPhone(const CaseHorairePtr &record);
-    void onClickMenuSmsPhone(const MenuItemProvider &item);
-    void showMenuListeAttente(const CaseHorairePtr &record);
-    void onClickMenuListeAttente(const MenuItemProvider &item);
-    // A new waiting-list entry made from that appointment.
-    void addCaseHoraireToListeAttente(const CaseHoraire &record);
-    void showMenuCaseHoraireGroup(const CalendarCaseHorairePtr &entry);
-    void showMenuCaseHoraireGroupClient(const CalendarCaseHorairePtr &entry);
-    void onClickMenuCaseHoraireGroup(const MenuItemProvider &item);
-    // The menus' dismissal and showing: nothing to do.
-    void onPopupMenuDismiss();
-    void stateChanged(bool isShow);
-
-    // ---- the calendar's clipboard (maincalendar_clipboard.cpp)
-
-    // The clipboard bar with that icon and text, in place of the last one.
-    void showFlushbarCopierColler(const QPixmap &icon, const QString &text, int textSize);
-    // "Terminer": the bar closes and the clipboard empties.
-    void dismissFlushbarCopierColler();
-    void clearPressePapier();
-    // Appointments (the clipboard's ids) or one block pasted at that day
-    // (yyyy-MM-dd), time (HH:mm) and groomer; a cut moves, a copy duplicates.
-    void pasteCaseHoraire(const QString &ids, const QString &dateJour, const QString &heure,
-                          const QString &idToiletteur);
-    void pasteCaseNA(const QString &idCaseHoraire, const QString &dateJour, const QString &heure,
-                     const QString &idToiletteur);
-
-    // ---- day blocks from the cell menu (maincalendar_dayblocks.cpp); each
-    // reloads the section shown once the service took it.
-
-    void addNoteJour(const QDateTime &date, const QString &idToiletteur);
-    // A break or lunch; the start and end are date-time texts.
-    void updateCaseNA_v2(const QString &licenseKey, const QString &debut, const QString &fin,
-                         const QString &typeCaseHoraire, const QString &idToiletteur);
-    void addJourConge(const QDateTime &date, const QString &hreOuverture, const QString &hreFermeture,
-                      const QString &typeCaseHoraire);
-    void addOuvertureFermeture(const QDateTime &date, const QString &hreOuverture, const QString &hreFermeture);
-    void calculateDispo(const QString &idToiletteur, const QString &dateJour);
-
     // ---- the client picker and the booking bar
 
     // The app bar's client search: the picker, empty.
@@ -299,6 +230,11 @@ public:
     // for the menus and list dialogs. Made at first use.
     CalendarMessaging *messaging();
 
+    // The taps on the calendars with the information bar; the calendar's
+    // menus with the clipboard and the day blocks.
+    CalendarTaps &taps() { return m_taps; }
+    CalendarMenus &menus() { return m_menus; }
+
     MainAppBar *appBar() const { return m_appBar; }
     // Built at its first use: most sessions never open it.
     MainDrawerArea *drawer();
@@ -338,26 +274,6 @@ private:
     void bookingHistoryArrived(int run, const AnimalClientInfo &client);
     void bookingServicesArrived(int run, const AnimalClientInfo &client, const QList<SoinsInfo> &services);
     void onRefreshTick();
-    // The menus' shared steps: a calendar menu at tapPosition, a new
-    // appointment at `debut`, the cancellation, copy or cut into the
-    // clipboard, a paste at `at`, the reload after a write.
-    void showCalendarMenu(CalendarMenu menu, void (MainCalendar::*handler)(const MenuItemProvider &));
-    void showSubMenu(const CaseHorairePtr &record, CalendarMenu menu,
-                     void (MainCalendar::*handler)(const MenuItemProvider &));
-    void showGroupMenu(const CalendarCaseHorairePtr &entry, CalendarMenu menu);
-    void nouveauRdv(const QDateTime &debut, bool boardingLists);
-    void annulerCaseHoraire();
-    void remplirPressePapier(int mode, const CalendarCaseHorairePtr &entry, const CaseHorairePtr &record,
-                             const QString &text, int textSize);
-    void collerAt(const QDateTime &at, bool silentWhenEmpty);
-    void postPaste(const std::optional<LoadRequest> &request);
-    void reloadAfterWrite();
-    void smsConfirmationMenu(const CaseHoraire &record);
-    void smsSoinsTerminesMenu(const CaseHoraire &record);
-    void envoyerRappel(const CaseHoraire &record);
-    void groupAction(const QString &label, const QStringList &ids, const CaseHoraire &record);
-    // A day block posted with the loading veil; `outcome` reads its reply.
-    void postDayBlock(const LoadRequest &request, ActionOutcome (*outcome)(const QString &), bool veil);
     // The calendar just put in front keeps the dates it showed before, and
     // reports no change of them: its dates are taken, not those of the one
     // it replaced.
@@ -365,6 +281,8 @@ private:
     MessagingHost messagingHost();
     PageOpenerReloads openerReloads();
     SectionListCalls sectionListCalls();
+    // What the taps and the menus read of the other parts.
+    CalendarReads calendarReads() const;
 
     MainScreenContext m_context;
     Navigation m_navigation{*this};
@@ -372,6 +290,8 @@ private:
     CalendarModel m_calendarModel;
     PageOpeners m_openers{m_context, *this, *this, m_navigation, m_calendarModel, *this, openerReloads()};
     SectionLists m_sections{m_context, *this, *this, m_navigation, m_display, m_openers, *this, sectionListCalls()};
+    CalendarTaps m_taps;
+    CalendarMenus m_menus;
     std::chrono::milliseconds m_refreshPeriod;
     QTimer *m_refreshTimer = nullptr;
     QWidget *m_calendarArea = nullptr;
@@ -385,11 +305,9 @@ private:
     MainBottomBar *m_bottomBar = nullptr;
     MainFabArea *m_fabs = nullptr;
     MainDrawerArea *m_drawer = nullptr;
-    AnimalPictureLoader *m_pictures = nullptr;
     CalendarMessaging *m_messaging = nullptr;
-    // The info bar's loading, the picker's search, the booking bar's build
-    // and the list dialog's fill under way: a reply of an earlier one is dropped.
-    int m_infoBarRun = 0;
+    // The picker's search, the booking bar's build and the list dialog's
+    // fill under way: a reply of an earlier one is dropped.
     int m_searchRun = 0;
     int m_bookingRun = 0;
     int m_listRun = 0;

@@ -44,6 +44,8 @@ void MainCalendar::pageClosed()
     m_sections.stop();
     m_openers.stop();
     m_frame->stop();
+    m_taps.stop();
+    m_menus.stop();
 }
 
 void MainCalendar::getData_validateLicenseKey()

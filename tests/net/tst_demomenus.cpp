@@ -99,7 +99,7 @@ private slots:
         const QString id = rdv->idCaseHoraire;
         longPress(rdv->from, rdv);
         choose(u"Copier"_s);
-        QTRY_VERIFY(main->flushbarCopierColler);
+        QTRY_VERIFY(main->menus().state().flushbarCopierColler);
 
         const QDateTime copyAt(weekday(rdv->from.date()), QTime(18, 0));
         longPress(copyAt);
@@ -110,17 +110,17 @@ private slots:
         QTRY_VERIFY(find(copied));
         QVERIFY(find(copied)->idCaseHoraire != id);
         QVERIFY(find([&](const CalendarCaseHoraire &e) { return e.idCaseHoraire == id; }));
-        QVERIFY(main->flushbarCopierColler);
+        QVERIFY(main->menus().state().flushbarCopierColler);
 
         longPress(rdv->from, rdv);
         choose(u"Couper"_s);
-        QTRY_COMPARE(main->modePressePapier, 21);
+        QTRY_COMPARE(main->menus().state().modePressePapier, 21);
         const QDateTime cutAt(copyAt.date(), QTime(19, 0));
         longPress(cutAt);
         choose(u"Coller"_s);
         QTRY_VERIFY(find([&](const CalendarCaseHoraire &e) { return e.idCaseHoraire == id && e.from == cutAt; }));
-        QTRY_VERIFY(!main->flushbarCopierColler);
-        QCOMPARE(main->modePressePapier, 0);
+        QTRY_VERIFY(!main->menus().state().flushbarCopierColler);
+        QCOMPARE(main->menus().state().modePressePapier, 0);
     }
 };
 

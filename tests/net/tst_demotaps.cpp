@@ -110,10 +110,10 @@ private slots:
         const QString subject = firstAppointment();
         const auto isIt = [&subject](const QString &name) { return name == subject; };
         QVERIFY(press(isIt));
-        QTRY_VERIFY(main->flushbarInfoCh);
-        QTRY_VERIFY(!main->pathImage1.isEmpty());
-        QVERIFY(main->pathImage1.startsWith(localPath()));
-        QVERIFY(QFile::exists(main->pathImage1));
+        QTRY_VERIFY(main->taps().state().flushbarInfoCh);
+        QTRY_VERIFY(!main->taps().state().pathImage1.isEmpty());
+        QVERIFY(main->taps().state().pathImage1.startsWith(localPath()));
+        QVERIFY(QFile::exists(main->taps().state().pathImage1));
         shot(u"demo-infobar"_s);
 
         QVERIFY(press(isIt));
@@ -121,7 +121,7 @@ private slots:
         QVERIFY(opened != main);
         QCOMPARE(opened->metaObject()->className(), "CaseHorairePage");
         opened->closePage(u"cancel"_s);
-        QTRY_VERIFY(!main->flushbarInfoCh);
+        QTRY_VERIFY(!main->taps().state().flushbarInfoCh);
     }
 
     void theGroupAndTheCancellationsList()

@@ -2,8 +2,11 @@
 // day note, breaks and lunches, vacations and days off, the opening and
 // closing blocks, and the recalculation of the day's free slots.
 
-#include "mainscreen/maincalendar.h"
+#include "mainscreen/actions/calendarmenus.h"
 
+#include "mainscreen/calendar/calendarmodel.h"
+#include "mainscreen/mainscreencontext.h"
+#include "mainscreen/session/sessionstate.h"
 #include "widgets/dialogs/dialogs.h"
 
 using namespace Qt::StringLiterals;
@@ -23,12 +26,12 @@ QDateTime readDateTime(const QString &text)
 
 } // namespace
 
-void MainCalendar::addNoteJour(const QDateTime &date, const QString &idToiletteur)
+void CalendarMenus::addNoteJour(const QDateTime &date, const QString &idToiletteur)
 {
-    postDayBlock(noteJourRequest(license, date, idToiletteur), &noteJourOutcome, true);
+    postDayBlock(noteJourRequest(m_reads.session.license, date, idToiletteur), &noteJourOutcome, true);
 }
 
-void MainCalendar::updateCaseNA_v2(const QString &licenseKey, const QString &debut, const QString &fin,
+void CalendarMenus::updateCaseNA_v2(const QString &licenseKey, const QString &debut, const QString &fin,
                                    const QString &typeCaseHoraire, const QString &idToiletteur)
 {
     const QDateTime start = readDateTime(debut);
@@ -38,29 +41,30 @@ void MainCalendar::updateCaseNA_v2(const QString &licenseKey, const QString &deb
     postDayBlock(pauseRequest(licenseKey, start, end, typeCaseHoraire, idToiletteur), &saveBlockOutcome, true);
 }
 
-void MainCalendar::addJourConge(const QDateTime &date, const QString &hreOuverture, const QString &hreFermeture,
+void CalendarMenus::addJourConge(const QDateTime &date, const QString &hreOuverture, const QString &hreFermeture,
                                 const QString &typeCaseHoraire)
 {
-    const auto request =
-        jourCongeRequest(license, date, hreOuverture, hreFermeture, typeCaseHoraire, calendar().idToiletteurCellule);
+    const auto request = jourCongeRequest(m_reads.session.license, date, hreOuverture, hreFermeture, typeCaseHoraire,
+                                          m_model.state().idToiletteurCellule);
     if (request)
         postDayBlock(*request, &saveBlockOutcome, true);
 }
 
-void MainCalendar::addOuvertureFermeture(const QDateTime &date, const QString &hreOuverture,
+void CalendarMenus::addOuvertureFermeture(const QDateTime &date, const QString &hreOuverture,
                                          const QString &hreFermeture)
 {
-    const auto request = ouvertureFermetureRequest(license, date, hreOuverture, hreFermeture, calendar().idToiletteurCellule);
+    const auto request = ouvertureFermetureRequest(m_reads.session.license, date, hreOuverture, hreFermeture,
+                                                   m_model.state().idToiletteurCellule);
     if (request)
         postDayBlock(*request, &saveBlockOutcome, true);
 }
 
-void MainCalendar::calculateDispo(const QString &idToiletteur, const QString &dateJour)
+void CalendarMenus::calculateDispo(const QString &idToiletteur, const QString &dateJour)
 {
-    postDayBlock(calculateDispoRequest(license, idToiletteur, dateJour), &calculateDispoOutcome, false);
+    postDayBlock(calculateDispoRequest(m_reads.session.license, idToiletteur, dateJour), &calculateDispoOutcome, false);
 }
 
-void MainCalendar::postDayBlock(const LoadRequest &request, ActionOutcome (*outcome)(const QString &), bool veil)
+void CalendarMenus::postDayBlock(const LoadRequest &request, ActionOutcome (*outcome)(const QString &), bool veil)
 {
     if (veil) {
         m_context.setLoading(true);
@@ -74,10 +78,10 @@ void MainCalendar::postDayBlock(const LoadRequest &request, ActionOutcome (*outc
         }
         // A block not written is said until read: the calendar would not show it.
         if (!reply.isOk())
-            return showFailureAlert(this, serviceUnreachableText(reply));
+            return showFailureAlert(screen(), serviceUnreachableText(reply));
         const ActionOutcome read = outcome(reply.text);
         if (!read.toast.isEmpty())
-            showFailureAlert(this, read.toast);
+            showFailureAlert(screen(), read.toast);
         if (read.reload)
             reloadAfterWrite();
     });

@@ -3,10 +3,20 @@
 // sub-menus, and the group menus. Each handler finds the clicked label in
 // its menu's table (calendarmenurules.h) and runs that entry's action.
 
-#include "mainscreen/maincalendar.h"
+#include "mainscreen/actions/calendarmenus.h"
 
 #include "app/session.h"
 #include "mainscreen/actions/calendarmessaging.h"
+#include "mainscreen/calendar/bookingstate.h"
+#include "mainscreen/actions/pageopeners.h"
+#include "mainscreen/calendar/calendarmodel.h"
+#include "mainscreen/mainscreencontext.h"
+#include "mainscreen/sections/sectionlistsstate.h"
+#include "mainscreen/session/displaystate.h"
+#include "mainscreen/session/groomerstate.h"
+#include "mainscreen/session/navigation.h"
+#include "mainscreen/session/sessionstate.h"
+#include "net/webservice.h"
 #include "mainscreen/calendar/calendarmenutexts.h"
 #include "platform/devicehandoffs.h"
 #include "platform/urlhandoff.h"
@@ -20,6 +30,8 @@
 
 #include <QHash>
 #include <QTimer>
+
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -92,19 +104,43 @@ const QString kAutonome = u"autonome"_s;
 
 } // namespace
 
-void MainCalendar::onLongPressCalendar(const CalendarTapDetails &details, const QString &idToiletteur)
+CalendarMenus::CalendarMenus(const MainScreenContext &context, CalendarReads reads, const Navigation &navigation,
+                             CalendarModel &model, PageOpeners &openers, CalendarActionsHost host, QObject *parent)
+    : QObject(parent)
+    , m_context(context)
+    , m_reads(reads)
+    , m_navigation(navigation)
+    , m_model(model)
+    , m_openers(openers)
+    , m_host(std::move(host))
 {
-    m_navigation.selectDate(details.dateTime);
-    m_calendarModel.pressCell(idToiletteur);
-    CalendarCaseHorairePtr entry;
-    if (details.isEntry()) {
-        entry = std::dynamic_pointer_cast<CalendarCaseHoraire>(details.firstEntry());
-        if (!entry)
-            return;
-        m_calendarModel.selectEntry(entry);
-        m_navigation.selectDate(entry->from);
-    }
-    switch (longPressRoute(entry ? entry->typeCase : QString(), details.dateTime, bottomIndex, moreIndex)) {
+}
+
+QWidget *CalendarMenus::screen() const
+{
+    return m_context.dialogParent;
+}
+
+void CalendarMenus::stop()
+{
+    m_stopped = true;
+}
+
+void CalendarMenus::post(const QString &endpoint, const FormFields &fields,
+                         std::function<void(const WebReply &)> done)
+{
+    if (m_stopped)
+        return;
+    webService().post(endpoint, fields, this, [this, done = std::move(done)](const WebReply &reply) {
+        if (!m_stopped)
+            done(reply);
+    });
+}
+
+void CalendarMenus::showLongPressMenu(LongPressRoute route, const CalendarCaseHorairePtr &entry,
+                                      const QDateTime &date, const QString &idToiletteur)
+{
+    switch (route) {
     case LongPressRoute::Nothing:
         return;
     case LongPressRoute::GroupClientMenu:
@@ -114,123 +150,128 @@ void MainCalendar::onLongPressCalendar(const CalendarTapDetails &details, const 
     case LongPressRoute::ItemMenu:
         return showMenuCaseHoraire(entry);
     case LongPressRoute::CellMenu:
-        textToastBottom(this, longPressToastText(details.dateTime));
-        return showMenuCellule(details.dateTime, idToiletteur);
+        return showMenuCellule(date, idToiletteur);
     }
 }
 
-void MainCalendar::showCalendarMenu(CalendarMenu menu, void (MainCalendar::*handler)(const MenuItemProvider &))
+void CalendarMenus::showCalendarMenu(CalendarMenu menu, Handler handler)
 {
-    if (calendar().tapPosition.isNull())
+    if (m_model.state().tapPosition.isNull())
         return;
     const MenuLayout layout = menuLayout(menu);
-    PopupMenu::setContext(this);
+    PopupMenu::setContext(screen());
     auto *popup = new PopupMenu(
         QColor(layout.color), menuItems(layout), layout.maxColumn,
         [this, handler](const MenuItemProvider &item) { (this->*handler)(item); }, [this] { onPopupMenuDismiss(); },
         [this](bool isShow) { stateChanged(isShow); });
     QWidget *host = popup->parentWidget();
-    const QPointF at = host ? QPointF(host->mapFromGlobal(calendar().tapPosition)) : QPointF(calendar().tapPosition);
+    const QPointF at =
+        host ? QPointF(host->mapFromGlobal(m_model.state().tapPosition)) : QPointF(m_model.state().tapPosition);
     popup->show(QRectF(at.x() - 0.5, at.y() - 0.5, 1, 1));
 }
 
-void MainCalendar::onPopupMenuDismiss()
+void CalendarMenus::onPopupMenuDismiss()
 {
 }
 
-void MainCalendar::stateChanged(bool)
+void CalendarMenus::stateChanged(bool)
 {
 }
 
 // ---- the cell menu
 
-void MainCalendar::showMenuCellule(const QDateTime &date, const QString &idToiletteur)
+void CalendarMenus::showMenuCellule(const QDateTime &date, const QString &idToiletteur)
 {
-    m_calendarModel.pressCell(idToiletteur);
-    if (calendar().tapPosition.isNull())
+    m_model.pressCell(idToiletteur);
+    if (m_model.state().tapPosition.isNull())
         return;
-    dateCellule = date;
-    showCalendarMenu(CalendarMenu::Cellule, &MainCalendar::onClickMenuCellule);
+    m_state.dateCellule = date;
+    showCalendarMenu(CalendarMenu::Cellule, &CalendarMenus::onClickMenuCellule);
 }
 
-void MainCalendar::onClickMenuCellule(const MenuItemProvider &item)
+void CalendarMenus::onClickMenuCellule(const MenuItemProvider &item)
 {
     const MenuItemLayout entry = menuEntryFor(CalendarMenu::Cellule, item.menuTitle());
-    if (!menuActionInSection(entry.action, bottomIndex))
+    if (!menuActionInSection(entry.action, m_navigation.state().bottomIndex))
         return;
-    const QString ouverture = paramApp ? orEmpty(paramApp->hreOuverture) : QString();
-    const QString fermeture = paramApp ? orEmpty(paramApp->hreFermeture) : QString();
+    const QString ouverture = m_reads.session.paramApp ? orEmpty(m_reads.session.paramApp->hreOuverture) : QString();
+    const QString fermeture = m_reads.session.paramApp ? orEmpty(m_reads.session.paramApp->hreFermeture) : QString();
     switch (entry.action) {
     case MenuAction::NouveauRdv:
-        return nouveauRdv(dateCellule, bottomIndex == 4);
+        return nouveauRdv(m_state.dateCellule, m_navigation.state().bottomIndex == 4);
     case MenuAction::NonDispo:
-        return m_openers.openCaseNaPage(u"0"_s, calendar().idToiletteurCellule, dateCellule);
+        return m_openers.openCaseNaPage(u"0"_s, m_model.state().idToiletteurCellule, m_state.dateCellule);
     case MenuAction::OuvertureFermeture:
-        return addOuvertureFermeture(dateCellule, ouverture, fermeture);
+        return addOuvertureFermeture(m_state.dateCellule, ouverture, fermeture);
     case MenuAction::Vacances:
-        return addJourConge(dateCellule, ouverture, fermeture, u"-4"_s);
+        return addJourConge(m_state.dateCellule, ouverture, fermeture, u"-4"_s);
     case MenuAction::JourConge:
-        return addJourConge(dateCellule, ouverture, fermeture, u"-5"_s);
+        return addJourConge(m_state.dateCellule, ouverture, fermeture, u"-5"_s);
     case MenuAction::Pause:
-        return updateCaseNA_v2(session().licenseGlobale, dateTimeText(dateCellule),
-                               dateTimeText(dateCellule.addSecs(30 * 60)), u"-7"_s, calendar().idToiletteurCellule);
+        return updateCaseNA_v2(session().licenseGlobale, dateTimeText(m_state.dateCellule),
+                               dateTimeText(m_state.dateCellule.addSecs(30 * 60)), u"-7"_s,
+                               m_model.state().idToiletteurCellule);
     case MenuAction::Diner:
-        return updateCaseNA_v2(session().licenseGlobale, dateTimeText(dateCellule),
-                               dateTimeText(dateCellule.addSecs(60 * 60)), u"-3"_s, calendar().idToiletteurCellule);
+        return updateCaseNA_v2(session().licenseGlobale, dateTimeText(m_state.dateCellule),
+                               dateTimeText(m_state.dateCellule.addSecs(60 * 60)), u"-3"_s,
+                               m_model.state().idToiletteurCellule);
     case MenuAction::Horaire:
-        return m_openers.openHorairePage(dateCellule, paramApp);
+        return m_openers.openHorairePage(m_state.dateCellule, m_reads.session.paramApp);
     case MenuAction::NoteJour:
-        return addNoteJour(dateCellule, calendar().idToiletteurCellule);
+        return addNoteJour(m_state.dateCellule, m_model.state().idToiletteurCellule);
     case MenuAction::VoirListeAttente:
-        return fillListAttenteDialog(dateCellule);
+        return m_host.fillListAttenteDialog(m_state.dateCellule);
     case MenuAction::RecalculDispos:
-        return calculateDispo(calendar().idToiletteurCellule, getDatePart(dateCellule));
+        return calculateDispo(m_model.state().idToiletteurCellule, getDatePart(m_state.dateCellule));
     case MenuAction::Coller:
-        return collerAt(dateSelected, false);
+        return collerAt(m_navigation.state().dateSelected, false);
     default:
         return;
     }
 }
 
-void MainCalendar::nouveauRdv(const QDateTime &debut, bool boardingLists)
+void CalendarMenus::nouveauRdv(const QDateTime &debut, bool boardingLists)
 {
-    m_openers.openCaseHorairePage(u"0"_s, m_sections.state().listClient, boardingLists ? listNomToiletteurPension : listNomToiletteur,
-                        boardingLists ? listIdToiletteurPension : listIdToiletteur, calendar().idToiletteurCellule,
-                        idToiletteurSession, debut, paramApp, u"0"_s, orEmpty(animalClientSelected.idClient),
-                        orEmpty(animalClientSelected.nomAnimal), codeSoinsSelected);
+    m_openers.openCaseHorairePage(
+        u"0"_s, m_reads.lists.listClient,
+        boardingLists ? m_reads.groomers.listNomToiletteurPension : m_reads.groomers.listNomToiletteur,
+        boardingLists ? m_reads.groomers.listIdToiletteurPension : m_reads.groomers.listIdToiletteur,
+        m_model.state().idToiletteurCellule, m_reads.session.idToiletteurSession, debut, m_reads.session.paramApp,
+        u"0"_s, orEmpty(m_reads.booking.animalClientSelected.idClient),
+        orEmpty(m_reads.booking.animalClientSelected.nomAnimal), m_reads.booking.codeSoinsSelected);
 }
 
 // ---- the menus of one entry
 
-void MainCalendar::showMenuCaseHoraire(const CalendarCaseHorairePtr &entry)
+void CalendarMenus::showMenuCaseHoraire(const CalendarCaseHorairePtr &entry)
 {
-    caseHoraireMenu = entry->caseHoraire;
-    if (calendar().tapPosition.isNull() || !caseHoraireMenu)
+    m_state.caseHoraireMenu = entry->caseHoraire;
+    if (m_model.state().tapPosition.isNull() || !m_state.caseHoraireMenu)
         return;
-    idCaseHoraireMenu = entry->idCaseHoraire;
-    if (itemMenuFor(orEmpty(caseHoraireMenu->typeCase)) == ItemMenuChoice::None)
+    m_state.idCaseHoraireMenu = entry->idCaseHoraire;
+    if (itemMenuFor(orEmpty(m_state.caseHoraireMenu->typeCase)) == ItemMenuChoice::None)
         return;
-    const CalendarMenu menu = itemMenu(caseHoraireMenu);
-    showCalendarMenu(menu, menu == CalendarMenu::CaseNa ? &MainCalendar::onClickMenuCaseNA
-                                                        : &MainCalendar::onClickMenuCaseHoraire);
+    const CalendarMenu menu = itemMenu(m_state.caseHoraireMenu);
+    showCalendarMenu(menu, menu == CalendarMenu::CaseNa ? &CalendarMenus::onClickMenuCaseNA
+                                                        : &CalendarMenus::onClickMenuCaseHoraire);
 }
 
-void MainCalendar::onClickMenuCaseHoraire(const MenuItemProvider &item)
+void CalendarMenus::onClickMenuCaseHoraire(const MenuItemProvider &item)
 {
-    if (!caseHoraireMenu)
+    if (!m_state.caseHoraireMenu)
         return;
-    const CaseHorairePtr record = caseHoraireMenu;
+    const CaseHorairePtr record = m_state.caseHoraireMenu;
     const MenuItemLayout entry = menuEntryFor(itemMenu(record), item.menuTitle());
-    if (!menuActionInSection(entry.action, bottomIndex))
+    if (!menuActionInSection(entry.action, m_navigation.state().bottomIndex))
         return;
     const CaseHoraire &r = *record;
     switch (entry.action) {
     case MenuAction::NouveauRdv:
-        return nouveauRdv(startOf(r), bottomIndex == 4);
+        return nouveauRdv(startOf(r), m_navigation.state().bottomIndex == 4);
     case MenuAction::Annuler:
         return annulerCaseHoraire();
     case MenuAction::Statut:
-        return messaging()->updateStatutCaseHoraire(idCaseHoraireMenu, entry.statut);
+        return messaging()->updateStatutCaseHoraire(m_state.idCaseHoraireMenu, entry.statut);
     case MenuAction::SmsConfirmation:
         return smsConfirmationMenu(r);
     case MenuAction::SoinsTermines:
@@ -239,16 +280,17 @@ void MainCalendar::onClickMenuCaseHoraire(const MenuItemProvider &item)
         return callIntent(orEmpty(r.tel));
     case MenuAction::SmsMenu:
         if (orEmpty(r.telCell).isEmpty())
-            return textToast(this, kCellulaireNonSpecifie);
+            return textToast(screen(), kCellulaireNonSpecifie);
         return showMenuSmsPhone(record);
     case MenuAction::ActionRdvMenu:
         return showMenuActionRDV(record);
     case MenuAction::Itineraire:
-        return showDirection(orEmpty(r.adresseDep), mapApp);
+        return showDirection(orEmpty(r.adresseDep), m_reads.display.mapApp);
     case MenuAction::FicheClient:
-        return m_openers.openClientPage(orEmpty(r.idClient), paramApp);
+        return m_openers.openClientPage(orEmpty(r.idClient), m_reads.session.paramApp);
     case MenuAction::FicheAnimal:
-        return m_openers.openAnimalPage(orEmpty(r.idAnimal), orEmpty(r.idClient), listNomToiletteur, paramApp);
+        return m_openers.openAnimalPage(orEmpty(r.idAnimal), orEmpty(r.idClient), m_reads.groomers.listNomToiletteur,
+                                     m_reads.session.paramApp);
     case MenuAction::EnvoyerRecu:
         return messaging()->envoyerRecu(r);
     case MenuAction::ListeAttenteMenu:
@@ -257,134 +299,139 @@ void MainCalendar::onClickMenuCaseHoraire(const MenuItemProvider &item)
     case MenuAction::Couper: {
         const bool coupe = entry.action == MenuAction::Couper;
         return remplirPressePapier(coupe ? kModePressePapierCoupe : kModePressePapierCopie,
-                                   calendar().calendarCaseHoraireSelected, record, pressePapierText(r), 13);
+                                   m_model.state().calendarCaseHoraireSelected, record, pressePapierText(r), 13);
     }
     case MenuAction::Coller:
-        return collerAt(dateSelected, false);
+        return collerAt(m_navigation.state().dateSelected, false);
     case MenuAction::EnvoyerRappel:
         return envoyerRappel(r);
     case MenuAction::AnnulerRappel:
         return messaging()->updateAnimalRappel(orEmpty(r.idAnimal), 777);
     case MenuAction::Modifier:
-        return m_openers.openCaseNaPage(orEmpty(r.idCaseHoraire), calendar().idToiletteurCellule, dateCellule);
+        return m_openers.openCaseNaPage(orEmpty(r.idCaseHoraire), m_model.state().idToiletteurCellule,
+                                        m_state.dateCellule);
     default:
         return;
     }
 }
 
-void MainCalendar::onClickMenuCaseNA(const MenuItemProvider &item)
+void CalendarMenus::onClickMenuCaseNA(const MenuItemProvider &item)
 {
-    if (!caseHoraireMenu)
+    if (!m_state.caseHoraireMenu)
         return;
-    const CaseHorairePtr record = caseHoraireMenu;
+    const CaseHorairePtr record = m_state.caseHoraireMenu;
     const MenuItemLayout entry = menuEntryFor(CalendarMenu::CaseNa, item.menuTitle());
     switch (entry.action) {
     case MenuAction::Ouvrir:
-        return m_openers.openCaseNaPage(orEmpty(record->idCaseHoraire), calendar().idToiletteurCellule, dateCellule);
+        return m_openers.openCaseNaPage(orEmpty(record->idCaseHoraire), m_model.state().idToiletteurCellule,
+                                     m_state.dateCellule);
     case MenuAction::Annuler:
         return annulerCaseHoraire();
     case MenuAction::Copier:
     case MenuAction::Couper: {
         const bool coupe = entry.action == MenuAction::Couper;
         return remplirPressePapier(coupe ? kModePressePapierCoupe : kModePressePapierCopie,
-                                   calendar().calendarCaseHoraireSelected, record,
-                                   calendar().calendarCaseHoraireSelected ? calendar().calendarCaseHoraireSelected->subject : QString(), 13);
+                                   m_model.state().calendarCaseHoraireSelected, record,
+                                   m_model.state().calendarCaseHoraireSelected
+                                       ? m_model.state().calendarCaseHoraireSelected->subject
+                                       : QString(),
+                                   13);
     }
     case MenuAction::Coller:
         // Said like the other menus: a silent "Coller" looked broken.
-        return collerAt(dateSelected, false);
+        return collerAt(m_navigation.state().dateSelected, false);
     default:
         return;
     }
 }
 
-void MainCalendar::annulerCaseHoraire()
+void CalendarMenus::annulerCaseHoraire()
 {
-    const QPointer<MainCalendar> self(this);
-    const QString id = idCaseHoraireMenu;
-    showConfirmDialog(this, u"Suppression du RDV"_s, u"Êtes-vous sûr(e) de vouloir annuler cette case?"_s, QColor(),
-                      u"non"_s, u"SUPPRIMER"_s, [self, id] {
+    const QPointer<CalendarMenus> self(this);
+    const QString id = m_state.idCaseHoraireMenu;
+    showConfirmDialog(screen(), u"Suppression du RDV"_s, u"Êtes-vous sûr(e) de vouloir annuler cette case?"_s,
+                      QColor(), u"non"_s, u"SUPPRIMER"_s, [self, id] {
                           if (self)
                               self->messaging()->updateStatutCaseHoraire(id, u"99"_s);
                       });
 }
 
-void MainCalendar::smsConfirmationMenu(const CaseHoraire &record)
+void CalendarMenus::smsConfirmationMenu(const CaseHoraire &record)
 {
     const QString telCell = orEmpty(record.telCell);
     if (telCell.isEmpty())
-        return textToast(this, kCellulaireNonSpecifie);
-    messaging()->updateStatutCaseHoraire(idCaseHoraireMenu, u"2"_s);
-    if (typeCompte != kAutonome)
+        return textToast(screen(), kCellulaireNonSpecifie);
+    messaging()->updateStatutCaseHoraire(m_state.idCaseHoraireMenu, u"2"_s);
+    if (m_reads.session.typeCompte != kAutonome)
         return messaging()->sendSmsConfirmation(record);
-    const QString text = menuConfirmationText(paramApp.value_or(ParamAppInfo{}), record);
-    copyToClipboard(this, text);
+    const QString text = menuConfirmationText(m_reads.session.paramApp.value_or(ParamAppInfo{}), record);
+    copyToClipboard(screen(), text);
     smsIntent(telCell, text);
 }
 
-void MainCalendar::smsSoinsTerminesMenu(const CaseHoraire &record)
+void CalendarMenus::smsSoinsTerminesMenu(const CaseHoraire &record)
 {
     const QString telCell = orEmpty(record.telCell);
     if (telCell.isEmpty())
-        return textToast(this, kCellulaireNonSpecifie);
-    messaging()->updateStatutCaseHoraire(idCaseHoraireMenu, u"8"_s);
-    if (typeCompte != kAutonome)
+        return textToast(screen(), kCellulaireNonSpecifie);
+    messaging()->updateStatutCaseHoraire(m_state.idCaseHoraireMenu, u"8"_s);
+    if (m_reads.session.typeCompte != kAutonome)
         return messaging()->sendSmsSoinsTermines(record);
-    const QString text = smsSoinsTerminesText(paramApp.value_or(ParamAppInfo{}), orEmpty(record.nomAnimal));
-    copyToClipboard(this, text);
+    const QString text =
+        smsSoinsTerminesText(m_reads.session.paramApp.value_or(ParamAppInfo{}), orEmpty(record.nomAnimal));
+    copyToClipboard(screen(), text);
     smsIntent(telCell, text);
 }
 
-void MainCalendar::envoyerRappel(const CaseHoraire &record)
+void CalendarMenus::envoyerRappel(const CaseHoraire &record)
 {
     const QString telCell = orEmpty(record.telCell);
-    if (typeCompte == u"admin"_s) {
+    if (m_reads.session.typeCompte == u"admin"_s) {
         messaging()->updateAnimalRappel(orEmpty(record.idAnimal), 888);
         return messaging()->sendSmsRappel(record);
     }
     // The reminder is marked sent only once the text can go: on a desktop the
     // SMS application gets nothing, so the text waits on the clipboard.
     if (telCell.isEmpty())
-        return textToast(this, kCellulaireNonSpecifie);
+        return textToast(screen(), kCellulaireNonSpecifie);
     messaging()->updateAnimalRappel(orEmpty(record.idAnimal), 888);
-    const QString text = smsRappelText(paramApp.value_or(ParamAppInfo{}), record);
-    copyToClipboard(this, text);
+    const QString text = smsRappelText(m_reads.session.paramApp.value_or(ParamAppInfo{}), record);
+    copyToClipboard(screen(), text);
     smsIntent(telCell, text);
 }
 
 // ---- sub-menus
 
-void MainCalendar::showSubMenu(const CaseHorairePtr &record, CalendarMenu menu,
-                               void (MainCalendar::*handler)(const MenuItemProvider &))
+void CalendarMenus::showSubMenu(const CaseHorairePtr &record, CalendarMenu menu, Handler handler)
 {
-    caseHoraireMenu = record;
-    if (calendar().tapPosition.isNull())
+    m_state.caseHoraireMenu = record;
+    if (m_model.state().tapPosition.isNull())
         return;
-    idCaseHoraireMenu = orEmpty(record->idCaseHoraire);
+    m_state.idCaseHoraireMenu = orEmpty(record->idCaseHoraire);
     // After the menu it comes from has gone.
     QTimer::singleShot(0, this, [this, menu, handler] { showCalendarMenu(menu, handler); });
 }
 
-void MainCalendar::showMenuActionRDV(const CaseHorairePtr &record)
+void CalendarMenus::showMenuActionRDV(const CaseHorairePtr &record)
 {
-    showSubMenu(record, CalendarMenu::ActionRdv, &MainCalendar::onClickMenuActionRDV);
+    showSubMenu(record, CalendarMenu::ActionRdv, &CalendarMenus::onClickMenuActionRDV);
 }
 
-void MainCalendar::showMenuSmsPhone(const CaseHorairePtr &record)
+void CalendarMenus::showMenuSmsPhone(const CaseHorairePtr &record)
 {
-    showSubMenu(record, CalendarMenu::SmsPhone, &MainCalendar::onClickMenuSmsPhone);
+    showSubMenu(record, CalendarMenu::SmsPhone, &CalendarMenus::onClickMenuSmsPhone);
 }
 
-void MainCalendar::showMenuListeAttente(const CaseHorairePtr &record)
+void CalendarMenus::showMenuListeAttente(const CaseHorairePtr &record)
 {
-    showSubMenu(record, CalendarMenu::ListeAttente, &MainCalendar::onClickMenuListeAttente);
+    showSubMenu(record, CalendarMenu::ListeAttente, &CalendarMenus::onClickMenuListeAttente);
 }
 
-void MainCalendar::onClickMenuActionRDV(const MenuItemProvider &item)
+void CalendarMenus::onClickMenuActionRDV(const MenuItemProvider &item)
 {
-    if (!caseHoraireMenu)
+    if (!m_state.caseHoraireMenu)
         return;
-    const CaseHoraire r = *caseHoraireMenu;
+    const CaseHoraire r = *m_state.caseHoraireMenu;
     switch (menuEntryFor(CalendarMenu::ActionRdv, item.menuTitle()).action) {
     case MenuAction::CourrielRdv:
         return messaging()->envoyerEmailRDV(r);
@@ -402,16 +449,16 @@ void MainCalendar::onClickMenuActionRDV(const MenuItemProvider &item)
     }
 }
 
-void MainCalendar::onClickMenuSmsPhone(const MenuItemProvider &item)
+void CalendarMenus::onClickMenuSmsPhone(const MenuItemProvider &item)
 {
-    if (!caseHoraireMenu)
+    if (!m_state.caseHoraireMenu)
         return;
-    const CaseHoraire r = *caseHoraireMenu;
+    const CaseHoraire r = *m_state.caseHoraireMenu;
     switch (menuEntryFor(CalendarMenu::SmsPhone, item.menuTitle()).action) {
     case MenuAction::SmsConfCell:
         return messaging()->sendSmsConfirmationCell(r);
     case MenuAction::SoinsTerminesCell:
-        return messaging()->sendPhoneSmsSoinsTermine(r, paramApp);
+        return messaging()->sendPhoneSmsSoinsTermine(r, m_reads.session.paramApp);
     case MenuAction::Message1:
         return messaging()->sendPhoneSmsMsg1(r);
     case MenuAction::Message2:
@@ -421,62 +468,64 @@ void MainCalendar::onClickMenuSmsPhone(const MenuItemProvider &item)
     }
 }
 
-void MainCalendar::onClickMenuListeAttente(const MenuItemProvider &item)
+void CalendarMenus::onClickMenuListeAttente(const MenuItemProvider &item)
 {
-    if (!caseHoraireMenu)
+    if (!m_state.caseHoraireMenu)
         return;
-    const CaseHoraire r = *caseHoraireMenu;
+    const CaseHoraire r = *m_state.caseHoraireMenu;
     switch (menuEntryFor(CalendarMenu::ListeAttente, item.menuTitle()).action) {
     case MenuAction::AjoutListeAttente:
         return addCaseHoraireToListeAttente(r);
     case MenuAction::VoirListeAttente:
-        return fillListAttenteDialog(startOf(r));
+        return m_host.fillListAttenteDialog(startOf(r));
     default:
         return;
     }
 }
 
-void MainCalendar::addCaseHoraireToListeAttente(const CaseHoraire &record)
+void CalendarMenus::addCaseHoraireToListeAttente(const CaseHoraire &record)
 {
-    m_openers.openAttentePage(u"0"_s, m_sections.state().listClient, listNomToiletteur, listIdToiletteur, idToiletteurSelected,
-                    idToiletteurSession, paramApp, orEmpty(record.idCaseHoraire));
+    m_openers.openAttentePage(u"0"_s, m_reads.lists.listClient, m_reads.groomers.listNomToiletteur,
+                              m_reads.groomers.listIdToiletteur, m_reads.groomers.idToiletteurSelected,
+                              m_reads.session.idToiletteurSession, m_reads.session.paramApp,
+                              orEmpty(record.idCaseHoraire));
 }
 
 // ---- group menus
 
-void MainCalendar::showGroupMenu(const CalendarCaseHorairePtr &entry, CalendarMenu menu)
+void CalendarMenus::showGroupMenu(const CalendarCaseHorairePtr &entry, CalendarMenu menu)
 {
-    caseHoraireMenu = entry->caseHoraire;
-    if (calendar().tapPosition.isNull() || !caseHoraireMenu)
+    m_state.caseHoraireMenu = entry->caseHoraire;
+    if (m_model.state().tapPosition.isNull() || !m_state.caseHoraireMenu)
         return;
-    idCaseHoraireMenu = entry->idCaseHoraire;
-    if (orEmpty(caseHoraireMenu->typeCase).toInt() < 1)
+    m_state.idCaseHoraireMenu = entry->idCaseHoraire;
+    if (orEmpty(m_state.caseHoraireMenu->typeCase).toInt() < 1)
         return;
-    showCalendarMenu(menu, &MainCalendar::onClickMenuCaseHoraireGroup);
+    showCalendarMenu(menu, &CalendarMenus::onClickMenuCaseHoraireGroup);
 }
 
-void MainCalendar::showMenuCaseHoraireGroup(const CalendarCaseHorairePtr &entry)
+void CalendarMenus::showMenuCaseHoraireGroup(const CalendarCaseHorairePtr &entry)
 {
     showGroupMenu(entry, CalendarMenu::Groupe);
 }
 
-void MainCalendar::showMenuCaseHoraireGroupClient(const CalendarCaseHorairePtr &entry)
+void CalendarMenus::showMenuCaseHoraireGroupClient(const CalendarCaseHorairePtr &entry)
 {
     showGroupMenu(entry, CalendarMenu::GroupeClient);
 }
 
-void MainCalendar::onClickMenuCaseHoraireGroup(const MenuItemProvider &item)
+void CalendarMenus::onClickMenuCaseHoraireGroup(const MenuItemProvider &item)
 {
-    if (!caseHoraireMenu)
+    if (!m_state.caseHoraireMenu)
         return;
     const QString label = item.menuTitle();
-    const QStringList ids = groupIds(idCaseHoraireMenu);
-    const CaseHorairePtr record = caseHoraireMenu;
-    const CalendarCaseHorairePtr group = calendar().calendarCaseHoraireSelected;
+    const QStringList ids = groupIds(m_state.idCaseHoraireMenu);
+    const CaseHorairePtr record = m_state.caseHoraireMenu;
+    const CalendarCaseHorairePtr group = m_model.state().calendarCaseHoraireSelected;
     const GroupConfirmation confirmation = groupConfirmation(label);
     if (!confirmation.title.isEmpty()) {
-        const QPointer<MainCalendar> self(this);
-        showConfirmDialog(this, confirmation.title, kGroupConfirmMessage, QColor(), u"non"_s,
+        const QPointer<CalendarMenus> self(this);
+        showConfirmDialog(screen(), confirmation.title, kGroupConfirmMessage, QColor(), u"non"_s,
                           confirmation.confirmLabel, [self, label, ids, record] {
                               if (self)
                                   self->groupAction(label, ids, *record);
@@ -492,18 +541,18 @@ void MainCalendar::onClickMenuCaseHoraireGroup(const MenuItemProvider &item)
         return callIntent(orEmpty(r.tel));
     case MenuAction::SmsMenu:
         if (orEmpty(r.telCell).isEmpty())
-            return textToast(this, kCellulaireNonSpecifie);
+            return textToast(screen(), kCellulaireNonSpecifie);
         return smsIntent(orEmpty(r.telCell), prenom);
     case MenuAction::Courriel:
         if (orEmpty(r.courriel).isEmpty())
-            return textToast(this, MessagingTexts::courrielNonDefini);
+            return textToast(screen(), MessagingTexts::courrielNonDefini);
         return mailtoMultiPlatform(prenom, orEmpty(r.courriel));
     case MenuAction::Itineraire:
-        return showDirection(orEmpty(r.adresseDep), mapApp);
+        return showDirection(orEmpty(r.adresseDep), m_reads.display.mapApp);
     case MenuAction::FicheClient:
-        return m_openers.openClientPage(orEmpty(r.idClient), paramApp);
+        return m_openers.openClientPage(orEmpty(r.idClient), m_reads.session.paramApp);
     case MenuAction::Coller:
-        return collerAt(group ? group->from : dateSelected, false);
+        return collerAt(group ? group->from : m_navigation.state().dateSelected, false);
     case MenuAction::Copier:
     case MenuAction::Couper:
         if (!group)
@@ -517,7 +566,7 @@ void MainCalendar::onClickMenuCaseHoraireGroup(const MenuItemProvider &item)
     }
 }
 
-void MainCalendar::groupAction(const QString &label, const QStringList &ids, const CaseHoraire &record)
+void CalendarMenus::groupAction(const QString &label, const QStringList &ids, const CaseHoraire &record)
 {
     if (ids.isEmpty())
         return;
@@ -525,7 +574,7 @@ void MainCalendar::groupAction(const QString &label, const QStringList &ids, con
     const QString telCell = orEmpty(record.telCell);
     const bool sms = entry.action == MenuAction::SmsConfirmation || entry.action == MenuAction::SoinsTermines;
     if (sms && telCell.isEmpty())
-        return textToast(this, kCellulaireNonSpecifie);
+        return textToast(screen(), kCellulaireNonSpecifie);
     QString statut = entry.statut;
     if (entry.action == MenuAction::Annuler)
         statut = u"99"_s;
@@ -541,15 +590,15 @@ void MainCalendar::groupAction(const QString &label, const QStringList &ids, con
         messaging()->updateStatutCaseHoraire(id, statut, showToast);
     if (!sms)
         return;
-    const ParamAppInfo param = paramApp.value_or(ParamAppInfo{});
+    const ParamAppInfo param = m_reads.session.paramApp.value_or(ParamAppInfo{});
     const bool confirmation = entry.action == MenuAction::SmsConfirmation;
-    if (typeCompte != kAutonome) {
+    if (m_reads.session.typeCompte != kAutonome) {
         if (confirmation)
             return messaging()->sendSmsConfirmationV2(record, ids.first(), telCell);
         return messaging()->sendSmsSoinsTerminesV2(ids.first(), telCell);
     }
     const QString text =
         confirmation ? menuConfirmationText(param, record) : smsSoinsTerminesText(param, groupName());
-    copyToClipboard(this, text);
+    copyToClipboard(screen(), text);
     smsIntent(telCell, text);
 }

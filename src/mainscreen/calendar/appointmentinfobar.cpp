@@ -1,6 +1,5 @@
 #include "mainscreen/calendar/appointmentinfobar.h"
 
-#include "mainscreen/maincalendar.h"
 #include "widgets/frameicons.h"
 
 #include <QAbstractButton>
@@ -93,10 +92,10 @@ QPixmap loadingAnimalPicture()
     return picture;
 }
 
-AppointmentInfoBar::AppointmentInfoBar(MainCalendar &main, const InfoBarContent &content, bool phoneLayout,
+AppointmentInfoBar::AppointmentInfoBar(const TapState &state, const InfoBarContent &content, bool phoneLayout,
                                        QWidget *parent)
     : QFrame(parent)
-    , m_main(main)
+    , m_state(state)
     , m_phone(phoneLayout)
 {
     setObjectName(QStringLiteral("infoBar"));
@@ -131,9 +130,9 @@ AppointmentInfoBar::AppointmentInfoBar(MainCalendar &main, const InfoBarContent 
         button->setObjectName(QStringLiteral("photo%1").arg(slot));
         button->setAccessibleName(QStringLiteral("Photo %1").arg(slot));
         connect(button, &QAbstractButton::clicked, this, [this, slot] {
-            const QString path = slot == 1 ? m_main.pathImage1 : m_main.pathImage2;
+            const QString path = slot == 1 ? m_state.pathImage1 : m_state.pathImage2;
             if (!path.isEmpty())
-                m_main.openAnimalPicture(path);
+                emit photoChosen(path);
         });
         photoLayout->addWidget(button);
         m_slots << button;
@@ -146,7 +145,7 @@ AppointmentInfoBar::AppointmentInfoBar(MainCalendar &main, const InfoBarContent 
         m_terminer->setToolTip(QStringLiteral("Terminer"));
         m_terminer->setAccessibleName(QStringLiteral("Terminer"));
         m_terminer->setAutoRaise(true);
-        connect(m_terminer, &QToolButton::clicked, &m_main, &MainCalendar::dismissFlushbarInfoCh);
+        connect(m_terminer, &QToolButton::clicked, this, &AppointmentInfoBar::closeRequested);
         photoLayout->addWidget(m_terminer, 0, Qt::AlignVCenter);
     }
     row->addWidget(photos, 0, Qt::AlignTop);
@@ -155,7 +154,7 @@ AppointmentInfoBar::AppointmentInfoBar(MainCalendar &main, const InfoBarContent 
 
 void AppointmentInfoBar::refreshPhotos()
 {
-    const QPixmap pictures[2] = {m_main.image1, m_main.image2};
+    const QPixmap pictures[2] = {m_state.image1, m_state.image2};
     for (int i = 0; i < m_slots.size(); ++i) {
         auto *button = static_cast<PhotoSlotButton *>(m_slots.at(i));
         button->setPicture(pictures[i].isNull() ? blankAnimalPicture() : pictures[i]);
@@ -183,5 +182,5 @@ void AppointmentInfoBar::mousePressEvent(QMouseEvent *event)
     // A tap on the content closes the bar; the photos and the button are
     // buttons of their own.
     event->accept();
-    m_main.dismissFlushbarInfoCh();
+    emit closeRequested();
 }

@@ -1,28 +1,28 @@
 #pragma once
 
 #include "mainscreen/calendar/infobartexts.h"
+#include "mainscreen/calendar/tapstate.h"
 
 #include <QFrame>
 #include <QPixmap>
 #include <QPointer>
 
-class MainCalendar;
 class QAbstractButton;
 class QHBoxLayout;
 class QToolButton;
 
 // The information bar at the bottom of the main screen: what a first tap on
 // an appointment, a day note or a noted block holds, with the animal's two
-// photos. A tap on the text, or "Terminer", closes it; a photo opens its
-// file. It stays until closed.
+// photos from the taps' state. A tap on the text, or "Terminer", asks to
+// close it; a photo asks to open its file. It stays until closed.
 class AppointmentInfoBar : public QFrame
 {
     Q_OBJECT
 public:
-    AppointmentInfoBar(MainCalendar &main, const InfoBarContent &content, bool phoneLayout,
+    AppointmentInfoBar(const TapState &state, const InfoBarContent &content, bool phoneLayout,
                        QWidget *parent = nullptr);
 
-    // Redraws the photo area from the main screen's pictures and paths.
+    // Redraws the photo area from the state's pictures.
     void refreshPhotos();
 
     QString text() const;
@@ -31,11 +31,16 @@ public:
     QPixmap photo(int slot) const;
     QToolButton *terminerButton() const { return m_terminer; }
 
+signals:
+    void closeRequested();
+    // A photo slot with a file was pressed.
+    void photoChosen(const QString &path);
+
 protected:
     void mousePressEvent(QMouseEvent *event) override;
 
 private:
-    MainCalendar &m_main;
+    const TapState &m_state;
     bool m_phone;
     QString m_text;
     QList<QAbstractButton *> m_slots;

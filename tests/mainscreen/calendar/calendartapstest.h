@@ -136,7 +136,7 @@ protected:
         return texts;
     }
 
-    QWidget *infoBar() const { return main->flushbarInfoCh.data(); }
+    QWidget *infoBar() const { return main->taps().state().flushbarInfoCh.data(); }
 
     // The day the cells are placed on.
     QDate day() const { return main->calendar().visibleDates->first().date().addDays(1); }

@@ -103,7 +103,7 @@ private slots:
         } else if (outcome == u"cell menu"_s) {
             QTRY_VERIFY(menu());
             QCOMPARE(labels().size(), 12);
-            QCOMPARE(main->dateCellule, slot);
+            QCOMPARE(main->menus().state().dateCellule, slot);
             QCOMPARE(main->calendar().tapPosition, centre);
             // The menu has the keyboard, on its first item.
             auto *focused = qobject_cast<MenuItemWidget *>(QApplication::focusWidget());
@@ -112,7 +112,7 @@ private slots:
         } else if (outcome == u"appointment menu"_s) {
             QTRY_VERIFY(menu());
             QCOMPARE(labels().size(), 20);
-            QCOMPARE(main->idCaseHoraireMenu, u"501"_s);
+            QCOMPARE(main->menus().state().idCaseHoraireMenu, u"501"_s);
             QCOMPARE(main->calendar().tapPosition, centre);
         } else if (outcome == u"break"_s) {
             QTRY_COMPARE(fake->count(u"updateCaseNA_V3.php"_s), 1);

@@ -114,7 +114,7 @@ private:
         QTRY_VERIFY(openLayers<AlertDialog>(window).isEmpty());
     }
 
-    CopierCollerBar *bar() const { return qobject_cast<CopierCollerBar *>(main->flushbarCopierColler.data()); }
+    CopierCollerBar *bar() const { return qobject_cast<CopierCollerBar *>(main->menus().state().flushbarCopierColler.data()); }
 
     QStringList fieldValues(const FakeRequest &r) const
     {
@@ -151,7 +151,7 @@ private slots:
         QCOMPARE(labels().size(), 12);
         QCOMPARE(labels().first(), u"Nouveau\n    RDV"_s);
         QCOMPARE(toast(), longPressToastText(where.dateTime));
-        QCOMPARE(main->dateCellule, where.dateTime);
+        QCOMPARE(main->menus().state().dateCellule, where.dateTime);
         QCOMPARE(main->calendar().idToiletteurCellule, u"12"_s);
     }
 
@@ -179,7 +179,7 @@ private slots:
         longPressEntry(u"501"_s);
         QTRY_VERIFY(menu());
         QCOMPARE(labels().size(), 20);
-        QCOMPARE(main->idCaseHoraireMenu, u"501"_s);
+        QCOMPARE(main->menus().state().idCaseHoraireMenu, u"501"_s);
     }
 
     // "Plus" > "Rappel", then "Horaire": the cell menu and its toast are back.
@@ -338,8 +338,8 @@ private slots:
         longPressEntry(u"412"_s);
         choose(u"Copier"_s);
         QTRY_VERIFY(bar());
-        QCOMPARE(main->modePressePapier, 20);
-        QCOMPARE(main->idsPressePapier, u"412"_s);
+        QCOMPARE(main->menus().state().modePressePapier, 20);
+        QCOMPARE(main->menus().state().idsPressePapier, u"412"_s);
         QCOMPARE(bar()->text(), u"09:30 - 10:00\nC514-555-1234\nJulie Roy\nRex  Caniche\n[B] 60.00$"_s);
 
         const int loads = fake->count(CannedSalon::kCalendar);
@@ -361,9 +361,9 @@ private slots:
         // "Terminer" empties it.
         bar()->terminerButton()->click();
         QTRY_VERIFY(!bar());
-        QCOMPARE(main->modePressePapier, 0);
-        QVERIFY(main->idsPressePapier.isEmpty());
-        QVERIFY(!main->caseHorairePressePapier);
+        QCOMPARE(main->menus().state().modePressePapier, 0);
+        QVERIFY(main->menus().state().idsPressePapier.isEmpty());
+        QVERIFY(!main->menus().state().caseHorairePressePapier);
     }
 
     void cutPastedOnceThenEmpty()
@@ -372,14 +372,14 @@ private slots:
         longPressEntry(u"412"_s);
         choose(u"Couper"_s);
         QTRY_VERIFY(bar());
-        QCOMPARE(main->modePressePapier, 21);
+        QCOMPARE(main->menus().state().modePressePapier, 21);
 
         // A refusal, then no reply: the clipboard stays.
         fake->replyOnce(kCutRdv, FakeAnswer::text(u"erreur: case occupée"_s));
         longPressCell(QDateTime(day(), QTime(8, 0)));
         choose(u"Coller"_s);
         QTRY_COMPARE(failure(), u"erreur: case occupée"_s);
-        QCOMPARE(main->modePressePapier, 21);
+        QCOMPARE(main->menus().state().modePressePapier, 21);
         dismissFailure();
         fake->dropConnection(kCutRdv);
         longPressCell(QDateTime(day(), QTime(8, 0)));
@@ -389,14 +389,14 @@ private slots:
         QTRY_COMPARE(failure(), u"Impossible de joindre le service (aucune réponse)."_s);
         dismissFailure();
         QVERIFY(bar());
-        QCOMPARE(main->idsPressePapier, u"412"_s);
+        QCOMPARE(main->menus().state().idsPressePapier, u"412"_s);
 
         fake->reply(kCutRdv, u"succes"_s);
         longPressCell(QDateTime(day(), QTime(8, 0)));
         choose(u"Coller"_s);
         QTRY_COMPARE(fake->count(kCutRdv), 3);
         QTRY_VERIFY(!bar());
-        QCOMPARE(main->modePressePapier, 0);
+        QCOMPARE(main->menus().state().modePressePapier, 0);
         longPressCell(QDateTime(day(), QTime(8, 0)));
         choose(u"Coller"_s);
         QTRY_COMPARE(toast(), kPressePapierVide);
@@ -416,11 +416,11 @@ private slots:
         QTRY_COMPARE(fake->count(kCutRdv), 1);
         longPressEntry(u"413"_s);
         choose(u"Copier"_s);
-        QCOMPARE(main->idsPressePapier, u"413"_s);
+        QCOMPARE(main->menus().state().idsPressePapier, u"413"_s);
         QCOMPARE(fake->count(CannedSalon::kCalendar), loads);
         QTRY_VERIFY_WITH_TIMEOUT(fake->count(CannedSalon::kCalendar) > loads, 10000);
         QVERIFY(bar());
-        QCOMPARE(main->modePressePapier, 20);
+        QCOMPARE(main->menus().state().modePressePapier, 20);
     }
 
     void blocksPasteByTheirOwnId()
@@ -522,7 +522,7 @@ private slots:
         longPressEntry(u"-2001"_s);
         choose(u"Couper"_s);
         QTRY_VERIFY(bar());
-        QCOMPARE(main->idsPressePapier, ids);
+        QCOMPARE(main->menus().state().idsPressePapier, ids);
         longPressCell(QDateTime(day(), QTime(15, 0)));
         choose(u"Coller"_s);
         QTRY_COMPARE(fake->count(kCutRdv), 1);

@@ -253,8 +253,8 @@ private slots:
         CalendarTapDetails midnight;
         midnight.target = CalendarTarget::TimeCell;
         midnight.dateTime = QDateTime(QDate::currentDate().addDays(1), QTime(0, 0));
-        main->onTapCalendar(midnight, u"21"_s);
-        main->onTapCalendar(midnight, u"21"_s);
+        main->taps().onTapCalendar(midnight, u"21"_s);
+        main->taps().onTapCalendar(midnight, u"21"_s);
         QTRY_COMPARE(pages->count(u"CaseHorairePage"_s), 1);
         QCOMPARE(args(u"CaseHorairePage"_s).mid(2, 4), QStringList({u"Sophie,Félix"_s, u"21,22"_s, u"21"_s, u"12"_s}));
         // A stay at midnight is no day header of the groomers' week.
@@ -277,7 +277,7 @@ private slots:
         old.target = CalendarTarget::TimeCell;
         old.dateTime = main->calendar().dateDebutCharge.addDays(-10);
         const int loads = fake->count(CannedSalon::kCalendar);
-        main->onTapCalendar(old, u"12"_s);
+        main->taps().onTapCalendar(old, u"12"_s);
         if (typeCompte == u"user"_s) {
             QTRY_COMPARE(openLayers<AlertDialog>(window).size(), 1);
             const QStringList texts = visibleLabelTexts(openLayers<AlertDialog>(window).first());
@@ -302,23 +302,23 @@ private slots:
         RecordingUrlHandoff handoff;
 
         tapEntry(u"501"_s);
-        QTRY_COMPARE(main->pathImage1, localPath() + u'/' + name);
-        QVERIFY(QFile::exists(main->pathImage1));
-        QCOMPARE(main->image1.toImage().pixelColor(2, 2), QColor(Qt::red));
+        QTRY_COMPARE(main->taps().state().pathImage1, localPath() + u'/' + name);
+        QVERIFY(QFile::exists(main->taps().state().pathImage1));
+        QCOMPARE(main->taps().state().image1.toImage().pixelColor(2, 2), QColor(Qt::red));
         auto *bar = static_cast<AppointmentInfoBar *>(infoBar());
         QTRY_COMPARE(bar->photo(1).toImage().pixelColor(2, 2), QColor(Qt::red));
-        QCOMPARE(main->pathImage2, QString());
+        QCOMPARE(main->taps().state().pathImage2, QString());
         QCOMPARE(bar->photo(2).toImage(), blankAnimalPicture().toImage());
 
         // A photo opens its file.
         bar->photoSlot(1)->click();
-        QCOMPARE(handoff.launched, QList<QUrl>({QUrl::fromLocalFile(main->pathImage1)}));
+        QCOMPARE(handoff.launched, QList<QUrl>({QUrl::fromLocalFile(main->taps().state().pathImage1)}));
         bar->photoSlot(2)->click();
         QCOMPARE(handoff.launched.size(), 1);
 
-        main->dismissFlushbarInfoCh();
+        main->taps().dismissFlushbarInfoCh();
         tapEntry(u"501"_s);
-        QTRY_COMPARE(main->pathImage1, localPath() + u'/' + name);
+        QTRY_COMPARE(main->taps().state().pathImage1, localPath() + u'/' + name);
         QCOMPARE(fake->count(kPictures + name), 1);
     }
 
@@ -335,14 +335,14 @@ private slots:
 
         tapEntry(u"501"_s);
         QTRY_COMPARE(fake->count(kPictures + name), 1);
-        QCOMPARE(main->image1.toImage(), loadingAnimalPicture().toImage());
+        QCOMPARE(main->taps().state().image1.toImage(), loadingAnimalPicture().toImage());
         tapEntry(u"601"_s);
         QTRY_VERIFY(static_cast<AppointmentInfoBar *>(infoBar())->text().startsWith(u"10:30 - 11:00"_s));
         // The download ends: the copy is kept for later, the block's slots stay blank.
         QTRY_VERIFY(QFile::exists(localPath() + u'/' + name));
         QTest::qWait(100);
-        QCOMPARE(main->pathImage1, QString());
-        QCOMPARE(main->image1.toImage(), blankAnimalPicture().toImage());
+        QCOMPARE(main->taps().state().pathImage1, QString());
+        QCOMPARE(main->taps().state().image1.toImage(), blankAnimalPicture().toImage());
         QCOMPARE(static_cast<AppointmentInfoBar *>(infoBar())->photo(1).toImage(), blankAnimalPicture().toImage());
     }
 
@@ -353,12 +353,12 @@ private slots:
         cells = {rdv(u"501"_s, 9.5, 10, u"Julie"_s, u"Rex"_s, u"../evil.png"_s)};
         openOnMathieu();
         tapEntry(u"501"_s);
-        QTRY_COMPARE(main->image1.toImage(), blankAnimalPicture().toImage());
+        QTRY_COMPARE(main->taps().state().image1.toImage(), blankAnimalPicture().toImage());
         QTest::qWait(100);
         for (const FakeRequest &r : fake->requests())
             QVERIFY2(!r.path.contains(u"evil"_s), qPrintable(r.path));
         QVERIFY(!QFile::exists(localPath() + u"/../evil.png"_s));
-        QCOMPARE(main->pathImage1, QString());
+        QCOMPARE(main->taps().state().pathImage1, QString());
     }
 };
 
