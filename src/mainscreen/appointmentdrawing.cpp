@@ -2,8 +2,11 @@
 
 #include "util/utils.h"
 
-AppointmentDrawing appointmentDrawing(const OptionalText &borderColor, const QColor &background,
-                                      const QString &subject, double calendarFontSize)
+namespace {
+
+// `color` is the border's text read by HexColor.
+AppointmentDrawing drawingOf(const QString *borderColor, const QColor &color, const QColor &background,
+                             const QString &subject, double calendarFontSize)
 {
     AppointmentDrawing drawing;
     drawing.fill = background;
@@ -14,7 +17,6 @@ AppointmentDrawing appointmentDrawing(const OptionalText &borderColor, const QCo
     drawing.borderWidth = 2;
     if (borderColor && !borderColor->isEmpty()
         && borderColor->compare(QLatin1String("#ffffff"), Qt::CaseInsensitive) != 0) {
-        const QColor color = HexColor(*borderColor);
         if (color.isValid()) {
             drawing.borderColor = color;
             drawing.borderWidth = 4;
@@ -23,8 +25,21 @@ AppointmentDrawing appointmentDrawing(const OptionalText &borderColor, const QCo
     return drawing;
 }
 
+} // namespace
+
+AppointmentDrawing appointmentDrawing(const OptionalText &borderColor, const QColor &background,
+                                      const QString &subject, double calendarFontSize)
+{
+    return drawingOf(borderColor ? &*borderColor : nullptr, borderColor ? HexColor(*borderColor) : QColor(),
+                     background, subject, calendarFontSize);
+}
+
 AppointmentDrawing appointmentDrawing(const CalendarCaseHoraire &entry, double calendarFontSize)
 {
-    return appointmentDrawing(entry.caseHoraire ? OptionalText(entry.caseHoraire->borderColor) : OptionalText(),
-                              entry.background, entry.subject, calendarFontSize);
+    if (!entry.caseHoraire)
+        return drawingOf(nullptr, QColor(), entry.background, entry.subject, calendarFontSize);
+    // Every repaint draws each visible entry: its colour was read once, in the store.
+    const CompactText &border = entry.caseHoraire->borderColor;
+    return drawingOf(border ? &*border : nullptr, factColor(border), entry.background, entry.subject,
+                     calendarFontSize);
 }

@@ -24,9 +24,8 @@ CalendarCaseHorairePtr CalendarCaseHoraire::ofRecord(const CaseHorairePtr &recor
 {
     if (!record)
         return nullptr;
-    const QString date = orEmpty(record->dateJour);
-    const std::optional<QDateTime> from = getDateTimeFromStrings(date, orEmpty(record->hreDebut));
-    const std::optional<QDateTime> to = getDateTimeFromStrings(date, orEmpty(record->hreFin));
+    const std::optional<QDateTime> from = factDateTime(record->dateJour, record->hreDebut);
+    const std::optional<QDateTime> to = factDateTime(record->dateJour, record->hreFin);
     const std::optional<QColor> color = record->getColor();
     if (!from || !to || !color)
         return nullptr;

@@ -86,9 +86,8 @@ struct CellParts
 
 std::optional<CellParts> cellParts(const CaseHoraire &cell)
 {
-    const QString date = orEmpty(cell.dateJour);
-    const std::optional<QDateTime> start = getDateTimeFromStrings(date, orEmpty(cell.hreDebut));
-    const std::optional<QDateTime> end = getDateTimeFromStrings(date, orEmpty(cell.hreFin));
+    const std::optional<QDateTime> start = factDateTime(cell.dateJour, cell.hreDebut);
+    const std::optional<QDateTime> end = factDateTime(cell.dateJour, cell.hreFin);
     if (!start || !end)
         return std::nullopt;
     return CellParts{*start,
@@ -104,7 +103,7 @@ std::optional<CellParts> cellParts(const CaseHoraire &cell)
 std::optional<QString> stackedForm(const CaseHoraire &cell, const CellParts &p)
 {
     if (p.kind == u"0"_s)
-        return getMoneyFormat(cell.prixFinal) + u"$"_s;
+        return factMoney(cell.prixFinal) + u"$"_s;
     if (p.kind == u"-1"_s)
         return u"Ouvert\n"_s + p.e + u"\n"_s + p.note;
     if (p.kind == u"-2"_s)
@@ -167,8 +166,8 @@ std::optional<QString> CaseHoraire::toStringLong() const
         return QString(p->s % u" - "_s % p->e % u"\n"_s % phoneKind(*this) % phone(*this) % u" "_s %
                        orEmpty(prenomClient) % u" "_s % orEmpty(nomClient) % u"\n"_s % orEmpty(nomAnimal) %
                        u"\n["_s % orEmpty(codeSoins) % u"]"_s % orEmpty(codeSoinsExtras).remove(u';') %
-                       u"\n"_s % orEmpty(nomFr) % u"\n"_s % getMoneyFormat(prixFinal) % u"$  ("_s %
-                       getMoneyFormat(prixAvTx) % u"$)"_s %
+                       u"\n"_s % orEmpty(nomFr) % u"\n"_s % factMoney(prixFinal) % u"$  ("_s %
+                       factMoney(prixAvTx) % u"$)"_s %
                        notePart(noteRDV, Langue::noteRdv(), separator) %
                        notePart(noteClient, u"note client"_s, separator) %
                        notePart(noteAnimal, Langue::noteAnimal(), separator));
@@ -186,7 +185,7 @@ std::optional<QString> CaseHoraire::toStringShort() const
     if (p->kind == u"1"_s) {
         return QString(p->s % u"\n"_s % p->e % u"\n"_s % orEmpty(nomAnimal) % u"\n["_s %
                        orEmpty(codeSoins) % u"]\n"_s % orEmpty(nomFr) % u"\n"_s %
-                       getMoneyFormat(prixFinal) % u"$ "_s);
+                       factMoney(prixFinal) % u"$ "_s);
     }
     if (p->kind == u"-98"_s)
         return u"Rappel\n"_s + p->s;
@@ -207,8 +206,8 @@ std::optional<QString> CaseHoraire::toStringTimeline() const
         return getDayMonthTime(p->start) + u" - "_s + getDayMonthTime(p->end) + u"\n"_s +
                orEmpty(prenomClient) + u" "_s + orEmpty(nomClient) + u" - "_s + orEmpty(nomFr) +
                u" "_s + phone(*this) + u"\n["_s + orEmpty(codeSoins) + u"]"_s +
-               orEmpty(codeSoinsExtras) + u"   $"_s + getMoneyFormat(prixFinal) + u" ("_s +
-               getMoneyFormat(prixAvTx) + u")"_s + notePart(noteRDV, Langue::noteRdv(), separator) +
+               orEmpty(codeSoinsExtras) + u"   $"_s + factMoney(prixFinal) + u" ("_s +
+               factMoney(prixAvTx) + u")"_s + notePart(noteRDV, Langue::noteRdv(), separator) +
                notePart(noteAnimal, Langue::noteAnimal(), separator) +
                notePart(noteClient, u"note client"_s, separator);
     }
@@ -231,7 +230,7 @@ std::optional<QString> CaseHoraire::toStringSingleLine() const
                        orEmpty(nomAnimal) % u" "_s % orEmpty(nomClient));
     }
     if (p->kind == u"0"_s)
-        return getMoneyFormat(prixFinal) + u"$"_s;
+        return factMoney(prixFinal) + u"$"_s;
     if (p->kind == u"-1"_s)
         return u"Ouvert "_s + p->e + u" "_s + p->note + u"\n"_s;
     // The closed period's line ends with "\n1", the opening's with "\n" alone.
@@ -246,7 +245,7 @@ std::optional<QColor> CaseHoraire::getColor() const
 {
     const QString kind = orEmpty(typeCase);
     if (kind == u"0"_s) {
-        const std::optional<double> amount = parseDecimal(orEmpty(prixFinal));
+        const std::optional<double> amount = factDecimal(prixFinal);
         if (!amount)
             return std::nullopt;
         // NaN is not below zero.
@@ -254,7 +253,7 @@ std::optional<QColor> CaseHoraire::getColor() const
     }
     if (kind == u"-99"_s)
         return HexColor(u"#DEC742"_s);
-    const QColor color = HexColor(orEmpty(couleur));
+    const QColor color = factColor(couleur);
     if (!color.isValid())
         return std::nullopt;
     return color;

@@ -16,8 +16,9 @@
 // hours from record to record, and this is what makes it fit in memory.
 // Each distinct text has a QString of its own, never a part of a larger
 // one: a copy that a page appends to would otherwise grow to the offset of
-// its text in the larger one. The rows handed out share the store's
-// lifetime: the store goes when the last row does.
+// its text in the larger one. The texts of dates, hours, amounts and colours
+// carry what they read as (CompactText::facts()). The rows handed out share
+// the store's lifetime: the store goes when the last row does.
 class CaseHoraireStore
 {
 public:
@@ -27,13 +28,23 @@ public:
     // same failures and French reasons), into one new store.
     static std::optional<QList<Row>> read(QByteArrayView utf8, QString *error = nullptr);
 
-    qsizetype size() const { return qsizetype(m_records.size()); }
+    qsizetype size() const { return m_size; }
     // Distinct texts of the reply.
     qsizetype textCount() const { return qsizetype(m_shared.size()); }
+    // Of them, those that carry facts.
+    qsizetype factCount() const { return qsizetype(m_facts.size()); }
 
 private:
     friend class CaseHoraireStoreSink;
 
+    // Records are written in place as the parser reads them, in blocks
+    // that never move: no buffer of the whole reply beside them, and
+    // blocks small enough for the allocator to reuse those of the year
+    // being replaced.
+    static constexpr qsizetype kBlock = 256;
+
     std::vector<QString> m_shared;
-    std::vector<CaseHoraire> m_records;
+    std::vector<FactText> m_facts;
+    std::vector<std::unique_ptr<CaseHoraire[]>> m_blocks;
+    qsizetype m_size = 0;
 };

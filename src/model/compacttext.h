@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/textfacts.h"
+
 #include <QString>
 
 #include <concepts>
@@ -13,7 +15,9 @@ class CaseHoraireStoreSink;
 // each. Inside a CaseHoraireStore it points at the store's one copy of the
 // text, shared by every record of the reply that holds it; anywhere else
 // (a copy, a text set later) it owns its QString. A copy never points into a
-// store, so it outlives the reply it came from.
+// store, so it outlives the reply it came from. A text of a date, hours, an
+// amount or a colour field of a store also carries what it reads as
+// (facts()).
 class CompactText
 {
 public:
@@ -92,6 +96,11 @@ public:
     {
         return m_bits ? std::optional<QString>(*pointer()) : std::nullopt;
     }
+    // What the store worked out for this text; null anywhere else.
+    const TextFacts *facts() const noexcept
+    {
+        return m_bits & kFacts ? &reinterpret_cast<const FactText *>(m_bits & ~kTags)->facts : nullptr;
+    }
 
     // Two missing texts are equal; a missing text equals no value, as with
     // std::optional.
@@ -123,11 +132,19 @@ public:
 private:
     friend class CaseHoraireStoreSink;
     static constexpr std::uintptr_t kOwning = 1;
+    static constexpr std::uintptr_t kFacts = 2;
+    static constexpr std::uintptr_t kTags = 3;
 
     static std::uintptr_t owning(QString *text) { return reinterpret_cast<std::uintptr_t>(text) | kOwning; }
     bool isOwning() const noexcept { return m_bits & kOwning; }
-    const QString *pointer() const noexcept { return reinterpret_cast<const QString *>(m_bits & ~kOwning); }
-    QString *mutablePointer() const noexcept { return reinterpret_cast<QString *>(m_bits & ~kOwning); }
+    const QString *pointer() const noexcept
+    {
+        if (m_bits & kFacts)
+            return &reinterpret_cast<const FactText *>(m_bits & ~kTags)->text;
+        return reinterpret_cast<const QString *>(m_bits & ~kTags);
+    }
+    // Only an owning text is ever changed through it.
+    QString *mutablePointer() const noexcept { return reinterpret_cast<QString *>(m_bits & ~kTags); }
     void release() noexcept
     {
         if (isOwning())
@@ -149,6 +166,17 @@ private:
         release();
         m_bits = reinterpret_cast<std::uintptr_t>(text);
     }
+    void share(const FactText *text) noexcept
+    {
+        release();
+        m_bits = reinterpret_cast<std::uintptr_t>(text) | kFacts;
+    }
+    // While the store reads its reply: the number of the field's text, not
+    // yet a text (an aligned pointer never has this bit alone).
+    static constexpr std::uintptr_t kNumbered = 4;
+    void number(quint32 index) noexcept { m_bits = (std::uintptr_t(index) << 3) | kNumbered; }
+    bool isNumbered() const noexcept { return (m_bits & 7) == kNumbered; }
+    quint32 numberOf() const noexcept { return quint32(m_bits >> 3); }
 
     std::uintptr_t m_bits = 0;
 };
@@ -157,3 +185,14 @@ inline QString orEmpty(const CompactText &text)
 {
     return text ? *text : QString();
 }
+
+// A field's reading: from its facts inside a store, else from its text as
+// the util functions named in TextFacts read it.
+std::optional<QDate> factDate(const CompactText &text);
+std::optional<qint64> factMinutes(const CompactText &text);
+std::optional<CellHours> factCellHours(const CompactText &text);
+std::optional<double> factDecimal(const CompactText &text);
+QString factMoney(const CompactText &text);
+QColor factColor(const CompactText &text);
+// getDateTimeFromStrings of a date and hours.
+std::optional<QDateTime> factDateTime(const CompactText &date, const CompactText &hours);

@@ -133,13 +133,18 @@ std::optional<QDateTime> getDateTimeFromStrings(const QString &date, const QStri
     const std::optional<QDate> day = getDateFromString(date);
     if (!day)
         return std::nullopt;
-    const auto h = parseDecimal(hours);
-    if (!h)
-        return std::nullopt;
-    const auto minutes = roundedMinutes(*h, dateTimeMinutes);
+    const std::optional<qint64> minutes = getMinutesFromHours(hours);
     if (!minutes)
         return std::nullopt;
     return getDateTimeFromMinutes(*day, *minutes);
+}
+
+std::optional<qint64> getMinutesFromHours(const QString &hours)
+{
+    const auto h = parseDecimal(hours);
+    if (!h)
+        return std::nullopt;
+    return roundedMinutes(*h, dateTimeMinutes);
 }
 
 double timeFloatFormat(const QDateTime &dateTime)

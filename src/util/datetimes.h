@@ -19,6 +19,9 @@ QString getDatePart(const QDateTime &dateTime);
 // Local date (year-month-day) at the wall-clock time given in decimal hours
 // ("." only), rounded to the minute; hours past 24 go to the next days.
 std::optional<QDateTime> getDateTimeFromStrings(const QString &date, const QString &hours);
+// The whole minutes after the day's midnight that getDateTimeFromStrings
+// reads in its hours; nullopt when it reads none.
+std::optional<qint64> getMinutesFromHours(const QString &hours);
 // The date of a year-month-day text of exactly ten characters; nullopt otherwise.
 std::optional<QDate> getDateFromString(const QString &date);
 // The local date-time `minutes` of wall-clock time after the day's midnight;

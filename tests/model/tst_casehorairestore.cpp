@@ -3,6 +3,7 @@
 #include "model/jsonrecord.h"
 #include "net/webreply.h"
 #include "support/cannedreply.h"
+#include "util/utils.h"
 
 #include <QFile>
 #include <QtTest>
@@ -32,6 +33,46 @@ QStringList dump(const QList<CaseHoraireStore::Row> &rows)
     for (const CaseHoraireStore::Row &row : rows)
         records << *row;
     return dump(records);
+}
+
+// The date, hours, amount and colour fields: read once per distinct text in
+// the store, and read from that exactly as their texts read.
+using FieldOf = CompactText CaseHoraire::*;
+const QList<FieldOf> kFactFields{&CaseHoraire::dateJour,  &CaseHoraire::hreDebut,
+                                                    &CaseHoraire::hreFin,    &CaseHoraire::prixFinal,
+                                                    &CaseHoraire::prixAvTx,  &CaseHoraire::couleur,
+                                                    &CaseHoraire::borderColor};
+
+// Empty when every such field carries facts and reads as its text does;
+// else the first that does not.
+QString factsDiffer(const QList<CaseHoraireStore::Row> &rows)
+{
+    for (const CaseHoraireStore::Row &row : rows) {
+        for (const auto &field : CaseHoraire::fields()) {
+            const CompactText &text = (*row).*(field.member);
+            if (!text || !kFactFields.contains(field.member))
+                continue;
+            if (!text.facts())
+                return field.key + u" has no facts"_s;
+            const QString t = *text;
+            const std::optional<CellHours> hours = readCellHours(t);
+            const std::optional<CellHours> fromFacts = factCellHours(text);
+            if (factDate(text) != getDateFromString(t) || factMinutes(text) != getMinutesFromHours(t)
+                || hours.has_value() != fromFacts.has_value()
+                || (hours && (hours->hours != fromFacts->hours || hours->clamped != fromFacts->clamped))
+                || factMoney(text) != getMoneyFormat(std::optional<QString>(t))
+                || factColor(text) != HexColor(t)
+                || factDecimal(text).has_value() != parseDecimal(t).has_value()
+                || (parseDecimal(t) && !std::isnan(*parseDecimal(t)) && factDecimal(text) != parseDecimal(t)))
+                return field.key + u" reads otherwise: "_s + t;
+            // A copy leaves the store: it reads its text again, the same.
+            const CompactText copy = text;
+            if (copy.facts() || factMoney(copy) != factMoney(text) || factDateTime(row->dateJour, copy) !=
+                    getDateTimeFromStrings(orEmpty(row->dateJour), t))
+                return field.key + u" copied reads otherwise"_s;
+        }
+    }
+    return {};
 }
 
 QByteArray fixture(const QString &name)
@@ -115,6 +156,42 @@ private Q_SLOTS:
         QCOMPARE(dump(*rows), dump(*expected));
         // The year repeats its clients, animals, services, dates and hours.
         QVERIFY(rows->first().use_count() > 1);
+        QCOMPARE(factsDiffer(*rows), QString());
+    }
+
+    // The dates, hours, amounts and colours are read once, when the reply
+    // is, and what the renderings and the entry builder then take from
+    // them is what their texts read as, odd texts included.
+    void factsReadAsTheirTexts_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::newRow("week of the fuzz corpus") << fixture(u"casehoraire-week.json"_s);
+        QTest::newRow("escaped texts") << fixture(u"casehoraire-escaped.json"_s);
+        // Quoted with ' here for the reading's sake.
+        QTest::newRow("odd texts")
+            << QByteArray("[{'idCaseHoraire':'77','dateJour':'2024-02-30','hreDebut':'25.5','hreFin':'-1',"
+                          "'prixFinal':'12,5','prixAvTx':'1e400','couleur':'#GGG','borderColor':''},"
+                          "{'dateJour':'2024-03-10','hreDebut':'2.5','hreFin':'NaN','prixFinal':' 7 ',"
+                          "'prixAvTx':'-0.005','couleur':'#3366ff','borderColor':'#FFFFFF'},"
+                          "{'dateJour':'2024-03-10','hreDebut':'9000','hreFin':'9.25','prixFinal':'abc',"
+                          "'couleur':'2024-03-10','tel':'9.25','nomClient':'#3366ff'}]")
+                   .replace('\'', '"');
+    }
+
+    void factsReadAsTheirTexts()
+    {
+        QFETCH(QByteArray, body);
+        const std::optional<QList<CaseHoraireStore::Row>> rows = CaseHoraireStore::read(body);
+        QVERIFY(rows && !rows->isEmpty());
+        QCOMPARE(factsDiffer(*rows), QString());
+        const CaseHoraireStore::Row &first = rows->first();
+        if (first->dateJour && *first->dateJour == u"2024-02-30"_s) {
+            // One distinct text, one reading, whichever fields hold it.
+            QCOMPARE(rows->at(1)->dateJour.facts(), rows->at(2)->dateJour.facts());
+            QCOMPARE(rows->at(2)->couleur.facts(), rows->at(2)->dateJour.facts());
+            QCOMPARE(rows->at(2)->tel.facts(), rows->at(2)->hreFin.facts());
+            QVERIFY(!rows->at(0)->idCaseHoraire.facts());
+        }
     }
 
     // Each text once per reply, shared by the records holding it, and a

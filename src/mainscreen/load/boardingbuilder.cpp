@@ -77,9 +77,9 @@ BoardingTimeline buildBoardingTimeline(const QList<CaseHorairePtr> &cells,
             continue;
         }
 
-        const std::optional<QDate> day = getDateFromString(orEmpty(cell.dateJour));
-        const std::optional<CellHours> debut = readCellHours(orEmpty(cell.hreDebut));
-        const std::optional<CellHours> hreFin = readCellHours(orEmpty(cell.hreFin));
+        const std::optional<QDate> day = factDate(cell.dateJour);
+        const std::optional<CellHours> debut = factCellHours(cell.hreDebut);
+        const std::optional<CellHours> hreFin = factCellHours(cell.hreFin);
         if (!day || !debut || !hreFin) {
             timeline.failures.append({id, u"date ou heure illisible"_s, typeCase});
             continue;

@@ -128,9 +128,9 @@ private:
         if (*kind == Kind::Nothing)
             return std::nullopt;
 
-        const std::optional<QDate> day = getDateFromString(orEmpty(cell.dateJour));
-        const std::optional<CellHours> debut = readCellHours(orEmpty(cell.hreDebut));
-        const std::optional<CellHours> fin = readCellHours(orEmpty(cell.hreFin));
+        const std::optional<QDate> day = factDate(cell.dateJour);
+        const std::optional<CellHours> debut = factCellHours(cell.hreDebut);
+        const std::optional<CellHours> fin = factCellHours(cell.hreFin);
         if (!day || !debut || !fin)
             return u"date ou heure illisible"_s;
         // Shown within a year, and the refresh button tells.
@@ -407,9 +407,9 @@ private:
                 continue;
             }
             // The date and hours were read when the cell was sorted out.
-            const QDate day = *getDateFromString(date);
-            const QDateTime from = getDateTimeFromMinutes(day, readCellHours(orEmpty(cell.hreDebut))->minutes());
-            const QDateTime to = getDateTimeFromMinutes(day, readCellHours(orEmpty(cell.hreFin))->minutes());
+            const QDate day = *factDate(cell.dateJour);
+            const QDateTime from = getDateTimeFromMinutes(day, factCellHours(cell.hreDebut)->minutes());
+            const QDateTime to = getDateTimeFromMinutes(day, factCellHours(cell.hreFin)->minutes());
             dayEntry = std::make_shared<CalendarCaseHoraire>(
                 u"Annulation"_s + kSeparateurAnnulation + block + u'\n', from, to,
                 kRougeAnnulation, true, orEmpty(cell.idCaseHoraire) + u';',

@@ -87,9 +87,9 @@ std::optional<QString> GroupBuilder::add(const CaseHoraire &cell)
     if (m_listStatut.isEmpty())
         return u"statuts non chargés"_s;
     const bool first = m_size == 0;
-    const std::optional<QDate> day = getDateFromString(orEmpty(cell.dateJour));
-    const std::optional<CellHours> debut = readCellHours(orEmpty(cell.hreDebut));
-    const std::optional<CellHours> fin = readCellHours(orEmpty(cell.hreFin));
+    const std::optional<QDate> day = factDate(cell.dateJour);
+    const std::optional<CellHours> debut = factCellHours(cell.hreDebut);
+    const std::optional<CellHours> fin = factCellHours(cell.hreFin);
     if (!day || !fin || (first && !debut))
         return u"date ou heure illisible"_s;
     const QString idStatut = orEmpty(cell.idStatut);
