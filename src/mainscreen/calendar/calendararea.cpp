@@ -341,5 +341,5 @@ void CalendarArea::appointmentBuilder(QPainter &painter, const QRectF &rect,
     }
     painter.setFont(m_entryFont);
     painter.setPen(d.textColor);
-    m_entryTexts.draw(painter, inside, d.text, e);
+    m_entryTexts.draw(painter, inside, d.text);
 }

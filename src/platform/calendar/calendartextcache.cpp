@@ -13,13 +13,19 @@ namespace {
 constexpr qsizetype kBudgetBytes = 8 * 1024 * 1024;
 } // namespace
 
+size_t qHash(const CalendarTextCache::Look &look, size_t seed)
+{
+    return qHashMulti(seed, look.text, look.size.width(), look.size.height(), look.fraction.x(),
+                      look.fraction.y(), look.font, look.color);
+}
+
 void CalendarTextCache::clear()
 {
     m_drawn.clear();
     m_bytes = 0;
 }
 
-void CalendarTextCache::draw(QPainter &painter, const QRectF &rect, const QString &text, const void *owner)
+void CalendarTextCache::draw(QPainter &painter, const QRectF &rect, const QString &text)
 {
     const QTransform transform = painter.deviceTransform();
     // Scaled or rotated, or on a high-density device: drawn as it stands.
@@ -31,24 +37,22 @@ void CalendarTextCache::draw(QPainter &painter, const QRectF &rect, const QStrin
     const QRectF device = rect.translated(transform.dx(), transform.dy());
     const QPointF whole(std::floor(device.left()), std::floor(device.top()));
     const QPointF fraction = device.topLeft() - whole;
-    const QColor color = painter.pen().color();
 
-    Drawn &drawn = m_drawn[owner];
-    if (drawn.image.isNull() || drawn.text != text || drawn.size != rect.size() || drawn.fraction != fraction
-        || drawn.color != color || drawn.font != painter.font()) {
-        m_bytes -= drawn.image.sizeInBytes();
+    Look look{text, rect.size(), fraction, painter.font(), painter.pen().color().rgba()};
+    auto it = m_drawn.find(look);
+    if (it == m_drawn.end()) {
         const QSize extent(int(std::ceil(fraction.x() + rect.width())), int(std::ceil(fraction.y() + rect.height())));
-        drawn = Drawn{text, rect.size(), fraction, painter.font(), color,
-                      QImage(extent, QImage::Format_ARGB32_Premultiplied), QPoint()};
-        drawn.image.fill(Qt::transparent);
-        QPainter onImage(&drawn.image);
-        onImage.setFont(drawn.font);
+        QImage image(extent, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter onImage(&image);
+        onImage.setFont(look.font);
         onImage.setPen(painter.pen());
         drawEntryText(onImage, QRectF(fraction, rect.size()), text);
         onImage.end();
-        m_bytes += drawn.image.sizeInBytes();
+        m_bytes += image.sizeInBytes();
+        it = m_drawn.insert(std::move(look), Drawn{image});
     }
-    const QImage image = drawn.image;
+    const QImage image = it->image;
     painter.drawImage(whole - QPointF(transform.dx(), transform.dy()), image);
     if (m_bytes > kBudgetBytes)
         clear();

@@ -15,28 +15,38 @@ class QRectF;
 // The wrapped text of calendar entries, laid out and drawn once into an
 // image that later paints copy: laying out text is most of a calendar's
 // repaint, and a repaint mostly draws the entries of the last one again
-// (a loaded year, a veil going, a scroll). Kept per owner (the entry); an
-// owner whose text, box, font or colour changed is drawn again.
+// (a loaded year, a veil going, a scroll). Kept by what is drawn (text,
+// box, font, colour), not by entry: a load that brings the same
+// appointments back as new entries (a week reloaded) lays out nothing
+// again, and entries drawn alike share one image.
 class CalendarTextCache
 {
 public:
     // Draws as drawEntryText(painter, rect, text) would: the lines that fit
     // whole, in the painter's font and pen.
-    void draw(QPainter &painter, const QRectF &rect, const QString &text, const void *owner);
+    void draw(QPainter &painter, const QRectF &rect, const QString &text);
     void clear();
+    // Images held.
     qsizetype size() const { return m_drawn.size(); }
 
-private:
-    struct Drawn
+    struct Look
     {
         QString text;
         QSizeF size;
         QPointF fraction; // of the box's device position: glyphs sit on it
         QFont font;
-        QColor color;
-        QImage image;
-        QPoint offset; // from the box's whole device position
+        QRgb color = 0;
+
+        bool operator==(const Look &) const = default;
     };
-    QHash<const void *, Drawn> m_drawn;
+
+private:
+    struct Drawn
+    {
+        QImage image;
+    };
+    QHash<Look, Drawn> m_drawn;
     qsizetype m_bytes = 0;
 };
+
+size_t qHash(const CalendarTextCache::Look &look, size_t seed = 0);
