@@ -7,6 +7,9 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <algorithm>
+#include <memory>
+
 namespace {
 const char *reasonPhrase(int status)
 {
@@ -29,6 +32,8 @@ const char *reasonPhrase(int status)
 
 // Bytes read so far on one connection.
 const char *bufferProperty = "brindelHttpBuffer";
+// The largest body written to the socket in one go.
+constexpr qsizetype kPiece = 1 << 20;
 } // namespace
 
 HttpAnswer HttpAnswer::text(const QString &text, int status)
@@ -217,8 +222,30 @@ void LocalHttpServer::respond(QTcpSocket *socket, const HttpRequest &request)
             head += "Content-Length: " + QByteArray::number(length) + "\r\n";
         }
         head += "Connection: close\r\n\r\n";
-        guard->write(head + answer.body);
-        guard->disconnectFromHost();
+        if (answer.body.size() <= kPiece) {
+            guard->write(head + answer.body);
+            guard->disconnectFromHost();
+            return;
+        }
+        // A large body goes out a piece at a time as the socket drains:
+        // copying tens of megabytes into its buffer at once would hold the
+        // event loop of the process the service runs in for as long.
+        guard->write(head);
+        auto sent = std::make_shared<qsizetype>(0);
+        QTcpSocket *socket = guard.data();
+        const auto more = [socket, body = answer.body, sent] {
+            if (*sent >= body.size())
+                return;
+            while (*sent < body.size() && socket->bytesToWrite() < kPiece) {
+                const qsizetype n = std::min(kPiece, body.size() - *sent);
+                socket->write(body.constData() + *sent, n);
+                *sent += n;
+            }
+            if (*sent >= body.size())
+                socket->disconnectFromHost();
+        };
+        connect(socket, &QTcpSocket::bytesWritten, socket, more);
+        more();
     };
     auto sendInTime = [socket, send, delayMs = answer.delayMs] {
         if (delayMs > 0)
