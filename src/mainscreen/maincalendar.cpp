@@ -2,7 +2,6 @@
 
 #include "app/session.h"
 #include "mainscreen/load/calendarfailureview.h"
-#include "platform/installsettings.h"
 #include "platform/preferencestore.h"
 #include "util/utils.h"
 #include "widgets/busyoverlay.h"
@@ -32,7 +31,7 @@ CalendarActionsHost calendarActionsHost(MainCalendar &main)
 } // namespace
 
 MainCalendar::MainCalendar(const QString &license, QWidget *parent)
-    : MainCalendar(license, kRefreshPeriod, parent)
+    : MainCalendar(license, MainSession::kRefreshPeriod, parent)
 {
 }
 
@@ -40,11 +39,11 @@ MainCalendar::MainCalendar(const QString &license, std::chrono::milliseconds ref
                            QWidget *parent)
     : Page(parent)
     , pageLicense(license)
+    , m_session(m_context, *this, *this, refreshPeriod, this)
     , m_calendarModel(m_context, *this, *this, *this, *this,
-                      {[this] { return listDispo; }, [this](int n) { nbAnnulationPension = n; }})
+                      {[this] { return listDispo; }, [this](int n) { m_session.setNbAnnulationPension(n); }})
     , m_taps(m_context, calendarReads(), m_navigation, m_calendarModel, m_openers, calendarActionsHost(*this))
     , m_menus(m_context, calendarReads(), m_navigation, m_calendarModel, m_openers, calendarActionsHost(*this))
-    , m_refreshPeriod(refreshPeriod)
 {
     setObjectName(QStringLiteral("mainCalendar"));
     m_context.redraw = [this] { redraw(); };
@@ -71,6 +70,7 @@ MainCalendar::MainCalendar(const QString &license, std::chrono::milliseconds ref
     });
     // A long press that opens a menu.
     connect(&m_taps, &CalendarTaps::longPressMenu, &m_menus, &CalendarMenus::showLongPressMenu);
+    wireSession();
     buildFrame();
     initState();
     buildChrome();
@@ -81,24 +81,21 @@ CalendarReads MainCalendar::calendarReads() const
     return {*this, *this, *this, m_sections.state(), *this};
 }
 
-MainCalendar::~MainCalendar()
-{
-    session().forgetGroomerLists(&listNomToiletteur);
-}
+MainCalendar::~MainCalendar() = default;
 
 PageOpenerReloads MainCalendar::openerReloads()
 {
     PageOpenerReloads reloads;
-    reloads.getParamApp = [this] { getParamApp(); };
-    reloads.getNbListeAttente = [this] { getNbListeAttente(); };
+    reloads.getParamApp = [this] { m_session.getParamApp(); };
+    reloads.getNbListeAttente = [this] { m_session.getNbListeAttente(); };
     return reloads;
 }
 
 SectionListCalls MainCalendar::sectionListCalls()
 {
     SectionListCalls calls;
-    calls.getNbListeAttente = [this] { getNbListeAttente(); };
-    calls.setNbListeAttente = [this](int count) { nbListeAttente = count; };
+    calls.getNbListeAttente = [this] { m_session.getNbListeAttente(); };
+    calls.setNbListeAttente = [this](int count) { m_session.setNbListeAttente(count); };
     calls.messaging = [this] { return messaging(); };
     return calls;
 }
@@ -129,10 +126,6 @@ void MainCalendar::releaseFirstPaint()
 
 void MainCalendar::initState()
 {
-    // The placeholder credentials of the account check are the installation's.
-    username = installSettings().accountCheckUser;
-    password = installSettings().accountCheckPassword;
-
     const auto field = [this](const QString &name) {
         auto *edit = new QLineEdit(this);
         edit->setObjectName(name);
@@ -153,11 +146,11 @@ void MainCalendar::initState()
     controllerDateFinDepense->setText(getDatePart(now.addDays(10)));
     controllerDateDebutDepense->setText(getDatePart(now.addDays(-365)));
 
-    license = pageLicense;
+    m_session.start(pageLicense);
     session().licenseGlobale = pageLicense;
     animalClientSelected = AnimalClientInfo::empty();
 
-    getData_validateLicenseKey();
+    m_session.getData_validateLicenseKey();
 }
 
 void MainCalendar::buildFrame()

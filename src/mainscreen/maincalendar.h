@@ -21,6 +21,7 @@
 #include "mainscreen/session/displaysettings.h"
 #include "mainscreen/session/displaystate.h"
 #include "mainscreen/session/groomerstate.h"
+#include "mainscreen/session/mainsession.h"
 #include "mainscreen/session/navigation.h"
 #include "mainscreen/session/navigationstate.h"
 #include "mainscreen/session/sessionstate.h"
@@ -103,8 +104,6 @@ class MainCalendar : public Page,
     Q_OBJECT
 
 public:
-    static constexpr std::chrono::milliseconds kRefreshPeriod = std::chrono::seconds(300);
-
     explicit MainCalendar(const QString &license, QWidget *parent = nullptr);
     // Tests give the refresh timer a shorter period.
     MainCalendar(const QString &license, std::chrono::milliseconds refreshPeriod,
@@ -118,30 +117,15 @@ public:
     // The state is in the bases above, one struct per part of the screen,
     // each field under its own name.
 
-    // ---- start-up, account check, settings and statuses
+    // The account, settings, statuses, groomers, counts and refresh timer.
+    MainSession &mainSession() { return m_session; }
+    const MainSession &mainSession() const { return m_session; }
 
-    void getData_validateLicenseKey();
-    void getParamApp();
-    void getStatut();
-
-    // ---- groomers
-
-    void getData_fillListToiletteuse();
-    void getData_fillListToiletteurPension();
+    // The groomer of that name shown, saved and loaded; nothing while a
+    // calendar load runs.
     void onSelectToiletteuse(const QString &nom);
     void setCalendarParam(bool tous);
-
-    // ---- display preferences
-
     void loadSharedPref();
-
-    // ---- refresh and badge counts
-
-    void getNbListeAttente();
-    void getNbFactureNonPaye(const QString &idkey, const QString &token);
-    void getLatestVersion();
-    // Null until the account check has accepted the key.
-    QTimer *refreshTimer() const { return m_refreshTimer; }
 
     // ---- the calendar's operations
 
@@ -273,6 +257,8 @@ private:
     // What the booking bar's requests found, in turn.
     void bookingHistoryArrived(int run, const AnimalClientInfo &client);
     void bookingServicesArrived(int run, const AnimalClientInfo &client, const QList<SoinsInfo> &services);
+    // The calendar's part of the session's news.
+    void wireSession();
     void onRefreshTick();
     // The calendar just put in front keeps the dates it showed before, and
     // reports no change of them: its dates are taken, not those of the one
@@ -285,6 +271,7 @@ private:
     CalendarReads calendarReads() const;
 
     MainScreenContext m_context;
+    MainSession m_session;
     Navigation m_navigation{*this};
     DisplaySettings m_display{*this};
     CalendarModel m_calendarModel;
@@ -292,8 +279,6 @@ private:
     SectionLists m_sections{m_context, *this, *this, m_navigation, m_display, m_openers, *this, sectionListCalls()};
     CalendarTaps m_taps;
     CalendarMenus m_menus;
-    std::chrono::milliseconds m_refreshPeriod;
-    QTimer *m_refreshTimer = nullptr;
     QWidget *m_calendarArea = nullptr;
     BusyOverlay *m_loadingVeil = nullptr;
     CalendarFailureView *m_failureView = nullptr;

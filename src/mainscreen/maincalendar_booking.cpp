@@ -204,8 +204,7 @@ void MainCalendar::onSelectDispoFlushbar(int index)
         onSelectToiletteuse(choice.nomToiletteur);
     } else if (choice.groomer == DispoChoice::Groomer::Select) {
         // Not saved: the move below changes the dates shown, which reloads.
-        nomToiletteurSelected = choice.nomToiletteur;
-        idToiletteurSelected = choice.idToiletteur;
+        m_session.showGroomer(choice.nomToiletteur, choice.idToiletteur);
         m_context.redraw();
     }
     m_navigation.selectDate(choice.when);

@@ -65,13 +65,13 @@ void MainCalendar::buildChrome()
     host.replaceWith = [this](Page *page) { replaceWith(page); };
     host.takeShownDates = [this] { takeShownDates(); };
     host.selectGroomer = [this](const QString &nom) { onSelectToiletteuse(nom); };
-    host.setNomToiletteurSelected = [this](const QString &nom) { nomToiletteurSelected = nom; };
-    host.setToiletteurAffiche = [this](const QStringList &noms) { setToiletteurAffiche = noms; };
-    host.getParamApp = [this] { getParamApp(); };
+    host.setNomToiletteurSelected = [this](const QString &nom) { m_session.showGroomerName(nom); };
+    host.setToiletteurAffiche = [this](const QStringList &noms) { m_session.setToiletteurAffiche(noms); };
+    host.getParamApp = [this] { m_session.getParamApp(); };
     host.getNbFactureNonPaye = [this](const QString &idkey, const QString &token) {
-        getNbFactureNonPaye(idkey, token);
+        m_session.getNbFactureNonPaye(idkey, token);
     };
-    host.getLatestVersion = [this] { getLatestVersion(); };
+    host.getLatestVersion = [this] { m_session.getLatestVersion(); };
     host.openListClientPage = [this] { openListClientPage(); };
     host.onPressAnnulationPension = [this] { onPressAnnulationPension(); };
     m_frame = new FrameActions(m_context, *this, *this, m_navigation, m_display, m_calendarModel, m_openers, m_sections.state(), *this,

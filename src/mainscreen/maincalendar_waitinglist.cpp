@@ -42,7 +42,7 @@ void MainCalendar::fillListAttenteDialog(const QDateTime &dateHeure)
             return;
         }
         listTileDialog = listAttenteTiles(*entries, dateHeure);
-        nbListeAttente = int(entries->size());
+        m_session.setNbListeAttente(int(entries->size()));
         m_context.redraw();
         openListCaseHorairePage(kListeAttenteTitle);
     });

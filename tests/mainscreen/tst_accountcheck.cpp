@@ -78,7 +78,7 @@ private:
         // Nothing refused: the screen and the stored key stay.
         QCOMPARE(window->pageStack()->top(), main.data());
         QCOMPARE(PreferenceStore().text(QStringLiteral("licenseKey")), std::optional<QString>(kStored));
-        QVERIFY(!main->refreshTimer());
+        QVERIFY(!main->mainSession().refreshTimer());
         QVERIFY(main->isLoadingList);
     }
 
@@ -117,7 +117,7 @@ private slots:
         QTRY_COMPARE(fake->count(kCheck), 2);
         QCOMPARE(fake->last(kCheck).field(QStringLiteral("license")), kStored);
         waitUntilReady();
-        QVERIFY(main->refreshTimer());
+        QVERIFY(main->mainSession().refreshTimer());
         QVERIFY(alerts().isEmpty());
         QCOMPARE(window->pageStack()->top(), main.data());
     }

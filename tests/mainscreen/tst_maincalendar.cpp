@@ -143,8 +143,8 @@ private slots:
         QCOMPARE(session().licenseGlobale, QStringLiteral("CLE-OUVERTE"));
         QCOMPARE(orEmpty(main->paramApp->nomSalon), QStringLiteral("Salon Poil Doux"));
         QCOMPARE(orEmpty(main->listStatut.at(1).statut), QStringLiteral("Confirmé"));
-        QVERIFY(main->refreshTimer() && main->refreshTimer()->isActive());
-        QCOMPARE(main->refreshTimer()->interval(), 300000);
+        QVERIFY(main->mainSession().refreshTimer() && main->mainSession().refreshTimer()->isActive());
+        QCOMPARE(main->mainSession().refreshTimer()->interval(), 300000);
         // The key is never shown.
         for (const QString &text : visibleLabelTexts(main))
             QVERIFY(!text.contains(QStringLiteral("CLE-")));
@@ -223,7 +223,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(fake->count(kCheck) >= 1, 10000);
         QTest::qWait(500);
         QCOMPARE(window->pageStack()->top(), main.data());
-        QVERIFY(!main->refreshTimer());
+        QVERIFY(!main->mainSession().refreshTimer());
         QCOMPARE(postedEndpoints(), QStringList{kCheck});
         QVERIFY(main->isLoadingList);
         QVERIFY(main->findChild<BusyOverlay *>(QStringLiteral("loadingVeil"))->isVisible());
@@ -297,7 +297,7 @@ private slots:
         open();
         QTRY_COMPARE(main->calendar().heureFinJour, 18.0);
         fake->reply(kParam, status, reply);
-        main->getParamApp();
+        main->mainSession().getParamApp();
         QTRY_COMPARE(fake->count(kParam), 2);
         QTest::qWait(200);
         QCOMPARE(orEmpty(main->paramApp->hreOuverture), QStringLiteral("09:00"));
@@ -461,7 +461,7 @@ private slots:
         waitUntilReady();
         // Ticks may have come already on a loaded machine: counts are relative.
         QTRY_VERIFY(fake->count(kNbAttente) >= 1);
-        QCOMPARE(main->refreshTimer()->interval(), 100);
+        QCOMPARE(main->mainSession().refreshTimer()->interval(), 100);
 
         // A list section: the tick only clears the loading flag.
         main->bottomIndex = 1;

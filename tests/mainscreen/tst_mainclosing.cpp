@@ -108,7 +108,7 @@ private slots:
             fake->reply(endpoint, FakeAnswer::text("[]").late(300));
         PreferenceStore().setText(kLicenseKeyPreference, QStringLiteral("CLE"));
         openScreen();
-        QTRY_VERIFY(main->refreshTimer());
+        QTRY_VERIFY(main->mainSession().refreshTimer());
         watchPosts();
         main->frame().logout();
         settle();
@@ -162,7 +162,7 @@ private slots:
         runWithoutDeleting(600);
         QVERIFY(main);
         QCOMPARE(posted, QStringList());
-        QVERIFY(!main->refreshTimer());
+        QVERIFY(!main->mainSession().refreshTimer());
         // The welcome page's own sign-in page only.
         QCOMPARE(pagesAlive(LoginPage::staticMetaObject), loginPages + 1);
         QCOMPARE(pagesAlive(MainCalendar::staticMetaObject), 1);

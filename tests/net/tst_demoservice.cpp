@@ -190,7 +190,7 @@ private slots:
         QTRY_COMPARE(main->nbListeAttente, int(demo.salon().attentes.size()));
         QTRY_COMPARE(main->latestVersion, QStringLiteral("3.2.31"));
         QTRY_COMPARE(main->nbFactureNonPaye, 2);
-        QVERIFY(main->refreshTimer());
+        QVERIFY(main->mainSession().refreshTimer());
     }
 
     void unknownReadIsAnErrorNotEmptyData()

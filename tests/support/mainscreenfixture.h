@@ -38,12 +38,12 @@ protected:
     // The screen opened with `pageKey` over a base page of a shown window of
     // windowSize. Returns at once: nothing is answered yet.
     void openScreen(const QString &pageKey = QStringLiteral("CLE-OUVERTE"),
-                    std::chrono::milliseconds refresh = MainCalendar::kRefreshPeriod);
+                    std::chrono::milliseconds refresh = MainSession::kRefreshPeriod);
 
     // The salon's answers, `nomToiletteur` saved as the groomer last chosen
     // (none: the account's own), openScreen() and waitUntilReady().
     void open(const QString &nomToiletteur = QString(),
-              std::chrono::milliseconds refresh = MainCalendar::kRefreshPeriod);
+              std::chrono::milliseconds refresh = MainSession::kRefreshPeriod);
 
     // The screen selected its groomer, holds the salon's settings (and, on
     // the fake service, the salon's statuses and boarding groomers), its

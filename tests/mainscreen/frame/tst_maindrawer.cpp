@@ -276,8 +276,8 @@ private slots:
         salon.key = QStringLiteral("CLE-NOUVELLE");
         PreferenceStore().setText(kLicenseKeyPreference, QStringLiteral("CLE-STOCKEE"));
         openWithKey(QStringLiteral("CLE-STOCKEE"));
-        QTRY_VERIFY(main->refreshTimer());
-        QPointer<QTimer> timer = main->refreshTimer();
+        QTRY_VERIFY(main->mainSession().refreshTimer());
+        QPointer<QTimer> timer = main->mainSession().refreshTimer();
         QVERIFY(timer->isActive());
 
         session().listAnnulationPension.append(CaseHoraire());
