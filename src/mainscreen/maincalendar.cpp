@@ -23,8 +23,10 @@ CalendarActionsHost calendarActionsHost(MainCalendar &main)
 {
     CalendarActionsHost host;
     host.messaging = [&main] { return main.messaging(); };
-    host.fillListCaseHoraireDialog = std::bind_front(&MainCalendar::fillListCaseHoraireDialog, &main);
-    host.fillListAttenteDialog = std::bind_front(&MainCalendar::fillListAttenteDialog, &main);
+    host.fillListCaseHoraireDialog = [&main](const QString &ids, const QString &date, int mode) {
+        main.listDialogs().fillListCaseHoraireDialog(ids, date, mode);
+    };
+    host.fillListAttenteDialog = [&main](const QDateTime &dateHeure) { main.listDialogs().fillListAttenteDialog(dateHeure); };
     return host;
 }
 
@@ -44,6 +46,8 @@ MainCalendar::MainCalendar(const QString &license, std::chrono::milliseconds ref
                       {[this] { return listDispo; }, [this](int n) { m_session.setNbAnnulationPension(n); }})
     , m_taps(m_context, calendarReads(), m_navigation, m_calendarModel, m_openers, calendarActionsHost(*this))
     , m_menus(m_context, calendarReads(), m_navigation, m_calendarModel, m_openers, calendarActionsHost(*this))
+    , m_listDialogs(*this, m_context, *this, *this, m_navigation, m_calendarModel, m_openers, m_sections,
+                    listDialogHost())
 {
     setObjectName(QStringLiteral("mainCalendar"));
     m_context.redraw = [this] { redraw(); };
@@ -79,6 +83,15 @@ MainCalendar::MainCalendar(const QString &license, std::chrono::milliseconds ref
 CalendarReads MainCalendar::calendarReads() const
 {
     return {*this, *this, *this, m_sections.state(), *this};
+}
+
+ListDialogHost MainCalendar::listDialogHost()
+{
+    ListDialogHost host;
+    host.messaging = [this] { return messaging(); };
+    host.setNbListeAttente = [this](int count) { m_session.setNbListeAttente(count); };
+    host.booking = [this]() -> const BookingState & { return *this; };
+    return host;
 }
 
 MainCalendar::~MainCalendar() = default;

@@ -2,8 +2,8 @@
 
 #include "app/page.h"
 #include "mainscreen/actions/calendarmenus.h"
+#include "mainscreen/actions/listdialogs.h"
 #include "mainscreen/actions/pageopeners.h"
-#include "mainscreen/actions/listdialogstate.h"
 #include "mainscreen/calendar/bookingrules.h"
 #include "mainscreen/calendar/bookingstate.h"
 #include "mainscreen/calendar/calendaractionrequests.h"
@@ -97,7 +97,6 @@ class MainCalendar : public Page,
                      public GroomerState,
                      public NavigationState,
                      public DisplayState,
-                     public ListDialogState,
                      public BookingState,
                      public FrameState
 {
@@ -139,30 +138,8 @@ public:
     {
         m_calendarModel.getData_fillCaseHoraire(dateDebut, idToiletteur);
     }
-    // The list dialog of the appointments behind `ids` (a group's, the day's
-    // cancellations, or the boarding cancellations with mode 734).
-    void fillListCaseHoraireDialog(const QString &ids, const QString &date, int mode);
-    // The pressed groomer's waiting list over the calendar; a chosen entry is
-    // booked at `dateHeure`.
-    void fillListAttenteDialog(const QDateTime &dateHeure);
-    void openListCaseHorairePage(const QString &title);
     // The boarding bar's "Annulation": the list dialog of the cancelled stays.
     void onPressAnnulationPension();
-    // A row of the list dialog: its appointment in the editor, or its
-    // waiting-list entry booked at the row's date-time.
-    void onTapListTile(const ListTile &tile);
-    // The menus of the list dialog's row `row` (values of listdialogrules.h).
-    // A status recolours the row at once and back if the service refuses it.
-    void onSelectStatutListTile(int row, const QString &value);
-    void onSelectContactListTile(int row, const QString &value);
-    void onSelectSmsTextListTile(int row, const QString &value);
-    void onSelectAttenteListTile(int row, const QString &value);
-    // Asks first; the only deletion of an appointment from the calendar.
-    void onClickDeleteCaseHoraire(const QString &idCaseHoraire);
-    void deleteCaseHoraire(const QString &idCaseHoraire);
-    // The waiting-list dialog's groomer filter, and its rows asked again.
-    void onSelectAttenteToiletteurFilterInDialog(const QString &nom);
-    void updateListAttenteDialog(const QDateTime &dateHeure);
     // ---- the client picker and the booking bar
 
     // The app bar's client search: the picker, empty.
@@ -208,6 +185,9 @@ public:
     const SectionLists &sections() const { return m_sections; }
     // Built the first time a list section shows (or it is asked for).
     MainSectionsArea *sectionsArea();
+
+    // The list dialogs of appointments and of the waiting list.
+    ListDialogs &listDialogs() { return m_listDialogs; }
 
     // ---- the calendar's messages (maincalendar_messages.cpp): statuses,
     // SMS, reminders, group SMS, e-mails, receipts and the calendar file,
@@ -269,6 +249,7 @@ private:
     SectionListCalls sectionListCalls();
     // What the taps and the menus read of the other parts.
     CalendarReads calendarReads() const;
+    ListDialogHost listDialogHost();
 
     MainScreenContext m_context;
     MainSession m_session;
@@ -279,6 +260,7 @@ private:
     SectionLists m_sections{m_context, *this, *this, m_navigation, m_display, m_openers, *this, sectionListCalls()};
     CalendarTaps m_taps;
     CalendarMenus m_menus;
+    ListDialogs m_listDialogs;
     QWidget *m_calendarArea = nullptr;
     BusyOverlay *m_loadingVeil = nullptr;
     CalendarFailureView *m_failureView = nullptr;
@@ -291,11 +273,10 @@ private:
     MainFabArea *m_fabs = nullptr;
     MainDrawerArea *m_drawer = nullptr;
     CalendarMessaging *m_messaging = nullptr;
-    // The picker's search, the booking bar's build and the list dialog's
-    // fill under way: a reply of an earlier one is dropped.
+    // The picker's search and the booking bar's build under way: a reply of
+    // an earlier one is dropped.
     int m_searchRun = 0;
     int m_bookingRun = 0;
-    int m_listRun = 0;
     // A booking bar is being built: its veil is the build's to clear.
     bool m_bookingBusy = false;
     // A picker search is under way: its veil is the search's to clear.

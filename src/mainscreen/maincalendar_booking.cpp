@@ -98,15 +98,16 @@ void MainCalendar::showFlushbarAnimalClient(const AnimalClientInfo &client)
     post(request.endpoint, request.fields, [this, run, client](const WebReply &reply) {
         if (run != m_bookingRun)
             return;
-        listTileDialog.clear();
         const QList<CaseHoraire> history =
             recordsFromReply<CaseHoraire>(reply, NonOkStatus::EmptyList).value_or(QList<CaseHoraire>());
         listCaseHoraireAnimal.clear();
+        QList<ListTile> rows;
         for (qsizetype i = 0; i < history.size(); ++i) {
             auto record = std::make_shared<CaseHoraire>(history.at(i));
             listCaseHoraireAnimal << record;
-            listTileDialog.append({ListTile::Kind::History, record, int(i), 0});
+            rows.append({ListTile::Kind::History, record, int(i), 0});
         }
+        m_listDialogs.setHistoryRows(rows);
         bookingHistoryArrived(run, client);
     });
 }
@@ -176,7 +177,7 @@ void MainCalendar::dismissFlushbarAnimalClient()
     flushbarAnimalClient->hide();
     flushbarAnimalClient->deleteLater();
     flushbarAnimalClient = nullptr;
-    listTileDialog.clear();
+    m_listDialogs.clearRows();
     listCaseHoraireAnimal.clear();
     listTileDispo.clear();
     listDispo.clear();

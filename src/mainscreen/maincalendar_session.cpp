@@ -38,6 +38,7 @@ void MainCalendar::pageClosed()
     m_frame->stop();
     m_taps.stop();
     m_menus.stop();
+    m_listDialogs.stop();
 }
 
 void MainCalendar::wireSession()

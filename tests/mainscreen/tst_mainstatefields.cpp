@@ -26,10 +26,10 @@ concept MainScreenState = requires(State &s) {
     s.license;
     s.username;
     s.password;
-    s.refreshListDialog;
+    s.listDialogs().state().refreshListDialog;
     s.refreshClientDialog;
     s.taps().state().refreshInfoBar;
-    s.listTileDialog;
+    s.listDialogs().state().listTileDialog;
     s.listTileDispo;
     s.listTileClient;
     s.calendarModel().state().listCalendarCaseHoraire;

@@ -159,21 +159,21 @@ private slots:
             return false;
         }));
         QTRY_COMPARE(openLayers<ListCaseHoraireDialog>(window).size(), 1);
-        main->onSelectStatutListTile(1, u"noShow"_s);
-        QCOMPARE(orEmpty(main->listTileDialog.at(1).record->couleur), u"#F44336"_s);
-        const QString id = orEmpty(main->listTileDialog.at(1).record->idCaseHoraire);
+        main->listDialogs().onSelectStatutListTile(1, u"noShow"_s);
+        QCOMPARE(orEmpty(main->listDialogs().state().listTileDialog.at(1).record->couleur), u"#F44336"_s);
+        const QString id = orEmpty(main->listDialogs().state().listTileDialog.at(1).record->idCaseHoraire);
         const QList<CaseHoraire> &cells = demo->salon().cells;
         QTRY_VERIFY(std::any_of(cells.cbegin(), cells.cend(), [&id](const CaseHoraire &c) {
             return c.idCaseHoraire == id && c.idStatut == u"4"_s;
         }));
-        main->deleteCaseHoraire(id);
+        main->listDialogs().deleteCaseHoraire(id);
         QTRY_VERIFY(std::none_of(cells.cbegin(), cells.cend(),
                                  [&id](const CaseHoraire &c) { return c.idCaseHoraire == id; }));
         openLayers<ListCaseHoraireDialog>(window).first()->dismiss();
         QTRY_COMPARE(openLayers<ListCaseHoraireDialog>(window).size(), 0);
 
         main->calendarModel().pressCell(u"1001"_s);
-        main->fillListAttenteDialog(QDateTime(QDate::currentDate().addDays(1), QTime(10, 0)));
+        main->listDialogs().fillListAttenteDialog(QDateTime(QDate::currentDate().addDays(1), QTime(10, 0)));
         QTRY_COMPARE(openLayers<ListCaseHoraireDialog>(window).size(), 1);
         ListCaseHoraireDialog *dialog = openLayers<ListCaseHoraireDialog>(window).first();
         QCOMPARE(dialog->rows().size(), demo->salon().attentes.size() + 1);

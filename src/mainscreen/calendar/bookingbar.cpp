@@ -220,7 +220,7 @@ QString BookingBar::clientText() const
 TileMenuView *BookingBar::openHistoryMenu()
 {
     QList<ListTileView *> rows;
-    for (const ListTile &tile : std::as_const(m_main.listTileDialog))
+    for (const ListTile &tile : std::as_const(m_main.listDialogs().state().listTileDialog))
         rows << makeListTileView(tile);
     auto *menu = new TileMenuView(m_history, rows, [](int) {});
     menu->open();

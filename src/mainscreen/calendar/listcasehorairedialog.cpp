@@ -1,10 +1,11 @@
 #include "mainscreen/calendar/listcasehorairedialog.h"
 
+#include "mainscreen/actions/listdialogs.h"
 #include "mainscreen/calendar/bookingrules.h"
 #include "mainscreen/calendar/listdialogrules.h"
 #include "mainscreen/calendar/listtileview.h"
-#include "mainscreen/maincalendar.h"
 #include "mainscreen/sections/mainsectionsarea.h"
+#include "mainscreen/sections/sectionlistsstate.h"
 #include "widgets/dialogs/choicemenu.h"
 #include "widgets/frameicons.h"
 #include "widgets/theme.h"
@@ -98,9 +99,9 @@ ListTileView *makeListTileView(const ListTile &tile)
     return row;
 }
 
-ListCaseHoraireDialog::ListCaseHoraireDialog(MainCalendar &main, const QString &title)
-    : ModalOverlay(&main, QColor(0, 0, 0, 0x1F))
-    , m_main(main)
+ListCaseHoraireDialog::ListCaseHoraireDialog(ListDialogs &lists, const QString &title)
+    : ModalOverlay(&lists.screen(), QColor(0, 0, 0, 0x1F))
+    , m_lists(lists)
     , m_title(title)
     , m_list(new QVBoxLayout)
 {
@@ -144,18 +145,15 @@ ListCaseHoraireDialog::ListCaseHoraireDialog(MainCalendar &main, const QString &
     m_fermer->setStyleSheet(Theme::raisedButtonStyle() + QStringLiteral("QPushButton { font-size: 20px; }"));
     m_fermer->setMinimumHeight(40);
     connect(m_fermer, &QPushButton::clicked, this, [this] {
-        MainCalendar *main = &m_main;
-        closeThen([main] {
-            main->context().setLoading(false);
-            main->context().redraw();
-        });
+        ListDialogs *lists = &m_lists;
+        closeThen([lists] { lists->liftVeil(); });
     });
     auto *buttons = new QHBoxLayout;
     buttons->setContentsMargins(16, 0, 16, 0);
     buttons->addWidget(m_fermer);
     column->addLayout(buttons);
     setContent(card);
-    closeWith(&main);
+    closeWith(&lists.screen());
     refresh();
 }
 
@@ -166,7 +164,7 @@ void ListCaseHoraireDialog::refresh()
     m_rows.clear();
     while (QLayoutItem *item = m_list->takeAt(0))
         delete item;
-    const QList<ListTile> tiles = m_main.listTileDialog;
+    const QList<ListTile> tiles = m_lists.state().listTileDialog;
     for (qsizetype i = 0; i < tiles.size(); ++i) {
         const ListTile &tile = tiles.at(i);
         ListTileView *row = nullptr;
@@ -190,10 +188,9 @@ void ListCaseHoraireDialog::refresh()
         }
         if (tile.kind == ListTile::Kind::CaseHoraire || tile.kind == ListTile::Kind::Attente) {
             connect(row, &ListTileView::tapped, this, [this, tile] {
-                MainCalendar *main = &m_main;
-                main->context().setLoading(false);
-                main->context().redraw();
-                closeThen([main, tile] { main->onTapListTile(tile); });
+                ListDialogs *lists = &m_lists;
+                lists->liftVeil();
+                closeThen([lists, tile] { lists->onTapListTile(tile); });
             });
         } else {
             row->setCursor(Qt::ArrowCursor);
@@ -217,13 +214,13 @@ QToolButton *ListCaseHoraireDialog::menuButton(const QString &objectName)
     return button;
 }
 
-void ListCaseHoraireDialog::chooseThen(bool closesDialog, const std::function<void(MainCalendar *)> &action)
+void ListCaseHoraireDialog::chooseThen(bool closesDialog, const std::function<void(ListDialogs *)> &action)
 {
-    MainCalendar *main = &m_main;
+    ListDialogs *lists = &m_lists;
     if (closesDialog)
-        closeThen([main, action] { action(main); });
+        closeThen([lists, action] { action(lists); });
     else
-        action(main);
+        action(lists);
 }
 
 void ListCaseHoraireDialog::addAppointmentMenus(ListTileView *row, const ListTile &tile, int index)
@@ -234,7 +231,7 @@ void ListCaseHoraireDialog::addAppointmentMenus(ListTileView *row, const ListTil
     row->setLeading(status);
     connect(status, &QAbstractButton::clicked, this, [this, status, record, index] {
         ChoiceMenu::open(status, listMenuChoices(statutMenuEntries(record)), [this, index](const QString &value) {
-            m_main.onSelectStatutListTile(index, value);
+            m_lists.onSelectStatutListTile(index, value);
         });
     });
     QToolButton *more = menuButton(QStringLiteral("contactMenu"));
@@ -247,12 +244,12 @@ void ListCaseHoraireDialog::addAppointmentMenus(ListTileView *row, const ListTil
                                  if (anchor)
                                      ChoiceMenu::open(anchor, listMenuChoices(smsTextMenuEntries()),
                                                       [this, index](const QString &text) {
-                                                          m_main.onSelectSmsTextListTile(index, text);
+                                                          m_lists.onSelectSmsTextListTile(index, text);
                                                       });
                                  return;
                              }
-                             chooseThen(contactValueClosesDialog(value), [index, value](MainCalendar *main) {
-                                 main->onSelectContactListTile(index, value);
+                             chooseThen(contactValueClosesDialog(value), [index, value](ListDialogs *lists) {
+                                 lists->onSelectContactListTile(index, value);
                              });
                          });
     });
@@ -261,7 +258,7 @@ void ListCaseHoraireDialog::addAppointmentMenus(ListTileView *row, const ListTil
 ListTileView *ListCaseHoraireDialog::attenteHeaderRow()
 {
     auto *row = new ListTileView;
-    row->addTitleLine(TextLine{m_main.sections().state().nomToiletteurAttente, Theme::accent(), 700, 20});
+    row->addTitleLine(TextLine{m_lists.sections().nomToiletteurAttente, Theme::accent(), 700, 20});
     auto *filter = new QToolButton;
     filter->setObjectName(QStringLiteral("attenteDialogFilter"));
     filter->setIcon(frameIcon(FrameIcon::DropDown, Theme::accent(), 28));
@@ -271,8 +268,8 @@ ListTileView *ListCaseHoraireDialog::attenteHeaderRow()
     filter->setAccessibleName(QStringLiteral("Toiletteur"));
     filter->setCursor(Qt::PointingHandCursor);
     connect(filter, &QToolButton::clicked, this, [this, filter] {
-        ChoiceMenu::open(filter, m_main.listNomToiletteur,
-                         [this](const QString &nom) { m_main.onSelectAttenteToiletteurFilterInDialog(nom); });
+        ChoiceMenu::open(filter, m_lists.groomers().listNomToiletteur,
+                         [this](const QString &nom) { m_lists.onSelectAttenteToiletteurFilterInDialog(nom); });
     });
     row->setTrailing(filter);
     return row;
@@ -291,8 +288,8 @@ ListTileView *ListCaseHoraireDialog::attenteRow(const ListTile &tile, int index)
     connect(more, &QToolButton::clicked, this, [this, more, attente, index] {
         ChoiceMenu::open(more, rowMenuChoices(attenteMenuEntries(attente), true),
                          [this, index](const QString &value) {
-                             chooseThen(attenteValueClosesDialog(value), [index, value](MainCalendar *main) {
-                                 main->onSelectAttenteListTile(index, value);
+                             chooseThen(attenteValueClosesDialog(value), [index, value](ListDialogs *lists) {
+                                 lists->onSelectAttenteListTile(index, value);
                              });
                          });
     });

@@ -5,7 +5,7 @@
 
 #include <functional>
 
-class MainCalendar;
+class ListDialogs;
 class ListTileView;
 class QPushButton;
 class QToolButton;
@@ -16,17 +16,17 @@ class QVBoxLayout;
 ListTileView *makeListTileView(const ListTile &tile);
 
 // The list of the appointments behind a group, the day's cancellations or
-// the boarding cancellations, or the waiting list: the main screen's
-// listTileDialog, redrawn through its refreshListDialog. A row tap opens the
+// the boarding cancellations, or the waiting list: the rows of ListDialogs,
+// redrawn through its refreshListDialog. A row tap opens the
 // appointment or books the entry; the status disc and the three dots open
 // the row's menus; "fermer" also clears the loading veil.
 class ListCaseHoraireDialog : public ModalOverlay
 {
     Q_OBJECT
 public:
-    ListCaseHoraireDialog(MainCalendar &main, const QString &title);
+    ListCaseHoraireDialog(ListDialogs &lists, const QString &title);
 
-    // Builds the rows again from the main screen's list.
+    // Builds the rows again from the owner's list.
     void refresh();
 
     QString title() const { return m_title; }
@@ -37,12 +37,12 @@ public:
 private:
     QToolButton *menuButton(const QString &objectName);
     // The value's action, after the dialog closed when it closes it.
-    void chooseThen(bool closesDialog, const std::function<void(MainCalendar *)> &action);
+    void chooseThen(bool closesDialog, const std::function<void(ListDialogs *)> &action);
     void addAppointmentMenus(ListTileView *row, const ListTile &tile, int index);
     ListTileView *attenteHeaderRow();
     ListTileView *attenteRow(const ListTile &tile, int index);
 
-    MainCalendar &m_main;
+    ListDialogs &m_lists;
     QString m_title;
     QVBoxLayout *m_list;
     QList<ListTileView *> m_rows;

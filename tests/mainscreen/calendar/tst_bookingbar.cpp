@@ -406,7 +406,7 @@ private slots:
         QTRY_VERIFY(!bar());
         QCOMPARE(main->codeSoinsSelected, QString());
         QVERIFY(main->listDispo.isEmpty());
-        QVERIFY(main->listTileDialog.isEmpty());
+        QVERIFY(main->listDialogs().state().listTileDialog.isEmpty());
         QTRY_COMPARE(entryIndex(u"d1"_s), -1);
     }
 };

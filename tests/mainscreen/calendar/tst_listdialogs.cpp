@@ -124,7 +124,7 @@ private:
         fake->reply(kSearchAttente, json(entries));
         main->calendarModel().pressCell(u"12"_s);
         main->dateSelected = QDateTime(QDate(2024, 3, 15), QTime(14, 45));
-        main->fillListAttenteDialog(main->dateSelected);
+        main->listDialogs().fillListAttenteDialog(main->dateSelected);
         QTRY_VERIFY(dialog());
     }
 
@@ -153,8 +153,8 @@ private slots:
         QTRY_COMPARE(discColour(2), kNoShow);
         QCOMPARE(discColour(0), before);
         QCOMPARE(discColour(1), before);
-        QCOMPARE(main->listTileDialog.at(2).record->idStatut, u"4"_s);
-        QCOMPARE(main->listTileDialog.at(1).record->idStatut, u"1"_s);
+        QCOMPARE(main->listDialogs().state().listTileDialog.at(2).record->idStatut, u"4"_s);
+        QCOMPARE(main->listDialogs().state().listTileDialog.at(1).record->idStatut, u"1"_s);
     }
 
     // A status the service refuses shows why and puts the row's colour back.
@@ -176,7 +176,7 @@ private slots:
         const QColor before = discColour(2);
         chooseStatus(2, u"No show"_s);
         QTRY_COMPARE(fake->count(kStatut), 1);
-        QTRY_COMPARE(main->listTileDialog.at(2).record->idStatut, u"1"_s);
+        QTRY_COMPARE(main->listDialogs().state().listTileDialog.at(2).record->idStatut, u"1"_s);
         QTRY_COMPARE(discColour(2), before);
         QVERIFY(dialog());
         // The refusal stays on screen until read.
@@ -222,8 +222,8 @@ private slots:
     void rowWithoutMobileGreysItsSmsEntries()
     {
         openGroupOfThree();
-        main->listTileDialog[1].record->telCell = u""_s;
-        main->refreshListDialog();
+        main->listDialogs().state().listTileDialog[1].record->telCell = u""_s;
+        main->listDialogs().state().refreshListDialog();
         auto *button = dialog()->rows().at(1)->findChild<QAbstractButton *>(u"statutButton"_s);
         button->click();
         QTRY_VERIFY(menu());
@@ -251,7 +251,7 @@ private slots:
 
         // Refused: the reply is shown and nothing reloads.
         fake->reply(kDeleteCase, u"error: RDV facturé"_s);
-        main->onClickDeleteCaseHoraire(u"601"_s);
+        main->listDialogs().onClickDeleteCaseHoraire(u"601"_s);
         pressInDialog(u"SUPPRIMER"_s);
         QTRY_COMPARE(failure(), u"error: RDV facturé"_s);
     }
@@ -287,7 +287,7 @@ private slots:
     {
         openOnMathieu();
         fake->reply(kSearchAttente, 500, u"erreur"_s);
-        main->fillListAttenteDialog(QDateTime(QDate(2024, 3, 15), QTime(14, 45)));
+        main->listDialogs().fillListAttenteDialog(QDateTime(QDate(2024, 3, 15), QTime(14, 45)));
         QTRY_COMPARE(fake->count(kSearchAttente), 1);
         QTRY_VERIFY(!main->isLoadingList);
         QTRY_VERIFY(!toast().isEmpty());
@@ -356,7 +356,7 @@ private slots:
         QCOMPARE(dialog()->rows().at(0)->texts(), QStringList({u"Tous"_s}));
         QCOMPARE(main->sections().state().idToiletteurAttente, u"1001"_s);
         // The rows of the new list book where the first ones did.
-        QCOMPARE(main->listTileDialog.at(2).dateHeure, QDateTime(QDate(2024, 3, 15), QTime(14, 45)));
+        QCOMPARE(main->listDialogs().state().listTileDialog.at(2).dateHeure, QDateTime(QDate(2024, 3, 15), QTime(14, 45)));
     }
 
     void tappingAnEntryBooksItInTheEditor_data()

@@ -1,0 +1,15 @@
+#include "mainscreen/screenpart.h"
+
+#include "net/webservice.h"
+
+#include <utility>
+
+void ScreenPart::post(const LoadRequest &request, std::function<void(const WebReply &)> done)
+{
+    if (m_stopped)
+        return;
+    webService().post(request.endpoint, request.fields, this, [this, done = std::move(done)](const WebReply &reply) {
+        if (!m_stopped)
+            done(reply);
+    });
+}
