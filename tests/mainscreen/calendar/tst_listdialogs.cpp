@@ -56,6 +56,15 @@ QJsonObject attente(int n, const QString &idCase = u"0"_s)
 
 } // namespace
 
+// A helper's failed check returns from the helper only: the test stops
+// there too, rather than going on with a dialog that is not open.
+#define STEP(call)                                                                                 \
+    do {                                                                                           \
+        call;                                                                                      \
+        if (QTest::currentTestFailed())                                                            \
+            return;                                                                                \
+    } while (false)
+
 class TestListDialogs : public CalendarTapsTest
 {
     Q_OBJECT
@@ -141,9 +150,9 @@ private slots:
     void noShowOnRowThreeRecoloursThatRowOnly()
     {
         fake->reply(kStatut, u"succes"_s);
-        openGroupOfThree();
+        STEP(openGroupOfThree());
         const QColor before = discColour(0);
-        chooseStatus(2, u"No show"_s);
+        STEP(chooseStatus(2, u"No show"_s));
         QTRY_COMPARE(fake->count(kStatut), 1);
         const FakeRequest posted = fake->last(kStatut);
         QCOMPARE(posted.field(u"idCaseHoraire"_s), u"603"_s);
@@ -172,9 +181,9 @@ private slots:
             fake->reply(kStatut, u"error: statut refusé"_s);
         else
             fake->dropConnection(kStatut);
-        openGroupOfThree();
+        STEP(openGroupOfThree());
         const QColor before = discColour(2);
-        chooseStatus(2, u"No show"_s);
+        STEP(chooseStatus(2, u"No show"_s));
         QTRY_COMPARE(fake->count(kStatut), 1);
         QTRY_COMPARE(main->listDialogs().state().listTileDialog.at(2).record->idStatut, u"1"_s);
         QTRY_COMPARE(discColour(2), before);
@@ -192,10 +201,10 @@ private slots:
         const auto reset = qScopeGuard([] { resetOsKindForTesting(); });
         salon.accountType = u"autonome"_s;
         fake->reply(kStatut, u"succes"_s);
-        openGroupOfThree();
+        STEP(openGroupOfThree());
         QCOMPARE(main->typeCompte, u"autonome"_s);
         main->paramApp->msgTermine = u"vNomAnimal est prêt chez vNomSalon"_s;
-        chooseStatus(2, u"Soins terminés"_s);
+        STEP(chooseStatus(2, u"Soins terminés"_s));
         QTRY_COMPARE(fake->count(kStatut), 1);
         QCOMPARE(fake->last(kStatut).field(u"idStatut"_s), u"8"_s);
         QCOMPARE(handoff.clipboard, QStringList({u"Rex est prêt chez vNomSalon"_s}));
@@ -208,20 +217,20 @@ private slots:
     void annulerAsksFirst()
     {
         fake->reply(kStatut, u"succes"_s);
-        openGroupOfThree();
-        chooseStatus(0, u"Annuler"_s);
-        pressInDialog(u"non"_s);
+        STEP(openGroupOfThree());
+        STEP(chooseStatus(0, u"Annuler"_s));
+        STEP(pressInDialog(u"non"_s));
         QTest::qWait(50);
         QCOMPARE(fake->count(kStatut), 0);
-        chooseStatus(0, u"Annuler"_s);
-        pressInDialog(u"SUPPRIMER"_s);
+        STEP(chooseStatus(0, u"Annuler"_s));
+        STEP(pressInDialog(u"SUPPRIMER"_s));
         QTRY_COMPARE(fake->count(kStatut), 1);
         QCOMPARE(fake->last(kStatut).field(u"idStatut"_s), u"99"_s);
     }
 
     void rowWithoutMobileGreysItsSmsEntries()
     {
-        openGroupOfThree();
+        STEP(openGroupOfThree());
         main->listDialogs().state().listTileDialog[1].record->telCell = u""_s;
         main->listDialogs().state().refreshListDialog();
         auto *button = dialog()->rows().at(1)->findChild<QAbstractButton *>(u"statutButton"_s);
@@ -234,7 +243,7 @@ private slots:
     void deletingAnAppointmentAsksThenReloads()
     {
         fake->reply(kDeleteCase, u"succes"_s);
-        openGroupOfThree();
+        STEP(openGroupOfThree());
         const int loads = fake->count(CannedSalon::kCalendar);
         auto *more = dialog()->rows().at(1)->findChild<QToolButton *>(u"contactMenu"_s);
         QVERIFY(more);
@@ -242,7 +251,7 @@ private slots:
         QTRY_VERIFY(menu());
         QVERIFY(menu()->choose(u"Suppression du RDV"_s));
         QTRY_VERIFY(!dialog());
-        pressInDialog(u"SUPPRIMER"_s);
+        STEP(pressInDialog(u"SUPPRIMER"_s));
         QTRY_COMPARE(fake->count(kDeleteCase), 1);
         const FakeRequest posted = fake->last(kDeleteCase);
         QCOMPARE(posted.fieldNames(), QStringList({u"license"_s, u"idCaseHoraire"_s}));
@@ -252,13 +261,13 @@ private slots:
         // Refused: the reply is shown and nothing reloads.
         fake->reply(kDeleteCase, u"error: RDV facturé"_s);
         main->listDialogs().onClickDeleteCaseHoraire(u"601"_s);
-        pressInDialog(u"SUPPRIMER"_s);
+        STEP(pressInDialog(u"SUPPRIMER"_s));
         QTRY_COMPARE(failure(), u"error: RDV facturé"_s);
     }
 
     void waitingListNumbersItsRowsAndCountsThem()
     {
-        openWaitingList({attente(1), attente(2), attente(3, u"812"_s)});
+        STEP(openWaitingList({attente(1), attente(2), attente(3, u"812"_s)}));
         const FakeRequest posted = fake->last(kSearchAttente);
         QCOMPARE(posted.fieldNames(), QStringList({u"license"_s, u"search"_s, u"idToiletteur"_s}));
         QCOMPARE(posted.field(u"search"_s), QString());
@@ -278,7 +287,7 @@ private slots:
 
     void anEmptyWaitingListShowsItsHeaderOnly()
     {
-        openWaitingList({});
+        STEP(openWaitingList({}));
         QCOMPARE(dialog()->rows().size(), 1);
         QCOMPARE(main->nbListeAttente, 0);
     }
@@ -297,11 +306,11 @@ private slots:
     void deletingNumberTwoBlanksItsRow()
     {
         fake->reply(kDeleteAttente, u"succes"_s);
-        openWaitingList({attente(1), attente(2), attente(3)});
+        STEP(openWaitingList({attente(1), attente(2), attente(3)}));
         const QStringList first = dialog()->rows().at(1)->texts();
         const QStringList third = dialog()->rows().at(3)->texts();
-        chooseInAttenteMenu(2, u"SUPPRIMER"_s);
-        pressInDialog(u"SUPPRIMER"_s);
+        STEP(chooseInAttenteMenu(2, u"SUPPRIMER"_s));
+        STEP(pressInDialog(u"SUPPRIMER"_s));
         QTRY_COMPARE(dialog()->rows().at(2)->texts(), QStringList({QString()}));
         QCOMPARE(dialog()->rows().at(1)->texts(), first);
         QCOMPARE(dialog()->rows().at(3)->texts(), third);
@@ -328,10 +337,10 @@ private slots:
             fake->dropConnection(kDeleteAttente);
         else
             fake->reply(kDeleteAttente, reply);
-        openWaitingList({attente(1), attente(2), attente(3)});
+        STEP(openWaitingList({attente(1), attente(2), attente(3)}));
         const QStringList second = dialog()->rows().at(2)->texts();
-        chooseInAttenteMenu(2, u"SUPPRIMER"_s);
-        pressInDialog(u"SUPPRIMER"_s);
+        STEP(chooseInAttenteMenu(2, u"SUPPRIMER"_s));
+        STEP(pressInDialog(u"SUPPRIMER"_s));
         QTRY_COMPARE(fake->count(kDeleteAttente), 1);
         QTRY_COMPARE(dialog()->rows().at(2)->texts(), second);
         QTRY_COMPARE(failure(), reply.isEmpty() ? u"Impossible de joindre le service (aucune réponse)."_s : reply);
@@ -339,7 +348,7 @@ private slots:
 
     void tousListsEveryGroomer()
     {
-        openWaitingList({attente(1)});
+        STEP(openWaitingList({attente(1)}));
         auto *filter = dialog()->rows().at(0)->findChild<QToolButton *>(u"attenteDialogFilter"_s);
         QVERIFY(filter);
         QCOMPARE(filter->toolTip(), u"Toiletteur"_s);
@@ -369,7 +378,7 @@ private slots:
     void tappingAnEntryBooksItInTheEditor()
     {
         QFETCH(QString, idCase);
-        openWaitingList({attente(1, idCase)});
+        STEP(openWaitingList({attente(1, idCase)}));
         dialog()->rows().at(1)->click();
         QTRY_COMPARE(pages->count(u"CaseHorairePage"_s), 1);
         const QStringList a = args(u"CaseHorairePage"_s);
