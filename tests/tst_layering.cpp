@@ -159,19 +159,10 @@ private slots:
     // never the page that composes them.
     void partsIncludeNoMainScreenPage()
     {
-        // Widgets that still hold the page, until they take their owner.
-        static const QStringList notYet{
-            QStringLiteral("mainscreen/calendar/appointmentinfobar.cpp"),
-            QStringLiteral("mainscreen/calendar/bookingbar.cpp"),
-            QStringLiteral("mainscreen/calendar/clientpickerdialog.cpp"),
-            QStringLiteral("mainscreen/calendar/clientpickerdialog.h"),
-            QStringLiteral("mainscreen/calendar/listcasehorairedialog.cpp"),
-        };
         static const QRegularExpression page(QStringLiteral("^#include \"mainscreen/maincalendar\\.h\""));
         QStringList faults;
         for (const QString &file : sourceFiles()) {
-            if (!file.startsWith(QLatin1String("mainscreen/")) || file.count(QLatin1Char('/')) < 2
-                || notYet.contains(file))
+            if (!file.startsWith(QLatin1String("mainscreen/")) || file.count(QLatin1Char('/')) < 2)
                 continue;
             for (const QString &line : readLines(src.filePath(file))) {
                 if (page.match(line).hasMatch())

@@ -43,11 +43,12 @@ MainCalendar::MainCalendar(const QString &license, std::chrono::milliseconds ref
     , pageLicense(license)
     , m_session(m_context, *this, *this, refreshPeriod, this)
     , m_calendarModel(m_context, *this, *this, *this, *this,
-                      {[this] { return listDispo; }, [this](int n) { m_session.setNbAnnulationPension(n); }})
-    , m_taps(m_context, calendarReads(), m_navigation, m_calendarModel, m_openers, calendarActionsHost(*this))
-    , m_menus(m_context, calendarReads(), m_navigation, m_calendarModel, m_openers, calendarActionsHost(*this))
+                      {[this] { return m_booking.state().listDispo; },
+                       [this](int n) { m_session.setNbAnnulationPension(n); }})
     , m_listDialogs(*this, m_context, *this, *this, m_navigation, m_calendarModel, m_openers, m_sections,
                     listDialogHost())
+    , m_taps(m_context, calendarReads(), m_navigation, m_calendarModel, m_openers, calendarActionsHost(*this))
+    , m_menus(m_context, calendarReads(), m_navigation, m_calendarModel, m_openers, calendarActionsHost(*this))
 {
     setObjectName(QStringLiteral("mainCalendar"));
     m_context.redraw = [this] { redraw(); };
@@ -60,18 +61,10 @@ MainCalendar::MainCalendar(const QString &license, std::chrono::milliseconds ref
     m_context.isClosed = [this] { return isClosed(); };
     m_context.dialogParent = this;
     connect(&m_openers, &PageOpeners::infoBarCloseRequested, &m_taps, &CalendarTaps::dismissFlushbarInfoCh);
-    connect(&m_openers, &PageOpeners::appointmentSavedInCalendar, this, [this] {
-        if (listDispo.isEmpty())
-            reloadCalendar();
-        else
-            dismissFlushbarAnimalClient();
-    });
-    connect(&m_sections, &SectionLists::receiptOpenRequested, this, [this](const CaseHoraire &r) {
-        m_openers.openCaseHorairePage(orEmpty(r.idCaseHoraire), m_sections.state().listClient, listNomToiletteur,
-                                      listIdToiletteur, idToiletteurSelected, idToiletteurSession, dateSelected,
-                                      paramApp, QStringLiteral("0"), orEmpty(animalClientSelected.idClient),
-                                      orEmpty(animalClientSelected.nomAnimal), codeSoinsSelected);
-    });
+    connect(&m_openers, &PageOpeners::appointmentSavedInCalendar, &m_booking, &ClientBooking::appointmentSaved);
+    connect(&m_sections, &SectionLists::receiptOpenRequested, &m_booking, &ClientBooking::openReceipt);
+    // A free slot of another groomer: that groomer chosen, as in the app bar.
+    connect(&m_booking, &ClientBooking::groomerChosen, this, &MainCalendar::onSelectToiletteuse);
     // A long press that opens a menu.
     connect(&m_taps, &CalendarTaps::longPressMenu, &m_menus, &CalendarMenus::showLongPressMenu);
     wireSession();
@@ -82,7 +75,7 @@ MainCalendar::MainCalendar(const QString &license, std::chrono::milliseconds ref
 
 CalendarReads MainCalendar::calendarReads() const
 {
-    return {*this, *this, *this, m_sections.state(), *this};
+    return {*this, *this, *this, m_sections.state(), m_booking.state()};
 }
 
 ListDialogHost MainCalendar::listDialogHost()
@@ -90,7 +83,6 @@ ListDialogHost MainCalendar::listDialogHost()
     ListDialogHost host;
     host.messaging = [this] { return messaging(); };
     host.setNbListeAttente = [this](int count) { m_session.setNbListeAttente(count); };
-    host.booking = [this]() -> const BookingState & { return *this; };
     return host;
 }
 
@@ -145,7 +137,6 @@ void MainCalendar::initState()
         edit->hide();
         return edit;
     };
-    controllerClientDialog = field(QStringLiteral("controllerClientDialog"));
     controllerSearchClient = field(QStringLiteral("controllerSearchClient"));
     controllerSearchDepense = field(QStringLiteral("controllerSearchDepense"));
     controllerSearchRace = field(QStringLiteral("controllerSearchRace"));
@@ -161,7 +152,6 @@ void MainCalendar::initState()
 
     m_session.start(pageLicense);
     session().licenseGlobale = pageLicense;
-    animalClientSelected = AnimalClientInfo::empty();
 
     m_session.getData_validateLicenseKey();
 }

@@ -5,7 +5,7 @@
 #include "mainscreen/actions/listdialogs.h"
 #include "mainscreen/actions/pageopeners.h"
 #include "mainscreen/calendar/bookingrules.h"
-#include "mainscreen/calendar/bookingstate.h"
+#include "mainscreen/calendar/clientbooking.h"
 #include "mainscreen/calendar/calendaractionrequests.h"
 #include "mainscreen/calendar/calendarmenurules.h"
 #include "mainscreen/calendar/calendararea.h"
@@ -97,7 +97,6 @@ class MainCalendar : public Page,
                      public GroomerState,
                      public NavigationState,
                      public DisplayState,
-                     public BookingState,
                      public FrameState
 {
     Q_OBJECT
@@ -140,20 +139,9 @@ public:
     }
     // The boarding bar's "Annulation": the list dialog of the cancelled stays.
     void onPressAnnulationPension();
-    // ---- the client picker and the booking bar
-
-    // The app bar's client search: the picker, empty.
-    void openListClientPage();
-    // "" empties the picker's rows; any other text searches (on Enter).
-    void fillClientDialog(const QString &text);
-    double getDialogWidth() const;
-    // A picker row chosen: its client in hand and the booking bar.
-    void onTapClientRow(const AnimalClientInfo &client);
-    void showFlushbarAnimalClient(const AnimalClientInfo &client);
-    void dismissFlushbarAnimalClient();
-    void onSelectSoinsFlushbarAnimalClient(const QString &code);
-    // Row `index` of the free-slot menu.
-    void onSelectDispoFlushbar(int index);
+    // The client picker and the booking bar, the only writer of BookingState.
+    ClientBooking &booking() { return m_booking; }
+    const ClientBooking &booking() const { return m_booking; }
 
     // The loads behind the operations above.
     CalendarLoader *calendarLoader() const { return m_calendarModel.loader(); }
@@ -232,11 +220,6 @@ private:
     void redrawSections();
     // A bar shown above the bottom bar.
     void placeBar(QWidget *bar);
-    // A picker search ended or was superseded: its veil goes.
-    void endClientSearch();
-    // What the booking bar's requests found, in turn.
-    void bookingHistoryArrived(int run, const AnimalClientInfo &client);
-    void bookingServicesArrived(int run, const AnimalClientInfo &client, const QList<SoinsInfo> &services);
     // The calendar's part of the session's news.
     void wireSession();
     void onRefreshTick();
@@ -258,9 +241,11 @@ private:
     CalendarModel m_calendarModel;
     PageOpeners m_openers{m_context, *this, *this, m_navigation, m_calendarModel, *this, openerReloads()};
     SectionLists m_sections{m_context, *this, *this, m_navigation, m_display, m_openers, *this, sectionListCalls()};
+    ListDialogs m_listDialogs;
+    ClientBooking m_booking{*this,           m_context, m_session,  m_navigation, m_display,
+                            m_calendarModel, m_openers, m_sections, m_listDialogs};
     CalendarTaps m_taps;
     CalendarMenus m_menus;
-    ListDialogs m_listDialogs;
     QWidget *m_calendarArea = nullptr;
     BusyOverlay *m_loadingVeil = nullptr;
     CalendarFailureView *m_failureView = nullptr;
@@ -273,12 +258,4 @@ private:
     MainFabArea *m_fabs = nullptr;
     MainDrawerArea *m_drawer = nullptr;
     CalendarMessaging *m_messaging = nullptr;
-    // The picker's search and the booking bar's build under way: a reply of
-    // an earlier one is dropped.
-    int m_searchRun = 0;
-    int m_bookingRun = 0;
-    // A booking bar is being built: its veil is the build's to clear.
-    bool m_bookingBusy = false;
-    // A picker search is under way: its veil is the search's to clear.
-    bool m_searchBusy = false;
 };

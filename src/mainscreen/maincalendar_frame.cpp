@@ -72,9 +72,8 @@ void MainCalendar::buildChrome()
         m_session.getNbFactureNonPaye(idkey, token);
     };
     host.getLatestVersion = [this] { m_session.getLatestVersion(); };
-    host.openListClientPage = [this] { openListClientPage(); };
     host.onPressAnnulationPension = [this] { onPressAnnulationPension(); };
-    m_frame = new FrameActions(m_context, *this, *this, m_navigation, m_display, m_calendarModel, m_openers, m_sections.state(), *this,
+    m_frame = new FrameActions(m_context, *this, *this, m_navigation, m_display, m_calendarModel, m_openers, m_sections.state(), m_booking, *this,
                                std::move(host), this);
 
     auto *column = static_cast<QVBoxLayout *>(layout());

@@ -39,6 +39,7 @@ void MainCalendar::pageClosed()
     m_taps.stop();
     m_menus.stop();
     m_listDialogs.stop();
+    m_booking.stop();
 }
 
 void MainCalendar::wireSession()

@@ -187,7 +187,7 @@ private slots:
 
     void aClientFoundGetsItsFreeSlots()
     {
-        main->openListClientPage();
+        main->booking().openListClientPage();
         QTRY_COMPARE(openLayers<ClientPickerDialog>(window).size(), 1);
         ClientPickerDialog *picker = openLayers<ClientPickerDialog>(window).first();
         picker->field()->insert(u"Noémie"_s);
@@ -195,8 +195,8 @@ private slots:
         QTRY_COMPARE(picker->rows().size(), 2);
         shot(u"demo-picker"_s);
         picker->rows().first()->click();
-        QTRY_VERIFY(qobject_cast<BookingBar *>(main->flushbarAnimalClient.data()));
-        QVERIFY(!main->listDispo.isEmpty());
+        QTRY_VERIFY(qobject_cast<BookingBar *>(main->booking().state().flushbarAnimalClient.data()));
+        QVERIFY(!main->booking().state().listDispo.isEmpty());
         QTRY_VERIFY(std::any_of(main->calendar().listCalendarCaseHoraire.cbegin(), main->calendar().listCalendarCaseHoraire.cend(),
                                 [](const CalendarCaseHorairePtr &e) { return e->typeCase == u"-100"_s; }));
         shot(u"demo-booking"_s);

@@ -103,7 +103,9 @@ void ListDialogs::openListCaseHorairePage(const QString &title)
 
 void ListDialogs::onTapListTile(const ListTile &tile)
 {
-    const BookingState &booking = m_host.booking();
+    // No client in hand before the booking owner exists.
+    static const BookingState none{.animalClientSelected = AnimalClientInfo::empty()};
+    const BookingState &booking = m_booking ? *m_booking : none;
     const QString idClient = orEmpty(booking.animalClientSelected.idClient);
     const QString nomAnimal = orEmpty(booking.animalClientSelected.nomAnimal);
     if (tile.kind == ListTile::Kind::Attente && tile.attente) {

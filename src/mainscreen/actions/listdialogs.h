@@ -24,15 +24,12 @@ class SectionLists;
 struct SectionListsState;
 
 // What the list dialogs ask of the screen beyond the owners they call: the
-// calendar's messages, the waiting list's count, and the client in hand
-// (ClientBooking's) that an appointment opened from a row carries. The
-// screen fills it.
+// calendar's messages and the waiting list's count. The screen fills it.
 struct ListDialogHost
 {
     std::function<CalendarMessaging *()> messaging;
     // The waiting list's length as the dialog last read it.
     std::function<void(int count)> setNbListeAttente;
-    std::function<const BookingState &()> booking;
 };
 
 // The only writer of the list dialog's rows: the appointments behind a group
@@ -49,6 +46,9 @@ public:
                 SectionLists &sections, ListDialogHost host);
 
     const ListDialogState &state() const { return m_state; }
+    // The client in hand, which an appointment opened from a row carries;
+    // its owner, made after this one, hands it over.
+    void readBooking(const BookingState &booking) { m_booking = &booking; }
     // What the dialog draws beside the rows.
     const GroomerState &groomers() const { return m_groomers; }
     const SectionListsState &sections() const;
@@ -100,6 +100,7 @@ private:
     PageOpeners &m_openers;
     SectionLists &m_sections;
     ListDialogHost m_host;
+    const BookingState *m_booking = nullptr;
     ListDialogState m_state;
     // The fill under way: a reply of an earlier one is dropped.
     int m_listRun = 0;

@@ -3,7 +3,6 @@
 #include "mainscreen/calendar/bookingrules.h"
 #include "mainscreen/calendar/listcasehorairedialog.h"
 #include "mainscreen/calendar/listtileview.h"
-#include "mainscreen/maincalendar.h"
 #include "util/utils.h"
 #include "widgets/dialogs/choicemenu.h"
 #include "widgets/frameicons.h"
@@ -133,10 +132,11 @@ void TileMenuView::placeContent()
     card->move(at);
 }
 
-BookingBar::BookingBar(MainCalendar &main, const AnimalClientInfo &client, const QString &duration, bool landscape,
-                       QWidget *parent)
+BookingBar::BookingBar(const BookingState &booking, const ListDialogState &lists, const AnimalClientInfo &client,
+                       const QString &duration, bool landscape, QWidget *parent)
     : QFrame(parent)
-    , m_main(main)
+    , m_booking(booking)
+    , m_lists(lists)
     , m_landscape(landscape)
 {
     setObjectName(QStringLiteral("bookingBar"));
@@ -154,7 +154,7 @@ BookingBar::BookingBar(MainCalendar &main, const AnimalClientInfo &client, const
     m_code = barButton(FrameIcon::DropDown, Qt::white, QStringLiteral("Toiletteur"));
     m_code->setObjectName(QStringLiteral("bookingCode"));
     connect(m_code, &QToolButton::clicked, this, &BookingBar::openCodeMenu);
-    m_codeLabel = whiteLabel(QStringLiteral("[") + main.codeSoinsSelected + QStringLiteral("]"), true,
+    m_codeLabel = whiteLabel(QStringLiteral("[") + booking.codeSoinsSelected + QStringLiteral("]"), true,
                              Qt::AlignRight | Qt::AlignVCenter);
 
     const QString nom = orEmpty(client.prenomClient) + QLatin1Char(' ') + orEmpty(client.nomClient);
@@ -194,10 +194,7 @@ BookingBar::BookingBar(MainCalendar &main, const AnimalClientInfo &client, const
         row->addWidget(m_dispo, 1, Qt::AlignCenter);
         m_effacer = barButton(FrameIcon::Cancel, Theme::accent(), QStringLiteral("Effacer"));
         m_effacer->setObjectName(QStringLiteral("bookingEffacer"));
-        connect(m_effacer, &QToolButton::clicked, &main, [&main] {
-            main.codeSoinsSelected.clear();
-            main.dismissFlushbarAnimalClient();
-        });
+        connect(m_effacer, &QToolButton::clicked, this, &BookingBar::releaseRequested);
         row->addWidget(m_effacer);
     } else {
         auto *stack = new QVBoxLayout;
@@ -220,7 +217,7 @@ QString BookingBar::clientText() const
 TileMenuView *BookingBar::openHistoryMenu()
 {
     QList<ListTileView *> rows;
-    for (const ListTile &tile : std::as_const(m_main.listDialogs().state().listTileDialog))
+    for (const ListTile &tile : std::as_const(m_lists.listTileDialog))
         rows << makeListTileView(tile);
     auto *menu = new TileMenuView(m_history, rows, [](int) {});
     menu->open();
@@ -230,19 +227,25 @@ TileMenuView *BookingBar::openHistoryMenu()
 TileMenuView *BookingBar::openDispoMenu()
 {
     QList<ListTileView *> rows;
-    for (const DispoRowTexts &texts : std::as_const(m_main.listTileDispo))
+    for (const DispoRowTexts &texts : std::as_const(m_booking.listTileDispo))
         rows << dispoRowView(texts);
-    MainCalendar *main = &m_main;
-    auto *menu = new TileMenuView(m_dispo, rows, [main](int i) { main->onSelectDispoFlushbar(i); });
+    // The row is chosen once the menu has closed: the bar may be gone by then.
+    const QPointer<BookingBar> self(this);
+    auto *menu = new TileMenuView(m_dispo, rows, [self](int i) {
+        if (self)
+            emit self->slotChosen(i);
+    });
     menu->open();
     return menu;
 }
 
 void BookingBar::openCodeMenu()
 {
-    MainCalendar *main = &m_main;
-    ChoiceMenu::open(m_code, m_main.listCodeSoins,
-                     [main](const QString &code) { main->onSelectSoinsFlushbarAnimalClient(code); });
+    const QPointer<BookingBar> self(this);
+    ChoiceMenu::open(m_code, m_booking.listCodeSoins, [self](const QString &code) {
+        if (self)
+            emit self->serviceChosen(code);
+    });
 }
 
 void BookingBar::mousePressEvent(QMouseEvent *event)
@@ -251,5 +254,5 @@ void BookingBar::mousePressEvent(QMouseEvent *event)
     // as pushing it away does on a phone.
     event->accept();
     if (!m_landscape)
-        m_main.dismissFlushbarAnimalClient();
+        emit closeRequested();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "mainscreen/actions/listdialogstate.h"
+#include "mainscreen/calendar/bookingstate.h"
 #include "model/animalClientInfo.h"
 #include "widgets/modaloverlay.h"
 
@@ -9,7 +11,6 @@
 #include <functional>
 
 class ListTileView;
-class MainCalendar;
 class QLabel;
 class QToolButton;
 
@@ -33,13 +34,14 @@ private:
 
 // The booking bar of the client in hand: its history, the service code with
 // the duration it gives, the next free slots, and in landscape "Effacer",
-// which releases the client.
+// which releases the client. It draws the booking's state and the history
+// rows of the list dialogs' state, and says what the user chose.
 class BookingBar : public QFrame
 {
     Q_OBJECT
 public:
-    BookingBar(MainCalendar &main, const AnimalClientInfo &client, const QString &duration, bool landscape,
-               QWidget *parent = nullptr);
+    BookingBar(const BookingState &booking, const ListDialogState &lists, const AnimalClientInfo &client,
+               const QString &duration, bool landscape, QWidget *parent = nullptr);
 
     QToolButton *historyButton() const { return m_history; }
     QToolButton *codeButton() const { return m_code; }
@@ -53,11 +55,21 @@ public:
     TileMenuView *openDispoMenu();
     void openCodeMenu();
 
+signals:
+    // A tap on the bar in portrait: the client released.
+    void closeRequested();
+    // "Effacer": the client released and the service code forgotten.
+    void releaseRequested();
+    // Row `index` of the free-slot menu.
+    void slotChosen(int index);
+    void serviceChosen(const QString &code);
+
 protected:
     void mousePressEvent(QMouseEvent *event) override;
 
 private:
-    MainCalendar &m_main;
+    const BookingState &m_booking;
+    const ListDialogState &m_lists;
     bool m_landscape;
     QLabel *m_codeLabel = nullptr;
     QLabel *m_clientLabel = nullptr;

@@ -2,7 +2,8 @@
 
 #include "mainscreen/calendar/bookingrules.h"
 #include "mainscreen/calendar/listtileview.h"
-#include "mainscreen/maincalendar.h"
+#include "mainscreen/calendar/clientbooking.h"
+#include "mainscreen/session/displaystate.h"
 #include "platform/urlhandoff.h"
 #include "widgets/frameicons.h"
 #include "widgets/theme.h"
@@ -19,15 +20,15 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-ClientPickerDialog::ClientPickerDialog(MainCalendar &main)
-    : ModalOverlay(&main)
-    , m_main(main)
-    , m_mainAlive(&main)
-    , m_field(main.controllerClientDialog)
+ClientPickerDialog::ClientPickerDialog(ClientBooking &booking)
+    : ModalOverlay(&booking.screen())
+    , m_booking(booking)
+    , m_bookingAlive(&booking)
+    , m_field(booking.state().controllerClientDialog)
     , m_list(new QVBoxLayout)
 {
     setObjectName(QStringLiteral("clientPickerDialog"));
-    const int width = int(main.getDialogWidth());
+    const int width = int(booking.getDialogWidth());
     auto *card = new QFrame;
     card->setObjectName(QStringLiteral("pickerCard"));
     card->setStyleSheet(QStringLiteral("#pickerCard { background: white; border-radius: 4px; }"
@@ -69,8 +70,7 @@ ClientPickerDialog::ClientPickerDialog(MainCalendar &main)
         m_field->setStyleSheet(QStringLiteral("QLineEdit { color: black; background: white; font-size: 16px; }"));
         m_field->show();
         fieldRow->addWidget(m_field, 1);
-        main.focusClientDialog = m_field.data();
-        connect(m_field, &QLineEdit::returnPressed, this, [this] { m_main.fillClientDialog(m_field->text()); });
+        connect(m_field, &QLineEdit::returnPressed, this, [this] { m_booking.fillClientDialog(m_field->text()); });
         connect(m_field, &QLineEdit::textChanged, this, [this] { m_clear->setVisible(!m_field->text().isEmpty()); });
     }
     m_clear = new QToolButton;
@@ -81,7 +81,7 @@ ClientPickerDialog::ClientPickerDialog(MainCalendar &main)
     m_clear->setAutoRaise(true);
     m_clear->setVisible(m_field && !m_field->text().isEmpty());
     connect(m_clear, &QToolButton::clicked, this, [this] {
-        m_main.fillClientDialog(QString());
+        m_booking.fillClientDialog(QString());
         if (m_field)
             m_field->clear();
     });
@@ -101,31 +101,22 @@ ClientPickerDialog::ClientPickerDialog(MainCalendar &main)
                             + QStringLiteral("QPushButton { font-size: 20px; border-radius: 8px; }"));
     m_fermer->setFixedSize(width, 40);
     connect(m_fermer, &QPushButton::clicked, this, [this] {
-        MainCalendar *main = &m_main;
-        closeThen([main] {
-            main->context().setLoading(false);
-            main->context().redraw();
-        });
+        ClientBooking *booking = &m_booking;
+        closeThen([booking] { booking->liftVeil(); });
     });
     column->addWidget(m_fermer, 0, Qt::AlignHCenter);
     setContent(card);
-    closeWith(&main);
-
-    const QPointer<ClientPickerDialog> self(this);
-    main.refreshClientDialog = [self] {
-        if (self)
-            self->refresh();
-    };
+    closeWith(&booking.screen());
     refresh();
 }
 
 ClientPickerDialog::~ClientPickerDialog()
 {
-    // The field is the main screen's: it outlives the picker, unless the
+    // The field is the booking's: it outlives the picker, unless the
     // screen went first.
-    if (m_field && m_mainAlive) {
+    if (m_field && m_bookingAlive) {
         m_field->hide();
-        m_field->setParent(m_mainAlive);
+        m_field->setParent(&m_bookingAlive->screen());
     }
 }
 
@@ -136,9 +127,9 @@ void ClientPickerDialog::refresh()
     m_rows.clear();
     while (QLayoutItem *item = m_list->takeAt(0))
         delete item;
-    m_progress->setVisible(m_main.context().isLoading());
-    if (!m_main.context().isLoading()) {
-        for (int i = 0; i < m_main.listTileClient.size(); ++i) {
+    m_progress->setVisible(m_booking.isLoading());
+    if (!m_booking.isLoading()) {
+        for (int i = 0; i < m_booking.state().listTileClient.size(); ++i) {
             ListTileView *row = rowFor(i);
             m_list->addWidget(row);
             m_rows << row;
@@ -150,8 +141,8 @@ void ClientPickerDialog::refresh()
 
 ListTileView *ClientPickerDialog::rowFor(int index)
 {
-    const AnimalClientInfo client = m_main.listTileClient.at(index);
-    const ClientRowTexts texts = clientRowTexts(client, m_main.getDialogWidth());
+    const AnimalClientInfo client = m_booking.state().listTileClient.at(index);
+    const ClientRowTexts texts = clientRowTexts(client, m_booking.getDialogWidth());
     auto *row = new ListTileView;
     for (int i = 0; i < texts.title.size(); ++i)
         row->addTitleLine(texts.title.at(i), i == 0);
@@ -181,26 +172,22 @@ ListTileView *ClientPickerDialog::rowFor(int index)
          [client, prenom] { smsIntent(orEmpty(client.telCell), bonjour(prenom)); });
     item(FrameIcon::Mail, QStringLiteral("courriel"), QStringLiteral("courriel"), texts.canMail,
          [client, prenom] { mailtoMultiPlatform(bonjour(prenom), orEmpty(client.courriel)); });
-    MainCalendar *main = &m_main;
+    ClientBooking *booking = &m_booking;
     item(FrameIcon::Directions, QStringLiteral("Itinéraire"), QStringLiteral("itineraire"), texts.canDirect,
-         [client, main] { showDirection(orEmpty(client.adresseDep), main->mapApp); });
-    item(FrameIcon::Person, QStringLiteral("Client"), QStringLiteral("ficheClient"), true, [this, client, main] {
-        closeThen([main, client] { main->openers().openClientPage(orEmpty(client.idClient), main->paramApp); });
+         [client, booking] { showDirection(orEmpty(client.adresseDep), booking->display().mapApp); });
+    item(FrameIcon::Person, QStringLiteral("Client"), QStringLiteral("ficheClient"), true, [this, client, booking] {
+        closeThen([booking, client] { booking->openClientPage(client); });
     });
-    item(FrameIcon::Paw, QStringLiteral("Fiche animal"), QStringLiteral("ficheAnimal"), true, [this, client, main] {
-        closeThen([main, client] {
-            main->openers().openAnimalPage(orEmpty(client.idAnimal), orEmpty(client.idClient), main->listNomToiletteur,
-                                 main->paramApp);
-        });
+    item(FrameIcon::Paw, QStringLiteral("Fiche animal"), QStringLiteral("ficheAnimal"), true, [this, client, booking] {
+        closeThen([booking, client] { booking->openAnimalPage(client); });
     });
     menuButton->setMenu(menu);
     row->setTrailing(menuButton);
 
     connect(row, &ListTileView::tapped, this, [this, client] {
-        MainCalendar *main = &m_main;
-        main->context().setLoading(false);
-        main->context().redraw();
-        closeThen([main, client] { main->onTapClientRow(client); });
+        ClientBooking *booking = &m_booking;
+        booking->liftVeil();
+        closeThen([booking, client] { booking->onTapClientRow(client); });
     });
     return row;
 }

@@ -1,28 +1,27 @@
 #pragma once
 
-#include "mainscreen/maincalendar.h"
 #include "widgets/modaloverlay.h"
 
 #include <QLineEdit>
 #include <QPointer>
 
+class ClientBooking;
 class ListTileView;
-class MainCalendar;
 
 class QProgressBar;
 class QPushButton;
 class QToolButton;
 class QVBoxLayout;
 
-// "Sélectionner un client": the main screen's search field (controllerClientDialog,
+// "Sélectionner un client": the booking's search field (controllerClientDialog,
 // borrowed while the picker is open), its rows (listTileClient) or a progress
-// bar while isLoadingList is set, redrawn through refreshClientDialog. Only
+// bar while the screen's veil is on, redrawn through refreshClientDialog. Only
 // Enter searches; a row puts its client in hand.
 class ClientPickerDialog : public ModalOverlay
 {
     Q_OBJECT
 public:
-    explicit ClientPickerDialog(MainCalendar &main);
+    explicit ClientPickerDialog(ClientBooking &booking);
     ~ClientPickerDialog() override;
 
     void refresh();
@@ -36,8 +35,8 @@ public:
 private:
     ListTileView *rowFor(int index);
 
-    MainCalendar &m_main;
-    QPointer<MainCalendar> m_mainAlive;
+    ClientBooking &m_booking;
+    QPointer<ClientBooking> m_bookingAlive;
     QPointer<QLineEdit> m_field;
     QToolButton *m_clear;
     QVBoxLayout *m_list;

@@ -4,6 +4,7 @@
 #include "app/welcomepage.h"
 #include "mainscreen/actions/pageopeners.h"
 #include "mainscreen/calendar/calendarmodel.h"
+#include "mainscreen/calendar/clientbooking.h"
 #include "mainscreen/frame/accessrules.h"
 #include "mainscreen/frame/displayoptions.h"
 #include "mainscreen/frame/displayoptionsarea.h"
@@ -43,7 +44,7 @@
 FrameActions::FrameActions(const MainScreenContext &context, const SessionState &session,
                            const GroomerState &groomers, Navigation &navigation, DisplaySettings &display,
                            CalendarModel &calendar, PageOpeners &openers, const SectionListsState &lists,
-                           const FrameState &frame, FrameHost host, QObject *parent)
+                           ClientBooking &booking, const FrameState &frame, FrameHost host, QObject *parent)
     : QObject(parent)
     , m_context(context)
     , m_session(session)
@@ -54,6 +55,7 @@ FrameActions::FrameActions(const MainScreenContext &context, const SessionState 
     , m_calendar(calendar.state())
     , m_openers(openers)
     , m_lists(lists)
+    , m_booking(booking)
     , m_frame(frame)
     , m_host(std::move(host))
 {
@@ -318,7 +320,7 @@ void FrameActions::onSearchTextChanged(const QLineEdit *field, const QString &te
 
 void FrameActions::openListClientPage()
 {
-    m_host.openListClientPage();
+    m_booking.openListClientPage();
 }
 
 void FrameActions::onPressAnnulationPension()

@@ -11,6 +11,7 @@
 #include <optional>
 
 class CalendarModel;
+class ClientBooking;
 class DisplaySettings;
 class MainAppBar;
 class MainBottomBar;
@@ -43,7 +44,6 @@ struct FrameHost
     std::function<void()> getParamApp;
     std::function<void(const QString &idkey, const QString &token)> getNbFactureNonPaye;
     std::function<void()> getLatestVersion;
-    std::function<void()> openListClientPage;
     std::function<void()> onPressAnnulationPension;
 };
 
@@ -60,8 +60,8 @@ public:
 
     FrameActions(const MainScreenContext &context, const SessionState &session, const GroomerState &groomers,
                  Navigation &navigation, DisplaySettings &display, CalendarModel &calendar,
-                 PageOpeners &openers, const SectionListsState &lists, const FrameState &frame, FrameHost host,
-                 QObject *parent = nullptr);
+                 PageOpeners &openers, const SectionListsState &lists, ClientBooking &booking,
+                 const FrameState &frame, FrameHost host, QObject *parent = nullptr);
 
     // The screen closed: no dialog answered later acts.
     void stop() { m_stopped = true; }
@@ -143,6 +143,7 @@ private:
     const CalendarState &m_calendar;
     PageOpeners &m_openers;
     const SectionListsState &m_lists;
+    ClientBooking &m_booking;
     const FrameState &m_frame;
     FrameHost m_host;
     bool m_stopped = false;

@@ -58,7 +58,7 @@ private:
         const auto open = openLayers<ClientPickerDialog>(window);
         return open.isEmpty() ? nullptr : open.first();
     }
-    BookingBar *bar() const { return qobject_cast<BookingBar *>(main->flushbarAnimalClient.data()); }
+    BookingBar *bar() const { return qobject_cast<BookingBar *>(main->booking().state().flushbarAnimalClient.data()); }
 
     void search(const QString &text)
     {
@@ -84,7 +84,7 @@ private:
     // Picks Noémie in the picker: the booking bar's three requests follow.
     void takeNoemie()
     {
-        main->openListClientPage();
+        main->booking().openListClientPage();
         QTRY_VERIFY(picker());
         fake->reply(kSearch, json({client(u"03"_s, u"Noémie"_s, u"Câline"_s)}));
         search(u"Noémie"_s);
@@ -129,7 +129,7 @@ private slots:
     void onlyEnterSearches()
     {
         openOnMathieu();
-        main->openListClientPage();
+        main->booking().openListClientPage();
         QTRY_VERIFY(picker());
         QCOMPARE(picker()->field()->accessibleName(), u"Recherche client"_s);
         picker()->field()->insert(u"Noémie Côté"_s);
@@ -162,7 +162,7 @@ private slots:
         QTRY_COMPARE(picker()->rows().size(), 2);
         picker()->fermerButton()->click();
         QTRY_VERIFY(!picker());
-        main->openListClientPage();
+        main->booking().openListClientPage();
         QTRY_VERIFY(picker());
         QCOMPARE(picker()->field()->text(), QString());
         QCOMPARE(picker()->rows().size(), 0);
@@ -171,7 +171,7 @@ private slots:
     void aLateReplyOfAnEarlierSearchIsDropped()
     {
         openOnMathieu();
-        main->openListClientPage();
+        main->booking().openListClientPage();
         QTRY_VERIFY(picker());
         fake->replyOnce(kSearch, FakeAnswer::text(json({client(u"01"_s, u"Ancien"_s, u"Rex"_s)})).late(600));
         fake->replyOnce(kSearch, FakeAnswer::text(json({client(u"02"_s, u"Récent"_s, u"Moka"_s)})));
@@ -188,7 +188,7 @@ private slots:
     void aFailedSearchEndsTheProgressAndKeepsTheRows()
     {
         openOnMathieu();
-        main->openListClientPage();
+        main->booking().openListClientPage();
         QTRY_VERIFY(picker());
         fake->replyOnce(kSearch, FakeAnswer::text(json({client(u"03"_s, u"Noémie"_s, u"Câline"_s)})));
         fake->reply(kSearch, 500, u"erreur"_s);
@@ -216,7 +216,7 @@ private slots:
         openOnMathieu();
         auto *veil = main->findChild<BusyOverlay *>(u"loadingVeil"_s);
         QVERIFY(veil);
-        main->openListClientPage();
+        main->booking().openListClientPage();
         QTRY_VERIFY(picker());
         fake->reply(kSearch, FakeAnswer::text(json({client(u"03"_s, u"Noémie"_s, u"Câline"_s)})).late(300));
         search(u"Noémie"_s);
@@ -230,7 +230,7 @@ private slots:
             picker()->field()->insert(u"x"_s);
             picker()->clearButton()->click();
         } else if (end == u"reopened"_s) {
-            main->openListClientPage();
+            main->booking().openListClientPage();
         } else {
             picker()->findChild<QToolButton *>(u"pickerClose"_s)->click();
             QTRY_VERIFY(!picker());
@@ -244,7 +244,7 @@ private slots:
     void contactMenuOfARow()
     {
         openOnMathieu();
-        main->openListClientPage();
+        main->booking().openListClientPage();
         QTRY_VERIFY(picker());
         fake->reply(kSearch, json({client(u"03"_s, u"Noémie"_s, u"Câline"_s)}));
         search(u"Noémie"_s);
@@ -278,7 +278,7 @@ private slots:
         takeNoemie();
         QTRY_VERIFY(bar());
         QVERIFY(!picker());
-        QCOMPARE(orEmpty(main->animalClientSelected.idClient), u"03"_s);
+        QCOMPARE(orEmpty(main->booking().state().animalClientSelected.idClient), u"03"_s);
 
         QCOMPARE(fake->last(kHistory).fields,
                  FormFields({{u"license"_s, u"CLE-ITEM5"_s}, {u"idAnimal"_s, u"403"_s}, {u"idClient"_s, u"03"_s}}));
@@ -295,8 +295,8 @@ private slots:
 
         QCOMPARE(bar()->codeText(), u"[B]"_s);
         QCOMPARE(bar()->clientText(), u"Noémie Pelletier"_s);
-        QCOMPARE(main->codeSoinsSelected, u"B"_s);
-        QCOMPARE(main->listDispo.size(), 2);
+        QCOMPARE(main->booking().state().codeSoinsSelected, u"B"_s);
+        QCOMPARE(main->booking().state().listDispo.size(), 2);
         QTRY_VERIFY(!main->isLoadingList);
         // Mathieu's free slot is drawn on his calendar.
         QTRY_VERIFY(fake->count(CannedSalon::kCalendar) > loads);
@@ -321,9 +321,9 @@ private slots:
         // Saved while slots are proposed: the client is released.
         closeLast(u"CaseHorairePage"_s, u"saved~succes~0~1~2~3~no"_s);
         QTRY_VERIFY(!bar());
-        QCOMPARE(orEmpty(main->animalClientSelected.idClient), QString());
-        QVERIFY(main->listDispo.isEmpty());
-        QCOMPARE(main->codeSoinsSelected, u"B"_s);
+        QCOMPARE(orEmpty(main->booking().state().animalClientSelected.idClient), QString());
+        QVERIFY(main->booking().state().listDispo.isEmpty());
+        QCOMPARE(main->booking().state().codeSoinsSelected, u"B"_s);
     }
 
     void aSlotInsideTheWeekSwitchesTheGroomer()
@@ -350,7 +350,7 @@ private slots:
         fake->replyOnce(kDispo, FakeAnswer::text(json({slot(u"nouveau"_s, u"Mathieu"_s, u"12"_s, visibleDay(3))})));
         takeNoemie();
         QTRY_COMPARE(fake->count(kDispo), 1);
-        main->onSelectSoinsFlushbarAnimalClient(u"T"_s);
+        main->booking().onSelectSoinsFlushbarAnimalClient(u"T"_s);
         QTRY_VERIFY(bar());
         QCOMPARE(fake->last(kDispo).field(u"tempsEstime"_s), u"0.75"_s);
         QTest::qWait(1000);
@@ -359,8 +359,8 @@ private slots:
             shown += b->isVisible() ? 1 : 0;
         QCOMPARE(shown, 1);
         QCOMPARE(bar()->codeText(), u"[T]"_s);
-        QCOMPARE(main->listDispo.size(), 1);
-        QCOMPARE(orEmpty(main->listDispo.first()->idCaseHoraire), u"nouveau"_s);
+        QCOMPARE(main->booking().state().listDispo.size(), 1);
+        QCOMPARE(orEmpty(main->booking().state().listDispo.first()->idCaseHoraire), u"nouveau"_s);
         // The history was not asked again.
         QCOMPARE(fake->count(kHistory), 1);
     }
@@ -373,19 +373,19 @@ private slots:
         takeNoemie();
         QTRY_COMPARE(fake->count(kDispo), 1);
         QVERIFY(main->isLoadingList);
-        main->dismissFlushbarAnimalClient();
+        main->booking().dismissFlushbarAnimalClient();
         QVERIFY(!main->isLoadingList);
         QTest::qWait(800);
         QVERIFY(!bar());
-        QVERIFY(main->listDispo.isEmpty());
-        QCOMPARE(orEmpty(main->animalClientSelected.idClient), QString());
+        QVERIFY(main->booking().state().listDispo.isEmpty());
+        QCOMPARE(orEmpty(main->booking().state().animalClientSelected.idClient), QString());
     }
 
     void aCodeTheAnimalLacksFitsNoTime()
     {
         openOnMathieu();
         answerBooking({});
-        main->codeSoinsSelected = u"X"_s;
+        main->booking().setCodeSoinsSelected(u"X"_s);
         takeNoemie();
         QTRY_VERIFY(bar());
         QCOMPARE(fake->last(kDispo).field(u"tempsEstime"_s), u"0.00"_s);
@@ -404,8 +404,8 @@ private slots:
         QCOMPARE(bar()->effacerButton()->accessibleName(), u"Effacer"_s);
         bar()->effacerButton()->click();
         QTRY_VERIFY(!bar());
-        QCOMPARE(main->codeSoinsSelected, QString());
-        QVERIFY(main->listDispo.isEmpty());
+        QCOMPARE(main->booking().state().codeSoinsSelected, QString());
+        QVERIFY(main->booking().state().listDispo.isEmpty());
         QVERIFY(main->listDialogs().state().listTileDialog.isEmpty());
         QTRY_COMPARE(entryIndex(u"d1"_s), -1);
     }
