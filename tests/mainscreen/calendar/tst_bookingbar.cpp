@@ -392,6 +392,62 @@ private slots:
         QCOMPARE(bar()->codeText(), u"[X]"_s);
     }
 
+    // The bar holds no screen: it draws the booking's state and says what
+    // was chosen, for the booking's owner to do.
+    void theBarSaysWhatWasChosen_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<bool>("landscape");
+        QTest::addColumn<QStringList>("heard");
+        QTest::newRow("Effacer") << u"effacer"_s << true << QStringList{u"release"_s};
+        QTest::newRow("a tap in portrait") << u"tap"_s << false << QStringList{u"close"_s};
+        QTest::newRow("a tap in landscape") << u"tap"_s << true << QStringList();
+        QTest::newRow("a free slot") << u"dispo"_s << true << QStringList{u"slot 1"_s};
+        QTest::newRow("a service") << u"code"_s << false << QStringList{u"service T"_s};
+    }
+
+    void theBarSaysWhatWasChosen()
+    {
+        QFETCH(QString, control);
+        QFETCH(bool, landscape);
+        QFETCH(QStringList, heard);
+        BookingState booking;
+        booking.codeSoinsSelected = u"B"_s;
+        booking.listCodeSoins = {u"B"_s, u"T"_s};
+        booking.listTileDispo = {{u"Mathieu"_s, u"lundi"_s, u"09:30"_s}, {u"Chloé"_s, u"mardi"_s, u"10:00"_s}};
+        const ListDialogState lists;
+        QWidget screen;
+        screen.resize(900, 600);
+        auto *bar = new BookingBar(booking, lists, AnimalClientInfo::empty(), u"1.5"_s, landscape, &screen);
+        bar->setGeometry(0, 500, 900, 100);
+        screen.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&screen));
+        QCOMPARE(bar->codeText(), u"[B]"_s);
+
+        QStringList said;
+        connect(bar, &BookingBar::closeRequested, this, [&said] { said << u"close"_s; });
+        connect(bar, &BookingBar::releaseRequested, this, [&said] { said << u"release"_s; });
+        connect(bar, &BookingBar::slotChosen, this, [&said](int i) { said << u"slot "_s + QString::number(i); });
+        connect(bar, &BookingBar::serviceChosen, this, [&said](const QString &c) { said << u"service "_s + c; });
+        if (control == u"effacer"_s) {
+            bar->effacerButton()->click();
+        } else if (control == u"tap"_s) {
+            QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() / 2, 4));
+        } else if (control == u"dispo"_s) {
+            TileMenuView *menu = bar->openDispoMenu();
+            QCOMPARE(menu->rows().size(), 2);
+            menu->rows().at(1)->click();
+        } else {
+            bar->openCodeMenu();
+            QTRY_COMPARE(openLayers<ChoiceMenu>(&screen).size(), 1);
+            QVERIFY(openLayers<ChoiceMenu>(&screen).first()->choose(u"T"_s));
+        }
+        QTRY_COMPARE(said, heard);
+        // Nothing was changed by the bar itself.
+        QCOMPARE(booking.codeSoinsSelected, u"B"_s);
+        QCOMPARE(bar->codeText(), u"[B]"_s);
+    }
+
     void effacerReleasesTheClient()
     {
         openOnMathieu();
