@@ -104,10 +104,10 @@ void ListDialogs::openListCaseHorairePage(const QString &title)
 void ListDialogs::onTapListTile(const ListTile &tile)
 {
     // No client in hand before the booking owner exists.
-    static const BookingState none{.animalClientSelected = AnimalClientInfo::empty()};
-    const BookingState &booking = m_booking ? *m_booking : none;
-    const QString idClient = orEmpty(booking.animalClientSelected.idClient);
-    const QString nomAnimal = orEmpty(booking.animalClientSelected.nomAnimal);
+    const AnimalClientInfo client = m_booking ? m_booking->animalClientSelected : AnimalClientInfo::empty();
+    const QString codeSoins = m_booking ? m_booking->codeSoinsSelected : QString();
+    const QString idClient = orEmpty(client.idClient);
+    const QString nomAnimal = orEmpty(client.nomAnimal);
     if (tile.kind == ListTile::Kind::Attente && tile.attente) {
         // Booked at the pressed cell: a new appointment, or the one to move.
         const AttenteInfo &a = *tile.attente;
@@ -116,7 +116,7 @@ void ListDialogs::onTapListTile(const ListTile &tile)
                                       m_groomers.listNomToiletteur, m_groomers.listIdToiletteur,
                                       m_calendar.idToiletteurCellule, m_session.idToiletteurSession, tile.dateHeure,
                                       m_session.paramApp, orEmpty(a.idAttente), idClient, nomAnimal,
-                                      booking.codeSoinsSelected);
+                                      codeSoins);
         return;
     }
     if (!tile.record)
@@ -136,7 +136,7 @@ void ListDialogs::onTapListTile(const ListTile &tile)
                                   pension ? m_groomers.listNomToiletteurPension : m_groomers.listNomToiletteur,
                                   pension ? m_groomers.listIdToiletteurPension : m_groomers.listIdToiletteur,
                                   idToiletteur, idToiletteur, when, m_session.paramApp, u"0"_s, idClient, nomAnimal,
-                                  booking.codeSoinsSelected);
+                                  codeSoins);
 }
 
 const ListTile *ListDialogs::appointmentTile(int row) const
