@@ -116,13 +116,14 @@ bool showSection(MainCalendar *main, int index)
 {
     main->frame()._onItemTapped(index);
     const bool ready = waitFor([main, index] {
-        if (main->calendar().isLoadingCalendar || main->isLoadingList)
+        if (main->calendarModel().state().isLoadingCalendar || main->isLoadingList)
             return false;
         if (index == 1) {
             const auto *view = main->sectionsArea()->view(SectionList::Clients);
             return view && view->isVisible() && view->model() && view->model()->rowCount() == kClients;
         }
-        return main->singleCalendar()->isVisible() && main->calendar().listCalendarCaseHoraire.size() >= kEntries;
+        return main->calendarArea()->singleCalendar()->isVisible()
+            && main->calendarModel().state().listCalendarCaseHoraire.size() >= kEntries;
     });
     runEvents(150);
     return ready;
@@ -162,8 +163,10 @@ int main(int argc, char **argv)
     auto *main = new MainCalendar(QStringLiteral("CLE-OUVERTE"));
     base->openPage(main);
     window.show();
-    if (!waitFor([&] { return main->paramApp && main->calendar().listCalendarCaseHoraire.size() >= kEntries; })
-        || !showSection(main, 0)) {
+    const auto weekIn = [&] {
+        return main->paramApp && main->calendarModel().state().listCalendarCaseHoraire.size() >= kEntries;
+    };
+    if (!waitFor(weekIn) || !showSection(main, 0)) {
         std::printf("the main screen did not open with its week\n");
         return 1;
     }
@@ -190,7 +193,7 @@ int main(int argc, char **argv)
     const double worst = *std::max_element(ratios.begin(), ratios.end());
     showSection(main, 0);
     std::printf("the week shows %lld accessible items of the calendar\n",
-                static_cast<long long>(main->singleCalendar()->accessibleItems().size()));
+                static_cast<long long>(main->calendarArea()->singleCalendar()->accessibleItems().size()));
     std::printf("ratio per node, calendar over Client: median %.2f, worst %.2f (goal 2)\n", median(ratios), worst);
     return worst > 2.0 ? 2 : 0;
 }

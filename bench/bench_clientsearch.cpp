@@ -148,7 +148,7 @@ int main(int argc, char *argv[])
     // its first load over.
     if (!waitFor([main] {
             return main->idToiletteurSelected != u"-1"_s && main->paramApp.has_value() && !main->isLoadingList
-                   && !main->calendar().isLoadingCalendar;
+                   && !main->calendarModel().state().isLoadingCalendar;
         })) {
         std::fprintf(stderr, "the main screen did not start\n");
         return 1;

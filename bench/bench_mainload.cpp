@@ -62,10 +62,10 @@ protected:
 bool runLoad(BenchMainScreen &screen, CalendarLoader::BuildThread where, Figures &figures)
 {
     MainCalendar *main = screen.main;
-    CalendarLoader *loader = main->calendarLoader();
+    CalendarLoader *loader = main->calendarModel().loader();
     // Back to the week alone.
     loader->setBuildThread(CalendarLoader::BuildThread::Background);
-    main->reloadCalendar();
+    main->calendarModel().reloadCalendar();
     if (!waitFor([&] { return screen.atRest() && screen.entries() < kBenchYearRecords / 2; }))
         return false;
     runEvents(100);
@@ -94,12 +94,12 @@ bool runLoad(BenchMainScreen &screen, CalendarLoader::BuildThread where, Figures
         sinceTick.restart();
     });
 
-    const QDate shown = main->calendar().calendarController->displayDate().date();
+    const QDate shown = main->calendarModel().state().calendarController->displayDate().date();
     const QString tapped = shown.addDays(-14).toString(Qt::ISODate);
     probe.start(5);
     clock.start();
     sinceTick.start();
-    main->getData_fillCaseHoraire(tapped, QString(kIdTous));
+    main->calendarModel().getData_fillCaseHoraire(tapped, QString(kIdTous));
     double yearMs = -1;
     const bool done = waitFor([&] {
         if (watch.painted && yearMs < 0) {

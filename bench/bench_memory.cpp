@@ -97,8 +97,8 @@ int measure(int argc, char *argv[], int yearRecords)
     s.weekEntries = screen.entries();
     s.weekMb = residentMegabytes();
 
-    const QDate shown = screen.main->calendar().calendarController->displayDate().date();
-    screen.main->getData_fillCaseHoraire(shown.addDays(-14).toString(Qt::ISODate), QString(kIdTous));
+    const QDate shown = screen.main->calendarModel().state().calendarController->displayDate().date();
+    screen.main->calendarModel().getData_fillCaseHoraire(shown.addDays(-14).toString(Qt::ISODate), QString(kIdTous));
     if (!waitFor([&] { return screen.entries() >= yearRecords / 2 && screen.atRest(); }, 120000)) {
         std::fprintf(stderr, "the year was not loaded\n");
         return 1;

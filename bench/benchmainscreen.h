@@ -192,7 +192,7 @@ public:
             return false;
         if (!waitFor([this] {
                 return main->idToiletteurSelected == kIdTous && main->paramApp
-                    && main->calendar().listCalendarCaseHoraireToiletteur.size() == kBenchToiletteurs.size() && atRest();
+                    && calendar().listCalendarCaseHoraireToiletteur.size() == kBenchToiletteurs.size() && atRest();
             }))
             return false;
         runEvents(200);
@@ -202,14 +202,16 @@ public:
     // No load runs and nothing is being built.
     bool atRest() const
     {
-        return !main->calendar().isLoadingCalendar && !main->isLoadingList && main->calendarLoader()->buildsRunning() == 0;
+        return !calendar().isLoadingCalendar && !main->isLoadingList && main->calendarModel().loader()->buildsRunning() == 0;
     }
+
+    const CalendarState &calendar() const { return main->calendarModel().state(); }
 
     // Entries held by the screen, all calendars together.
     qsizetype entries() const
     {
-        qsizetype n = main->calendar().listCalendarCaseHoraire.size();
-        for (const auto &column : main->calendar().listCalendarCaseHoraireToiletteur)
+        qsizetype n = calendar().listCalendarCaseHoraire.size();
+        for (const auto &column : calendar().listCalendarCaseHoraireToiletteur)
             n += column.size();
         return n;
     }

@@ -182,9 +182,9 @@ void MainCalendar::buildFrame()
     m_failureView = new CalendarFailureView(m_calendarArea);
     connect(m_failureView, &CalendarFailureView::retry, this, [this] {
         if (bottomIndex == 4)
-            reloadPension();
+            m_calendarModel.reloadPension();
         else
-            reloadCalendar();
+            m_calendarModel.reloadCalendar();
     });
 
     // Over the calendar area only: the bars stay usable while it loads.
@@ -199,7 +199,8 @@ void MainCalendar::redraw()
     // The loading veil hands the keys back first: the failure veil looks
     // where they are.
     m_loadingVeil->setBusy(isLoadingList);
-    m_failureView->setError(bottomIndex == 4 ? calendar().pensionLoadError : calendar().calendarLoadError);
+    const CalendarState &calendar = m_calendarModel.state();
+    m_failureView->setError(bottomIndex == 4 ? calendar.pensionLoadError : calendar.calendarLoadError);
     m_calendars->redrawLeftOut();
     redrawFrame();
 }

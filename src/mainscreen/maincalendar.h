@@ -130,29 +130,16 @@ public:
     // The calendars' model, the only writer of CalendarState.
     CalendarModel &calendarModel() { return m_calendarModel; }
     const CalendarModel &calendarModel() const { return m_calendarModel; }
-    const CalendarState &calendar() const { return m_calendarModel.state(); }
-    void reloadCalendar() { m_calendarModel.reloadCalendar(); }
-    void reloadPension() { m_calendarModel.reloadPension(); }
-    void getData_fillCaseHoraire(const QString &dateDebut, const QString &idToiletteur)
-    {
-        m_calendarModel.getData_fillCaseHoraire(dateDebut, idToiletteur);
-    }
     // The boarding bar's "Annulation": the list dialog of the cancelled stays.
     void onPressAnnulationPension();
     // The client picker and the booking bar, the only writer of BookingState.
     ClientBooking &booking() { return m_booking; }
     const ClientBooking &booking() const { return m_booking; }
 
-    // The loads behind the operations above.
-    CalendarLoader *calendarLoader() const { return m_calendarModel.loader(); }
-
     // ---- the calendar forms
 
     // The calendars as they are now; for the sections and the tests.
     CalendarArea *calendarArea() const { return m_calendars; }
-    CalendarWidget *singleCalendar() const { return m_calendars->singleCalendar(); }
-    QList<CalendarWidget *> groomerCalendars() const { return m_calendars->groomerCalendars(); }
-    CalendarWidget *pensionCalendar() const { return m_calendars->pensionCalendar(); }
 
     // ---- the frame: app bar, drawer, bottom bar, floating buttons
 

@@ -90,7 +90,7 @@ void MainCalendar::buildChrome()
     m_frame->connectBottomBar(m_bottomBar);
     column->addWidget(m_bottomBar);
 
-    m_fabs = new MainFabArea(*this, *this, calendar(), this);
+    m_fabs = new MainFabArea(*this, *this, m_calendarModel.state(), this);
     m_frame->connectFabs(m_fabs);
     new FabPlacer(m_fabs, m_calendarArea, m_sectionsHost);
 
@@ -122,11 +122,11 @@ bool MainCalendar::isLandscapeNow() const
 
 void MainCalendar::takeShownDates()
 {
-    const QList<CalendarWidget *> groomers = groomerCalendars();
-    CalendarWidget *shown = bottomIndex == 4 ? pensionCalendar()
+    const QList<CalendarWidget *> groomers = m_calendars->groomerCalendars();
+    CalendarWidget *shown = bottomIndex == 4 ? m_calendars->pensionCalendar()
                             : nomToiletteurSelected == Langue::tous() && !groomers.isEmpty()
                                 ? groomers.first()
-                                : singleCalendar();
+                                : m_calendars->singleCalendar();
     if (!shown)
         return;
     CalendarViewChangedDetails details;

@@ -22,7 +22,7 @@ MessagingHost MainCalendar::messagingHost()
         if (bottomIndex == 0)
             m_calendarModel.smartRefreshCalendarByDateInterval(QString(), QString(), QString());
         else if (bottomIndex == 4)
-            reloadPension();
+            m_calendarModel.reloadPension();
     };
     return host;
 }
@@ -30,6 +30,6 @@ MessagingHost MainCalendar::messagingHost()
 CalendarMessaging *MainCalendar::messaging()
 {
     if (!m_messaging)
-        m_messaging = new CalendarMessaging(messagingHost(), [this] { reloadCalendar(); }, this);
+        m_messaging = new CalendarMessaging(messagingHost(), [this] { m_calendarModel.reloadCalendar(); }, this);
     return m_messaging;
 }

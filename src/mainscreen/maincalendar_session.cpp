@@ -62,20 +62,20 @@ void MainCalendar::wireSession()
     connect(&m_session, &MainSession::groomerChoosing, this, [this](const QString &nom, bool tous) {
         m_navigation.setSection(0);
         if (tous && tousShowsOneDay(osKind(), screenSize())) {
-            calendar().calendarController->setView(CalendarView::Day);
+            m_calendarModel.state().calendarController->setView(CalendarView::Day);
             m_navigation.setView(CalendarView::Day);
         }
         // The name asked for is saved, even when it is not in the list.
         m_display.saveNomToiletteur(nom);
         setCalendarParam(tous);
     });
-    connect(&m_session, &MainSession::groomerChosen, this, &MainCalendar::reloadCalendar);
+    connect(&m_session, &MainSession::groomerChosen, &m_calendarModel, &CalendarModel::reloadCalendar);
     connect(&m_session, &MainSession::refreshDue, this, &MainCalendar::onRefreshTick);
 }
 
 void MainCalendar::onSelectToiletteuse(const QString &nom)
 {
-    if (calendar().isLoadingCalendar)
+    if (m_calendarModel.state().isLoadingCalendar)
         return;
     m_session.onSelectToiletteuse(nom);
 }
@@ -105,10 +105,10 @@ void MainCalendar::onRefreshTick()
     case RefreshTick::ClearOnly:
         return;
     case RefreshTick::ReloadCalendar:
-        reloadCalendar();
+        m_calendarModel.reloadCalendar();
         break;
     case RefreshTick::ReloadPension:
-        reloadPension();
+        m_calendarModel.reloadPension();
         break;
     }
     m_session.getNbListeAttente();

@@ -21,8 +21,8 @@ using namespace Qt::StringLiterals;
 void MainCalendar::onPressAnnulationPension()
 {
     const QString ids = annulationPensionIds(session().listAnnulationPension, nbAnnulationPension);
-    m_listDialogs.fillListCaseHoraireDialog(ids, getDatePart(calendar().calendarController->displayDate()),
-                                            kModeAnnulationPension);
+    const QString date = getDatePart(m_calendarModel.state().calendarController->displayDate());
+    m_listDialogs.fillListCaseHoraireDialog(ids, date, kModeAnnulationPension);
     // The next tap on an entry counts as a first tap.
     m_taps.forgetLastTap();
     m_taps.dismissFlushbarInfoCh();

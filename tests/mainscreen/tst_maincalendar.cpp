@@ -155,8 +155,8 @@ private slots:
         open();
         QCOMPARE(main->listNomToiletteur, (QStringList{"Émilie", "Mathieu", "Chloé", "Tous"}));
         QCOMPARE(main->listIdToiletteur, (QStringList{"11", "12", "13", "1001"}));
-        QCOMPARE(main->calendar().listCalendarController.size(), 3);
-        QCOMPARE(main->calendar().listCalendarController.first(), main->calendar().calendarController);
+        QCOMPARE(calendar().listCalendarController.size(), 3);
+        QCOMPARE(calendar().listCalendarController.first(), calendar().calendarController);
         QCOMPARE(main->setToiletteurAffiche, (QStringList{"Émilie", "Mathieu", "Chloé"}));
         QCOMPARE(main->listMultiSelectToiletteur.size(), 3);
         QCOMPARE(main->listMultiSelectToiletteur.at(2).value, QStringLiteral("Chloé"));
@@ -249,8 +249,8 @@ private slots:
         openScreen();
         QTRY_VERIFY(main->idToiletteurSelected != QLatin1String("-1"));
         QTRY_VERIFY(postedEndpoints().contains(kParam) && fake->count(kParam) == 1);
-        QTRY_COMPARE(main->calendar().heureDebutJour, debut);
-        QTRY_COMPARE(main->calendar().heureFinJour, fin);
+        QTRY_COMPARE(calendar().heureDebutJour, debut);
+        QTRY_COMPARE(calendar().heureFinJour, fin);
     }
 
     void settingsArrivingAfterTheGroomersStillSetTheHours()
@@ -261,11 +261,11 @@ private slots:
         QTRY_COMPARE(main->idToiletteurSelected, QStringLiteral("12"));
         // Once the saved choice is applied (after the groomers' handler), the
         // hours without settings; the settings' own when they come.
-        QTRY_COMPARE(main->calendar().heureDebutJour, 7.0);
-        QTRY_COMPARE(main->calendar().heureDebutJour, 9.0);
-        QCOMPARE(main->calendar().heureFinJour, 19.0);
+        QTRY_COMPARE(calendar().heureDebutJour, 7.0);
+        QTRY_COMPARE(calendar().heureDebutJour, 9.0);
+        QCOMPARE(calendar().heureFinJour, 19.0);
         // Settings arriving last set the lower bound 45 days back for one groomer.
-        QVERIFY(qAbs(main->calendar().dateDebutCharge.daysTo(QDateTime::currentDateTime()) - 45) <= 1);
+        QVERIFY(qAbs(calendar().dateDebutCharge.daysTo(QDateTime::currentDateTime()) - 45) <= 1);
     }
 
     void noSettingsNoBadgeRequests()
@@ -278,8 +278,8 @@ private slots:
         QVERIFY(!main->paramApp);
         QVERIFY(!postedEndpoints().contains(kFacture));
         QVERIFY(!postedEndpoints().contains(kVersion));
-        QCOMPARE(main->calendar().heureDebutJour, 7.0);
-        QCOMPARE(main->calendar().heureFinJour, 20.0);
+        QCOMPARE(calendar().heureDebutJour, 7.0);
+        QCOMPARE(calendar().heureFinJour, 20.0);
     }
 
     void aLaterFailedSettingsLoadKeepsThePreviousSettings_data()
@@ -295,14 +295,14 @@ private slots:
         QFETCH(int, status);
         QFETCH(QString, reply);
         open();
-        QTRY_COMPARE(main->calendar().heureFinJour, 18.0);
+        QTRY_COMPARE(calendar().heureFinJour, 18.0);
         fake->reply(kParam, status, reply);
         main->mainSession().getParamApp();
         QTRY_COMPARE(fake->count(kParam), 2);
         QTest::qWait(200);
         QCOMPARE(orEmpty(main->paramApp->hreOuverture), QStringLiteral("09:00"));
-        QCOMPARE(main->calendar().heureDebutJour, 8.0);
-        QCOMPARE(main->calendar().heureFinJour, 18.0);
+        QCOMPARE(calendar().heureDebutJour, 8.0);
+        QCOMPARE(calendar().heureFinJour, 18.0);
     }
 
     void failedStatusesLeaveTheListEmpty()
@@ -357,7 +357,7 @@ private slots:
         QCOMPARE(main->pensionNbDays, 1);
         QCOMPARE(main->pensionCellHeight, -1.0);
         QCOMPARE(main->pensionCellWidth, -1.0);
-        QCOMPARE(main->calendar().intervalleMinutes, 15);
+        QCOMPARE(calendar().intervalleMinutes, 15);
         QCOMPARE(main->nomToiletteurSelected, QStringLiteral("Mathieu"));
     }
 
@@ -389,7 +389,7 @@ private slots:
         // The saved groomer, with the scale as the slot length.
         QTRY_COMPARE(main->idToiletteurSelected, QStringLiteral("13"));
         QCOMPARE(main->nomToiletteurSelected, QStringLiteral("Chloé"));
-        QCOMPARE(main->calendar().intervalleMinutes, 30);
+        QCOMPARE(calendar().intervalleMinutes, 30);
     }
 
     void savedTousShowsEveryGroomerAndKeepsTheSlotLength()
@@ -399,7 +399,7 @@ private slots:
         open();
         QTRY_COMPARE(main->idToiletteurSelected, QStringLiteral("1001"));
         QCOMPARE(main->nomToiletteurSelected, QStringLiteral("Tous"));
-        QCOMPARE(main->calendar().intervalleMinutes, 15);
+        QCOMPARE(calendar().intervalleMinutes, 15);
         // On the desktop the view stays as it was.
         QCOMPARE(main->calendarView, CalendarView::Week);
     }
@@ -451,7 +451,7 @@ private slots:
         main->onSelectToiletteuse(QStringLiteral("Tous"));
         QCOMPARE(main->idToiletteurSelected, QStringLiteral("1001"));
         QCOMPARE(main->calendarView, view);
-        QCOMPARE(main->calendar().calendarController->view(), view);
+        QCOMPARE(calendar().calendarController->view(), view);
     }
 
     void refreshTicksBySection()
@@ -466,7 +466,7 @@ private slots:
         // A list section: the tick only clears the loading flag.
         main->bottomIndex = 1;
         main->calendarModel().setLoadingCalendarForTest(true);
-        QTRY_VERIFY(!main->calendar().isLoadingCalendar);
+        QTRY_VERIFY(!calendar().isLoadingCalendar);
         const qsizetype inList = postedEndpoints().count(kNbAttente);
         QTest::qWait(400);
         QCOMPARE(postedEndpoints().count(kNbAttente), inList);

@@ -37,10 +37,10 @@ private slots:
     {
         open();
         QCOMPARE(main->idToiletteurSelected, QStringLiteral("12"));
-        CalendarWidget *single = main->singleCalendar();
+        CalendarWidget *single = main->calendarArea()->singleCalendar();
         QVERIFY(single->isVisible());
         QVERIFY(!main->findChild<QWidget *>(QStringLiteral("groomerCalendars"))->isVisible());
-        QCOMPARE(single->controller(), main->calendar().calendarController);
+        QCOMPARE(single->controller(), calendar().calendarController);
         QCOMPARE(single->view(), CalendarView::Week);
         const CalendarSettings &s = single->settings();
         // The salon's hours, the scale, and sizes from F = 12.5 with cell height 25.
@@ -59,31 +59,31 @@ private slots:
     void theViewChangeReachesTheScreen()
     {
         open();
-        CalendarWidget *single = main->singleCalendar();
-        QTRY_VERIFY(main->calendar().visibleDates.has_value());
+        CalendarWidget *single = main->calendarArea()->singleCalendar();
+        QTRY_VERIFY(calendar().visibleDates.has_value());
         const QList<QDate> shown = single->visibleDates();
-        QCOMPARE(main->calendar().visibleDates->first().date(), shown.first());
-        QCOMPARE(main->calendar().visibleDates->last().date(), shown.last());
-        QCOMPARE(main->calendar().dateDebutCharge.date(), shown.first());
+        QCOMPARE(calendar().visibleDates->first().date(), shown.first());
+        QCOMPARE(calendar().visibleDates->last().date(), shown.last());
+        QCOMPARE(calendar().dateDebutCharge.date(), shown.first());
 
-        main->calendar().calendarController->forward();
-        QTRY_COMPARE(main->calendar().visibleDates->first().date(), shown.first().addDays(7));
-        QCOMPARE(main->calendar().dateDebutCharge.date(), shown.first().addDays(7));
+        calendar().calendarController->forward();
+        QTRY_COMPARE(calendar().visibleDates->first().date(), shown.first().addDays(7));
+        QCOMPARE(calendar().dateDebutCharge.date(), shown.first().addDays(7));
     }
 
     void tousShowsOneColumnPerGroomer()
     {
         open(QStringLiteral("Tous"));
         QTRY_COMPARE(main->idToiletteurSelected, QStringLiteral("1001"));
-        QVERIFY(!main->singleCalendar()->isVisible());
-        const QList<CalendarWidget *> columns = main->groomerCalendars();
+        QVERIFY(!main->calendarArea()->singleCalendar()->isVisible());
+        const QList<CalendarWidget *> columns = main->calendarArea()->groomerCalendars();
         QCOMPARE(columns.size(), 3);
         QStringList names;
         for (int i = 0; i < 3; ++i) {
             QWidget *column = main->findChild<QWidget *>(QStringLiteral("groomerColumn%1").arg(i));
             QVERIFY(column && column->isVisible());
             names << column->findChild<QLabel *>(QStringLiteral("groomerName"))->text();
-            QCOMPARE(columns[i]->controller(), main->calendar().listCalendarController[i]);
+            QCOMPARE(columns[i]->controller(), calendar().listCalendarController[i]);
             const CalendarSettings &s = columns[i]->settings();
             QCOMPARE(s.timeSlot.slotHeight, -1.0);
             QCOMPARE(s.viewHeader.height, 50.0);
@@ -102,15 +102,15 @@ private slots:
     void aGroomerLeftOutOfTousTakesNoRoom()
     {
         open(QStringLiteral("Tous"));
-        QTRY_COMPARE(main->groomerCalendars().size(), 3);
+        QTRY_COMPARE(main->calendarArea()->groomerCalendars().size(), 3);
         // Laid out first: three shares of the row.
         const QWidget *row = main->findChild<QWidget *>(QStringLiteral("groomerCalendars"));
-        QTRY_VERIFY(qAbs(main->groomerCalendars()[0]->width() * 3 - row->width()) <= 6);
-        const int before = main->groomerCalendars()[0]->width();
+        QTRY_VERIFY(qAbs(main->calendarArea()->groomerCalendars()[0]->width() * 3 - row->width()) <= 6);
+        const int before = main->calendarArea()->groomerCalendars()[0]->width();
         main->setToiletteurAffiche.removeAll(QStringLiteral("Mathieu"));
         main->redraw();
         QVERIFY(!main->findChild<QWidget *>(QStringLiteral("groomerColumn1"))->isVisible());
-        QTRY_VERIFY(main->groomerCalendars()[0]->width() > before);
+        QTRY_VERIFY(main->calendarArea()->groomerCalendars()[0]->width() > before);
     }
 
     void columnsFollowTheColumnThatMoved()
@@ -118,32 +118,32 @@ private slots:
         // open() waits until every column has reported its first dates: a
         // first report still queued would pull the moved column back.
         open(QStringLiteral("Tous"));
-        QTRY_COMPARE(main->groomerCalendars().size(), 3);
+        QTRY_COMPARE(main->calendarArea()->groomerCalendars().size(), 3);
         QVERIFY(calendarsSettled());
-        const QList<QDate> before = main->groomerCalendars()[0]->visibleDates();
-        main->calendar().listCalendarController[1]->forward();
-        for (CalendarWidget *c : main->groomerCalendars())
+        const QList<QDate> before = main->calendarArea()->groomerCalendars()[0]->visibleDates();
+        calendar().listCalendarController[1]->forward();
+        for (CalendarWidget *c : main->calendarArea()->groomerCalendars())
             QTRY_COMPARE(c->visibleDates().first(), before.first().addDays(7));
-        QTRY_COMPARE(main->calendar().visibleDates->first().date(), before.first().addDays(7));
+        QTRY_COMPARE(calendar().visibleDates->first().date(), before.first().addDays(7));
         QTRY_VERIFY(calendarsSettled());
     }
 
     void tapsTellWhichGroomer()
     {
         open();
-        CalendarWidget *single = main->singleCalendar();
+        CalendarWidget *single = main->calendarArea()->singleCalendar();
         QCOMPARE(single->detailsAt(inTheDays(single)).target, CalendarTarget::TimeCell);
         main->calendarModel().pressCell(QStringLiteral("1"));
         QTest::mouseClick(single, Qt::LeftButton, {}, inTheDays(single));
-        QTRY_COMPARE(main->calendar().idToiletteurCellule, QStringLiteral("12"));
+        QTRY_COMPARE(calendar().idToiletteurCellule, QStringLiteral("12"));
         QCOMPARE(main->dateSelected, single->detailsAt(inTheDays(single)).dateTime);
 
         main->onSelectToiletteuse(QStringLiteral("Tous"));
-        QTRY_COMPARE(main->groomerCalendars().size(), 3);
-        CalendarWidget *chloe = main->groomerCalendars()[2];
+        QTRY_COMPARE(main->calendarArea()->groomerCalendars().size(), 3);
+        CalendarWidget *chloe = main->calendarArea()->groomerCalendars()[2];
         QTRY_VERIFY(chloe->isVisible());
         QTest::mouseClick(chloe, Qt::LeftButton, {}, inTheDays(chloe));
-        QTRY_COMPARE(main->calendar().idToiletteurCellule, QStringLiteral("13"));
+        QTRY_COMPARE(calendar().idToiletteurCellule, QStringLiteral("13"));
     }
 
     void boardingTimeline()
@@ -155,32 +155,32 @@ private slots:
         open();
         main->bottomIndex = 4;
         main->redraw();
-        CalendarWidget *timeline = main->pensionCalendar();
+        CalendarWidget *timeline = main->calendarArea()->pensionCalendar();
         QTRY_VERIFY(timeline->isVisible());
-        QVERIFY(!main->singleCalendar()->isVisible());
+        QVERIFY(!main->calendarArea()->singleCalendar()->isVisible());
         QCOMPARE(timeline->view(), CalendarView::TimelineDay);
-        QCOMPARE(timeline->controller(), main->calendar().calendarController);
+        QCOMPARE(timeline->controller(), calendar().calendarController);
         const CalendarSettings &s = timeline->settings();
         QCOMPARE(s.timeSlot.slotMinutes, 30);
         QCOMPARE(s.timeSlot.timeFormat, QStringLiteral("HH:mm"));
         QCOMPARE(s.timeSlot.numberOfDays, 3);
         QCOMPARE(s.timeSlot.timelineSlotWidth, -1.0);
         // Its view change goes to the boarding reload.
-        QTRY_COMPARE(main->calendar().visibleDates->visibleDates.size(), 3);
-        QCOMPARE(main->calendar().visibleDates->first().date(), timeline->visibleDates().first());
+        QTRY_COMPARE(calendar().visibleDates->visibleDates.size(), 3);
+        QCOMPARE(calendar().visibleDates->first().date(), timeline->visibleDates().first());
 
         // With no boarding load yet there are no rows: a tap reaches nobody.
         main->calendarModel().pressCell(QStringLiteral("1"));
         QTest::mouseClick(timeline, Qt::LeftButton, {}, inTheDays(timeline));
         QTest::qWait(50);
-        QCOMPARE(main->calendar().idToiletteurCellule, QStringLiteral("1"));
+        QCOMPARE(calendar().idToiletteurCellule, QStringLiteral("1"));
 
         // Back to the calendar: the day calendar is as it was.
         main->bottomIndex = 0;
         main->redraw();
-        QTRY_VERIFY(main->singleCalendar()->isVisible());
-        QCOMPARE(main->singleCalendar()->view(), CalendarView::Week);
-        QCOMPARE(main->calendar().calendarController->view(), CalendarView::Week);
+        QTRY_VERIFY(main->calendarArea()->singleCalendar()->isVisible());
+        QCOMPARE(main->calendarArea()->singleCalendar()->view(), CalendarView::Week);
+        QCOMPARE(calendar().calendarController->view(), CalendarView::Week);
     }
 
     void boardingRowsPassTheirGroomer()
@@ -192,7 +192,7 @@ private slots:
         main->calendarModel().setPensionDataSourceForTest(source);
         main->bottomIndex = 4;
         main->redraw();
-        CalendarWidget *timeline = main->pensionCalendar();
+        CalendarWidget *timeline = main->calendarArea()->pensionCalendar();
         QTRY_VERIFY(timeline->isVisible());
         QPoint row;
         for (int y = 0; y < timeline->height() && row.isNull(); y += 5) {
@@ -202,7 +202,7 @@ private slots:
         }
         QVERIFY(!row.isNull());
         QTest::mouseClick(timeline, Qt::LeftButton, {}, row);
-        QTRY_COMPARE(main->calendar().idToiletteurCellule, QStringLiteral("21"));
+        QTRY_COMPARE(calendar().idToiletteurCellule, QStringLiteral("21"));
     }
 };
 

@@ -108,7 +108,7 @@ private:
     {
         answerWeeks(naming);
         open();
-        QTRY_COMPARE(main->calendar().listCalendarCaseHoraire.size(), 1);
+        QTRY_COMPARE(calendar().listCalendarCaseHoraire.size(), 1);
         waitForRest();
     }
 
@@ -159,11 +159,11 @@ private slots:
     {
         answerWeeks();
         open();
-        CalendarWidget *single = main->singleCalendar();
+        CalendarWidget *single = main->calendarArea()->singleCalendar();
         const QList<QDate> shown = single->visibleDates();
-        QTRY_COMPARE(entryIds(main->calendar().listCalendarCaseHoraire), QStringList{u"rdv-"_qs + day(shown[1])});
+        QTRY_COMPARE(entryIds(calendar().listCalendarCaseHoraire), QStringList{u"rdv-"_qs + day(shown[1])});
         waitForRest();
-        QVERIFY(!main->calendar().loadFailed);
+        QVERIFY(!calendar().loadFailed);
 
         const FakeRequest posted = fake->last(kCalendar);
         QCOMPARE(posted.fieldNames(),
@@ -172,7 +172,7 @@ private slots:
         QCOMPARE(posted.field("idToiletteur"), QStringLiteral("12"));
         QCOMPARE(posted.field("dateDebut"), day(shown.first()));
         QCOMPARE(posted.field("dateFin"), day(shown.last()));
-        QCOMPARE(main->calendar().dateDebutCharge.date(), shown.first());
+        QCOMPARE(calendar().dateDebutCharge.date(), shown.first());
 
         // The calendar shows it, at 09:00 of that day.
         QCOMPARE(single->dataSource()->count(), 1);
@@ -180,16 +180,16 @@ private slots:
         const QRectF rect = single->entryRect(0);
         const CalendarTapDetails under = single->detailsAt(rect.center());
         QVERIFY(under.isEntry());
-        QCOMPARE(under.firstEntry(), CalendarEntryPtr(main->calendar().listCalendarCaseHoraire.first()));
+        QCOMPARE(under.firstEntry(), CalendarEntryPtr(calendar().listCalendarCaseHoraire.first()));
     }
 
     void aWeekAheadAndBackReloadsAndALateReplyIsDropped()
     {
         answerWeeks();
         open();
-        CalendarWidget *single = main->singleCalendar();
+        CalendarWidget *single = main->calendarArea()->singleCalendar();
         const QList<QDate> week = single->visibleDates();
-        QTRY_COMPARE(entryIds(main->calendar().listCalendarCaseHoraire), QStringList{u"rdv-"_qs + day(week[1])});
+        QTRY_COMPARE(entryIds(calendar().listCalendarCaseHoraire), QStringList{u"rdv-"_qs + day(week[1])});
         waitForRest();
 
         // This week now answers slowly, the next one at once.
@@ -200,27 +200,27 @@ private slots:
             return monday(r) == week[1] ? answer.late(2000) : answer;
         });
         const int before = fake->count(kCalendar);
-        main->reloadCalendar();
-        main->calendar().calendarController->forward();
+        main->calendarModel().reloadCalendar();
+        calendar().calendarController->forward();
         QTRY_COMPARE(fake->count(kCalendar), before + 2);
         const FakeRequest next = fake->last(kCalendar);
         QCOMPARE(next.field("dateDebut"), day(week.first().addDays(7)));
         QCOMPARE(next.field("dateFin"), day(week.last().addDays(7)));
         const QStringList nextWeek{u"rdv-"_qs + day(week[1].addDays(7))};
-        QTRY_COMPARE(entryIds(main->calendar().listCalendarCaseHoraire), nextWeek);
+        QTRY_COMPARE(entryIds(calendar().listCalendarCaseHoraire), nextWeek);
 
         // The slow reply for the week left behind comes in and changes nothing.
-        QTRY_COMPARE(main->calendarLoader()->droppedReplies(), 1);
-        QCOMPARE(entryIds(main->calendar().listCalendarCaseHoraire), nextWeek);
+        QTRY_COMPARE(main->calendarModel().loader()->droppedReplies(), 1);
+        QCOMPARE(entryIds(calendar().listCalendarCaseHoraire), nextWeek);
         QCOMPARE(single->dataSource()->count(), 1);
         waitForRest();
-        QVERIFY(!main->calendar().loadFailed);
+        QVERIFY(!calendar().loadFailed);
 
         // And back: the first week again.
-        main->calendar().calendarController->backward();
+        calendar().calendarController->backward();
         QTRY_COMPARE(fake->count(kCalendar), before + 3);
         QCOMPARE(fake->last(kCalendar).field("dateDebut"), day(week.first()));
-        QTRY_COMPARE(entryIds(main->calendar().listCalendarCaseHoraire), QStringList{u"rdv-"_qs + day(week[1])});
+        QTRY_COMPARE(entryIds(calendar().listCalendarCaseHoraire), QStringList{u"rdv-"_qs + day(week[1])});
     }
 
     void tousFillsEachGroomerColumn()
@@ -240,16 +240,16 @@ private slots:
         });
         open(QStringLiteral("Tous"));
         QTRY_COMPARE(main->idToiletteurSelected, QStringLiteral("1001"));
-        QTRY_COMPARE(main->calendar().listCalendarCaseHoraireToiletteur.size(), 3);
-        QTRY_COMPARE(entryIds(main->calendar().listCalendarCaseHoraireToiletteur[2]), (QStringList{"3", "4", "5"}));
+        QTRY_COMPARE(calendar().listCalendarCaseHoraireToiletteur.size(), 3);
+        QTRY_COMPARE(entryIds(calendar().listCalendarCaseHoraireToiletteur[2]), (QStringList{"3", "4", "5"}));
         waitForRest();
         QCOMPARE(fake->last(kCalendar).field("idToiletteur"), QStringLiteral("1001"));
         // The day note in every column, the appointments in their groomer's.
-        QCOMPARE(entryIds(main->calendar().listCalendarCaseHoraireToiletteur[0]), (QStringList{"1", "5"}));
-        QCOMPARE(entryIds(main->calendar().listCalendarCaseHoraireToiletteur[1]), (QStringList{"2", "5"}));
-        QVERIFY(main->calendar().listCalendarCaseHoraire.isEmpty());
+        QCOMPARE(entryIds(calendar().listCalendarCaseHoraireToiletteur[0]), (QStringList{"1", "5"}));
+        QCOMPARE(entryIds(calendar().listCalendarCaseHoraireToiletteur[1]), (QStringList{"2", "5"}));
+        QVERIFY(calendar().listCalendarCaseHoraire.isEmpty());
 
-        const QList<CalendarWidget *> columns = main->groomerCalendars();
+        const QList<CalendarWidget *> columns = main->calendarArea()->groomerCalendars();
         QCOMPARE(columns.size(), 3);
         const QList<int> counts{2, 2, 3};
         for (int i = 0; i < 3; ++i) {
@@ -269,7 +269,7 @@ private slots:
                 .late(200);
         });
         open(QStringLiteral("Tous"));
-        QTRY_COMPARE(main->calendar().listCalendarCaseHoraireToiletteur.size(), 3);
+        QTRY_COMPARE(calendar().listCalendarCaseHoraireToiletteur.size(), 3);
         QTRY_VERIFY(calendarsSettled());
         waitForRest();
         const int before = fake->count(kCalendar);
@@ -282,9 +282,9 @@ private slots:
         QCOMPARE(fake->count(kCalendar), before + 1);
         const QString next = day(shown.addDays(7));
         QCOMPARE(monday(fake->last(kCalendar)), shown.addDays(7));
-        QTRY_COMPARE(entryIds(main->calendar().listCalendarCaseHoraireToiletteur[0]), QStringList{u"e-"_qs + next});
-        QCOMPARE(entryIds(main->calendar().listCalendarCaseHoraireToiletteur[1]), QStringList{u"m-"_qs + next});
-        QVERIFY(!main->calendar().loadFailed);
+        QTRY_COMPARE(entryIds(calendar().listCalendarCaseHoraireToiletteur[0]), QStringList{u"e-"_qs + next});
+        QCOMPARE(entryIds(calendar().listCalendarCaseHoraireToiletteur[1]), QStringList{u"m-"_qs + next});
+        QVERIFY(!calendar().loadFailed);
     }
 
     void remindersOutsideTheCalendarSection()
@@ -294,12 +294,12 @@ private slots:
         open();
         waitForRest();
         main->bottomIndex = 5;
-        main->reloadCalendar();
+        main->calendarModel().reloadCalendar();
         QTRY_COMPARE(fake->count(kRappel), 1);
         QCOMPARE(fake->last(kRappel).fieldNames(), QStringList{"license"});
         QCOMPARE(fake->last(kRappel).field("license"), salon.key);
         waitForRest();
-        QVERIFY(main->calendar().listCalendarCaseHoraire.isEmpty());
+        QVERIFY(calendar().listCalendarCaseHoraire.isEmpty());
     }
 
     void aBadCellLeavesTheOthersShown()
@@ -313,22 +313,22 @@ private slots:
             }));
         });
         open();
-        QTRY_COMPARE(entryIds(main->calendar().listCalendarCaseHoraire), (QStringList{"1", "3"}));
+        QTRY_COMPARE(entryIds(calendar().listCalendarCaseHoraire), (QStringList{"1", "3"}));
         waitForRest();
         // The service answered: the network icon stays; the screen says
         // which appointment is missing, and keeps saying it.
-        QVERIFY(!main->calendar().loadFailed);
-        QCOMPARE(main->singleCalendar()->dataSource()->count(), 2);
-        QCOMPARE(main->calendar().listCaseNonAffichee, QStringList{"Rendez-vous 2 non affiché : couleur illisible"});
+        QVERIFY(!calendar().loadFailed);
+        QCOMPARE(main->calendarArea()->singleCalendar()->dataSource()->count(), 2);
+        QCOMPARE(calendar().listCaseNonAffichee, QStringList{"Rendez-vous 2 non affiché : couleur illisible"});
         auto *band = main->findChild<QLabel *>(u"leftOutBand"_qs);
         QVERIFY(band && band->isVisible());
         QCOMPARE(band->text(), u"Rendez-vous 2 non affiché : couleur illisible"_qs);
 
         answerWeeks();
-        main->reloadCalendar();
-        QTRY_COMPARE(main->calendar().listCalendarCaseHoraire.size(), 1);
+        main->calendarModel().reloadCalendar();
+        QTRY_COMPARE(calendar().listCalendarCaseHoraire.size(), 1);
         waitForRest();
-        QVERIFY(main->calendar().listCaseNonAffichee.isEmpty());
+        QVERIFY(calendar().listCaseNonAffichee.isEmpty());
         QVERIFY(!band->isVisible());
     }
 
@@ -339,29 +339,29 @@ private slots:
         openOnAWeek();
         if (QTest::currentTestFailed())
             return;
-        QVERIFY(!main->calendar().loadFailed);
-        const QStringList before = entryIds(main->calendar().listCalendarCaseHoraire);
+        QVERIFY(!calendar().loadFailed);
+        const QStringList before = entryIds(calendar().listCalendarCaseHoraire);
         auto *veil = main->findChild<CalendarFailureView *>();
         QVERIFY(veil && !veil->isVisible());
 
         fake->reply(kCalendar, 502, "Bad Gateway");
-        main->reloadCalendar();
-        QTRY_VERIFY(main->calendar().loadFailed);
+        main->calendarModel().reloadCalendar();
+        QTRY_VERIFY(calendar().loadFailed);
         waitForRest();
-        QCOMPARE(entryIds(main->calendar().listCalendarCaseHoraire), before);
-        QCOMPARE(main->calendar().calendarLoadError, u"Impossible de joindre le service (statut 502)."_qs);
+        QCOMPARE(entryIds(calendar().listCalendarCaseHoraire), before);
+        QCOMPARE(calendar().calendarLoadError, u"Impossible de joindre le service (statut 502)."_qs);
         QVERIFY(veil->isVisible());
-        QVERIFY(visibleLabelTexts(veil).contains(main->calendar().calendarLoadError));
+        QVERIFY(visibleLabelTexts(veil).contains(calendar().calendarLoadError));
         QCOMPARE(veil->retryButton()->accessibleName(), u"Réessayer"_qs);
 
         // "Réessayer" once the service is back.
         answerWeeks();
         veil->retryButton()->click();
-        QTRY_VERIFY(!main->calendar().loadFailed);
+        QTRY_VERIFY(!calendar().loadFailed);
         waitForRest();
-        QVERIFY(main->calendar().calendarLoadError.isEmpty());
+        QVERIFY(calendar().calendarLoadError.isEmpty());
         QVERIFY(!veil->isVisible());
-        QCOMPARE(entryIds(main->calendar().listCalendarCaseHoraire), before);
+        QCOMPARE(entryIds(calendar().listCalendarCaseHoraire), before);
     }
 
     // Another week that does not come: nothing of the week before under the
@@ -373,9 +373,9 @@ private slots:
             return;
         fake->reply(kCalendar, 502, "Bad Gateway");
         main->frame().gotoNextCalendar();
-        QTRY_VERIFY(main->calendar().loadFailed);
+        QTRY_VERIFY(calendar().loadFailed);
         waitForRest();
-        QVERIFY(main->calendar().listCalendarCaseHoraire.isEmpty());
+        QVERIFY(calendar().listCalendarCaseHoraire.isEmpty());
         QVERIFY(main->findChild<CalendarFailureView *>()->isVisible());
     }
 
@@ -396,35 +396,35 @@ private slots:
         waitForRest();
         main->bottomIndex = 4;
         main->redraw();
-        QTRY_VERIFY(main->pensionCalendar()->isVisible());
-        QTRY_COMPARE(entryIds(main->calendar().listCaseHorairePension), QStringList{"81"});
+        QTRY_VERIFY(main->calendarArea()->pensionCalendar()->isVisible());
+        QTRY_COMPARE(entryIds(calendar().listCaseHorairePension), QStringList{"81"});
         waitForRest();
         auto *veil = main->findChild<CalendarFailureView *>();
         QVERIFY(!veil->isVisible());
-        QVERIFY(!main->calendar().loadFailed);
-        const qsizetype rows = main->calendar().pensionDataSource->resources().size();
+        QVERIFY(!calendar().loadFailed);
+        const qsizetype rows = calendar().pensionDataSource->resources().size();
 
         // The same dates: their stay stays, under the veil.
         fake->reply(kBoarding, 502, "Bad Gateway");
-        main->reloadPension();
-        QTRY_VERIFY(main->calendar().loadFailed);
+        main->calendarModel().reloadPension();
+        QTRY_VERIFY(calendar().loadFailed);
         waitForRest();
-        QCOMPARE(main->calendar().pensionLoadError, u"Impossible de joindre le service (statut 502)."_qs);
-        QCOMPARE(entryIds(main->calendar().listCaseHorairePension), QStringList{"81"});
-        QCOMPARE(main->calendar().pensionDataSource->resources().size(), rows);
+        QCOMPARE(calendar().pensionLoadError, u"Impossible de joindre le service (statut 502)."_qs);
+        QCOMPARE(entryIds(calendar().listCaseHorairePension), QStringList{"81"});
+        QCOMPARE(calendar().pensionDataSource->resources().size(), rows);
         QVERIFY(veil->isVisible());
         QVERIFY(visibleLabelTexts(veil).contains(u"Calendrier non chargé"_qs));
-        QVERIFY(visibleLabelTexts(veil).contains(main->calendar().pensionLoadError));
+        QVERIFY(visibleLabelTexts(veil).contains(calendar().pensionLoadError));
 
         // Other dates: no stay of the week before, the rows alone.
         fake->dropConnection(kBoarding);
         main->frame().gotoNextCalendar();
-        QTRY_VERIFY(main->calendar().pensionLoadError.startsWith(u"Impossible de joindre le service (aucune"_qs));
+        QTRY_VERIFY(calendar().pensionLoadError.startsWith(u"Impossible de joindre le service (aucune"_qs));
         waitForRest();
-        QVERIFY(main->calendar().listCaseHorairePension.isEmpty());
-        QCOMPARE(main->calendar().pensionDataSource->resources().size(), rows);
+        QVERIFY(calendar().listCaseHorairePension.isEmpty());
+        QCOMPARE(calendar().pensionDataSource->resources().size(), rows);
         QVERIFY(veil->isVisible());
-        QVERIFY(main->calendar().loadFailed);
+        QVERIFY(calendar().loadFailed);
 
         // The calendar's own veil is its own: it loaded.
         main->bottomIndex = 0;
@@ -439,11 +439,11 @@ private slots:
         const qsizetype calendarAsked = fake->count(kCalendar);
         fake->replyWith(kBoarding, [](const FakeRequest &) { return FakeAnswer::text("[]"); });
         veil->retryButton()->click();
-        QTRY_VERIFY(!main->calendar().loadFailed);
+        QTRY_VERIFY(!calendar().loadFailed);
         waitForRest();
         QCOMPARE(fake->count(kBoarding), asked + 1);
         QCOMPARE(fake->count(kCalendar), calendarAsked);
-        QVERIFY(main->calendar().pensionLoadError.isEmpty());
+        QVERIFY(calendar().pensionLoadError.isEmpty());
         QVERIFY(!veil->isVisible());
     }
 
@@ -464,7 +464,7 @@ private slots:
             return;
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window));
-        QWidget *before = inCalendar ? static_cast<QWidget *>(main->singleCalendar())
+        QWidget *before = inCalendar ? static_cast<QWidget *>(main->calendarArea()->singleCalendar())
                                      : main->findChild<QToolButton *>(u"menuButton"_qs);
         QVERIFY(before);
         before->setFocus(Qt::TabFocusReason);
@@ -472,8 +472,8 @@ private slots:
         auto *veil = main->findChild<CalendarFailureView *>();
 
         fake->reply(kCalendar, 502, "Bad Gateway");
-        main->reloadCalendar();
-        QTRY_VERIFY(main->calendar().loadFailed);
+        main->calendarModel().reloadCalendar();
+        QTRY_VERIFY(calendar().loadFailed);
         waitForRest();
         QVERIFY(veil->isVisible());
         // What a screen reader hears of it (the alert event itself needs a
@@ -488,7 +488,7 @@ private slots:
         answerWeeks();
         if (inCalendar) {
             QTest::keyClick(veil->retryButton(), Qt::Key_Space);
-            QTRY_VERIFY(!main->calendar().loadFailed);
+            QTRY_VERIFY(!calendar().loadFailed);
             waitForRest();
             QVERIFY(!veil->isVisible());
             QCOMPARE(QApplication::focusWidget(), before);
@@ -500,26 +500,26 @@ private slots:
         openOnAWeek();
         if (QTest::currentTestFailed())
             return;
-        const QStringList before = entryIds(main->calendar().listCalendarCaseHoraire);
+        const QStringList before = entryIds(calendar().listCalendarCaseHoraire);
         // The toast as it comes up: it goes after a second, sooner than a
         // loaded machine may take to get to the checks below.
         QString told;
-        connect(main->calendarLoader(), &CalendarLoader::failureToast, this, [&told] {
+        connect(main->calendarModel().loader(), &CalendarLoader::failureToast, this, [&told] {
             if (ToastView::current())
                 told = ToastView::current()->message();
         });
 
         fake->dropConnection(kCalendar);
-        main->reloadCalendar();
-        QVERIFY(main->calendar().isLoadingCalendar);
-        QTRY_VERIFY(main->calendar().loadFailed);
+        main->calendarModel().reloadCalendar();
+        QVERIFY(calendar().isLoadingCalendar);
+        QTRY_VERIFY(calendar().loadFailed);
         waitForRest();
         // The week shown stays, and the user is told; no appointment is at
         // fault, so none is named.
-        QCOMPARE(entryIds(main->calendar().listCalendarCaseHoraire), before);
+        QCOMPARE(entryIds(calendar().listCalendarCaseHoraire), before);
         QVERIFY(!told.isEmpty());
         QVERIFY(told.startsWith(u"Impossible de joindre le service"_qs));
-        QCOMPARE(told, main->calendar().calendarLoadError);
+        QCOMPARE(told, calendar().calendarLoadError);
 
         // The groomer choice is open again.
         main->onSelectToiletteuse(QStringLiteral("Chloé"));
@@ -530,17 +530,17 @@ private slots:
     {
         answerWeeks();
         open(QString(), 400ms);
-        QTRY_COMPARE(main->calendar().listCalendarCaseHoraire.size(), 1);
+        QTRY_COMPARE(calendar().listCalendarCaseHoraire.size(), 1);
         waitForRest();
 
         fake->reply(kCalendar, FakeAnswer::text("[]").late(60000));
-        main->reloadCalendar();
-        QVERIFY(main->calendar().isLoadingCalendar);
+        main->calendarModel().reloadCalendar();
+        QVERIFY(calendar().isLoadingCalendar);
         main->onSelectToiletteuse(QStringLiteral("Chloé"));
         QCOMPARE(main->idToiletteurSelected, QStringLiteral("12"));
         // In a list section the tick only clears the flags.
         main->bottomIndex = 1;
-        QTRY_VERIFY(!main->calendar().isLoadingCalendar);
+        QTRY_VERIFY(!calendar().isLoadingCalendar);
         main->onSelectToiletteuse(QStringLiteral("Chloé"));
         QCOMPARE(main->idToiletteurSelected, QStringLiteral("13"));
     }
@@ -552,8 +552,8 @@ private slots:
             return;
         fake->clearRequests();
 
-        const QString back = day(main->calendar().calendarController->displayDate().date().addDays(-100));
-        main->getData_fillCaseHoraire(back, QStringLiteral("12"));
+        const QString back = day(calendar().calendarController->displayDate().date().addDays(-100));
+        main->calendarModel().getData_fillCaseHoraire(back, QStringLiteral("12"));
         QTRY_COMPARE(fake->count(kCalendar), 3);
         waitForRest();
         const QList<FakeRequest> posted = fake->requests(kCalendar);
@@ -563,11 +563,11 @@ private slots:
         QCOMPARE(posted[1].field("dateDebut"),
                  day(QDate::fromString(posted[0].field("dateFin"), Qt::ISODate).addDays(1)));
         QCOMPARE(posted[2].field("dateDebut"), back);
-        QTRY_COMPARE(entryIds(main->calendar().listCalendarCaseHoraire),
+        QTRY_COMPARE(entryIds(calendar().listCalendarCaseHoraire),
                      (QStringList{u"rdv-"_qs + posted[0].field("dateDebut"),
                                   u"rdv-"_qs + posted[1].field("dateDebut"), u"rdv-"_qs + back}));
-        QCOMPARE(main->singleCalendar()->dataSource()->count(), 3);
-        QVERIFY(!main->calendar().loadFailed);
+        QCOMPARE(main->calendarArea()->singleCalendar()->dataSource()->count(), 3);
+        QVERIFY(!calendar().loadFailed);
     }
 
     // The year's reply is still being built off the UI thread when the user
@@ -578,8 +578,8 @@ private slots:
         openOnAWeek(ByFirstDate);
         if (QTest::currentTestFailed())
             return;
-        const QList<QDate> week = main->singleCalendar()->visibleDates();
-        CalendarLoader *loader = main->calendarLoader();
+        const QList<QDate> week = main->calendarArea()->singleCalendar()->visibleDates();
+        CalendarLoader *loader = main->calendarModel().loader();
         const int dropped = loader->droppedReplies();
         fake->clearRequests();
 
@@ -593,32 +593,32 @@ private slots:
                     gate = std::make_unique<BackgroundGate>();
             });
         const QString back = day(week.first().addDays(-100));
-        main->getData_fillCaseHoraire(back, QStringLiteral("12"));
+        main->calendarModel().getData_fillCaseHoraire(back, QStringLiteral("12"));
         QTRY_COMPARE(fake->count(kCalendar), 2);
         QTRY_COMPARE(loader->buildsRunning(), 1);
-        QVERIFY(main->calendar().isLoadingCalendar);
+        QVERIFY(calendar().isLoadingCalendar);
         const QStringList firstPass{u"rdv-"_qs + fake->requests(kCalendar)[0].field("dateDebut")};
-        QCOMPARE(entryIds(main->calendar().listCalendarCaseHoraire), firstPass);
+        QCOMPARE(entryIds(calendar().listCalendarCaseHoraire), firstPass);
 
-        main->calendar().calendarController->forward();
+        calendar().calendarController->forward();
         QTRY_COMPARE(fake->count(kCalendar), 3);
         QCOMPARE(fake->last(kCalendar).field("dateDebut"), day(week.first().addDays(7)));
         QTRY_COMPARE(loader->buildsRunning(), 2);
         // Both wait: the window still shows the first pass.
-        QCOMPARE(entryIds(main->calendar().listCalendarCaseHoraire), firstPass);
+        QCOMPARE(entryIds(calendar().listCalendarCaseHoraire), firstPass);
         gate->open();
         QTRY_COMPARE(loader->buildsRunning(), 0);
         disconnect(holding);
         gate.reset();
 
         const QStringList nextWeek{u"rdv-"_qs + day(week.first().addDays(7))};
-        QTRY_COMPARE(entryIds(main->calendar().listCalendarCaseHoraire), nextWeek);
+        QTRY_COMPARE(entryIds(calendar().listCalendarCaseHoraire), nextWeek);
         QCOMPARE(loader->droppedReplies(), dropped + 1);
         waitForRest();
-        QCOMPARE(entryIds(main->calendar().listCalendarCaseHoraire), nextWeek);
-        QCOMPARE(main->singleCalendar()->dataSource()->count(), 1);
+        QCOMPARE(entryIds(calendar().listCalendarCaseHoraire), nextWeek);
+        QCOMPARE(main->calendarArea()->singleCalendar()->dataSource()->count(), 1);
         QCOMPARE(fake->count(kCalendar), 3); // the pass back to the date asked never left
-        QVERIFY(!main->calendar().loadFailed);
+        QVERIFY(!calendar().loadFailed);
     }
 
     // Decoding fails on the worker: the load ends once, the entries shown
@@ -628,12 +628,12 @@ private slots:
         openOnAWeek();
         if (QTest::currentTestFailed())
             return;
-        QCOMPARE(main->calendarLoader()->buildThread(), CalendarLoader::BuildThread::Background);
-        const QStringList before = entryIds(main->calendar().listCalendarCaseHoraire);
+        QCOMPARE(main->calendarModel().loader()->buildThread(), CalendarLoader::BuildThread::Background);
+        const QStringList before = entryIds(calendar().listCalendarCaseHoraire);
         int ended = 0;
         QStringList told;
-        connect(main->calendarLoader(), &CalendarLoader::loadEnded, this, [&ended] { ++ended; });
-        connect(main->calendarLoader(), &CalendarLoader::failureToast, this, [&told] {
+        connect(main->calendarModel().loader(), &CalendarLoader::loadEnded, this, [&ended] { ++ended; });
+        connect(main->calendarModel().loader(), &CalendarLoader::failureToast, this, [&told] {
             if (ToastView::current())
                 told << ToastView::current()->message();
         });
@@ -643,18 +643,18 @@ private slots:
         QVERIFY(!recordsFromJson<CaseHoraire>(unreadable, &error));
         QVERIFY(!error.isEmpty());
         fake->reply(kCalendar, unreadable);
-        main->reloadCalendar();
-        QVERIFY(main->calendar().isLoadingCalendar);
+        main->calendarModel().reloadCalendar();
+        QVERIFY(calendar().isLoadingCalendar);
         QTRY_COMPARE(ended, 1);
         waitForRest();
-        QCOMPARE(main->calendarLoader()->buildsRunning(), 0);
+        QCOMPARE(main->calendarModel().loader()->buildsRunning(), 0);
         QCOMPARE(ended, 1);
-        QVERIFY(main->calendar().loadFailed);
+        QVERIFY(calendar().loadFailed);
         // No appointment named: the reply as a whole is at fault.
         QCOMPARE(told, QStringList{error});
-        QCOMPARE(main->calendar().calendarLoadError, error);
-        QCOMPARE(entryIds(main->calendar().listCalendarCaseHoraire), before);
-        QCOMPARE(main->singleCalendar()->dataSource()->count(), 1);
+        QCOMPARE(calendar().calendarLoadError, error);
+        QCOMPARE(entryIds(calendar().listCalendarCaseHoraire), before);
+        QCOMPARE(main->calendarArea()->singleCalendar()->dataSource()->count(), 1);
     }
 
     void boardingFillsTheTimeline()
@@ -676,9 +676,9 @@ private slots:
         waitForRest();
         main->bottomIndex = 4;
         main->redraw();
-        CalendarWidget *timeline = main->pensionCalendar();
+        CalendarWidget *timeline = main->calendarArea()->pensionCalendar();
         QTRY_VERIFY(timeline->isVisible());
-        QTRY_VERIFY(main->calendar().pensionDataSource);
+        QTRY_VERIFY(calendar().pensionDataSource);
         waitForRest();
 
         const FakeRequest posted = fake->last(kBoarding);
@@ -687,19 +687,19 @@ private slots:
         QCOMPARE(posted.field("dateDebut"), day(timeline->visibleDates().first()));
         QCOMPARE(posted.field("dateFin"), day(timeline->visibleDates().last()));
 
-        QCOMPARE(timeline->dataSource(), main->calendar().pensionDataSource);
-        const QList<CalendarResource> rows = main->calendar().pensionDataSource->resources();
+        QCOMPARE(timeline->dataSource(), calendar().pensionDataSource);
+        const QList<CalendarResource> rows = calendar().pensionDataSource->resources();
         QCOMPARE(rows.size(), 2);
         QCOMPARE(rows[0].id, QStringLiteral("21"));
         QCOMPARE(rows[0].displayName, QStringLiteral("Sophie"));
         QCOMPARE(rows[1].id, QStringLiteral("22"));
         // One stay, the three days of the other, not the cancelled one.
-        QCOMPARE(entryIds(main->calendar().listCaseHorairePension), (QStringList{"81", "82", "82", "82"}));
-        QCOMPARE(main->calendar().pensionDataSource->count(), 4);
+        QCOMPARE(entryIds(calendar().listCaseHorairePension), (QStringList{"81", "82", "82", "82"}));
+        QCOMPARE(calendar().pensionDataSource->count(), 4);
         QCOMPARE(main->nbAnnulationPension, 1);
         QCOMPARE(session().listAnnulationPension.size(), 1);
         QCOMPARE(session().listAnnulationPension.first().idCaseHoraire, std::optional<QString>("83"));
-        QVERIFY(!main->calendar().loadFailed);
+        QVERIFY(!calendar().loadFailed);
         // The stay of the first day is drawn on its row.
         QTRY_VERIFY(!timeline->entryRect(0).isNull());
         const CalendarTapDetails under = timeline->detailsAt(timeline->entryRect(0).center());
@@ -719,9 +719,9 @@ private slots:
             }));
         });
         open();
-        QTRY_COMPARE(main->calendar().listCalendarCaseHoraire.size(), 2);
+        QTRY_COMPARE(calendar().listCalendarCaseHoraire.size(), 2);
         waitForRest();
-        CalendarWidget *single = main->singleCalendar();
+        CalendarWidget *single = main->calendarArea()->singleCalendar();
         QTRY_VERIFY(!single->entryRect(0).isNull());
         QTRY_VERIFY(!single->entryRect(1).isNull());
         const QImage image = single->grab().toImage();

@@ -253,7 +253,7 @@ private slots:
         open();
         waitForRest();
         auto gate = std::make_unique<BackgroundGate>();
-        QPointer<CalendarLoader> loader = main->calendarLoader();
+        QPointer<CalendarLoader> loader = main->calendarModel().loader();
         main->frame().onPressFabRefresh();
         QTRY_COMPARE(loader->buildsRunning(), 1);
         watchPosts();

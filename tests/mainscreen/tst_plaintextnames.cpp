@@ -57,7 +57,7 @@ private slots:
         for (QPushButton *b : menus.first()->entries())
             entries << b->text();
         QCOMPARE(entries, (QStringList{"Émilie", kBold, "Chloé && Cie", "Tous"}));
-        QTRY_VERIFY(!main->calendar().isLoadingCalendar);
+        QTRY_VERIFY(!calendar().isLoadingCalendar);
         QVERIFY(menus.first()->choose(QStringLiteral("Tous")));
         QCOMPARE(main->nomToiletteurSelected, QStringLiteral("Tous"));
 

@@ -26,7 +26,7 @@ class TestDemoMenus : public QObject, public DemoScreenFixture
 private:
     void longPress(const QDateTime &at, const CalendarCaseHorairePtr &entry = {})
     {
-        CalendarWidget *single = main->singleCalendar();
+        CalendarWidget *single = main->calendarArea()->singleCalendar();
         emit single->pointerDown(single->mapToGlobal(QPoint(300, 300)));
         CalendarTapDetails details;
         details.target = entry ? CalendarTarget::Entry : CalendarTarget::TimeCell;
@@ -51,7 +51,7 @@ private:
 
     CalendarCaseHorairePtr find(const std::function<bool(const CalendarCaseHoraire &)> &wanted) const
     {
-        for (const CalendarCaseHorairePtr &e : main->calendar().listCalendarCaseHoraire) {
+        for (const CalendarCaseHorairePtr &e : calendar().listCalendarCaseHoraire) {
             if (wanted(*e))
                 return e;
         }
@@ -61,7 +61,7 @@ private:
     // A weekday shown, other than the one of `other`.
     QDate weekday(const QDate &other = QDate()) const
     {
-        for (const QDateTime &d : main->calendar().visibleDates->visibleDates) {
+        for (const QDateTime &d : calendar().visibleDates->visibleDates) {
             if (d.date().dayOfWeek() <= 5 && d.date() != other)
                 return d.date();
         }

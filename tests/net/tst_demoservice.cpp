@@ -183,8 +183,8 @@ private slots:
         window.show();
         QTRY_COMPARE(main->idToiletteurSelected, demo.salon().ownGroomerId);
         QCOMPARE(main->listNomToiletteur.size(), 4);
-        QTRY_COMPARE(main->calendar().heureDebutJour, 8.0);
-        QCOMPARE(main->calendar().heureFinJour, 18.0);
+        QTRY_COMPARE(main->calendarModel().state().heureDebutJour, 8.0);
+        QCOMPARE(main->calendarModel().state().heureFinJour, 18.0);
         QTRY_COMPARE(main->listIdToiletteurPension.size(), demo.salon().pensionGroomers.size());
         QTRY_VERIFY(!main->listStatut.isEmpty());
         QTRY_COMPARE(main->nbListeAttente, int(demo.salon().attentes.size()));

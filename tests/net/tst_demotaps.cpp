@@ -53,7 +53,7 @@ private:
     // Presses the visible item whose name passes `wanted`; false when none.
     bool press(const std::function<bool(const QString &)> &wanted)
     {
-        QAccessibleInterface *calendar = QAccessible::queryAccessibleInterface(main->singleCalendar());
+        QAccessibleInterface *calendar = QAccessible::queryAccessibleInterface(main->calendarArea()->singleCalendar());
         for (int i = 0; i < calendar->childCount(); ++i) {
             QAccessibleInterface *child = calendar->child(i);
             if (child && child->actionInterface() && wanted(child->text(QAccessible::Name))) {
@@ -67,9 +67,9 @@ private:
     // The subject of the first visible appointment.
     QString firstAppointment() const
     {
-        const QList<CalendarAccessibleItem> items = main->singleCalendar()->accessibleItems();
+        const QList<CalendarAccessibleItem> items = main->calendarArea()->singleCalendar()->accessibleItems();
         for (const CalendarAccessibleItem &item : items) {
-            for (const CalendarCaseHorairePtr &e : main->calendar().listCalendarCaseHoraire) {
+            for (const CalendarCaseHorairePtr &e : calendar().listCalendarCaseHoraire) {
                 if (item.target == CalendarTarget::Entry && e->typeCase == u"1"_s && e->subject == item.name
                     && !orEmpty(e->caseHoraire->image1).isEmpty())
                     return item.name;
@@ -127,10 +127,10 @@ private slots:
     void theGroupAndTheCancellationsList()
     {
         // The afternoon: the client with two animals at 13:30.
-        for (QScrollBar *bar : main->singleCalendar()->findChildren<QScrollBar *>())
+        for (QScrollBar *bar : main->calendarArea()->singleCalendar()->findChildren<QScrollBar *>())
             bar->setValue(bar->maximum());
         QVERIFY(press([this](const QString &name) {
-            for (const CalendarCaseHorairePtr &e : main->calendar().listCalendarCaseHoraire)
+            for (const CalendarCaseHorairePtr &e : calendar().listCalendarCaseHoraire)
                 if (e->typeCase == u"-2001"_s && e->subject == name)
                     return true;
             return false;
@@ -150,10 +150,10 @@ private slots:
     // from the demo week; the waiting list books an entry into the editor.
     void theListDialogsWorkOnTheDemo()
     {
-        for (QScrollBar *bar : main->singleCalendar()->findChildren<QScrollBar *>())
+        for (QScrollBar *bar : main->calendarArea()->singleCalendar()->findChildren<QScrollBar *>())
             bar->setValue(bar->maximum());
         QVERIFY(press([this](const QString &name) {
-            for (const CalendarCaseHorairePtr &e : main->calendar().listCalendarCaseHoraire)
+            for (const CalendarCaseHorairePtr &e : calendar().listCalendarCaseHoraire)
                 if (e->typeCase == u"-2001"_s && e->subject == name)
                     return true;
             return false;
@@ -197,7 +197,7 @@ private slots:
         picker->rows().first()->click();
         QTRY_VERIFY(qobject_cast<BookingBar *>(main->booking().state().flushbarAnimalClient.data()));
         QVERIFY(!main->booking().state().listDispo.isEmpty());
-        QTRY_VERIFY(std::any_of(main->calendar().listCalendarCaseHoraire.cbegin(), main->calendar().listCalendarCaseHoraire.cend(),
+        QTRY_VERIFY(std::any_of(calendar().listCalendarCaseHoraire.cbegin(), calendar().listCalendarCaseHoraire.cend(),
                                 [](const CalendarCaseHorairePtr &e) { return e->typeCase == u"-100"_s; }));
         shot(u"demo-booking"_s);
     }

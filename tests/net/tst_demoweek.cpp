@@ -70,12 +70,13 @@ private slots:
             waitForRest();
             main->onSelectToiletteuse(nom);
             QCOMPARE(main->nomToiletteurSelected, nom);
-            QTRY_VERIFY(!main->calendar().listCalendarCaseHoraire.isEmpty()
-                        && main->calendar().listCalendarCaseHoraire.first()->caseHoraire->prenomToiletteur == nom);
+            QTRY_VERIFY(!calendar().listCalendarCaseHoraire.isEmpty()
+                        && calendar().listCalendarCaseHoraire.first()->caseHoraire->prenomToiletteur == nom);
             waitForRest();
-            QVERIFY(!main->calendar().loadFailed);
-            checkWeek(main->calendar().listCalendarCaseHoraire);
-            QCOMPARE(main->singleCalendar()->dataSource()->count(), main->calendar().listCalendarCaseHoraire.size());
+            QVERIFY(!calendar().loadFailed);
+            checkWeek(calendar().listCalendarCaseHoraire);
+            QCOMPARE(main->calendarArea()->singleCalendar()->dataSource()->count(),
+                     calendar().listCalendarCaseHoraire.size());
             shot(QStringLiteral("week-") + nom);
         }
     }
@@ -85,14 +86,14 @@ private slots:
         waitForRest();
         main->onSelectToiletteuse(QStringLiteral("Tous"));
         QTRY_COMPARE(main->idToiletteurSelected, QStringLiteral("1001"));
-        QTRY_VERIFY(!main->calendar().listCalendarCaseHoraireToiletteur.value(2).isEmpty());
+        QTRY_VERIFY(!calendar().listCalendarCaseHoraireToiletteur.value(2).isEmpty());
         waitForRest();
-        QVERIFY(!main->calendar().loadFailed);
-        const QList<CalendarWidget *> columns = main->groomerCalendars();
+        QVERIFY(!calendar().loadFailed);
+        const QList<CalendarWidget *> columns = main->calendarArea()->groomerCalendars();
         QCOMPARE(columns.size(), 3);
         for (int i = 0; i < 3; ++i) {
-            checkWeek(main->calendar().listCalendarCaseHoraireToiletteur[i]);
-            QCOMPARE(columns[i]->dataSource()->count(), main->calendar().listCalendarCaseHoraireToiletteur[i].size());
+            checkWeek(calendar().listCalendarCaseHoraireToiletteur[i]);
+            QCOMPARE(columns[i]->dataSource()->count(), calendar().listCalendarCaseHoraireToiletteur[i].size());
         }
         shot(QStringLiteral("tous"));
     }
@@ -100,29 +101,29 @@ private slots:
     void aWeekAheadAndBack()
     {
         waitForRest();
-        CalendarWidget *single = main->singleCalendar();
+        CalendarWidget *single = main->calendarArea()->singleCalendar();
         const QList<QDate> week = single->visibleDates();
-        checkWeek(main->calendar().listCalendarCaseHoraire);
+        checkWeek(calendar().listCalendarCaseHoraire);
 
         // The next week has its own appointments, and no group or cancellation.
-        main->calendar().calendarController->forward();
-        QTRY_COMPARE(main->calendar().dateDebutCharge.date(), week.first().addDays(7));
-        QTRY_VERIFY(!main->calendar().listCalendarCaseHoraire.isEmpty()
-                    && main->calendar().listCalendarCaseHoraire.first()->from.date() > week.last());
+        calendar().calendarController->forward();
+        QTRY_COMPARE(calendar().dateDebutCharge.date(), week.first().addDays(7));
+        QTRY_VERIFY(!calendar().listCalendarCaseHoraire.isEmpty()
+                    && calendar().listCalendarCaseHoraire.first()->from.date() > week.last());
         waitForRest();
-        QVERIFY(!main->calendar().loadFailed);
-        const QStringList next = entryKinds(main->calendar().listCalendarCaseHoraire);
+        QVERIFY(!calendar().loadFailed);
+        const QStringList next = entryKinds(calendar().listCalendarCaseHoraire);
         QVERIFY(next.count(QStringLiteral("1")) >= 10);
         QVERIFY(!next.contains(QStringLiteral("-1000")));
-        for (const auto &e : std::as_const(main->calendar().listCalendarCaseHoraire))
+        for (const auto &e : std::as_const(calendar().listCalendarCaseHoraire))
             QVERIFY(e->from.date() > week.last());
         shot(QStringLiteral("next-week"));
 
-        main->calendar().calendarController->backward();
-        QTRY_COMPARE(main->calendar().dateDebutCharge.date(), week.first());
-        QTRY_VERIFY(entryKinds(main->calendar().listCalendarCaseHoraire).contains(QStringLiteral("-1000")));
+        calendar().calendarController->backward();
+        QTRY_COMPARE(calendar().dateDebutCharge.date(), week.first());
+        QTRY_VERIFY(entryKinds(calendar().listCalendarCaseHoraire).contains(QStringLiteral("-1000")));
         waitForRest();
-        checkWeek(main->calendar().listCalendarCaseHoraire);
+        checkWeek(calendar().listCalendarCaseHoraire);
         shot(QStringLiteral("back"));
     }
 
@@ -133,8 +134,8 @@ private slots:
         openOnDemo({}, DemoSalon::large(QDate::currentDate()));
         QCOMPARE(main->listNomToiletteur.size(), 6); // five groomers and "Tous"
         waitForRest();
-        QVERIFY(!main->calendar().loadFailed);
-        QVERIFY(entryKinds(main->calendar().listCalendarCaseHoraire).count(QStringLiteral("1")) >= 10);
+        QVERIFY(!calendar().loadFailed);
+        QVERIFY(entryKinds(calendar().listCalendarCaseHoraire).count(QStringLiteral("1")) >= 10);
         main->frame()._onItemTapped(1);
         QTRY_VERIFY_WITH_TIMEOUT(main->sections().state().listClient.size() > 4000, 30000);
         shot(QStringLiteral("large-clients"));
@@ -146,10 +147,10 @@ private slots:
         waitForRest();
         main->bottomIndex = 4;
         main->redraw();
-        QTRY_VERIFY(main->calendar().pensionDataSource);
+        QTRY_VERIFY(calendar().pensionDataSource);
         waitForRest();
-        QVERIFY(!main->calendar().loadFailed);
-        QCOMPARE(main->calendar().pensionDataSource->resources().size(), 2);
+        QVERIFY(!calendar().loadFailed);
+        QCOMPARE(calendar().pensionDataSource->resources().size(), 2);
         shot(QStringLiteral("pension"));
     }
 };

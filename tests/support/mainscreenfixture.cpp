@@ -79,23 +79,23 @@ void MainScreenFixture::waitUntilReady()
         QTRY_COMPARE_WITH_TIMEOUT(main->listStatut.size(), salon.statuses.size(), kReadyMs);
         QTRY_COMPARE_WITH_TIMEOUT(main->listToiletteurPension.size(), salon.boardingGroomers.size(), kReadyMs);
     }
-    QTRY_VERIFY_WITH_TIMEOUT(!main->isLoadingList && !main->calendar().isLoadingCalendar && calendarsSettled(),
+    QTRY_VERIFY_WITH_TIMEOUT(!main->isLoadingList && !calendar().isLoadingCalendar && calendarsSettled(),
                              kReadyMs);
 }
 
 void MainScreenFixture::waitForRest()
 {
-    QTRY_VERIFY(!main->calendar().isLoadingCalendar);
+    QTRY_VERIFY(!calendar().isLoadingCalendar);
     QTRY_VERIFY(!main->isLoadingList);
 }
 
 bool MainScreenFixture::calendarsSettled() const
 {
-    if (!main || !main->calendar().visibleDates)
+    if (!main || !calendar().visibleDates)
         return false;
-    QList<CalendarWidget *> front{main->singleCalendar(), main->pensionCalendar()};
-    front += main->groomerCalendars();
-    const QList<QDate> held = datesOf(*main->calendar().visibleDates);
+    QList<CalendarWidget *> front{main->calendarArea()->singleCalendar(), main->calendarArea()->pensionCalendar()};
+    front += main->calendarArea()->groomerCalendars();
+    const QList<QDate> held = datesOf(*calendar().visibleDates);
     bool any = false;
     for (CalendarWidget *calendar : std::as_const(front)) {
         if (!calendar || !calendar->isVisible())

@@ -22,7 +22,7 @@ class Page;
 //
 //     salon.accountType = QStringLiteral("user");   // before it opens
 //     open(QStringLiteral("Tous"));   // the salon's answers, opened, ready
-//     main->calendar().listCalendarController[1]->forward();
+//     calendar().listCalendarController[1]->forward();
 //
 // A test that wants a reply of its own calls salon.answer(*fake), sets it,
 // then openScreen().
@@ -56,6 +56,8 @@ protected:
     // is still on its way) and the screen holds those dates. Before this, a
     // queued first report of one column can pull the others back to it.
     bool calendarsSettled() const;
+    // The calendars' state, as its model holds it.
+    const CalendarState &calendar() const { return main->calendarModel().state(); }
 
     CannedSalon salon;
     QSize windowSize{1200, 800};

@@ -101,7 +101,7 @@ protected:
     // The entry of that id (or kind) in the single calendar.
     qsizetype entryIndex(const QString &idOrKind) const
     {
-        const auto &list = main->calendar().listCalendarCaseHoraire;
+        const auto &list = calendar().listCalendarCaseHoraire;
         for (qsizetype i = 0; i < list.size(); ++i) {
             if (list.at(i)->idCaseHoraire == idOrKind || list.at(i)->typeCase == idOrKind)
                 return i;
@@ -112,7 +112,7 @@ protected:
     void tapEntry(const QString &idOrKind)
     {
         QTRY_VERIFY2(entryIndex(idOrKind) >= 0, qPrintable(idOrKind));
-        CalendarWidget *single = main->singleCalendar();
+        CalendarWidget *single = main->calendarArea()->singleCalendar();
         QTRY_VERIFY(!single->entryRect(entryIndex(idOrKind)).isNull());
         QTest::mouseClick(single, Qt::LeftButton, {}, single->entryRect(entryIndex(idOrKind)).center().toPoint());
     }
@@ -139,7 +139,7 @@ protected:
     QWidget *infoBar() const { return main->taps().state().flushbarInfoCh.data(); }
 
     // The day the cells are placed on.
-    QDate day() const { return main->calendar().visibleDates->first().date().addDays(1); }
+    QDate day() const { return calendar().visibleDates->first().date().addDays(1); }
 
     // The calendar menu on show, and its items' labels.
     PopupMenu *menu() const

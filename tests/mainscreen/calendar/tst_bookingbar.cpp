@@ -79,7 +79,7 @@ private:
         return o;
     }
 
-    QDate visibleDay(int i) const { return main->calendar().visibleDates->visibleDates.value(i).date(); }
+    QDate visibleDay(int i) const { return calendar().visibleDates->visibleDates.value(i).date(); }
 
     // Picks Noémie in the picker: the booking bar's three requests follow.
     void takeNoemie()
@@ -272,8 +272,8 @@ private slots:
     {
         openOnMathieu();
         answerBooking({slot(u"d1"_s, u"Mathieu"_s, u"12"_s, visibleDay(2)), slot(u"d2"_s, u"Chloé"_s, u"13"_s, visibleDay(3))});
-        const QString dateDeb = getDatePart(main->calendar().dateDebutCharge);
-        const QString dateFin = getDatePart(main->calendar().dateDebutCharge.addDays(90));
+        const QString dateDeb = getDatePart(calendar().dateDebutCharge);
+        const QString dateFin = getDatePart(calendar().dateDebutCharge.addDays(90));
         const int loads = fake->count(CannedSalon::kCalendar);
         takeNoemie();
         QTRY_VERIFY(bar());

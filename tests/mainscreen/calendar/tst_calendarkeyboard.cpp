@@ -21,7 +21,7 @@ private:
     {
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window));
-        CalendarWidget *calendar = main->singleCalendar();
+        CalendarWidget *calendar = main->calendarArea()->singleCalendar();
         calendar->setFocus(Qt::TabFocusReason);
         QVERIFY(calendar->hasFocus());
         for (int i = 0; i < 7 && calendar->keyFocus().date != day(); ++i)
@@ -36,13 +36,13 @@ private:
 
     QDateTime focusedSlot() const
     {
-        const CalendarKeyFocus f = main->singleCalendar()->keyFocus();
+        const CalendarKeyFocus f = main->calendarArea()->singleCalendar()->keyFocus();
         return QDateTime(f.date, QTime::fromMSecsSinceStartOfDay(int(f.minute * 60000)));
     }
 
     QPoint focusedCentre() const
     {
-        CalendarWidget *calendar = main->singleCalendar();
+        CalendarWidget *calendar = main->calendarArea()->singleCalendar();
         const auto item = calendar->accessibleItem(calendar->focusedItemKey());
         return item ? calendar->mapToGlobal(item->rect.center().toPoint()) : QPoint();
     }
@@ -104,7 +104,7 @@ private slots:
             QTRY_VERIFY(menu());
             QCOMPARE(labels().size(), 12);
             QCOMPARE(main->menus().state().dateCellule, slot);
-            QCOMPARE(main->calendar().tapPosition, centre);
+            QCOMPARE(calendar().tapPosition, centre);
             // The menu has the keyboard, on its first item.
             auto *focused = qobject_cast<MenuItemWidget *>(QApplication::focusWidget());
             QVERIFY(focused);
@@ -113,7 +113,7 @@ private slots:
             QTRY_VERIFY(menu());
             QCOMPARE(labels().size(), 20);
             QCOMPARE(main->menus().state().idCaseHoraireMenu, u"501"_s);
-            QCOMPARE(main->calendar().tapPosition, centre);
+            QCOMPARE(calendar().tapPosition, centre);
         } else if (outcome == u"break"_s) {
             QTRY_COMPARE(fake->count(u"updateCaseNA_V3.php"_s), 1);
             const FakeRequest posted = fake->requests(u"updateCaseNA_V3.php"_s).last();

@@ -62,7 +62,7 @@ private:
     // A press held on an empty cell at `at`, where the finger went down.
     void longPressCell(const QDateTime &at)
     {
-        CalendarWidget *single = main->singleCalendar();
+        CalendarWidget *single = main->calendarArea()->singleCalendar();
         emit single->pointerDown(single->mapToGlobal(QPoint(300, 300)));
         CalendarTapDetails details;
         details.target = CalendarTarget::TimeCell;
@@ -73,7 +73,7 @@ private:
     void longPressEntry(const QString &idOrKind)
     {
         QTRY_VERIFY2(entryIndex(idOrKind) >= 0, qPrintable(idOrKind));
-        CalendarWidget *single = main->singleCalendar();
+        CalendarWidget *single = main->calendarArea()->singleCalendar();
         QTRY_VERIFY(!single->entryRect(entryIndex(idOrKind)).isNull());
         const QPointF at = single->entryRect(entryIndex(idOrKind)).center();
         emit single->pointerDown(single->mapToGlobal(at.toPoint()));
@@ -140,7 +140,7 @@ private slots:
     void aHeldPressOpensTheCellMenuWithItsToast()
     {
         openWith({});
-        CalendarWidget *single = main->singleCalendar();
+        CalendarWidget *single = main->calendarArea()->singleCalendar();
         // A real press held on an empty cell.
         const QPoint at = single->rect().center();
         const CalendarTapDetails where = single->detailsAt(at);
@@ -152,7 +152,7 @@ private slots:
         QCOMPARE(labels().first(), u"Nouveau\n    RDV"_s);
         QCOMPARE(toast(), longPressToastText(where.dateTime));
         QCOMPARE(main->menus().state().dateCellule, where.dateTime);
-        QCOMPARE(main->calendar().idToiletteurCellule, u"12"_s);
+        QCOMPARE(calendar().idToiletteurCellule, u"12"_s);
     }
 
     void longPressRoutes()
@@ -168,8 +168,8 @@ private slots:
 
         // The day's cancellations only move the selection.
         longPressEntry(u"-1000"_s);
-        QCOMPARE(main->calendar().calendarCaseHoraireSelected->typeCase, u"-1000"_s);
-        QCOMPARE(main->dateSelected, main->calendar().calendarCaseHoraireSelected->from);
+        QCOMPARE(calendar().calendarCaseHoraireSelected->typeCase, u"-1000"_s);
+        QCOMPARE(main->dateSelected, calendar().calendarCaseHoraireSelected->from);
         QVERIFY(!menu());
 
         // Once the reminders were shown, cells open nothing, entries still do.
@@ -438,7 +438,7 @@ private slots:
         longPressEntry(u"601"_s);
         choose(u"Copier"_s);
         QTRY_VERIFY(bar());
-        QCOMPARE(bar()->text(), main->calendar().calendarCaseHoraireSelected->subject);
+        QCOMPARE(bar()->text(), calendar().calendarCaseHoraireSelected->subject);
         // Pasted from an appointment's menu, at its start.
         longPressEntry(u"412"_s);
         choose(u"Coller"_s);
@@ -497,7 +497,7 @@ private slots:
         openWith(sameClient({rdv(u"101"_s, 11, 11.5, u"Julie"_s, u"Rex"_s), rdv(u"102"_s, 11, 11.5, u"Julie"_s, u"Rex"_s),
                              rdv(u"103"_s, 11, 12, u"Julie"_s, u"Rex"_s)}));
         QTRY_VERIFY(entryIndex(u"-2001"_s) >= 0);
-        const QString ids = main->calendar().listCalendarCaseHoraire.at(entryIndex(u"-2001"_s))->idCaseHoraire;
+        const QString ids = calendar().listCalendarCaseHoraire.at(entryIndex(u"-2001"_s))->idCaseHoraire;
         QCOMPARE(groupIds(ids).size(), 3);
 
         longPressEntry(u"-2001"_s);
@@ -555,7 +555,7 @@ private slots:
         auto record = std::make_shared<CaseHoraire>(*CaseHoraire::fromJson(rappel));
         auto entry = CalendarCaseHoraire::ofRecord(record, u"Rex"_s);
         QVERIFY(entry);
-        CalendarWidget *single = main->singleCalendar();
+        CalendarWidget *single = main->calendarArea()->singleCalendar();
         emit single->pointerDown(single->mapToGlobal(QPoint(300, 300)));
         CalendarTapDetails details;
         details.target = CalendarTarget::Entry;

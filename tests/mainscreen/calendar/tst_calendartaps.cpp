@@ -52,7 +52,7 @@ private:
     QString startOf(const QString &id) const
     {
         const qsizetype i = entryIndex(id);
-        return i < 0 ? QString() : main->calendar().listCalendarCaseHoraire.at(i)->from.toString(u"yyyy-MM-dd HH:mm"_s);
+        return i < 0 ? QString() : calendar().listCalendarCaseHoraire.at(i)->from.toString(u"yyyy-MM-dd HH:mm"_s);
     }
 
     void useStorage()
@@ -158,7 +158,7 @@ private slots:
         cells = {rdv(u"501"_s, 9.5, 10, u"Julie"_s, u"Rex"_s), julie, marc};
         openOnMathieu();
         QTRY_VERIFY(entryIndex(u"-2000"_s) >= 0);
-        const CalendarCaseHorairePtr group = main->calendar().listCalendarCaseHoraire.at(entryIndex(u"-2000"_s));
+        const CalendarCaseHorairePtr group = calendar().listCalendarCaseHoraire.at(entryIndex(u"-2000"_s));
         julie.insert("dateJour", group->from.date().toString(Qt::ISODate));
         marc.insert("dateJour", group->from.date().toString(Qt::ISODate));
         fake->reply(kIds, records({julie, marc}));
@@ -230,14 +230,14 @@ private slots:
         QTRY_COMPARE(openLayers<ListCaseHoraireDialog>(window).size(), 1);
         QCOMPARE(fake->last(kIds).field(u"ids"_s), u"7003,7004,-999"_s);
         ListCaseHoraireDialog *dialog = openLayers<ListCaseHoraireDialog>(window).first();
-        QCOMPARE(dialog->title(), u"Annulation\n"_s + getDatePart(main->calendar().calendarController->displayDate()));
+        QCOMPARE(dialog->title(), u"Annulation\n"_s + getDatePart(calendar().calendarController->displayDate()));
         QCOMPARE(dialog->rows().first()->texts().first(),
                  u"15 mars 10:00 - 16 mars 10:00\nJulie Roy - Caniche 514-555-1234\n[B]   $60.00 (68.99)"_s);
         dialog->rows().first()->click();
         QTRY_COMPARE(pages->count(u"CaseHorairePage"_s), 1);
         const QStringList a = args(u"CaseHorairePage"_s);
         QCOMPARE(a.mid(2, 4), QStringList({u"Sophie,Félix"_s, u"21,22"_s, u"21"_s, u"21"_s}));
-        QCOMPARE(a.at(7), main->calendar().calendarController->displayDate().toString(u"yyyy-MM-dd HH:mm"_s));
+        QCOMPARE(a.at(7), calendar().calendarController->displayDate().toString(u"yyyy-MM-dd HH:mm"_s));
     }
 
     void boardingCellsUnderTousOpenNewStays()
@@ -275,7 +275,7 @@ private slots:
         openOnMathieu();
         CalendarTapDetails old;
         old.target = CalendarTarget::TimeCell;
-        old.dateTime = main->calendar().dateDebutCharge.addDays(-10);
+        old.dateTime = calendar().dateDebutCharge.addDays(-10);
         const int loads = fake->count(CannedSalon::kCalendar);
         main->taps().onTapCalendar(old, u"12"_s);
         if (typeCompte == u"user"_s) {
@@ -285,7 +285,7 @@ private slots:
             QVERIFY(texts.contains(u"Vous n'avez pas les droits d'afficher les anciens RDV"_s));
             QVERIFY(findButton(openLayers<AlertDialog>(window).first(), u"fermer"_s));
         } else {
-            QCOMPARE(main->calendar().dateDebutCharge, old.dateTime.addDays(-45));
+            QCOMPARE(calendar().dateDebutCharge, old.dateTime.addDays(-45));
             QTRY_VERIFY(fake->count(CannedSalon::kCalendar) > loads);
             QCOMPARE(openLayers<AlertDialog>(window).size(), 0);
         }

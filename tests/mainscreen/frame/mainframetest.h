@@ -45,7 +45,7 @@ protected:
     // A groomer change is ignored while a calendar load runs.
     void selectGroomer(const QString &nom)
     {
-        QTRY_VERIFY(!main->calendar().isLoadingCalendar);
+        QTRY_VERIFY(!calendar().isLoadingCalendar);
         main->onSelectToiletteuse(nom);
         QCOMPARE(main->nomToiletteurSelected, nom);
     }

@@ -99,7 +99,7 @@ private slots:
     {
         open();
         MainFabArea *fabs = main->fabs();
-        QTRY_VERIFY(!main->calendar().isLoadingCalendar);
+        QTRY_VERIFY(!calendar().isLoadingCalendar);
         main->calendarModel().setLoadFailedForTest(false);
         main->redraw();
         QCOMPARE(fabs->refreshLookShown(), RefreshLook::Normal);
@@ -113,7 +113,7 @@ private slots:
         // While a load runs, a press does nothing.
         const int posted = fake->count();
         fabs->refreshButton()->click();
-        QVERIFY(main->calendar().isLoadingCalendar);
+        QVERIFY(calendar().isLoadingCalendar);
         QCOMPARE(fake->count(), posted);
 
         main->calendarModel().setLoadFailedForTest(true);
@@ -147,7 +147,7 @@ private slots:
             QCOMPARE(b->height(), 48);
         }
         QCOMPARE(names, (QStringList{"Émilie", "Mathieu", "Chloé", "Tous"}));
-        QTRY_VERIFY(!main->calendar().isLoadingCalendar);
+        QTRY_VERIFY(!calendar().isLoadingCalendar);
         QVERIFY(menus.first()->choose(QStringLiteral("Tous")));
         QCOMPARE(main->nomToiletteurSelected, QStringLiteral("Tous"));
         QVERIFY(bar->checkButton()->isVisible());
@@ -167,7 +167,7 @@ private slots:
         QVERIFY(menus.first()->choose(QStringLiteral("Mois")));
         QCOMPARE(main->calendarView, CalendarView::Month);
         QCOMPARE(main->calendarViewHoraire, CalendarView::Month);
-        for (CalendarController *c : main->calendar().listCalendarController)
+        for (CalendarController *c : calendar().listCalendarController)
             QCOMPARE(c->view(), CalendarView::Month);
         // Kept through a visit to another section.
         main->frame()._onItemTapped(2);

@@ -46,7 +46,7 @@ private slots:
     void displayOptionsWriteTheirKeys()
     {
         open();
-        QTRY_VERIFY(!main->calendar().isLoadingCalendar);
+        QTRY_VERIFY(!calendar().isLoadingCalendar);
 
         main->cellHeight = -1;
         clickOption(QStringLiteral("cellMinus"));
@@ -72,7 +72,7 @@ private slots:
 
         chooseInMenu(QStringLiteral("echelleMenu"), QStringLiteral("30 min"));
         QCOMPARE(main->calendarEchelle, 30.0);
-        QCOMPARE(main->calendar().intervalleMinutes, 30);
+        QCOMPARE(calendar().intervalleMinutes, 30);
         QCOMPARE(storedDecimal(QStringLiteral("sfCalendarEchelle")), 30.0);
 
         auto *automatique = qobject_cast<QAbstractButton *>(findButton(main->drawer(), "hauteur automatique"));
@@ -80,7 +80,7 @@ private slots:
         automatique->click();
         QCOMPARE(storedDecimal(QStringLiteral("sfCalendarEchelle")), 15.0);
         QCOMPARE(storedDecimal(QStringLiteral("cellHeight")), 25.0);
-        QCOMPARE(main->calendar().intervalleMinutes, 15);
+        QCOMPARE(calendar().intervalleMinutes, 15);
         findButton(main->drawer(), "Ajuster à l'écran")->click();
         QCOMPARE(storedDecimal(QStringLiteral("cellHeight")), -1.0);
 
@@ -126,7 +126,7 @@ private slots:
     {
         QFETCH(QString, way);
         open();
-        QTRY_VERIFY(!main->calendar().isLoadingCalendar);
+        QTRY_VERIFY(!calendar().isLoadingCalendar);
         // Two clients at 09:00 on the second day of every week asked.
         fake->replyWith(CannedSalon::kCalendar, [](const FakeRequest &r) {
             const QString d = QDate::fromString(r.field(u"dateDebut"_s), Qt::ISODate).addDays(1).toString(Qt::ISODate);
@@ -137,9 +137,9 @@ private slots:
             return FakeAnswer::text(u"["_s + rdv.arg(u"71"_s, u"c1"_s, d) + u","_s + rdv.arg(u"72"_s, u"c2"_s, d)
                                     + u"]"_s);
         });
-        main->reloadCalendar();
+        main->calendarModel().reloadCalendar();
         QVERIFY(!main->groupRdvWeek);
-        QTRY_COMPARE(main->calendar().listCalendarCaseHoraire.size(), 2);
+        QTRY_COMPARE(calendar().listCalendarCaseHoraire.size(), 2);
         const int requests = fake->count(CannedSalon::kCalendar);
 
         auto *box = qobject_cast<QCheckBox *>(option(u"groupRdvWeek"_s));
@@ -156,8 +156,8 @@ private slots:
         }
         QVERIFY(main->groupRdvWeek);
         QCOMPARE(PreferenceStore().flag(u"groupRdvWeek"_s), std::optional<bool>(true));
-        QTRY_COMPARE(main->calendar().listCalendarCaseHoraire.size(), 1);
-        QCOMPARE(main->calendar().listCalendarCaseHoraire.first()->typeCase, u"-2000"_s);
+        QTRY_COMPARE(calendar().listCalendarCaseHoraire.size(), 1);
+        QCOMPARE(calendar().listCalendarCaseHoraire.first()->typeCase, u"-2000"_s);
         QCOMPARE(fake->count(CannedSalon::kCalendar), requests + 1);
     }
 
@@ -175,7 +175,7 @@ private slots:
         // Hiding a day shows the week.
         QCOMPARE(main->calendarView, CalendarView::Week);
         QCOMPARE(main->calendarViewHoraire, CalendarView::Week);
-        QCOMPARE(main->calendar().calendarController->view(), CalendarView::Week);
+        QCOMPARE(calendar().calendarController->view(), CalendarView::Week);
 
         rows->hideBox(7)->click();
         QCOMPARE(ToastView::current()->message(), QStringLiteral("Impossible de cacher toutes les journées"));

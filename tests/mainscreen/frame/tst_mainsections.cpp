@@ -37,7 +37,7 @@ private slots:
         pickers.first()->accept();
         const QDateTime day(QDate(2030, 6, 12), QTime(0, 0));
         QCOMPARE(main->dateSelected, day);
-        for (CalendarController *c : main->calendar().listCalendarController) {
+        for (CalendarController *c : main->calendarModel().state().listCalendarController) {
             QCOMPARE(c->displayDate().date(), day.date());
             QCOMPARE(c->selectedDate(), day);
         }
@@ -45,16 +45,16 @@ private slots:
         // One groomer: only the single calendar moves, nothing is selected.
         selectGroomer(QStringLiteral("Émilie"));
         QCOMPARE(main->idToiletteurSelected, QStringLiteral("11"));
-        main->calendar().listCalendarController.at(1)->setSelectedDate(QDateTime());
+        main->calendarModel().state().listCalendarController.at(1)->setSelectedDate(QDateTime());
         main->frame().jumpToDate(QDate(2031, 1, 5));
-        QCOMPARE(main->calendar().calendarController->displayDate().date(), QDate(2031, 1, 5));
-        QCOMPARE(main->calendar().listCalendarController.at(1)->displayDate().date(), QDate(2030, 6, 12));
-        QVERIFY(!main->calendar().listCalendarController.at(1)->selectedDate().isValid());
+        QCOMPARE(main->calendarModel().state().calendarController->displayDate().date(), QDate(2031, 1, 5));
+        QCOMPARE(main->calendarModel().state().listCalendarController.at(1)->displayDate().date(), QDate(2030, 6, 12));
+        QVERIFY(!main->calendarModel().state().listCalendarController.at(1)->selectedDate().isValid());
 
         // Dismissed: nothing moves.
         main->frame().showPickerJumpToDate();
         layers<DatePickerDialog>().first()->dismiss();
-        QCOMPARE(main->calendar().calendarController->displayDate().date(), QDate(2031, 1, 5));
+        QCOMPARE(main->calendarModel().state().calendarController->displayDate().date(), QDate(2031, 1, 5));
     }
 
     void periodMoves()
@@ -64,15 +64,15 @@ private slots:
         QCOMPARE(main->idToiletteurSelected, QStringLiteral("1001"));
         main->frame().onSelectView(CalendarView::Week);
         QList<QDate> before;
-        for (CalendarController *c : main->calendar().listCalendarController)
+        for (CalendarController *c : calendar().listCalendarController)
             before << c->displayDate().date();
         main->fabs()->previousButton()->click();
         for (int i = 0; i < before.size(); ++i)
-            QCOMPARE(main->calendar().listCalendarController.at(i)->displayDate().date(), before.at(i).addDays(-7));
+            QCOMPARE(calendar().listCalendarController.at(i)->displayDate().date(), before.at(i).addDays(-7));
         main->fabs()->nextButton()->click();
         main->fabs()->nextButton()->click();
         for (int i = 0; i < before.size(); ++i)
-            QCOMPARE(main->calendar().listCalendarController.at(i)->displayDate().date(), before.at(i).addDays(7));
+            QCOMPARE(calendar().listCalendarController.at(i)->displayDate().date(), before.at(i).addDays(7));
     }
 
     void rappelFallsBackToTheFirstGroomer_data()
@@ -104,7 +104,7 @@ private slots:
         QCOMPARE(main->nomToiletteurSelected, shown);
         QCOMPARE(main->idToiletteurSelected, QStringLiteral("1001"));
         QCOMPARE(main->calendarView, CalendarView::Month);
-        QCOMPARE(main->calendar().calendarController->view(), CalendarView::Month);
+        QCOMPARE(calendar().calendarController->view(), CalendarView::Month);
         QVERIFY(!main->appBar()->isVisible());
 
         // "Horaire" leaves the month view for the view of the section.
@@ -120,7 +120,7 @@ private slots:
         open();
         main->bottomBar()->items().at(4)->click();
         QCOMPARE(main->bottomIndex, 4);
-        QVERIFY(main->pensionCalendar()->isVisible());
+        QVERIFY(main->calendarArea()->pensionCalendar()->isVisible());
         QVERIFY(main->appBar()->annulationButton()->isVisible());
         QCOMPARE(main->appBar()->annulationButton()->toolTip(), QStringLiteral("Annulation"));
         main->nbAnnulationPension = 3;
@@ -130,12 +130,12 @@ private slots:
 
         // Back on "Horaire", the calendar loads its own dates, not the timeline's day.
         QTRY_VERIFY(fake->count("getCaseHorairePension_V1.php") > 0);
-        QTRY_VERIFY(!main->calendar().isLoadingCalendar);
-        QTRY_COMPARE(main->calendar().visibleDates->visibleDates.size(), 1);
+        QTRY_VERIFY(!calendar().isLoadingCalendar);
+        QTRY_COMPARE(calendar().visibleDates->visibleDates.size(), 1);
         const int loads = fake->count("getCaseHoraireByToiletteurV14.php");
         main->bottomBar()->items().at(0)->click();
         QTRY_VERIFY(fake->count("getCaseHoraireByToiletteurV14.php") > loads);
-        const QList<QDate> shown = main->singleCalendar()->visibleDates();
+        const QList<QDate> shown = main->calendarArea()->singleCalendar()->visibleDates();
         QTRY_COMPARE(fake->last("getCaseHoraireByToiletteurV14.php").field("dateFin"),
                      shown.last().toString(Qt::ISODate));
         QCOMPARE(fake->last("getCaseHoraireByToiletteurV14.php").field("dateDebut"),

@@ -383,7 +383,7 @@ private slots:
         // The requests of `endpoint` a status change brings, once the section settled.
         const auto reloadsAfterStatus = [&](const QString &section, const char *endpoint, bool expected) {
             show(section);
-            if (!QTest::qWaitFor([&] { return !main->calendar().isLoadingCalendar; }))
+            if (!QTest::qWaitFor([&] { return !calendar().isLoadingCalendar; }))
                 return false;
             QTest::qWait(50);
             const int statuses = fake->count("updateCaseStatut.php");
