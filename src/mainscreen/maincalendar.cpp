@@ -15,23 +15,6 @@
 #include <functional>
 #include <utility>
 
-namespace {
-
-// Until the messages and the list dialogs have owners of their own, the
-// screen answers for them.
-CalendarActionsHost calendarActionsHost(MainCalendar &main)
-{
-    CalendarActionsHost host;
-    host.messaging = [&main] { return main.messaging(); };
-    host.fillListCaseHoraireDialog = [&main](const QString &ids, const QString &date, int mode) {
-        main.listDialogs().fillListCaseHoraireDialog(ids, date, mode);
-    };
-    host.fillListAttenteDialog = [&main](const QDateTime &dateHeure) { main.listDialogs().fillListAttenteDialog(dateHeure); };
-    return host;
-}
-
-} // namespace
-
 MainCalendar::MainCalendar(const QString &license, QWidget *parent)
     : MainCalendar(license, MainSession::kRefreshPeriod, parent)
 {
@@ -45,10 +28,6 @@ MainCalendar::MainCalendar(const QString &license, std::chrono::milliseconds ref
     , m_calendarModel(m_context, *this, *this, *this, *this,
                       {[this] { return m_booking.state().listDispo; },
                        [this](int n) { m_session.setNbAnnulationPension(n); }})
-    , m_listDialogs(*this, m_context, *this, *this, m_navigation, m_calendarModel, m_openers, m_sections,
-                    listDialogHost())
-    , m_taps(m_context, calendarReads(), m_navigation, m_calendarModel, m_openers, calendarActionsHost(*this))
-    , m_menus(m_context, calendarReads(), m_navigation, m_calendarModel, m_openers, calendarActionsHost(*this))
 {
     setObjectName(QStringLiteral("mainCalendar"));
     m_context.redraw = [this] { redraw(); };
@@ -73,37 +52,7 @@ MainCalendar::MainCalendar(const QString &license, std::chrono::milliseconds ref
     buildChrome();
 }
 
-CalendarReads MainCalendar::calendarReads() const
-{
-    return {*this, *this, *this, m_sections.state(), m_booking.state()};
-}
-
-ListDialogHost MainCalendar::listDialogHost()
-{
-    ListDialogHost host;
-    host.messaging = [this] { return messaging(); };
-    host.setNbListeAttente = [this](int count) { m_session.setNbListeAttente(count); };
-    return host;
-}
-
 MainCalendar::~MainCalendar() = default;
-
-PageOpenerReloads MainCalendar::openerReloads()
-{
-    PageOpenerReloads reloads;
-    reloads.getParamApp = [this] { m_session.getParamApp(); };
-    reloads.getNbListeAttente = [this] { m_session.getNbListeAttente(); };
-    return reloads;
-}
-
-SectionListCalls MainCalendar::sectionListCalls()
-{
-    SectionListCalls calls;
-    calls.getNbListeAttente = [this] { m_session.getNbListeAttente(); };
-    calls.setNbListeAttente = [this](int count) { m_session.setNbListeAttente(count); };
-    calls.messaging = [this] { return messaging(); };
-    return calls;
-}
 
 namespace {
 // Long enough for a local service's first week, short enough to pass unnoticed.

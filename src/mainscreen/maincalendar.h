@@ -2,6 +2,7 @@
 
 #include "app/page.h"
 #include "mainscreen/actions/calendarmenus.h"
+#include "mainscreen/actions/calendarmessaging.h"
 #include "mainscreen/actions/listdialogs.h"
 #include "mainscreen/actions/pageopeners.h"
 #include "mainscreen/calendar/bookingrules.h"
@@ -164,10 +165,9 @@ public:
     // The list dialogs of appointments and of the waiting list.
     ListDialogs &listDialogs() { return m_listDialogs; }
 
-    // ---- the calendar's messages (maincalendar_messages.cpp): statuses,
-    // SMS, reminders, group SMS, e-mails, receipts and the calendar file,
-    // for the menus and list dialogs. Made at first use.
-    CalendarMessaging *messaging();
+    // The calendar's messages: statuses, SMS, reminders, group SMS, e-mails,
+    // receipts and the calendar file, for the menus, lists and list dialogs.
+    CalendarMessaging &messaging() { return m_messaging; }
 
     // The taps on the calendars with the information bar; the calendar's
     // menus with the clipboard and the day blocks.
@@ -215,24 +215,23 @@ private:
     // it replaced.
     void takeShownDates();
     MessagingHost messagingHost();
-    PageOpenerReloads openerReloads();
-    SectionListCalls sectionListCalls();
-    // What the taps and the menus read of the other parts.
-    CalendarReads calendarReads() const;
-    ListDialogHost listDialogHost();
 
     MainScreenContext m_context;
     MainSession m_session;
     Navigation m_navigation{*this};
     DisplaySettings m_display{*this};
     CalendarModel m_calendarModel;
-    PageOpeners m_openers{m_context, *this, *this, m_navigation, m_calendarModel, *this, openerReloads()};
-    SectionLists m_sections{m_context, *this, *this, m_navigation, m_display, m_openers, *this, sectionListCalls()};
-    ListDialogs m_listDialogs;
+    CalendarMessaging m_messaging{messagingHost(), [this] { m_calendarModel.reloadCalendar(); }};
+    PageOpeners m_openers{m_context, m_session, m_navigation, m_calendarModel, *this};
+    SectionLists m_sections{m_context, m_session, m_navigation, m_display, m_messaging, m_openers, *this};
+    ListDialogs m_listDialogs{*this, m_context, m_session, m_navigation, m_calendarModel, m_messaging, m_openers,
+                              m_sections};
     ClientBooking m_booking{*this,           m_context, m_session,  m_navigation, m_display,
                             m_calendarModel, m_openers, m_sections, m_listDialogs};
-    CalendarTaps m_taps;
-    CalendarMenus m_menus;
+    CalendarTaps m_taps{m_context, m_session, m_navigation, m_display, m_calendarModel, m_openers, m_sections,
+                        m_listDialogs, m_booking.state()};
+    CalendarMenus m_menus{m_context, m_session, m_navigation, m_display, m_calendarModel, m_messaging,
+                          m_openers, m_sections, m_listDialogs, m_booking.state()};
     QWidget *m_calendarArea = nullptr;
     BusyOverlay *m_loadingVeil = nullptr;
     CalendarFailureView *m_failureView = nullptr;
@@ -244,5 +243,4 @@ private:
     MainBottomBar *m_bottomBar = nullptr;
     MainFabArea *m_fabs = nullptr;
     MainDrawerArea *m_drawer = nullptr;
-    CalendarMessaging *m_messaging = nullptr;
 };

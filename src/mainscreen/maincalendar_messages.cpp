@@ -26,10 +26,3 @@ MessagingHost MainCalendar::messagingHost()
     };
     return host;
 }
-
-CalendarMessaging *MainCalendar::messaging()
-{
-    if (!m_messaging)
-        m_messaging = new CalendarMessaging(messagingHost(), [this] { m_calendarModel.reloadCalendar(); }, this);
-    return m_messaging;
-}

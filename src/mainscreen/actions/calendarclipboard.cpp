@@ -81,13 +81,13 @@ void CalendarMenus::pasteCaseHoraire(const QString &ids, const QString &dateJour
                                     const QString &idToiletteur)
 {
     postPaste(
-        pasteCaseHoraireRequest(m_reads.session.license, m_state.modePressePapier, ids, dateJour, heure, idToiletteur));
+        pasteCaseHoraireRequest(m_session.license, m_state.modePressePapier, ids, dateJour, heure, idToiletteur));
 }
 
 void CalendarMenus::pasteCaseNA(const QString &idCaseHoraire, const QString &dateJour, const QString &heure,
                                const QString &idToiletteur)
 {
-    postPaste(pasteCaseNaRequest(m_reads.session.license, m_state.modePressePapier, idCaseHoraire, dateJour, heure,
+    postPaste(pasteCaseNaRequest(m_session.license, m_state.modePressePapier, idCaseHoraire, dateJour, heure,
                                  idToiletteur));
 }
 

@@ -28,7 +28,7 @@ QDateTime readDateTime(const QString &text)
 
 void CalendarMenus::addNoteJour(const QDateTime &date, const QString &idToiletteur)
 {
-    postDayBlock(noteJourRequest(m_reads.session.license, date, idToiletteur), &noteJourOutcome, true);
+    postDayBlock(noteJourRequest(m_session.license, date, idToiletteur), &noteJourOutcome, true);
 }
 
 void CalendarMenus::updateCaseNA_v2(const QString &licenseKey, const QString &debut, const QString &fin,
@@ -44,7 +44,7 @@ void CalendarMenus::updateCaseNA_v2(const QString &licenseKey, const QString &de
 void CalendarMenus::addJourConge(const QDateTime &date, const QString &hreOuverture, const QString &hreFermeture,
                                 const QString &typeCaseHoraire)
 {
-    const auto request = jourCongeRequest(m_reads.session.license, date, hreOuverture, hreFermeture, typeCaseHoraire,
+    const auto request = jourCongeRequest(m_session.license, date, hreOuverture, hreFermeture, typeCaseHoraire,
                                           m_model.state().idToiletteurCellule);
     if (request)
         postDayBlock(*request, &saveBlockOutcome, true);
@@ -53,7 +53,7 @@ void CalendarMenus::addJourConge(const QDateTime &date, const QString &hreOuvert
 void CalendarMenus::addOuvertureFermeture(const QDateTime &date, const QString &hreOuverture,
                                          const QString &hreFermeture)
 {
-    const auto request = ouvertureFermetureRequest(m_reads.session.license, date, hreOuverture, hreFermeture,
+    const auto request = ouvertureFermetureRequest(m_session.license, date, hreOuverture, hreFermeture,
                                                    m_model.state().idToiletteurCellule);
     if (request)
         postDayBlock(*request, &saveBlockOutcome, true);
@@ -61,7 +61,7 @@ void CalendarMenus::addOuvertureFermeture(const QDateTime &date, const QString &
 
 void CalendarMenus::calculateDispo(const QString &idToiletteur, const QString &dateJour)
 {
-    postDayBlock(calculateDispoRequest(m_reads.session.license, idToiletteur, dateJour), &calculateDispoOutcome, false);
+    postDayBlock(calculateDispoRequest(m_session.license, idToiletteur, dateJour), &calculateDispoOutcome, false);
 }
 
 void CalendarMenus::postDayBlock(const LoadRequest &request, ActionOutcome (*outcome)(const QString &), bool veil)

@@ -8,14 +8,14 @@
 #include "app/session.h"
 #include "mainscreen/actions/calendarmessaging.h"
 #include "mainscreen/calendar/bookingstate.h"
+#include "mainscreen/actions/listdialogs.h"
 #include "mainscreen/actions/pageopeners.h"
 #include "mainscreen/calendar/calendarmodel.h"
 #include "mainscreen/mainscreencontext.h"
-#include "mainscreen/sections/sectionlistsstate.h"
-#include "mainscreen/session/displaystate.h"
-#include "mainscreen/session/groomerstate.h"
+#include "mainscreen/sections/sectionlists.h"
+#include "mainscreen/session/displaysettings.h"
+#include "mainscreen/session/mainsession.h"
 #include "mainscreen/session/navigation.h"
-#include "mainscreen/session/sessionstate.h"
 #include "net/webservice.h"
 #include "mainscreen/calendar/calendarmenutexts.h"
 #include "platform/devicehandoffs.h"
@@ -104,15 +104,22 @@ const QString kAutonome = u"autonome"_s;
 
 } // namespace
 
-CalendarMenus::CalendarMenus(const MainScreenContext &context, CalendarReads reads, const Navigation &navigation,
-                             CalendarModel &model, PageOpeners &openers, CalendarActionsHost host, QObject *parent)
+CalendarMenus::CalendarMenus(const MainScreenContext &context, const MainSession &session,
+                             const Navigation &navigation, const DisplaySettings &display, CalendarModel &model,
+                             CalendarMessaging &messaging, PageOpeners &openers, const SectionLists &sections,
+                             ListDialogs &listDialogs, const BookingState &booking, QObject *parent)
     : QObject(parent)
     , m_context(context)
-    , m_reads(reads)
+    , m_session(session.state())
+    , m_groomers(session.groomers())
     , m_navigation(navigation)
+    , m_display(display.state())
     , m_model(model)
+    , m_messaging(messaging)
     , m_openers(openers)
-    , m_host(std::move(host))
+    , m_lists(sections.state())
+    , m_listDialogs(listDialogs)
+    , m_booking(booking)
 {
 }
 
@@ -194,8 +201,8 @@ void CalendarMenus::onClickMenuCellule(const MenuItemProvider &item)
     const MenuItemLayout entry = menuEntryFor(CalendarMenu::Cellule, item.menuTitle());
     if (!menuActionInSection(entry.action, m_navigation.state().bottomIndex))
         return;
-    const QString ouverture = m_reads.session.paramApp ? orEmpty(m_reads.session.paramApp->hreOuverture) : QString();
-    const QString fermeture = m_reads.session.paramApp ? orEmpty(m_reads.session.paramApp->hreFermeture) : QString();
+    const QString ouverture = m_session.paramApp ? orEmpty(m_session.paramApp->hreOuverture) : QString();
+    const QString fermeture = m_session.paramApp ? orEmpty(m_session.paramApp->hreFermeture) : QString();
     switch (entry.action) {
     case MenuAction::NouveauRdv:
         return nouveauRdv(m_state.dateCellule, m_navigation.state().bottomIndex == 4);
@@ -216,11 +223,11 @@ void CalendarMenus::onClickMenuCellule(const MenuItemProvider &item)
                                dateTimeText(m_state.dateCellule.addSecs(60 * 60)), u"-3"_s,
                                m_model.state().idToiletteurCellule);
     case MenuAction::Horaire:
-        return m_openers.openHorairePage(m_state.dateCellule, m_reads.session.paramApp);
+        return m_openers.openHorairePage(m_state.dateCellule, m_session.paramApp);
     case MenuAction::NoteJour:
         return addNoteJour(m_state.dateCellule, m_model.state().idToiletteurCellule);
     case MenuAction::VoirListeAttente:
-        return m_host.fillListAttenteDialog(m_state.dateCellule);
+        return m_listDialogs.fillListAttenteDialog(m_state.dateCellule);
     case MenuAction::RecalculDispos:
         return calculateDispo(m_model.state().idToiletteurCellule, getDatePart(m_state.dateCellule));
     case MenuAction::Coller:
@@ -233,12 +240,12 @@ void CalendarMenus::onClickMenuCellule(const MenuItemProvider &item)
 void CalendarMenus::nouveauRdv(const QDateTime &debut, bool boardingLists)
 {
     m_openers.openCaseHorairePage(
-        u"0"_s, m_reads.lists.listClient,
-        boardingLists ? m_reads.groomers.listNomToiletteurPension : m_reads.groomers.listNomToiletteur,
-        boardingLists ? m_reads.groomers.listIdToiletteurPension : m_reads.groomers.listIdToiletteur,
-        m_model.state().idToiletteurCellule, m_reads.session.idToiletteurSession, debut, m_reads.session.paramApp,
-        u"0"_s, orEmpty(m_reads.booking.animalClientSelected.idClient),
-        orEmpty(m_reads.booking.animalClientSelected.nomAnimal), m_reads.booking.codeSoinsSelected);
+        u"0"_s, m_lists.listClient,
+        boardingLists ? m_groomers.listNomToiletteurPension : m_groomers.listNomToiletteur,
+        boardingLists ? m_groomers.listIdToiletteurPension : m_groomers.listIdToiletteur,
+        m_model.state().idToiletteurCellule, m_session.idToiletteurSession, debut, m_session.paramApp,
+        u"0"_s, orEmpty(m_booking.animalClientSelected.idClient),
+        orEmpty(m_booking.animalClientSelected.nomAnimal), m_booking.codeSoinsSelected);
 }
 
 // ---- the menus of one entry
@@ -285,12 +292,12 @@ void CalendarMenus::onClickMenuCaseHoraire(const MenuItemProvider &item)
     case MenuAction::ActionRdvMenu:
         return showMenuActionRDV(record);
     case MenuAction::Itineraire:
-        return showDirection(orEmpty(r.adresseDep), m_reads.display.mapApp);
+        return showDirection(orEmpty(r.adresseDep), m_display.mapApp);
     case MenuAction::FicheClient:
-        return m_openers.openClientPage(orEmpty(r.idClient), m_reads.session.paramApp);
+        return m_openers.openClientPage(orEmpty(r.idClient), m_session.paramApp);
     case MenuAction::FicheAnimal:
-        return m_openers.openAnimalPage(orEmpty(r.idAnimal), orEmpty(r.idClient), m_reads.groomers.listNomToiletteur,
-                                     m_reads.session.paramApp);
+        return m_openers.openAnimalPage(orEmpty(r.idAnimal), orEmpty(r.idClient), m_groomers.listNomToiletteur,
+                                     m_session.paramApp);
     case MenuAction::EnvoyerRecu:
         return messaging()->envoyerRecu(r);
     case MenuAction::ListeAttenteMenu:
@@ -362,9 +369,9 @@ void CalendarMenus::smsConfirmationMenu(const CaseHoraire &record)
     if (telCell.isEmpty())
         return textToast(screen(), kCellulaireNonSpecifie);
     messaging()->updateStatutCaseHoraire(m_state.idCaseHoraireMenu, u"2"_s);
-    if (m_reads.session.typeCompte != kAutonome)
+    if (m_session.typeCompte != kAutonome)
         return messaging()->sendSmsConfirmation(record);
-    const QString text = menuConfirmationText(m_reads.session.paramApp.value_or(ParamAppInfo{}), record);
+    const QString text = menuConfirmationText(m_session.paramApp.value_or(ParamAppInfo{}), record);
     copyToClipboard(screen(), text);
     smsIntent(telCell, text);
 }
@@ -375,10 +382,10 @@ void CalendarMenus::smsSoinsTerminesMenu(const CaseHoraire &record)
     if (telCell.isEmpty())
         return textToast(screen(), kCellulaireNonSpecifie);
     messaging()->updateStatutCaseHoraire(m_state.idCaseHoraireMenu, u"8"_s);
-    if (m_reads.session.typeCompte != kAutonome)
+    if (m_session.typeCompte != kAutonome)
         return messaging()->sendSmsSoinsTermines(record);
     const QString text =
-        smsSoinsTerminesText(m_reads.session.paramApp.value_or(ParamAppInfo{}), orEmpty(record.nomAnimal));
+        smsSoinsTerminesText(m_session.paramApp.value_or(ParamAppInfo{}), orEmpty(record.nomAnimal));
     copyToClipboard(screen(), text);
     smsIntent(telCell, text);
 }
@@ -386,7 +393,7 @@ void CalendarMenus::smsSoinsTerminesMenu(const CaseHoraire &record)
 void CalendarMenus::envoyerRappel(const CaseHoraire &record)
 {
     const QString telCell = orEmpty(record.telCell);
-    if (m_reads.session.typeCompte == u"admin"_s) {
+    if (m_session.typeCompte == u"admin"_s) {
         messaging()->updateAnimalRappel(orEmpty(record.idAnimal), 888);
         return messaging()->sendSmsRappel(record);
     }
@@ -395,7 +402,7 @@ void CalendarMenus::envoyerRappel(const CaseHoraire &record)
     if (telCell.isEmpty())
         return textToast(screen(), kCellulaireNonSpecifie);
     messaging()->updateAnimalRappel(orEmpty(record.idAnimal), 888);
-    const QString text = smsRappelText(m_reads.session.paramApp.value_or(ParamAppInfo{}), record);
+    const QString text = smsRappelText(m_session.paramApp.value_or(ParamAppInfo{}), record);
     copyToClipboard(screen(), text);
     smsIntent(telCell, text);
 }
@@ -458,7 +465,7 @@ void CalendarMenus::onClickMenuSmsPhone(const MenuItemProvider &item)
     case MenuAction::SmsConfCell:
         return messaging()->sendSmsConfirmationCell(r);
     case MenuAction::SoinsTerminesCell:
-        return messaging()->sendPhoneSmsSoinsTermine(r, m_reads.session.paramApp);
+        return messaging()->sendPhoneSmsSoinsTermine(r, m_session.paramApp);
     case MenuAction::Message1:
         return messaging()->sendPhoneSmsMsg1(r);
     case MenuAction::Message2:
@@ -477,7 +484,7 @@ void CalendarMenus::onClickMenuListeAttente(const MenuItemProvider &item)
     case MenuAction::AjoutListeAttente:
         return addCaseHoraireToListeAttente(r);
     case MenuAction::VoirListeAttente:
-        return m_host.fillListAttenteDialog(startOf(r));
+        return m_listDialogs.fillListAttenteDialog(startOf(r));
     default:
         return;
     }
@@ -485,9 +492,9 @@ void CalendarMenus::onClickMenuListeAttente(const MenuItemProvider &item)
 
 void CalendarMenus::addCaseHoraireToListeAttente(const CaseHoraire &record)
 {
-    m_openers.openAttentePage(u"0"_s, m_reads.lists.listClient, m_reads.groomers.listNomToiletteur,
-                              m_reads.groomers.listIdToiletteur, m_reads.groomers.idToiletteurSelected,
-                              m_reads.session.idToiletteurSession, m_reads.session.paramApp,
+    m_openers.openAttentePage(u"0"_s, m_lists.listClient, m_groomers.listNomToiletteur,
+                              m_groomers.listIdToiletteur, m_groomers.idToiletteurSelected,
+                              m_session.idToiletteurSession, m_session.paramApp,
                               orEmpty(record.idCaseHoraire));
 }
 
@@ -548,9 +555,9 @@ void CalendarMenus::onClickMenuCaseHoraireGroup(const MenuItemProvider &item)
             return textToast(screen(), MessagingTexts::courrielNonDefini);
         return mailtoMultiPlatform(prenom, orEmpty(r.courriel));
     case MenuAction::Itineraire:
-        return showDirection(orEmpty(r.adresseDep), m_reads.display.mapApp);
+        return showDirection(orEmpty(r.adresseDep), m_display.mapApp);
     case MenuAction::FicheClient:
-        return m_openers.openClientPage(orEmpty(r.idClient), m_reads.session.paramApp);
+        return m_openers.openClientPage(orEmpty(r.idClient), m_session.paramApp);
     case MenuAction::Coller:
         return collerAt(group ? group->from : m_navigation.state().dateSelected, false);
     case MenuAction::Copier:
@@ -590,9 +597,9 @@ void CalendarMenus::groupAction(const QString &label, const QStringList &ids, co
         messaging()->updateStatutCaseHoraire(id, statut, showToast);
     if (!sms)
         return;
-    const ParamAppInfo param = m_reads.session.paramApp.value_or(ParamAppInfo{});
+    const ParamAppInfo param = m_session.paramApp.value_or(ParamAppInfo{});
     const bool confirmation = entry.action == MenuAction::SmsConfirmation;
-    if (m_reads.session.typeCompte != kAutonome) {
+    if (m_session.typeCompte != kAutonome) {
         if (confirmation)
             return messaging()->sendSmsConfirmationV2(record, ids.first(), telCell);
         return messaging()->sendSmsSoinsTerminesV2(ids.first(), telCell);

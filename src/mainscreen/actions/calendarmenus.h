@@ -2,7 +2,6 @@
 
 #include "mainscreen/actions/calendarmenustate.h"
 #include "mainscreen/calendar/calendaractionrequests.h"
-#include "mainscreen/calendar/calendaractionshost.h"
 #include "mainscreen/calendar/calendarmenurules.h"
 #include "net/formencoding.h"
 
@@ -12,11 +11,21 @@
 
 #include <functional>
 
-class MenuItemProvider;
+class CalendarMessaging;
 class CalendarModel;
+class DisplaySettings;
+class ListDialogs;
+class MainSession;
+class MenuItemProvider;
 class Navigation;
 class PageOpeners;
+class SectionLists;
+struct BookingState;
+struct DisplayState;
+struct GroomerState;
 struct MainScreenContext;
+struct SectionListsState;
+struct SessionState;
 struct WebReply;
 
 // The only writer of the calendar's menus and clipboard: the long-press
@@ -29,9 +38,10 @@ class CalendarMenus : public QObject
     Q_OBJECT
 
 public:
-    CalendarMenus(const MainScreenContext &context, CalendarReads reads, const Navigation &navigation,
-                  CalendarModel &model, PageOpeners &openers, CalendarActionsHost host,
-                  QObject *parent = nullptr);
+    CalendarMenus(const MainScreenContext &context, const MainSession &session, const Navigation &navigation,
+                  const DisplaySettings &display, CalendarModel &model, CalendarMessaging &messaging,
+                  PageOpeners &openers, const SectionLists &sections, ListDialogs &listDialogs,
+                  const BookingState &booking, QObject *parent = nullptr);
 
     const CalendarMenuState &state() const { return m_state; }
 
@@ -93,7 +103,7 @@ private:
     using Handler = void (CalendarMenus::*)(const MenuItemProvider &);
 
     QWidget *screen() const;
-    CalendarMessaging *messaging() const { return m_host.messaging(); }
+    CalendarMessaging *messaging() const { return &m_messaging; }
     void post(const QString &endpoint, const FormFields &fields, std::function<void(const WebReply &)> done);
     // The menus' shared steps: a calendar menu at the last press, a new
     // appointment at `debut`, the cancellation, copy or cut into the
@@ -117,10 +127,15 @@ private:
 
     CalendarMenuState m_state;
     const MainScreenContext &m_context;
-    CalendarReads m_reads;
+    const SessionState &m_session;
+    const GroomerState &m_groomers;
     const Navigation &m_navigation;
+    const DisplayState &m_display;
     CalendarModel &m_model;
+    CalendarMessaging &m_messaging;
     PageOpeners &m_openers;
-    CalendarActionsHost m_host;
+    const SectionListsState &m_lists;
+    ListDialogs &m_listDialogs;
+    const BookingState &m_booking;
     bool m_stopped = false;
 };

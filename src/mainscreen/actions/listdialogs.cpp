@@ -8,6 +8,7 @@
 #include "mainscreen/calendar/listcasehorairedialog.h"
 #include "mainscreen/calendar/listdialogrules.h"
 #include "mainscreen/sections/sectionlists.h"
+#include "mainscreen/session/mainsession.h"
 #include "mainscreen/session/navigation.h"
 #include "net/replyreaders.h"
 #include "platform/calendar/calendarcontroller.h"
@@ -18,23 +19,23 @@
 #include "widgets/dialogs/dialogs.h"
 #include "widgets/toast.h"
 
-#include <utility>
 
 using namespace Qt::StringLiterals;
 
-ListDialogs::ListDialogs(QWidget &screen, const MainScreenContext &context, const SessionState &session,
-                         const GroomerState &groomers, Navigation &navigation, CalendarModel &calendar,
-                         PageOpeners &openers, SectionLists &sections, ListDialogHost host)
+ListDialogs::ListDialogs(QWidget &screen, const MainScreenContext &context, MainSession &session,
+                         Navigation &navigation, CalendarModel &calendar, CalendarMessaging &messaging,
+                         PageOpeners &openers, SectionLists &sections)
     : m_screen(screen)
     , m_context(context)
-    , m_session(session)
-    , m_groomers(groomers)
+    , m_mainSession(session)
+    , m_session(session.state())
+    , m_groomers(session.groomers())
     , m_navigation(navigation)
     , m_calendarModel(calendar)
     , m_calendar(calendar.state())
+    , m_messaging(messaging)
     , m_openers(openers)
     , m_sections(sections)
-    , m_host(std::move(host))
 {
 }
 
@@ -159,9 +160,8 @@ void ListDialogs::applyStatut(int row, const QString &value)
     const QString statut = statutOfMenuValue(value);
     const ListTile after = recolouredTile(before, m_session.listStatut, statut);
     m_state.listTileDialog[row] = after;
-    CalendarMessaging *messaging = m_host.messaging();
     const QPointer<ListDialogs> self(this);
-    messaging->updateStatutCaseHoraire(orEmpty(record.idCaseHoraire), statut, true, [self, row, before, after] {
+    m_messaging.updateStatutCaseHoraire(orEmpty(record.idCaseHoraire), statut, true, [self, row, before, after] {
         if (self && restoreTile(self->m_state.listTileDialog, row, after, before))
             self->redrawListDialog();
     });
@@ -169,9 +169,9 @@ void ListDialogs::applyStatut(int row, const QString &value)
     if (value == u"smsConfirmation"_s) {
         redrawListDialog();
         if (autonome)
-            messaging->sendSmsConfirmationCell(record);
+            m_messaging.sendSmsConfirmationCell(record);
         else
-            messaging->sendSmsConfirmation(record);
+            m_messaging.sendSmsConfirmation(record);
         return;
     }
     if (value == u"soinsTermines"_s) {
@@ -181,7 +181,7 @@ void ListDialogs::applyStatut(int row, const QString &value)
             copyToClipboard(&m_screen, text);
             smsIntent(orEmpty(record.telCell), text);
         } else {
-            messaging->sendSmsSoinsTermines(record);
+            m_messaging.sendSmsSoinsTermines(record);
         }
     }
     redrawListDialog();
@@ -217,7 +217,7 @@ void ListDialogs::onSelectContactListTile(int row, const QString &value)
                                  m_session.paramApp);
         break;
     case RowMenuAction::Kind::Recu:
-        m_host.messaging()->envoyerRecu(record);
+        m_messaging.envoyerRecu(record);
         break;
     case RowMenuAction::Kind::Delete:
         onClickDeleteCaseHoraire(orEmpty(record.idCaseHoraire));
@@ -234,15 +234,14 @@ void ListDialogs::onSelectSmsTextListTile(int row, const QString &value)
     if (!tile)
         return;
     const CaseHoraire record = *tile->record;
-    CalendarMessaging *messaging = m_host.messaging();
     if (value == u"Sms conf."_s)
-        messaging->sendSmsConfirmationCell(record);
+        m_messaging.sendSmsConfirmationCell(record);
     else if (value == u"  Soins\nterminés"_s)
-        messaging->sendPhoneSmsSoinsTermine(record, m_session.paramApp);
+        m_messaging.sendPhoneSmsSoinsTermine(record, m_session.paramApp);
     else if (value == u"Message\n       1"_s)
-        messaging->sendPhoneSmsMsg1(record);
+        m_messaging.sendPhoneSmsMsg1(record);
     else if (value == u"Message\n       2"_s)
-        messaging->sendPhoneSmsMsg2(record);
+        m_messaging.sendPhoneSmsMsg2(record);
 }
 
 void ListDialogs::onClickDeleteCaseHoraire(const QString &idCaseHoraire)
@@ -291,7 +290,7 @@ void ListDialogs::fillListAttenteDialog(const QDateTime &dateHeure)
                  return;
              }
              m_state.listTileDialog = listAttenteTiles(*entries, dateHeure);
-             m_host.setNbListeAttente(int(entries->size()));
+             m_mainSession.setNbListeAttente(int(entries->size()));
              m_context.redraw();
              openListCaseHorairePage(kListeAttenteTitle);
          });

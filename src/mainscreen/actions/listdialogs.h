@@ -18,19 +18,11 @@
 
 class CalendarMessaging;
 class CalendarModel;
+class MainSession;
 class Navigation;
 class PageOpeners;
 class SectionLists;
 struct SectionListsState;
-
-// What the list dialogs ask of the screen beyond the owners they call: the
-// calendar's messages and the waiting list's count. The screen fills it.
-struct ListDialogHost
-{
-    std::function<CalendarMessaging *()> messaging;
-    // The waiting list's length as the dialog last read it.
-    std::function<void(int count)> setNbListeAttente;
-};
 
 // The only writer of the list dialog's rows: the appointments behind a group
 // or a day's cancellations, the boarding cancellations, the waiting list,
@@ -41,9 +33,8 @@ class ListDialogs : public ScreenPart
     Q_OBJECT
 
 public:
-    ListDialogs(QWidget &screen, const MainScreenContext &context, const SessionState &session,
-                const GroomerState &groomers, Navigation &navigation, CalendarModel &calendar, PageOpeners &openers,
-                SectionLists &sections, ListDialogHost host);
+    ListDialogs(QWidget &screen, const MainScreenContext &context, MainSession &session, Navigation &navigation,
+                CalendarModel &calendar, CalendarMessaging &messaging, PageOpeners &openers, SectionLists &sections);
 
     const ListDialogState &state() const { return m_state; }
     // The client in hand, which an appointment opened from a row carries;
@@ -92,14 +83,15 @@ private:
 
     QWidget &m_screen;
     const MainScreenContext &m_context;
+    MainSession &m_mainSession;
     const SessionState &m_session;
     const GroomerState &m_groomers;
     Navigation &m_navigation;
     CalendarModel &m_calendarModel;
     const CalendarState &m_calendar;
+    CalendarMessaging &m_messaging;
     PageOpeners &m_openers;
     SectionLists &m_sections;
-    ListDialogHost m_host;
     const BookingState *m_booking = nullptr;
     ListDialogState m_state;
     // The fill under way: a reply of an earlier one is dropped.

@@ -6,31 +6,28 @@
 #include "mainscreen/calendar/calendarmodel.h"
 #include "mainscreen/frame/framestate.h"
 #include "mainscreen/openerrules.h"
-#include "mainscreen/session/groomerstate.h"
+#include "mainscreen/session/mainsession.h"
 #include "mainscreen/session/navigation.h"
-#include "mainscreen/session/sessionstate.h"
 #include "util/utils.h"
 #include "widgets/toast.h"
 
 #include <QLineEdit>
 #include <QPointer>
 
-#include <utility>
 
 using namespace Qt::StringLiterals;
 
-PageOpeners::PageOpeners(const MainScreenContext &context, const SessionState &session,
-                         const GroomerState &groomers, Navigation &navigation, CalendarModel &calendar,
-                         const FrameState &frame, PageOpenerReloads reloads, QObject *parent)
+PageOpeners::PageOpeners(const MainScreenContext &context, MainSession &session, Navigation &navigation,
+                         CalendarModel &calendar, const FrameState &frame, QObject *parent)
     : QObject(parent)
     , m_context(context)
-    , m_session(session)
-    , m_groomers(groomers)
+    , m_mainSession(session)
+    , m_session(session.state())
+    , m_groomers(session.groomers())
     , m_navigation(navigation)
     , m_where(navigation.state())
     , m_calendar(calendar)
     , m_frame(frame)
-    , m_reloads(std::move(reloads))
 {
 }
 
@@ -83,7 +80,7 @@ void PageOpeners::openCaseHorairePage(const QString &idCaseHoraire, const QList<
         emit self->infoBarCloseRequested();
         // The editor adds this when it also took the client off the waiting list.
         if (result->endsWith(u"~updateAttente"_s))
-            self->m_reloads.getNbListeAttente();
+            self->m_mainSession.getNbListeAttente();
         self->m_context.redraw();
     });
 }
@@ -165,7 +162,7 @@ void PageOpeners::openAttentePage(const QString &idAttente, const QList<ClientIn
     openForSaved(pageFactory().attentePage(idAttente, clients, listNom, listId, idToiletteurSelected,
                                            idToiletteurSession, session().licenseGlobale, settings,
                                            idCaseHoraire),
-                 [this] { m_reloads.getNbListeAttente(); });
+                 [this] { m_mainSession.getNbListeAttente(); });
 }
 
 void PageOpeners::openModeleHorairePage(const QString &idModeleHoraire, const QStringList &listNom,
@@ -183,7 +180,7 @@ void PageOpeners::openDepensePage(const QString &idDepense, const Settings &sett
 
 void PageOpeners::openParamAppPage(const QString &license)
 {
-    openForSaved(pageFactory().paramAppPage(license), [this] { m_reloads.getParamApp(); });
+    openForSaved(pageFactory().paramAppPage(license), [this] { m_mainSession.getParamApp(); });
 }
 
 void PageOpeners::openHorairePage(const QDateTime &dateDebut, const Settings &settings)

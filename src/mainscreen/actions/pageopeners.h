@@ -13,28 +13,23 @@
 #include <functional>
 #include <optional>
 
+class CalendarModel;
+class MainSession;
 class Navigation;
 class Page;
-class CalendarModel;
 struct FrameState;
 struct GroomerState;
 struct NavigationState;
 struct SessionState;
-
-// What the openers' refreshes ask of the session.
-struct PageOpenerReloads
-{
-    std::function<void()> getParamApp;
-    std::function<void()> getNbListeAttente;
-};
 
 // The openers of the pages the main screen opens. Each builds its page
 // through pageFactory() with the account key and the groomer lists of the
 // session, opens it over the screen, and on "saved" shows "sauvegardé" and
 // refreshes what its result asks for within one redraw (which posts the
 // showing list again). Callers do not wait. It holds no state: what it reads
-// is the others' (const), the calendar reloads through its model, and what
-// the parts to its right do with a result they hear by its signals.
+// is the others' (const), the session's settings and counts and the
+// calendar reload through their owners, and what the parts to its right do
+// with a result they hear by its signals.
 class PageOpeners : public QObject
 {
     Q_OBJECT
@@ -42,9 +37,8 @@ class PageOpeners : public QObject
 public:
     using Settings = std::optional<ParamAppInfo>;
 
-    PageOpeners(const MainScreenContext &context, const SessionState &session, const GroomerState &groomers,
-                Navigation &navigation, CalendarModel &calendar, const FrameState &frame,
-                PageOpenerReloads reloads, QObject *parent = nullptr);
+    PageOpeners(const MainScreenContext &context, MainSession &session, Navigation &navigation,
+                CalendarModel &calendar, const FrameState &frame, QObject *parent = nullptr);
 
     void openCaseHorairePage(const QString &idCaseHoraire, const QList<ClientInfo> &clients,
                              const QStringList &listNom, const QStringList &listId, const QString &idToiletteur,
@@ -90,12 +84,12 @@ private:
     void savedToast();
 
     const MainScreenContext &m_context;
+    MainSession &m_mainSession;
     const SessionState &m_session;
     const GroomerState &m_groomers;
     Navigation &m_navigation;
     const NavigationState &m_where;
     CalendarModel &m_calendar;
     const FrameState &m_frame;
-    PageOpenerReloads m_reloads;
     bool m_stopped = false;
 };

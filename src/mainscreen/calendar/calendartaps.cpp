@@ -6,10 +6,13 @@
 #include "mainscreen/calendar/animalpictureloader.h"
 #include "mainscreen/calendar/appointmentinfobar.h"
 #include "mainscreen/calendar/bookingstate.h"
+#include "mainscreen/actions/listdialogs.h"
 #include "mainscreen/actions/pageopeners.h"
 #include "mainscreen/calendar/calendarmodel.h"
 #include "mainscreen/mainscreencontext.h"
-#include "mainscreen/sections/sectionlistsstate.h"
+#include "mainscreen/sections/sectionlists.h"
+#include "mainscreen/session/displaysettings.h"
+#include "mainscreen/session/mainsession.h"
 #include "mainscreen/session/displaystate.h"
 #include "mainscreen/session/groomerstate.h"
 #include "mainscreen/session/navigation.h"
@@ -54,15 +57,21 @@ void closeBar(QPointer<QWidget> &bar)
 
 } // namespace
 
-CalendarTaps::CalendarTaps(const MainScreenContext &context, CalendarReads reads, Navigation &navigation,
-                           CalendarModel &model, PageOpeners &openers, CalendarActionsHost host, QObject *parent)
+CalendarTaps::CalendarTaps(const MainScreenContext &context, const MainSession &session, Navigation &navigation,
+                           const DisplaySettings &display, CalendarModel &model, PageOpeners &openers,
+                           const SectionLists &sections, ListDialogs &listDialogs, const BookingState &booking,
+                           QObject *parent)
     : QObject(parent)
     , m_context(context)
-    , m_reads(reads)
+    , m_session(session.state())
+    , m_groomers(session.groomers())
     , m_navigation(navigation)
+    , m_display(display.state())
     , m_model(model)
     , m_openers(openers)
-    , m_host(std::move(host))
+    , m_lists(sections.state())
+    , m_listDialogs(listDialogs)
+    , m_booking(booking)
 {
 }
 
@@ -93,7 +102,7 @@ void CalendarTaps::onTapCalendar(const CalendarTapDetails &details, const QStrin
     TapContext context;
     context.bottomIndex = navigation.bottomIndex;
     context.moreIndex = navigation.moreIndex;
-    context.typeCompte = m_reads.session.typeCompte;
+    context.typeCompte = m_session.typeCompte;
     // The boarding timeline runs on the single controller, whoever the calendar shows.
     const CalendarController *controller = m_model.viewController();
     context.view = controller ? controller->view() : navigation.calendarView;
@@ -135,30 +144,30 @@ void CalendarTaps::onTapCalendar(const CalendarTapDetails &details, const QStrin
     if (!d.phoneToast.isEmpty())
         textToastBottom(screen(), d.phoneToast);
 
-    const QString idClient = orEmpty(m_reads.booking.animalClientSelected.idClient);
-    const QString nomAnimal = orEmpty(m_reads.booking.animalClientSelected.nomAnimal);
+    const QString idClient = orEmpty(m_booking.animalClientSelected.idClient);
+    const QString nomAnimal = orEmpty(m_booking.animalClientSelected.nomAnimal);
     const bool boarding = d.lists == TapLists::Boarding;
     switch (d.open) {
     case TapOpen::CaseHorairePage:
         m_openers.openCaseHorairePage(
-            d.id, m_reads.lists.listClient,
-            boarding ? m_reads.groomers.listNomToiletteurPension : m_reads.groomers.listNomToiletteur,
-            boarding ? m_reads.groomers.listIdToiletteurPension : m_reads.groomers.listIdToiletteur, idToiletteur,
-            m_reads.session.idToiletteurSession, d.date, m_reads.session.paramApp, u"0"_s, idClient, nomAnimal,
-            m_reads.booking.codeSoinsSelected);
+            d.id, m_lists.listClient,
+            boarding ? m_groomers.listNomToiletteurPension : m_groomers.listNomToiletteur,
+            boarding ? m_groomers.listIdToiletteurPension : m_groomers.listIdToiletteur, idToiletteur,
+            m_session.idToiletteurSession, d.date, m_session.paramApp, u"0"_s, idClient, nomAnimal,
+            m_booking.codeSoinsSelected);
         break;
     case TapOpen::CaseNaPage:
         m_openers.openCaseNaPage(d.id, idToiletteur, d.date);
         break;
     case TapOpen::AnimalPage:
-        m_openers.openAnimalPage(d.id, d.idClient, m_reads.groomers.listNomToiletteur, m_reads.session.paramApp);
+        m_openers.openAnimalPage(d.id, d.idClient, m_groomers.listNomToiletteur, m_session.paramApp);
         break;
     case TapOpen::None:
         break;
     }
 
     if (d.listMode) {
-        m_host.fillListCaseHoraireDialog(d.listIds, d.listDate, d.listMode);
+        m_listDialogs.fillListCaseHoraireDialog(d.listIds, d.listDate, d.listMode);
         dismissFlushbarInfoCh();
     }
     if (d.bar != TapBar::None && d.selectedEntry && d.selectedEntry->caseHoraire) {
@@ -168,12 +177,12 @@ void CalendarTaps::onTapCalendar(const CalendarTapDetails &details, const QStrin
                                                           : InfoBarKind::Appointment;
         showFlushbarInfoCh(orEmpty(record->image1), orEmpty(record->image2), record,
                            infoBarContent(*record, kind, phoneLayout(), m_navigation.state().bottomIndex,
-                                          m_reads.display.calendarFontSize));
+                                          m_display.calendarFontSize));
     }
 
     if (d.newView) {
         m_navigation.setView(*d.newView);
-        for (CalendarController *c : drivenControllers(m_reads.groomers, m_model.state())) {
+        for (CalendarController *c : drivenControllers(m_groomers, m_model.state())) {
             c->setView(m_navigation.state().calendarView);
             c->setDisplayDate(d.viewDate);
             if (d.selectViewDate)
@@ -192,7 +201,7 @@ void CalendarTaps::onTapCalendar(const CalendarTapDetails &details, const QStrin
         m_model.setDateDebutCharge(d.newDateDebutCharge);
         m_context.redraw();
         m_model.getData_fillCaseHoraire(getDatePart(m_model.state().dateDebutCharge),
-                                        m_reads.groomers.idToiletteurSelected);
+                                        m_groomers.idToiletteurSelected);
         break;
     case PastDate::MoveBound:
         m_model.setDateDebutCharge(d.newDateDebutCharge);
@@ -282,7 +291,7 @@ void CalendarTaps::loadAnimalImage(const QString &image1Name, const QString &ima
                         m_state.refreshInfoBar();
                 });
     }
-    const std::optional<ParamAppInfo> &paramApp = m_reads.session.paramApp;
+    const std::optional<ParamAppInfo> &paramApp = m_session.paramApp;
     m_infoBarRun = m_pictures->load(image1Name, image2Name, paramApp ? orEmpty(paramApp->idSalon) : QString());
 }
 

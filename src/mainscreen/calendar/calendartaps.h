@@ -1,6 +1,5 @@
 #pragma once
 
-#include "mainscreen/calendar/calendaractionshost.h"
 #include "mainscreen/calendar/calendarmenurules.h"
 #include "mainscreen/calendar/infobartexts.h"
 #include "mainscreen/calendar/taprules.h"
@@ -10,9 +9,18 @@
 
 class AnimalPictureLoader;
 class CalendarModel;
+class DisplaySettings;
+class ListDialogs;
+class MainSession;
 class Navigation;
 class PageOpeners;
+class SectionLists;
+struct BookingState;
+struct DisplayState;
+struct GroomerState;
 struct MainScreenContext;
+struct SectionListsState;
+struct SessionState;
 
 // The only writer of the taps' state: a tap on a calendar (the tap rules
 // applied), the information bar with the animal's photos, and the route of
@@ -22,8 +30,9 @@ class CalendarTaps : public QObject
     Q_OBJECT
 
 public:
-    CalendarTaps(const MainScreenContext &context, CalendarReads reads, Navigation &navigation,
-                 CalendarModel &model, PageOpeners &openers, CalendarActionsHost host,
+    CalendarTaps(const MainScreenContext &context, const MainSession &session, Navigation &navigation,
+                 const DisplaySettings &display, CalendarModel &model, PageOpeners &openers,
+                 const SectionLists &sections, ListDialogs &listDialogs, const BookingState &booking,
                  QObject *parent = nullptr);
 
     const TapState &state() const { return m_state; }
@@ -59,11 +68,15 @@ private:
 
     TapState m_state;
     const MainScreenContext &m_context;
-    CalendarReads m_reads;
+    const SessionState &m_session;
+    const GroomerState &m_groomers;
     Navigation &m_navigation;
+    const DisplayState &m_display;
     CalendarModel &m_model;
     PageOpeners &m_openers;
-    CalendarActionsHost m_host;
+    const SectionListsState &m_lists;
+    ListDialogs &m_listDialogs;
+    const BookingState &m_booking;
     AnimalPictureLoader *m_pictures = nullptr;
     // The info bar's loading under way: a photo of an earlier bar is dropped.
     int m_infoBarRun = 0;

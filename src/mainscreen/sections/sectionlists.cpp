@@ -7,9 +7,8 @@
 #include "mainscreen/sections/sectionmenus.h"
 #include "mainscreen/sections/soinsorder.h"
 #include "mainscreen/session/displaysettings.h"
-#include "mainscreen/session/groomerstate.h"
+#include "mainscreen/session/mainsession.h"
 #include "mainscreen/session/navigation.h"
-#include "mainscreen/session/sessionstate.h"
 #include "net/replyreaders.h"
 #include "net/webservice.h"
 #include "platform/urlhandoff.h"
@@ -29,19 +28,19 @@ const QString kSupprime = QStringLiteral("Supprimé");
 
 } // namespace
 
-SectionLists::SectionLists(const MainScreenContext &context, const SessionState &session,
-                           const GroomerState &groomers, const Navigation &navigation,
-                           const DisplaySettings &display, PageOpeners &openers, const FrameState &frame,
-                           SectionListCalls calls, QObject *parent)
+SectionLists::SectionLists(const MainScreenContext &context, MainSession &session, const Navigation &navigation,
+                           const DisplaySettings &display, CalendarMessaging &messaging, PageOpeners &openers,
+                           const FrameState &frame, QObject *parent)
     : QObject(parent)
     , m_context(context)
-    , m_session(session)
-    , m_groomers(groomers)
+    , m_mainSession(session)
+    , m_session(session.state())
+    , m_groomers(session.groomers())
     , m_navigation(navigation)
     , m_display(display)
+    , m_messaging(messaging)
     , m_openers(openers)
     , m_frame(frame)
-    , m_calls(std::move(calls))
 {
     m_loader = new SectionLoader(this);
     connect(m_loader, &SectionLoader::recordsRead, this,
@@ -50,7 +49,7 @@ SectionLists::SectionLists(const MainScreenContext &context, const SessionState 
                 keepInCaches({m_state.listClient, m_state.listSoins, m_state.listAttente, nbListeAttente}, query,
                              records);
                 if (query.list == SectionList::Attente)
-                    m_calls.setNbListeAttente(nbListeAttente);
+                    m_mainSession.setNbListeAttente(nbListeAttente);
             });
     m_fetch = new QTimer(this);
     m_fetch->setSingleShot(true);
@@ -340,7 +339,7 @@ void SectionLists::deleteAttente(const QString &idAttente, const QString &licens
         if (refused && failed)
             failed();
         m_context.redraw();
-        m_calls.getNbListeAttente();
+        m_mainSession.getNbListeAttente();
     });
 }
 
@@ -423,5 +422,5 @@ void SectionLists::updateSoinsOrdre(int oldIdx, int newIdx)
 
 void SectionLists::envoyerRecu(const CaseHoraire &caseHoraire)
 {
-    m_calls.messaging()->envoyerRecu(caseHoraire);
+    m_messaging.envoyerRecu(caseHoraire);
 }

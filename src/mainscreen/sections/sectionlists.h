@@ -18,6 +18,7 @@
 
 class CalendarMessaging;
 class DisplaySettings;
+class MainSession;
 class Navigation;
 class PageOpeners;
 class QTimer;
@@ -25,15 +26,6 @@ struct FrameState;
 struct GroomerState;
 struct RowMenuAction;
 struct SessionState;
-
-// What the section lists ask of the session and of the messages.
-struct SectionListCalls
-{
-    // The waiting list counted again, or its count as a list just read says.
-    std::function<void()> getNbListeAttente;
-    std::function<void(int)> setNbListeAttente;
-    std::function<CalendarMessaging *()> messaging;
-};
 
 // The only writer of the section lists' state: the caches of the last empty
 // search (clients, services, waiting list), the inactive clients' box, the
@@ -46,9 +38,9 @@ class SectionLists : public QObject
     Q_OBJECT
 
 public:
-    SectionLists(const MainScreenContext &context, const SessionState &session, const GroomerState &groomers,
-                 const Navigation &navigation, const DisplaySettings &display, PageOpeners &openers,
-                 const FrameState &frame, SectionListCalls calls, QObject *parent = nullptr);
+    SectionLists(const MainScreenContext &context, MainSession &session, const Navigation &navigation,
+                 const DisplaySettings &display, CalendarMessaging &messaging, PageOpeners &openers,
+                 const FrameState &frame, QObject *parent = nullptr);
 
     const SectionListsState &state() const { return m_state; }
     // The loads of the lists; the rows show its newest replies.
@@ -130,13 +122,14 @@ private:
 
     SectionListsState m_state;
     const MainScreenContext &m_context;
+    MainSession &m_mainSession;
     const SessionState &m_session;
     const GroomerState &m_groomers;
     const Navigation &m_navigation;
     const DisplaySettings &m_display;
+    CalendarMessaging &m_messaging;
     PageOpeners &m_openers;
     const FrameState &m_frame;
-    SectionListCalls m_calls;
     SectionLoader *m_loader = nullptr;
     QTimer *m_fetch = nullptr;
     // The list of the last redraw, to tell when a section is entered anew.

@@ -388,7 +388,7 @@ private slots:
             QTest::qWait(50);
             const int statuses = fake->count("updateCaseStatut.php");
             const int before = fake->count(endpoint);
-            main->messaging()->updateStatutCaseHoraire("4512", "3");
+            main->messaging().updateStatutCaseHoraire("4512", "3");
             if (!QTest::qWaitFor([&] { return fake->count("updateCaseStatut.php") > statuses; }))
                 return false;
             if (expected)
