@@ -200,7 +200,7 @@ int main(int argc, char *argv[])
     };
 
     main->frame()._onItemTapped(1);
-    if (!waitFor([&] { return shownMs.size() == 1 && shownNow(); }) || main->bottomIndex != 1) {
+    if (!waitFor([&] { return shownMs.size() == 1 && shownNow(); }) || main->navigation().state().bottomIndex != 1) {
         std::fprintf(stderr, "the client list did not show\n");
         return 1;
     }
@@ -217,7 +217,7 @@ int main(int argc, char *argv[])
         main->controllerSearchClient->setText(typed);
         if (!waitFor([&] { return shownMs.size() > before && shownNow(); })) {
             std::fprintf(stderr, "no reply for \"%s\" (search \"%s\", loading %d, shown %d)\n", qPrintable(typed),
-                         qPrintable(main->searchClient), loader->isLoading(SectionList::Clients),
+                         qPrintable(main->navigation().state().searchClient), loader->isLoading(SectionList::Clients),
                          loader->shown(SectionList::Clients).has_value());
             return 1;
         }
@@ -241,7 +241,7 @@ int main(int argc, char *argv[])
         while (!pause.hasExpired())
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     }
-    waitFor([&] { return main->searchClient == typed && shownNow(); });
+    waitFor([&] { return main->navigation().state().searchClient == typed && shownNow(); });
     ticker.stop();
     const double lateFast = worstLateMs;
     const int superseded = loader->supersededReplies() - supersededBefore;

@@ -25,7 +25,7 @@ MainCalendar::MainCalendar(const QString &license, std::chrono::milliseconds ref
     : Page(parent)
     , pageLicense(license)
     , m_session(m_context, *this, *this, refreshPeriod, this)
-    , m_calendarModel(m_context, *this, *this, *this, *this,
+    , m_calendarModel(m_context, *this, *this, m_navigation.state(), *this,
                       {[this] { return m_booking.state().listDispo; },
                        [this](int n) { m_session.setNbAnnulationPension(n); }})
 {
@@ -119,7 +119,7 @@ void MainCalendar::buildFrame()
     m_calendarArea->setPalette(palette);
     column->addWidget(m_calendarArea, 1);
 
-    m_calendars = new CalendarArea(m_calendarArea, m_calendarModel, *this, *this, *this, this);
+    m_calendars = new CalendarArea(m_calendarArea, m_calendarModel, *this, m_navigation.state(), *this, this);
     connect(m_calendars, &CalendarArea::tapped, &m_taps, &CalendarTaps::onTapCalendar);
     connect(m_calendars, &CalendarArea::longPressed, &m_taps, &CalendarTaps::onLongPressCalendar);
     connect(&m_calendarModel, &CalendarModel::entriesHandedOver, this, &MainCalendar::releaseFirstPaint);
@@ -130,7 +130,7 @@ void MainCalendar::buildFrame()
 
     m_failureView = new CalendarFailureView(m_calendarArea);
     connect(m_failureView, &CalendarFailureView::retry, this, [this] {
-        if (bottomIndex == 4)
+        if (m_navigation.state().bottomIndex == 4)
             m_calendarModel.reloadPension();
         else
             m_calendarModel.reloadCalendar();
@@ -149,7 +149,7 @@ void MainCalendar::redraw()
     // where they are.
     m_loadingVeil->setBusy(isLoadingList);
     const CalendarState &calendar = m_calendarModel.state();
-    m_failureView->setError(bottomIndex == 4 ? calendar.pensionLoadError : calendar.calendarLoadError);
+    m_failureView->setError(m_navigation.state().bottomIndex == 4 ? calendar.pensionLoadError : calendar.calendarLoadError);
     m_calendars->redrawLeftOut();
     redrawFrame();
 }

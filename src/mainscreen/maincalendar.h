@@ -24,7 +24,6 @@
 #include "mainscreen/session/groomerstate.h"
 #include "mainscreen/session/mainsession.h"
 #include "mainscreen/session/navigation.h"
-#include "mainscreen/session/navigationstate.h"
 #include "mainscreen/session/sessionstate.h"
 #include "mainscreen/sessionrequests.h"
 #include "model/animalClientInfo.h"
@@ -96,7 +95,6 @@ class QTimer;
 class MainCalendar : public Page,
                      public SessionState,
                      public GroomerState,
-                     public NavigationState,
                      public DisplayState,
                      public FrameState
 {
@@ -119,6 +117,10 @@ public:
     // The account, settings, statuses, groomers, counts and refresh timer.
     MainSession &mainSession() { return m_session; }
     const MainSession &mainSession() const { return m_session; }
+
+    // Where the user is: section, sub-view, view, date and searches.
+    Navigation &navigation() { return m_navigation; }
+    const Navigation &navigation() const { return m_navigation; }
 
     // The groomer of that name shown, saved and loaded; nothing while a
     // calendar load runs.
@@ -218,7 +220,7 @@ private:
 
     MainScreenContext m_context;
     MainSession m_session;
-    Navigation m_navigation{*this};
+    Navigation m_navigation;
     DisplaySettings m_display{*this};
     CalendarModel m_calendarModel;
     CalendarMessaging m_messaging{messagingHost(), [this] { m_calendarModel.reloadCalendar(); }};

@@ -77,7 +77,7 @@ void MainCalendar::buildChrome()
                                std::move(host), this);
 
     auto *column = static_cast<QVBoxLayout *>(layout());
-    m_appBar = new MainAppBar(*this, *this, *this, *this);
+    m_appBar = new MainAppBar(m_navigation.state(), *this, *this, *this);
     connect(m_appBar, &MainAppBar::drawerRequested, this, &MainCalendar::openDrawer);
     m_frame->connectAppBar(m_appBar);
     column->insertWidget(0, m_appBar);
@@ -86,11 +86,11 @@ void MainCalendar::buildChrome()
     m_sectionsHost->hide();
     column->addWidget(m_sectionsHost, 1);
 
-    m_bottomBar = new MainBottomBar(*this, *this);
+    m_bottomBar = new MainBottomBar(m_navigation.state(), *this);
     m_frame->connectBottomBar(m_bottomBar);
     column->addWidget(m_bottomBar);
 
-    m_fabs = new MainFabArea(*this, *this, m_calendarModel.state(), this);
+    m_fabs = new MainFabArea(m_navigation.state(), *this, m_calendarModel.state(), this);
     m_frame->connectFabs(m_fabs);
     new FabPlacer(m_fabs, m_calendarArea, m_sectionsHost);
 
@@ -104,7 +104,7 @@ void MainCalendar::redrawFrame()
         return;
     const bool landscape = isLandscapeNow();
     m_appBar->refresh(landscape);
-    const bool area = showsCalendarArea(bottomIndex, moreIndex);
+    const bool area = showsCalendarArea(m_navigation.state().bottomIndex, m_navigation.state().moreIndex);
     m_calendarArea->setVisible(area);
     m_sectionsHost->setVisible(!area);
     redrawSections();
@@ -123,7 +123,7 @@ bool MainCalendar::isLandscapeNow() const
 void MainCalendar::takeShownDates()
 {
     const QList<CalendarWidget *> groomers = m_calendars->groomerCalendars();
-    CalendarWidget *shown = bottomIndex == 4 ? m_calendars->pensionCalendar()
+    CalendarWidget *shown = m_navigation.state().bottomIndex == 4 ? m_calendars->pensionCalendar()
                             : nomToiletteurSelected == Langue::tous() && !groomers.isEmpty()
                                 ? groomers.first()
                                 : m_calendars->singleCalendar();

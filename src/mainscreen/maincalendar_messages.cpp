@@ -19,9 +19,9 @@ MessagingHost MainCalendar::messagingHost()
         m_context.redraw();
     };
     host.statusChanged = [this] {
-        if (bottomIndex == 0)
+        if (m_navigation.state().bottomIndex == 0)
             m_calendarModel.smartRefreshCalendarByDateInterval(QString(), QString(), QString());
-        else if (bottomIndex == 4)
+        else if (m_navigation.state().bottomIndex == 4)
             m_calendarModel.reloadPension();
     };
     return host;

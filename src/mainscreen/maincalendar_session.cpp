@@ -97,7 +97,7 @@ void MainCalendar::loadSharedPref()
 
 void MainCalendar::onRefreshTick()
 {
-    const RefreshTick tick = m_session.refreshTickIn(bottomIndex);
+    const RefreshTick tick = m_session.refreshTickIn(m_navigation.state().bottomIndex);
     // A request that never answered blocks the groomer choice no longer.
     m_calendarModel.forgetRunningLoads();
     m_context.redraw();

@@ -401,7 +401,7 @@ private slots:
         QCOMPARE(main->nomToiletteurSelected, QStringLiteral("Tous"));
         QCOMPARE(calendar().intervalleMinutes, 15);
         // On the desktop the view stays as it was.
-        QCOMPARE(main->calendarView, CalendarView::Week);
+        QCOMPARE(main->navigation().state().calendarView, CalendarView::Week);
     }
 
     void savedNameNotInTheListSelectsTheFirst()
@@ -423,10 +423,10 @@ private slots:
         QCOMPARE(main->idToiletteurSelected, QStringLiteral("12"));
         QCOMPARE(stored(QStringLiteral("nomToiletteur")), std::optional<QString>("Mathieu"));
         main->calendarModel().setLoadingCalendarForTest(false);
-        main->bottomIndex = 2;
+        main->navigation().setSection(2);
         main->onSelectToiletteuse(QStringLiteral("Chloé"));
         QCOMPARE(main->idToiletteurSelected, QStringLiteral("13"));
-        QCOMPARE(main->bottomIndex, 0);
+        QCOMPARE(main->navigation().state().bottomIndex, 0);
         QCOMPARE(stored(QStringLiteral("nomToiletteur")), std::optional<QString>("Chloé"));
     }
 
@@ -450,7 +450,7 @@ private slots:
         setOsKindForTesting(os);
         main->onSelectToiletteuse(QStringLiteral("Tous"));
         QCOMPARE(main->idToiletteurSelected, QStringLiteral("1001"));
-        QCOMPARE(main->calendarView, view);
+        QCOMPARE(main->navigation().state().calendarView, view);
         QCOMPARE(calendar().calendarController->view(), view);
     }
 
@@ -464,7 +464,7 @@ private slots:
         QCOMPARE(main->mainSession().refreshTimer()->interval(), 100);
 
         // A list section: the tick only clears the loading flag.
-        main->bottomIndex = 1;
+        main->navigation().setSection(1);
         main->calendarModel().setLoadingCalendarForTest(true);
         QTRY_VERIFY(!calendar().isLoadingCalendar);
         const qsizetype inList = postedEndpoints().count(kNbAttente);
@@ -472,11 +472,11 @@ private slots:
         QCOMPARE(postedEndpoints().count(kNbAttente), inList);
 
         // The calendar: the calendar reloads with the waiting-list count.
-        main->bottomIndex = 0;
+        main->navigation().setSection(0);
         QTRY_VERIFY(postedEndpoints().count(kNbAttente) > inList);
 
         // Boarding too.
-        main->bottomIndex = 4;
+        main->navigation().setSection(4);
         const int before = int(postedEndpoints().count(kNbAttente));
         QTRY_VERIFY(postedEndpoints().count(kNbAttente) > before);
 

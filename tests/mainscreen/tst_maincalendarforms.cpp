@@ -136,7 +136,7 @@ private slots:
         main->calendarModel().pressCell(QStringLiteral("1"));
         QTest::mouseClick(single, Qt::LeftButton, {}, inTheDays(single));
         QTRY_COMPARE(calendar().idToiletteurCellule, QStringLiteral("12"));
-        QCOMPARE(main->dateSelected, single->detailsAt(inTheDays(single)).dateTime);
+        QCOMPARE(main->navigation().state().dateSelected, single->detailsAt(inTheDays(single)).dateTime);
 
         main->onSelectToiletteuse(QStringLiteral("Tous"));
         QTRY_COMPARE(main->calendarArea()->groomerCalendars().size(), 3);
@@ -153,7 +153,7 @@ private slots:
         // The boarding load stays unanswered through the test.
         fake->reply("getCaseHorairePension_V1.php", FakeAnswer::text("[]").late(60000));
         open();
-        main->bottomIndex = 4;
+        main->navigation().setSection(4);
         main->redraw();
         CalendarWidget *timeline = main->calendarArea()->pensionCalendar();
         QTRY_VERIFY(timeline->isVisible());
@@ -176,7 +176,7 @@ private slots:
         QCOMPARE(calendar().idToiletteurCellule, QStringLiteral("1"));
 
         // Back to the calendar: the day calendar is as it was.
-        main->bottomIndex = 0;
+        main->navigation().setSection(0);
         main->redraw();
         QTRY_VERIFY(main->calendarArea()->singleCalendar()->isVisible());
         QCOMPARE(main->calendarArea()->singleCalendar()->view(), CalendarView::Week);
@@ -190,7 +190,7 @@ private slots:
         auto *source = new CalendarCaseHoraireDataSource(
             none, {{QStringLiteral("21"), QStringLiteral("Chenil"), QColor(0x23, 0x5F, 0x21)}}, main);
         main->calendarModel().setPensionDataSourceForTest(source);
-        main->bottomIndex = 4;
+        main->navigation().setSection(4);
         main->redraw();
         CalendarWidget *timeline = main->calendarArea()->pensionCalendar();
         QTRY_VERIFY(timeline->isVisible());

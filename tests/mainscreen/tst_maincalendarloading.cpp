@@ -293,7 +293,7 @@ private slots:
         fake->reply(kRappel, "[]");
         open();
         waitForRest();
-        main->bottomIndex = 5;
+        main->navigation().setSection(5);
         main->calendarModel().reloadCalendar();
         QTRY_COMPARE(fake->count(kRappel), 1);
         QCOMPARE(fake->last(kRappel).fieldNames(), QStringList{"license"});
@@ -394,7 +394,7 @@ private slots:
         });
         open();
         waitForRest();
-        main->bottomIndex = 4;
+        main->navigation().setSection(4);
         main->redraw();
         QTRY_VERIFY(main->calendarArea()->pensionCalendar()->isVisible());
         QTRY_COMPARE(entryIds(calendar().listCaseHorairePension), QStringList{"81"});
@@ -427,10 +427,10 @@ private slots:
         QVERIFY(calendar().loadFailed);
 
         // The calendar's own veil is its own: it loaded.
-        main->bottomIndex = 0;
+        main->navigation().setSection(0);
         main->redraw();
         QVERIFY(!veil->isVisible());
-        main->bottomIndex = 4;
+        main->navigation().setSection(4);
         main->redraw();
         QVERIFY(veil->isVisible());
 
@@ -539,7 +539,7 @@ private slots:
         main->onSelectToiletteuse(QStringLiteral("Chloé"));
         QCOMPARE(main->idToiletteurSelected, QStringLiteral("12"));
         // In a list section the tick only clears the flags.
-        main->bottomIndex = 1;
+        main->navigation().setSection(1);
         QTRY_VERIFY(!calendar().isLoadingCalendar);
         main->onSelectToiletteuse(QStringLiteral("Chloé"));
         QCOMPARE(main->idToiletteurSelected, QStringLiteral("13"));
@@ -674,7 +674,7 @@ private slots:
         });
         open();
         waitForRest();
-        main->bottomIndex = 4;
+        main->navigation().setSection(4);
         main->redraw();
         CalendarWidget *timeline = main->calendarArea()->pensionCalendar();
         QTRY_VERIFY(timeline->isVisible());

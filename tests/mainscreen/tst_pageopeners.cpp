@@ -161,10 +161,10 @@ private slots:
         close(result.isValid() ? std::optional<QString>(result.toString()) : std::nullopt);
         QCOMPARE(toast(), saved ? QStringLiteral("sauvegardé") : QString());
         if (saved) {
-            QCOMPARE(main->searchClient, QStringLiteral("Côté"));
+            QCOMPARE(main->navigation().state().searchClient, QStringLiteral("Côté"));
             QTRY_COMPARE(fake->last("searchClientV1.php").field("search"), QStringLiteral("Cote"));
         } else {
-            QCOMPARE(main->searchClient, QString());
+            QCOMPARE(main->navigation().state().searchClient, QString());
             QTest::qWait(50);
             QCOMPARE(fake->count("searchClientV1.php"), 1);
         }
@@ -183,7 +183,7 @@ private slots:
         }
         close(std::nullopt);
         QCOMPARE(toast(), QString());
-        QCOMPARE(main->searchSoins, QStringLiteral("coupe"));
+        QCOMPARE(main->navigation().state().searchSoins, QStringLiteral("coupe"));
         QTRY_COMPARE(fake->count("searchSoinsV1.php"), 2);
         QCOMPARE(fake->last("searchSoinsV1.php").field("search"), QStringLiteral("coupe"));
 

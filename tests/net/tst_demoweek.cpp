@@ -145,7 +145,7 @@ private slots:
     {
         QTRY_COMPARE(main->listToiletteurPension.size(), 2);
         waitForRest();
-        main->bottomIndex = 4;
+        main->navigation().setSection(4);
         main->redraw();
         QTRY_VERIFY(calendar().pensionDataSource);
         waitForRest();

@@ -1,10 +1,5 @@
 #include "mainscreen/session/navigation.h"
 
-Navigation::Navigation(NavigationState &state)
-    : m_state(state)
-{
-}
-
 void Navigation::setSection(int bottomIndex)
 {
     m_state.bottomIndex = bottomIndex;

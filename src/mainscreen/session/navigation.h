@@ -8,8 +8,6 @@
 class Navigation
 {
 public:
-    explicit Navigation(NavigationState &state);
-
     const NavigationState &state() const { return m_state; }
 
     // A section of the bottom bar (0 to 4), the sub-view of "Plus" kept.
@@ -33,5 +31,5 @@ public:
     void setSearch(SectionList list, const QString &text);
 
 private:
-    NavigationState &m_state;
+    NavigationState m_state;
 };

@@ -338,7 +338,7 @@ private slots:
         menu->rows().at(1)->click();
         QTRY_COMPARE(main->nomToiletteurSelected, u"Chloé"_s);
         QCOMPARE(main->idToiletteurSelected, u"13"_s);
-        QCOMPARE(main->dateSelected, QDateTime(visibleDay(3), QTime(9, 30)));
+        QCOMPARE(main->navigation().state().dateSelected, QDateTime(visibleDay(3), QTime(9, 30)));
         QTRY_COMPARE(fake->last(CannedSalon::kCalendar).field(u"idToiletteur"_s), u"13"_s);
     }
 

@@ -169,11 +169,15 @@ private slots:
         // The day's cancellations only move the selection.
         longPressEntry(u"-1000"_s);
         QCOMPARE(calendar().calendarCaseHoraireSelected->typeCase, u"-1000"_s);
-        QCOMPARE(main->dateSelected, calendar().calendarCaseHoraireSelected->from);
+        QCOMPARE(main->navigation().state().dateSelected, calendar().calendarCaseHoraireSelected->from);
         QVERIFY(!menu());
 
         // Once the reminders were shown, cells open nothing, entries still do.
-        main->moreIndex = 10;
+        // As a groomer change after "Rappel" leaves it: the sub-view kept, the view as it was.
+        const CalendarView view = main->navigation().state().calendarView;
+        main->navigation().showMore(10);
+        main->navigation().setSection(0);
+        main->navigation().setView(view);
         longPressCell(QDateTime(day(), QTime(10, 0)));
         QVERIFY(!menu());
         longPressEntry(u"501"_s);
@@ -190,7 +194,7 @@ private slots:
         longPressCell(QDateTime(day(), QTime(10, 0)));
         QVERIFY(!menu());
         main->bottomBar()->items().at(0)->click();
-        QCOMPARE(main->bottomIndex, 0);
+        QCOMPARE(main->navigation().state().bottomIndex, 0);
         ToastView::dismiss();
         longPressCell(QDateTime(day(), QTime(10, 0)));
         QTRY_VERIFY(menu());

@@ -248,8 +248,8 @@ private slots:
         fake->reply(CannedSalon::kBoardingCalendar, u"[]"_s);
         open(u"Tous"_s);
         main->frame()._onItemTapped(4);
-        QCOMPARE(main->bottomIndex, 4);
-        const CalendarView view = main->calendarView;
+        QCOMPARE(main->navigation().state().bottomIndex, 4);
+        const CalendarView view = main->navigation().state().calendarView;
         CalendarTapDetails midnight;
         midnight.target = CalendarTarget::TimeCell;
         midnight.dateTime = QDateTime(QDate::currentDate().addDays(1), QTime(0, 0));
@@ -258,7 +258,7 @@ private slots:
         QTRY_COMPARE(pages->count(u"CaseHorairePage"_s), 1);
         QCOMPARE(args(u"CaseHorairePage"_s).mid(2, 4), QStringList({u"Sophie,Félix"_s, u"21,22"_s, u"21"_s, u"12"_s}));
         // A stay at midnight is no day header of the groomers' week.
-        QCOMPARE(main->calendarView, view);
+        QCOMPARE(main->navigation().state().calendarView, view);
     }
 
     void pastDates_data()

@@ -132,8 +132,8 @@ private:
         openOnMathieu();
         fake->reply(kSearchAttente, json(entries));
         main->calendarModel().pressCell(u"12"_s);
-        main->dateSelected = QDateTime(QDate(2024, 3, 15), QTime(14, 45));
-        main->listDialogs().fillListAttenteDialog(main->dateSelected);
+        main->navigation().selectDate(QDateTime(QDate(2024, 3, 15), QTime(14, 45)));
+        main->listDialogs().fillListAttenteDialog(main->navigation().state().dateSelected);
         QTRY_VERIFY(dialog());
     }
 

@@ -165,14 +165,14 @@ private slots:
         menus = layers<ChoiceMenu>();
         QCOMPARE(menus.size(), 1);
         QVERIFY(menus.first()->choose(QStringLiteral("Mois")));
-        QCOMPARE(main->calendarView, CalendarView::Month);
-        QCOMPARE(main->calendarViewHoraire, CalendarView::Month);
+        QCOMPARE(main->navigation().state().calendarView, CalendarView::Month);
+        QCOMPARE(main->navigation().state().calendarViewHoraire, CalendarView::Month);
         for (CalendarController *c : calendar().listCalendarController)
             QCOMPARE(c->view(), CalendarView::Month);
         // Kept through a visit to another section.
         main->frame()._onItemTapped(2);
         main->frame()._onItemTapped(0);
-        QCOMPARE(main->calendarView, CalendarView::Month);
+        QCOMPARE(main->navigation().state().calendarView, CalendarView::Month);
     }
 
     void searchFieldsKeepTheirText()
@@ -185,20 +185,20 @@ private slots:
         QCOMPARE(field->placeholderText(), QStringLiteral("Recherche client"));
         QVERIFY(!main->appBar()->clearButton()->isVisible());
         QTest::keyClicks(field, QStringLiteral("Tremb"));
-        QCOMPARE(main->searchClient, QStringLiteral("Tremb"));
+        QCOMPARE(main->navigation().state().searchClient, QStringLiteral("Tremb"));
         QVERIFY(main->appBar()->clearButton()->isVisible());
 
         main->frame().onSelectMore(QStringLiteral("recu"));
         QCOMPARE(main->appBar()->searchField(), main->controllerSearchRecu);
         QCOMPARE(main->appBar()->searchField()->placeholderText(), QStringLiteral("Rechercher reçu"));
         QTest::keyClicks(main->controllerSearchRecu, QStringLiteral("42"));
-        QCOMPARE(main->searchRecu, QStringLiteral("42"));
-        QCOMPARE(main->searchAttente, QString());
+        QCOMPARE(main->navigation().state().searchRecu, QStringLiteral("42"));
+        QCOMPARE(main->navigation().state().searchAttente, QString());
 
         main->frame()._onItemTapped(1);
         QCOMPARE(main->appBar()->searchField()->text(), QStringLiteral("Tremb"));
         main->appBar()->clearButton()->click();
-        QCOMPARE(main->searchClient, QString());
+        QCOMPARE(main->navigation().state().searchClient, QString());
         QCOMPARE(main->controllerSearchClient->text(), QString());
         QCOMPARE(main->controllerSearchRecu->text(), QStringLiteral("42"));
     }

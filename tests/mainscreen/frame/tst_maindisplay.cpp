@@ -173,8 +173,8 @@ private slots:
         QCOMPARE(main->nonWorkingDays, (QList<int>{1, 2, 3, 4, 5, 6}));
         QCOMPARE(PreferenceStore().flag("hideSaturday"), std::optional<bool>(true));
         // Hiding a day shows the week.
-        QCOMPARE(main->calendarView, CalendarView::Week);
-        QCOMPARE(main->calendarViewHoraire, CalendarView::Week);
+        QCOMPARE(main->navigation().state().calendarView, CalendarView::Week);
+        QCOMPARE(main->navigation().state().calendarViewHoraire, CalendarView::Week);
         QCOMPARE(calendar().calendarController->view(), CalendarView::Week);
 
         rows->hideBox(7)->click();

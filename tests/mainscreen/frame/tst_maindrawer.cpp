@@ -84,7 +84,7 @@ private slots:
         // Every row and refresh button, round and round.
         QVERIFY(visited.size() >= 9);
         QVERIFY(visited.size() < 30);
-        QCOMPARE(main->bottomIndex, 0);
+        QCOMPARE(main->navigation().state().bottomIndex, 0);
     }
 
     void escapeClosesTheDrawerFromAnyRow_data()

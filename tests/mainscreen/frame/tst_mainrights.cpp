@@ -66,7 +66,7 @@ private slots:
         QCOMPARE(main->typeCompte, type);
         // Start away from the target section, on the calendar in the month view.
         main->frame().onSelectMore(QStringLiteral("rappel"));
-        QCOMPARE(main->bottomIndex, 5);
+        QCOMPARE(main->navigation().state().bottomIndex, 5);
 
         static const QStringList sections = {"Horaire", "Client", "Race", "Soins", "Pensions"};
         const QString sectionName = target == QLatin1String("Pensions-none") ? QStringLiteral("Pensions") : target;
@@ -78,7 +78,7 @@ private slots:
 
         const auto opened = [&] {
             if (section >= 0)
-                return main->bottomIndex == section;
+                return main->navigation().state().bottomIndex == section;
             if (target == QLatin1String("Factures"))
                 return handoff.launched.size() == 1;
             if (target == QLatin1String("Export CSV (Excel)"))
@@ -106,14 +106,14 @@ private slots:
             QCOMPARE(alertTitles(), QStringList{"Accès refusé"});
             QVERIFY(visibleLabelTexts(window).contains("Vous n'avez pas l'autorisation sur cette section"));
             QVERIFY(findButton(window, QStringLiteral("fermer")));
-            QCOMPARE(main->moreIndex, 10);
+            QCOMPARE(main->navigation().state().moreIndex, 10);
             if (section >= 0)
-                QCOMPARE(main->bottomIndex, 5);
+                QCOMPARE(main->navigation().state().bottomIndex, 5);
         } else {
             QVERIFY(!opened());
             QVERIFY(alertTitles().isEmpty());
             QVERIFY(!window->findChild<QLineEdit *>(QStringLiteral("passwordField")));
-            QCOMPARE(main->bottomIndex, 5);
+            QCOMPARE(main->navigation().state().bottomIndex, 5);
             QVERIFY(handoff.launched.isEmpty());
         }
     }
@@ -127,7 +127,7 @@ private slots:
         QTRY_COMPARE(main->typeCompte, QStringLiteral("public"));
         QTRY_COMPARE(fake->count("getParam_V10.php"), 1);
         main->bottomBar()->items().at(1)->click();
-        QCOMPARE(main->bottomIndex, 0);
+        QCOMPARE(main->navigation().state().bottomIndex, 0);
         QVERIFY(!window->findChild<QLineEdit *>(QStringLiteral("passwordField")));
     }
 };

@@ -36,7 +36,7 @@ private slots:
         calendar->setSelectedDate(QDate(2030, 6, 12));
         pickers.first()->accept();
         const QDateTime day(QDate(2030, 6, 12), QTime(0, 0));
-        QCOMPARE(main->dateSelected, day);
+        QCOMPARE(main->navigation().state().dateSelected, day);
         for (CalendarController *c : main->calendarModel().state().listCalendarController) {
             QCOMPARE(c->displayDate().date(), day.date());
             QCOMPARE(c->selectedDate(), day);
@@ -99,27 +99,27 @@ private slots:
             entries << b->text();
         QCOMPARE(entries, (QStringList{"Liste d'attente", "Modele Horaire", "Dépenses", "Liste des reçus", "Rappel"}));
         QVERIFY(menus.first()->choose(QStringLiteral("Rappel")));
-        QCOMPARE(main->bottomIndex, 5);
-        QCOMPARE(main->moreIndex, 10);
+        QCOMPARE(main->navigation().state().bottomIndex, 5);
+        QCOMPARE(main->navigation().state().moreIndex, 10);
         QCOMPARE(main->nomToiletteurSelected, shown);
         QCOMPARE(main->idToiletteurSelected, QStringLiteral("1001"));
-        QCOMPARE(main->calendarView, CalendarView::Month);
+        QCOMPARE(main->navigation().state().calendarView, CalendarView::Month);
         QCOMPARE(calendar().calendarController->view(), CalendarView::Month);
         QVERIFY(!main->appBar()->isVisible());
 
         // "Horaire" leaves the month view for the view of the section.
         main->bottomBar()->items().at(0)->click();
-        QCOMPARE(main->bottomIndex, 0);
-        QCOMPARE(main->calendarView, CalendarView::WorkWeek);
+        QCOMPARE(main->navigation().state().bottomIndex, 0);
+        QCOMPARE(main->navigation().state().calendarView, CalendarView::WorkWeek);
         // The reminders are left with their section: cells answer again.
-        QCOMPARE(main->moreIndex, 0);
+        QCOMPARE(main->navigation().state().moreIndex, 0);
     }
 
     void boardingSectionShowsTheTimeline()
     {
         open();
         main->bottomBar()->items().at(4)->click();
-        QCOMPARE(main->bottomIndex, 4);
+        QCOMPARE(main->navigation().state().bottomIndex, 4);
         QVERIFY(main->calendarArea()->pensionCalendar()->isVisible());
         QVERIFY(main->appBar()->annulationButton()->isVisible());
         QCOMPARE(main->appBar()->annulationButton()->toolTip(), QStringLiteral("Annulation"));

@@ -15,7 +15,8 @@ private slots:
     void startsOnTheCalendarsWeek()
     {
         const QDateTime before = QDateTime::currentDateTime();
-        const NavigationState state;
+        const Navigation navigation;
+        const NavigationState &state = navigation.state();
         QCOMPARE(state.bottomIndex, 0);
         QCOMPARE(state.moreIndex, 0);
         QCOMPARE(state.calendarView, CalendarView::Week);
@@ -37,8 +38,8 @@ private slots:
     {
         QFETCH(int, moreIndex);
         QFETCH(CalendarView, view);
-        NavigationState state;
-        Navigation navigation(state);
+        Navigation navigation;
+        const NavigationState &state = navigation.state();
         navigation.chooseView(CalendarView::Day);
         navigation.showMore(moreIndex);
         QCOMPARE(state.bottomIndex, 5);
@@ -49,8 +50,8 @@ private slots:
 
     void horaireRestoresTheChosenView()
     {
-        NavigationState state;
-        Navigation navigation(state);
+        Navigation navigation;
+        const NavigationState &state = navigation.state();
         navigation.chooseView(CalendarView::Day);
         navigation.showMore(10);
         navigation.showHoraire();
@@ -71,8 +72,8 @@ private slots:
     {
         QFETCH(bool, entered);
         QFETCH(int, moreIndex);
-        NavigationState state;
-        Navigation navigation(state);
+        Navigation navigation;
+        const NavigationState &state = navigation.state();
         navigation.showMore(10);
         if (entered)
             navigation.enterSection(2);
@@ -84,8 +85,8 @@ private slots:
 
     void aViewForNowIsNotRestored()
     {
-        NavigationState state;
-        Navigation navigation(state);
+        Navigation navigation;
+        const NavigationState &state = navigation.state();
         navigation.setView(CalendarView::Day);
         QCOMPARE(state.calendarView, CalendarView::Day);
         QCOMPARE(state.calendarViewHoraire, CalendarView::WorkWeek);
@@ -113,8 +114,8 @@ private slots:
     {
         QFETCH(SectionList, list);
         QFETCH(QStringList, expected);
-        NavigationState state;
-        Navigation navigation(state);
+        Navigation navigation;
+        const NavigationState &state = navigation.state();
         navigation.setSearch(list, QStringLiteral("Côté"));
         QCOMPARE((QStringList{state.searchClient, state.searchRace, state.searchSoins, state.searchAttente,
                               state.searchRecu}),
@@ -123,12 +124,11 @@ private slots:
 
     void selectsTheDate()
     {
-        NavigationState state;
-        Navigation navigation(state);
+        Navigation navigation;
+        const NavigationState &state = navigation.state();
         const QDateTime when(QDate(2024, 3, 15), QTime(14, 45));
         navigation.selectDate(when);
         QCOMPARE(state.dateSelected, when);
-        QCOMPARE(&navigation.state(), &state);
     }
 };
 
