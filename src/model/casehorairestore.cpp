@@ -5,13 +5,16 @@
 #include <algorithm>
 
 // Collects the reply's texts while the parser reads it: each field numbers
-// its text, each distinct text once; the numbers become pointers once the
-// texts stop moving.
+// its text, each distinct text once; the numbers become pointers when the
+// block of records is finished.
 class CaseHoraireStoreSink final : public jsonrecord::RecordSink
 {
 public:
-    explicit CaseHoraireStoreSink(CaseHoraireStore &store)
-        : m_store(store)
+    CaseHoraireStoreSink(const std::shared_ptr<CaseHoraireStore> &store,
+                         const CaseHoraireStore::RowsReady &ready)
+        : m_owner(store)
+        , m_store(*store)
+        , m_ready(ready)
         , m_fields(CaseHoraire::fields())
         , m_factFields(m_fields.size(), false)
     {
@@ -26,15 +29,21 @@ public:
         }
     }
 
+    QList<CaseHoraireStore::Row> rows;
+
     void reserve(qsizetype count) override
     {
         m_store.m_blocks.reserve(size_t(count / CaseHoraireStore::kBlock + 1));
+        rows.reserve(count);
     }
     void beginRecord() override
     {
         const qsizetype at = m_store.m_size % CaseHoraireStore::kBlock;
-        if (at == 0)
+        if (at == 0) {
+            if (m_store.m_size > 0)
+                finishBlock(CaseHoraireStore::kBlock);
             m_store.m_blocks.emplace_back(new CaseHoraire[CaseHoraireStore::kBlock]);
+        }
         m_current = &m_store.m_blocks.back()[at];
         ++m_store.m_size;
     }
@@ -59,50 +68,53 @@ public:
 
     void finish()
     {
-        CaseHoraireStore &store = m_store;
-        store.m_shared = std::move(m_texts);
-        // Each text read as a date, hours, an amount or a colour, once.
-        std::vector<qint32> factOf(store.m_shared.size(), -1);
-        store.m_facts.reserve(size_t(std::count(m_wantsFacts.cbegin(), m_wantsFacts.cend(), true)));
-        for (size_t i = 0; i < m_wantsFacts.size(); ++i) {
-            if (m_wantsFacts[i]) {
-                factOf[i] = qint32(store.m_facts.size());
-                store.m_facts.emplace_back(store.m_shared[i]);
-            }
-        }
-        qsizetype left = store.m_size;
-        for (const std::unique_ptr<CaseHoraire[]> &block : store.m_blocks) {
-            const qsizetype n = std::min(left, CaseHoraireStore::kBlock);
-            left -= n;
-            for (qsizetype r = 0; r < n; ++r) {
-                CaseHoraire &record = block[r];
-                for (const auto &field : m_fields) {
-                    CompactText &text = record.*(field.member);
-                    if (!text.isNumbered())
-                        continue;
-                    const quint32 number = text.numberOf();
-                    if (factOf[number] >= 0)
-                        text.share(&store.m_facts[size_t(factOf[number])]);
-                    else
-                        text.share(&store.m_shared[number]);
-                }
-            }
-        }
+        const qsizetype at = m_store.m_size % CaseHoraireStore::kBlock;
+        if (m_store.m_size > 0)
+            finishBlock(at == 0 ? CaseHoraireStore::kBlock : at);
     }
 
 private:
+    // The last block's `count` records: their texts pointed at, their rows
+    // made and handed out.
+    void finishBlock(qsizetype count)
+    {
+        CaseHoraire *block = m_store.m_blocks.back().get();
+        QList<CaseHoraireStore::Row> made;
+        made.reserve(count);
+        for (qsizetype r = 0; r < count; ++r) {
+            CaseHoraire &record = block[r];
+            for (const auto &field : m_fields) {
+                CompactText &text = record.*(field.member);
+                if (!text.isNumbered())
+                    continue;
+                const quint32 number = text.numberOf();
+                if (m_factOf[number] >= 0)
+                    text.share(&m_store.m_facts[size_t(m_factOf[number])]);
+                else
+                    text.share(&m_store.m_shared[number]);
+            }
+            made.append(CaseHoraireStore::Row(m_owner, &record));
+        }
+        if (m_ready)
+            m_ready(made);
+        rows.append(std::move(made));
+    }
+
     void set(int index, qint32 number)
     {
         (m_current->*(m_fields[size_t(index)].member)).number(quint32(number));
-        if (m_factFields[size_t(index)])
-            m_wantsFacts[size_t(number)] = true;
+        // Each text read as a date, hours, an amount or a colour, once.
+        if (m_factFields[size_t(index)] && m_factOf[size_t(number)] < 0) {
+            m_factOf[size_t(number)] = qint32(m_store.m_facts.size());
+            m_store.m_facts.emplace_back(m_store.m_shared[size_t(number)]);
+        }
     }
 
     qint32 add(QString &&text)
     {
-        m_texts.push_back(std::move(text));
-        m_wantsFacts.push_back(false);
-        return qint32(m_texts.size() - 1);
+        m_store.m_shared.push_back(std::move(text));
+        m_factOf.push_back(-1);
+        return qint32(m_store.m_shared.size() - 1);
     }
 
     // ASCII, most of a reply, is widened directly; the rest goes through
@@ -113,31 +125,24 @@ private:
         return ascii ? QString::fromLatin1(utf8) : QString::fromUtf8(utf8);
     }
 
+    const std::shared_ptr<CaseHoraireStore> &m_owner;
     CaseHoraireStore &m_store;
+    const CaseHoraireStore::RowsReady &m_ready;
     const std::span<const RecordField<CaseHoraire>> m_fields;
     std::vector<bool> m_factFields;
     CaseHoraire *m_current = nullptr;
     QHash<QByteArrayView, qint32> m_byBytes;
     QHash<QString, qint32> m_byText;
-    std::vector<QString> m_texts;
-    std::vector<bool> m_wantsFacts;
+    std::vector<qint32> m_factOf; // each text's FactText, or -1
 };
 
-std::optional<QList<CaseHoraireStore::Row>> CaseHoraireStore::read(QByteArrayView utf8, QString *error)
+std::optional<QList<CaseHoraireStore::Row>> CaseHoraireStore::read(QByteArrayView utf8, QString *error,
+                                                                  const RowsReady &ready)
 {
-    auto store = std::make_shared<CaseHoraireStore>();
-    CaseHoraireStoreSink sink(*store);
+    const auto store = std::make_shared<CaseHoraireStore>();
+    CaseHoraireStoreSink sink(store, ready);
     if (!jsonrecord::parseRecordArray(utf8, jsonrecord::keyIndexOf<CaseHoraire>(), sink, error))
         return std::nullopt;
     sink.finish();
-    QList<Row> rows;
-    rows.reserve(store->size());
-    qsizetype left = store->m_size;
-    for (const std::unique_ptr<CaseHoraire[]> &block : store->m_blocks) {
-        const qsizetype n = std::min(left, kBlock);
-        left -= n;
-        for (qsizetype r = 0; r < n; ++r)
-            rows.append(Row(store, &block[r]));
-    }
-    return rows;
+    return std::move(sink.rows);
 }

@@ -6,6 +6,8 @@
 #include <QList>
 #include <QString>
 
+#include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -24,9 +26,17 @@ class CaseHoraireStore
 public:
     using Row = std::shared_ptr<CaseHoraire>;
 
+    // The rows the parser has finished, in their order.
+    using RowsReady = std::function<void(const QList<Row> &rows)>;
+
     // Reads a reply as recordsFromJsonUtf8<CaseHoraire> does (same records,
-    // same failures and French reasons), into one new store.
-    static std::optional<QList<Row>> read(QByteArrayView utf8, QString *error = nullptr);
+    // same failures and French reasons), into one new store. `ready`, when
+    // set, gets the rows as they are finished, a block at a time, the last
+    // ones before read returns, so that they can be used while the parser
+    // goes on; a reply that fails further on has handed some rows out all
+    // the same. The store never changes a row once handed out.
+    static std::optional<QList<Row>> read(QByteArrayView utf8, QString *error = nullptr,
+                                          const RowsReady &ready = {});
 
     qsizetype size() const { return m_size; }
     // Distinct texts of the reply.
@@ -43,8 +53,10 @@ private:
     // being replaced.
     static constexpr qsizetype kBlock = 256;
 
-    std::vector<QString> m_shared;
-    std::vector<FactText> m_facts;
+    // Texts never move once added: the rows handed out point at them
+    // while more are added.
+    std::deque<QString> m_shared;
+    std::deque<FactText> m_facts;
     std::vector<std::unique_ptr<CaseHoraire[]>> m_blocks;
     qsizetype m_size = 0;
 };

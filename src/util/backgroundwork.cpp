@@ -6,14 +6,29 @@
 #include <QPointer>
 #include <QThreadPool>
 
-QThreadPool *backgroundPool()
+namespace {
+
+QThreadPool *ownedPool(QPointer<QThreadPool> &pool, const QString &name)
 {
-    static QPointer<QThreadPool> pool;
     if (!pool) {
         pool = new QThreadPool(QCoreApplication::instance());
         pool->setMaxThreadCount(2);
-        pool->setObjectName(QStringLiteral("background work"));
+        pool->setObjectName(name);
         endWithApplication(pool);
     }
     return pool;
+}
+
+} // namespace
+
+QThreadPool *backgroundPool()
+{
+    static QPointer<QThreadPool> pool;
+    return ownedPool(pool, QStringLiteral("background work"));
+}
+
+QThreadPool *helperPool()
+{
+    static QPointer<QThreadPool> pool;
+    return ownedPool(pool, QStringLiteral("helper work"));
 }

@@ -16,6 +16,12 @@
 // goes.
 QThreadPool *backgroundPool();
 
+// Two more threads, for a work on backgroundPool() that hands part of its
+// own work to another thread while it goes on (and does that part itself
+// when none is free in time): a superseded load's work, helped or not,
+// never takes the thread of the next load's.
+QThreadPool *helperPool();
+
 // Runs `work` on backgroundPool() and then `done(result)` on the thread of
 // `context`. When `context` is destroyed first, `done` never runs and the
 // result is dropped whenever the work ends: nobody waits for it. `work`

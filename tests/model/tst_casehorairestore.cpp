@@ -194,6 +194,67 @@ private Q_SLOTS:
         }
     }
 
+    // The rows are handed out as the parser finishes them, a block at a
+    // time in their order, already whole (texts and facts in place), and
+    // never change afterwards: the entries can be built from them while
+    // the rest of the reply is read. A reply cut short further on still
+    // fails as a whole.
+    void rowsHandedOutAsFinished_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<bool>("cutShort");
+        QTest::addColumn<QList<int>>("blocks");
+        QTest::newRow("empty list") << 0 << false << QList<int>();
+        QTest::newRow("one row") << 1 << false << QList<int>{1};
+        QTest::newRow("one block") << 256 << false << QList<int>{256};
+        QTest::newRow("a block and a row") << 257 << false << QList<int>{256, 1};
+        QTest::newRow("several blocks") << 700 << false << QList<int>{256, 256, 188};
+        QTest::newRow("cut short after two blocks") << 600 << true << QList<int>{256, 256};
+    }
+
+    void rowsHandedOutAsFinished()
+    {
+        QFETCH(int, count);
+        QFETCH(bool, cutShort);
+        QFETCH(QList<int>, blocks);
+        QByteArray reply = "[";
+        for (int i = 0; i < count; ++i) {
+            const QString record = u"{'typeCase':'1','idCaseHoraire':'%1','dateJour':'2025-03-%2','hreDebut':'%3',"
+                                   u"'hreFin':'18','couleur':'#3366FF','nomClient':'Roy %4','tel':'%3'}"_s
+                                       .arg(i)
+                                       .arg(10 + i % 7)
+                                       .arg(8 + i % 9)
+                                       .arg(i % 40);
+            reply += (i ? "," : "") + record.toUtf8().replace('\'', '"');
+        }
+        reply += cutShort ? ",{\"nomCl" : "]";
+        QList<CaseHoraireStore::Row> handed;
+        QList<int> sizes;
+        QStringList seen;
+        QString factsThen;
+        const std::optional<QList<CaseHoraireStore::Row>> rows =
+            CaseHoraireStore::read(reply, nullptr, [&](const QList<CaseHoraireStore::Row> &block) {
+                sizes << int(block.size());
+                handed += block;
+                seen += dump(block);
+                if (factsThen.isEmpty())
+                    factsThen = factsDiffer(block);
+            });
+        QCOMPARE(sizes, blocks);
+        QCOMPARE(factsThen, QString());
+        QCOMPARE(rows.has_value(), !cutShort);
+        if (cutShort)
+            return;
+        QCOMPARE(rows->size(), count);
+        for (qsizetype i = 0; i < handed.size(); ++i)
+            QCOMPARE(handed.at(i).get(), rows->at(i).get());
+        QCOMPARE(seen, dump(*rows));
+        const std::optional<QList<CaseHoraire>> expected = recordsFromJsonUtf8<CaseHoraire>(reply);
+        QVERIFY(expected);
+        QCOMPARE(seen, dump(*expected));
+        QCOMPARE(factsDiffer(*rows), QString());
+    }
+
     // Each text once per reply, shared by the records holding it, and a
     // record in the room of one pointer per field.
     void equalTextsHeldOnce()

@@ -37,6 +37,8 @@ struct Target
     QList<CaseHorairePtr> cancelled;
 };
 
+} // namespace
+
 class EntryBuilder
 {
 public:
@@ -52,7 +54,7 @@ public:
     {
     }
 
-    CalendarEntries build(const QList<CaseHorairePtr> &cells)
+    void add(const QList<CaseHorairePtr> &cells)
     {
         for (const CaseHorairePtr &cell : cells) {
             if (!cell)
@@ -63,6 +65,10 @@ public:
                 result.failures.append(
                     {orEmpty(cell->idCaseHoraire), *reason, orEmpty(cell->typeCase), m_shownAnyway});
         }
+    }
+
+    CalendarEntries finish()
+    {
         for (Target &target : targets) {
             closeGroup(target);
             addCancellations(target);
@@ -428,12 +434,29 @@ private:
     bool m_shownAnyway = false; // the cell being added is shown despite its failure
 };
 
-} // namespace
+CalendarEntryFeed::CalendarEntryFeed(const EntryBuildSettings &settings)
+    : m_settings(settings), m_builder(std::make_unique<EntryBuilder>(m_settings))
+{
+}
+
+CalendarEntryFeed::~CalendarEntryFeed() = default;
+
+void CalendarEntryFeed::add(const QList<CaseHorairePtr> &cells)
+{
+    m_builder->add(cells);
+}
+
+CalendarEntries CalendarEntryFeed::finish()
+{
+    return m_builder->finish();
+}
 
 CalendarEntries fillCalendarFromListCaseHoraire(const QList<CaseHorairePtr> &cells,
                                                 const EntryBuildSettings &settings)
 {
-    return EntryBuilder(settings).build(cells);
+    CalendarEntryFeed feed(settings);
+    feed.add(cells);
+    return feed.finish();
 }
 
 QString leftOutText(const CellFailure &failure)

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 // What the entry builder reads of the main screen.
 struct EntryBuildSettings
 {
@@ -57,6 +59,28 @@ inline constexpr QLatin1StringView kNomTous{"Tous"};
 // cannot be read is left out and listed in failures; the others are built.
 CalendarEntries fillCalendarFromListCaseHoraire(const QList<CaseHorairePtr> &cells,
                                                 const EntryBuildSettings &settings);
+
+class EntryBuilder;
+
+// The same building, fed the cells in pieces as they arrive, in the
+// service's order: what finish() returns is what
+// fillCalendarFromListCaseHoraire returns for all of them at once. One
+// thread at a time; finish() once, last.
+class CalendarEntryFeed
+{
+public:
+    explicit CalendarEntryFeed(const EntryBuildSettings &settings);
+    ~CalendarEntryFeed();
+    CalendarEntryFeed(const CalendarEntryFeed &) = delete;
+    CalendarEntryFeed &operator=(const CalendarEntryFeed &) = delete;
+
+    void add(const QList<CaseHorairePtr> &cells);
+    CalendarEntries finish();
+
+private:
+    EntryBuildSettings m_settings;
+    std::unique_ptr<EntryBuilder> m_builder;
+};
 
 // The hand-over, in one redraw: replace mode puts the new lists in place of
 // the current ones, append mode adds each after the list at its position.

@@ -108,7 +108,7 @@ std::optional<LoadRequest> boardingRequest(const QString &license, const QDateTi
                         {u"dateFin"_s, dateText(lastVisible.date())}}};
 }
 
-CalendarReply readCalendarReply(const WebReply &reply)
+CalendarReply readCalendarReply(const WebReply &reply, const CaseHoraireStore::RowsReady &ready)
 {
     CalendarReply result;
     if (!reply.isOk()) {
@@ -119,7 +119,7 @@ CalendarReply readCalendarReply(const WebReply &reply)
         return result;
     }
     QString error;
-    std::optional<QList<CaseHorairePtr>> rows = CaseHoraireStore::read(reply.textUtf8(), &error);
+    std::optional<QList<CaseHorairePtr>> rows = CaseHoraireStore::read(reply.textUtf8(), &error, ready);
     if (!rows) {
         result.error = error.isEmpty() ? u"Réponse illisible"_s : error;
         return result;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/calendarCaseHoraire.h"
+#include "model/casehorairestore.h"
 #include "net/formencoding.h"
 #include "net/webreply.h"
 #include "platform/calendar/calendartypes.h"
@@ -77,7 +78,10 @@ struct CalendarReply
 
     bool failed() const { return !error.isEmpty(); }
 };
-CalendarReply readCalendarReply(const WebReply &reply);
+// `ready`, when set, gets the rows as the decoder finishes them, in blocks
+// (see CaseHoraireStore::read): a reply that fails further on has handed
+// some out all the same.
+CalendarReply readCalendarReply(const WebReply &reply, const CaseHoraireStore::RowsReady &ready = {});
 
 // The quick load's rows followed by the booking bar's free slots: all of them
 // in "Tous", else only the selected groomer's, in their order.

@@ -3,6 +3,13 @@
 #include "net/webservice.h"
 #include "util/backgroundwork.h"
 
+#include <QThreadPool>
+
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <vector>
+
 using namespace Qt::StringLiterals;
 
 CalendarLoader::CalendarLoader(QObject *parent) : QObject(parent) {}
@@ -114,7 +121,8 @@ void CalendarLoader::postCalendarPass(const std::shared_ptr<LoadRun> &run,
                 freeSlots ? withFreeSlots({}, listDispo, idToiletteurSelected)
                           : QList<CaseHorairePtr>();
             const EntryBuildSettings settings = entrySettings ? entrySettings() : EntryBuildSettings();
-            build([reply, dispo, settings] { return buildCalendarPass(reply, dispo, settings); },
+            QThreadPool *helper = m_buildThread == BuildThread::Background ? helperPool() : nullptr;
+            build([reply, dispo, settings, helper] { return buildCalendarPass(reply, dispo, settings, helper); },
                   [this, run, passes, index, listDispo, idToiletteurSelected,
                    freeSlots](const CalendarPassBuilt &built) {
                       if (!run->isCurrent()) {
@@ -130,13 +138,107 @@ void CalendarLoader::postCalendarPass(const std::shared_ptr<LoadRun> &run,
         });
 }
 
+namespace {
+
+// The rows the decoder has finished, on their way to the entry builder.
+// Whoever claims it first builds: a helper thread while the reply is read,
+// else the decoding thread once it is done.
+class EntryPipe
+{
+public:
+    explicit EntryPipe(const EntryBuildSettings &settings) : m_feed(settings) {}
+
+    void put(const QList<CaseHorairePtr> &rows)
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            m_pending.push_back(rows);
+        }
+        m_changed.notify_all();
+    }
+    // No more rows; `failed`: the reply did not decode, nothing is wanted.
+    void close(bool failed)
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            m_closed = true;
+            m_failed = failed;
+        }
+        m_changed.notify_all();
+    }
+    bool claim() { return !m_claimed.exchange(true); }
+    // The claimer's loop: builds each piece as it comes, until closed.
+    void build()
+    {
+        std::unique_lock lock(m_mutex);
+        for (;;) {
+            m_changed.wait(lock, [this] { return !m_pending.empty() || m_closed; });
+            if (m_failed || (m_pending.empty() && m_closed))
+                break;
+            std::vector<QList<CaseHorairePtr>> pieces;
+            pieces.swap(m_pending);
+            lock.unlock();
+            for (const QList<CaseHorairePtr> &piece : pieces)
+                m_feed.add(piece);
+            lock.lock();
+        }
+        m_built = true;
+        lock.unlock();
+        m_changed.notify_all();
+    }
+    // Once closed: the entries, built here or by the helper that claimed them.
+    CalendarEntries finish()
+    {
+        if (claim()) {
+            build();
+        } else {
+            std::unique_lock lock(m_mutex);
+            m_changed.wait(lock, [this] { return m_built; });
+        }
+        return m_feed.finish();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::vector<QList<CaseHorairePtr>> m_pending;
+    bool m_closed = false;
+    bool m_failed = false;
+    bool m_built = false;
+    std::atomic<bool> m_claimed = false;
+    CalendarEntryFeed m_feed;
+};
+
+} // namespace
+
 CalendarPassBuilt buildCalendarPass(const WebReply &reply, const QList<CaseHorairePtr> &freeSlots,
-                                    const EntryBuildSettings &settings)
+                                    const EntryBuildSettings &settings, QThreadPool *helper)
 {
     CalendarPassBuilt built;
-    built.read = readCalendarReply(reply);
-    if (built.read.rows && !built.read.failed())
-        built.entries = fillCalendarFromListCaseHoraire(*built.read.rows + freeSlots, settings);
+    if (!helper) {
+        built.read = readCalendarReply(reply);
+        if (built.read.rows && !built.read.failed())
+            built.entries = fillCalendarFromListCaseHoraire(*built.read.rows + freeSlots, settings);
+        return built;
+    }
+    const auto pipe = std::make_shared<EntryPipe>(settings);
+    bool asked = false;
+    built.read = readCalendarReply(reply, [&](const QList<CaseHorairePtr> &rows) {
+        pipe->put(rows);
+        if (!std::exchange(asked, true)) {
+            helper->start([pipe] {
+                if (pipe->claim())
+                    pipe->build();
+            });
+        }
+    });
+    const bool read = built.read.rows && !built.read.failed();
+    if (read && !freeSlots.isEmpty())
+        pipe->put(freeSlots);
+    pipe->close(!read);
+    CalendarEntries entries = pipe->finish();
+    if (read)
+        built.entries = std::move(entries);
     return built;
 }
 

@@ -7,6 +7,8 @@
 
 #include <QObject>
 
+class QThreadPool;
+
 #include <functional>
 #include <optional>
 
@@ -25,9 +27,12 @@ struct BoardingPassBuilt
 
 // Plain work on plain data, safe on any thread: the reply (posted
 // undecoded) read, the free slots appended after its rows, the
-// entries built with `settings`.
+// entries built with `settings`. With `helper`, a thread of it builds the
+// entries of the rows already read while the rest of the reply is read
+// (the calling thread builds them itself when none is free in time); the
+// result is the same.
 CalendarPassBuilt buildCalendarPass(const WebReply &reply, const QList<CaseHorairePtr> &freeSlots,
-                                    const EntryBuildSettings &settings);
+                                    const EntryBuildSettings &settings, QThreadPool *helper = nullptr);
 BoardingPassBuilt buildBoardingPass(const WebReply &reply, const BoardingSettings &settings);
 
 // The calendar's loads, from the request to the entries: the quick load of

@@ -1,9 +1,12 @@
 #include "mainscreen/load/calendarloader.h"
 
 #include "support/backgroundgate.h"
+#include "support/cannedreply.h"
 #include "support/fakewebservice.h"
 #include "support/testenv.h"
 
+#include <QSemaphore>
+#include <QThreadPool>
 #include <QtTest>
 
 namespace {
@@ -12,6 +15,48 @@ const QString kCalendar = u"getCaseHoraireByToiletteurV14.php"_qs;
 const QString kBoarding = u"getCaseHorairePension_V1.php"_qs;
 
 QDateTime at(const char *text) { return QDateTime::fromString(QLatin1String(text), Qt::ISODate); }
+
+// `count` cells of three groomers over four weeks, in the service's order:
+// appointments, some in the same slot (a group), some cancelled, reminders,
+// and now and then one no column knows.
+QByteArray manyRows(int count)
+{
+    static const char *const names[] = {"Annie", "Bob", "Carl", "Zoé"};
+    QByteArray json = "[";
+    for (int i = 0; i < count; ++i) {
+        const int day = 1 + (i / 24) % 28;
+        const bool reminder = i % 29 == 5;
+        json += (i ? "," : "") + QByteArray(R"({"typeCase":")") + (reminder ? "-98" : "1")
+            + R"(","idCaseHoraire":")" + QByteArray::number(1000 + i) + R"(","dateJour":"2025-02-)"
+            + QByteArray(day < 10 ? "0" : "") + QByteArray::number(day) + R"(","hreDebut":")"
+            + QByteArray::number(8 + (i / 3) % 8) + R"(","hreFin":")" + QByteArray::number(9 + (i / 3) % 8)
+            + R"(","idStatut":")" + (i % 13 == 0 ? "99" : "1") + R"(","couleur":"#3366FF","prenomToiletteur":")"
+            + names[i % 97 == 3 ? 3 : (i / 6) % 3] + R"(","idToiletteur":"7","nomClient":"Roy )"
+            + QByteArray::number(i % 50) + R"(","prenomClient":"Julie","nomAnimal":"Rex","descFr":"Note"})";
+    }
+    return json + "]";
+}
+
+// Every entry of every list, and the failures, as text.
+QStringList describe(const CalendarEntries &entries)
+{
+    QStringList lines;
+    const auto list = [&](const QList<CalendarCaseHorairePtr> &items) {
+        for (const CalendarCaseHorairePtr &e : items)
+            lines << e->subject + u'|' + e->from.toString(Qt::ISODate) + u'|' + e->to.toString(Qt::ISODate)
+                    + u'|' + e->background.name() + u'|' + QString::number(e->isAllDay) + u'|'
+                    + e->idCaseHoraire + u'|' + e->typeCase + u'|'
+                    + (e->caseHoraire ? orEmpty(e->caseHoraire->idCaseHoraire) : u"-"_qs);
+        lines << u"--"_qs;
+    };
+    list(entries.single);
+    for (const auto &column : entries.columns)
+        list(column);
+    for (const CellFailure &f : entries.failures)
+        lines << f.idCaseHoraire + u'|' + f.reason + u'|' + f.typeCase + u'|' + QString::number(f.shown);
+    lines << entries.lastIdCaseHoraire;
+    return lines;
+}
 
 // One appointment of Annie's on that day, whose id tells which reply it came in.
 QString rowsOf(const QString &id, const QString &day)
@@ -90,6 +135,8 @@ private slots:
     void threePassWaitsForRunningLoad();
     void boarding();
     void aFailedBoardingLoadKeepsTheSameDatesOrNothing();
+    void entriesBuiltBesideTheDecoderAreTheSame_data();
+    void entriesBuiltBesideTheDecoderAreTheSame();
 };
 
 void TestCalendarLoader::quickLoad()
@@ -496,6 +543,76 @@ void TestCalendarLoader::aFailedBoardingLoadKeepsTheSameDatesOrNothing()
     QCOMPARE(screen.toasts, screen.timelineErrors.mid(1));
     // The calendar's veil is not the timeline's.
     QVERIFY(screen.errors.isEmpty());
+}
+
+// A year's reply is built into entries by a helper thread while the
+// decoder reads on: the entries, their order, the failures and the reply's
+// failure are those of the decoding and building one after the other, the
+// free slots last, whether the helper had a free thread or not.
+void TestCalendarLoader::entriesBuiltBesideTheDecoderAreTheSame_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<bool>("withSlots");
+    QTest::addColumn<bool>("helperBusy");
+    QTest::addColumn<bool>("built");
+    QTest::newRow("no rows") << QByteArray("[]") << 200 << true << false << true;
+    QTest::newRow("one block") << manyRows(256) << 200 << false << false << true;
+    QTest::newRow("blocks and free slots") << manyRows(1500) << 200 << true << false << true;
+    QTest::newRow("no helper thread free") << manyRows(1500) << 200 << true << true << true;
+    QByteArray cut = manyRows(1500);
+    cut.chop(200);
+    QTest::newRow("cut short after blocks") << cut << 200 << true << false << false;
+    QTest::newRow("error status") << manyRows(600) << 500 << true << false << false;
+}
+
+void TestCalendarLoader::entriesBuiltBesideTheDecoderAreTheSame()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(int, status);
+    QFETCH(bool, withSlots);
+    QFETCH(bool, helperBusy);
+    QFETCH(bool, built);
+    const WebReply reply = cannedUndecodedReply(body, "application/json; charset=utf-8", status);
+    EntryBuildSettings settings;
+    settings.view = CalendarView::Week;
+    settings.nomToiletteurSelected = u"Tous"_qs;
+    settings.listNomToiletteur = {u"Annie"_qs, u"Bob"_qs, u"Carl"_qs, u"Tous"_qs};
+    settings.groupRdvWeek = true;
+    QList<CaseHorairePtr> freeSlots;
+    if (withSlots) {
+        const std::optional<QList<CaseHorairePtr>> read = CaseHoraireStore::read(
+            R"([{"typeCase":"0","idCaseHoraire":"9","dateJour":"2025-02-03","hreDebut":"13","hreFin":"14",)"
+            R"("couleur":"#00FF00","prenomToiletteur":"Bob","idToiletteur":"8"}])");
+        QVERIFY(read);
+        freeSlots = *read;
+    }
+
+    QThreadPool helper;
+    helper.setMaxThreadCount(1);
+    QSemaphore held;
+    QSemaphore gate;
+    if (helperBusy) {
+        helper.start([&] {
+            held.release();
+            gate.acquire();
+        });
+        held.acquire();
+    }
+    const CalendarPassBuilt beside = buildCalendarPass(reply, freeSlots, settings, &helper);
+    gate.release();
+    helper.waitForDone();
+    const CalendarPassBuilt alone = buildCalendarPass(reply, freeSlots, settings);
+
+    QCOMPARE(beside.read.error, alone.read.error);
+    QCOMPARE(beside.read.rows.has_value(), alone.read.rows.has_value());
+    QCOMPARE(beside.entries.has_value(), built);
+    QCOMPARE(alone.entries.has_value(), built);
+    if (!built)
+        return;
+    const QStringList expected = describe(*alone.entries);
+    QVERIFY(expected.size() > 3);
+    QCOMPARE(describe(*beside.entries), expected);
 }
 
 BRINDEL_TEST_MAIN(TestCalendarLoader)
