@@ -29,12 +29,9 @@ public:
         }
     }
 
-    QList<CaseHoraireStore::Row> rows;
-
     void reserve(qsizetype count) override
     {
         m_store.m_blocks.reserve(size_t(count / CaseHoraireStore::kBlock + 1));
-        rows.reserve(count);
     }
     void beginRecord() override
     {
@@ -66,11 +63,17 @@ public:
     }
     void clearField(int index) override { (m_current->*(m_fields[size_t(index)].member)).reset(); }
 
-    void finish()
+    // The rows of all the blocks, in their order.
+    QList<CaseHoraireStore::Row> finish()
     {
         const qsizetype at = m_store.m_size % CaseHoraireStore::kBlock;
         if (m_store.m_size > 0)
             finishBlock(at == 0 ? CaseHoraireStore::kBlock : at);
+        QList<CaseHoraireStore::Row> rows;
+        rows.reserve(m_store.m_size);
+        for (const QList<CaseHoraireStore::Row> &block : m_rows)
+            rows += block;
+        return rows;
     }
 
 private:
@@ -97,7 +100,7 @@ private:
         }
         if (m_ready)
             m_ready(made);
-        rows.append(std::move(made));
+        m_rows.push_back(std::move(made));
     }
 
     void set(int index, qint32 number)
@@ -134,6 +137,7 @@ private:
     QHash<QByteArrayView, qint32> m_byBytes;
     QHash<QString, qint32> m_byText;
     std::vector<qint32> m_factOf; // each text's FactText, or -1
+    std::vector<QList<CaseHoraireStore::Row>> m_rows; // per block
 };
 
 std::optional<QList<CaseHoraireStore::Row>> CaseHoraireStore::read(QByteArrayView utf8, QString *error,
@@ -143,6 +147,5 @@ std::optional<QList<CaseHoraireStore::Row>> CaseHoraireStore::read(QByteArrayVie
     CaseHoraireStoreSink sink(store, ready);
     if (!jsonrecord::parseRecordArray(utf8, jsonrecord::keyIndexOf<CaseHoraire>(), sink, error))
         return std::nullopt;
-    sink.finish();
-    return std::move(sink.rows);
+    return sink.finish();
 }
