@@ -3,6 +3,7 @@
 #include "net/webservice.h"
 #include "util/backgroundwork.h"
 
+#include <QScopeGuard>
 #include <QThreadPool>
 
 #include <atomic>
@@ -157,10 +158,13 @@ public:
         m_changed.notify_all();
     }
     // No more rows; `failed`: the reply did not decode, nothing is wanted.
+    // Only the first call counts.
     void close(bool failed)
     {
         {
             std::lock_guard lock(m_mutex);
+            if (m_closed)
+                return;
             m_closed = true;
             m_failed = failed;
         }
@@ -186,7 +190,8 @@ public:
         lock.unlock();
         m_changed.notify_all();
     }
-    // Once closed: the entries, built here or by the helper that claimed them.
+    // Once closed with rows: the entries, built here or by the helper that
+    // claimed them.
     CalendarEntries finish()
     {
         if (claim()) {
@@ -222,6 +227,8 @@ CalendarPassBuilt buildCalendarPass(const WebReply &reply, const QList<CaseHorai
         return built;
     }
     const auto pipe = std::make_shared<EntryPipe>(settings);
+    // A helper waiting for rows is let go however the reading ends.
+    const auto letGo = qScopeGuard([&pipe] { pipe->close(true); });
     bool asked = false;
     built.read = readCalendarReply(reply, [&](const QList<CaseHorairePtr> &rows) {
         pipe->put(rows);
@@ -232,13 +239,13 @@ CalendarPassBuilt buildCalendarPass(const WebReply &reply, const QList<CaseHorai
             });
         }
     });
-    const bool read = built.read.rows && !built.read.failed();
-    if (read && !freeSlots.isEmpty())
+    // A reply that did not decode: the helper stops at its next look.
+    if (!built.read.rows || built.read.failed())
+        return built;
+    if (!freeSlots.isEmpty())
         pipe->put(freeSlots);
-    pipe->close(!read);
-    CalendarEntries entries = pipe->finish();
-    if (read)
-        built.entries = std::move(entries);
+    pipe->close(false);
+    built.entries = pipe->finish();
     return built;
 }
 
