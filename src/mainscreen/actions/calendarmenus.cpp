@@ -7,7 +7,7 @@
 
 #include "app/session.h"
 #include "mainscreen/actions/calendarmessaging.h"
-#include "mainscreen/calendar/bookingstate.h"
+#include "mainscreen/booking/bookingstate.h"
 #include "mainscreen/actions/listdialogs.h"
 #include "mainscreen/actions/pageopeners.h"
 #include "mainscreen/calendar/calendarmodel.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "mainscreen/actions/listdialogstate.h"
-#include "mainscreen/calendar/bookingstate.h"
+#include "mainscreen/booking/bookingstate.h"
 #include "mainscreen/calendar/calendarstate.h"
 #include "mainscreen/load/calendarload.h"
 #include "mainscreen/mainscreencontext.h"

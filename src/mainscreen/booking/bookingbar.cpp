@@ -1,6 +1,6 @@
-#include "mainscreen/calendar/bookingbar.h"
+#include "mainscreen/booking/bookingbar.h"
 
-#include "mainscreen/calendar/bookingrules.h"
+#include "mainscreen/booking/bookingrules.h"
 #include "mainscreen/calendar/listcasehorairedialog.h"
 #include "mainscreen/calendar/listtileview.h"
 #include "util/utils.h"

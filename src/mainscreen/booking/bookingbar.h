@@ -1,7 +1,7 @@
 #pragma once
 
 #include "mainscreen/actions/listdialogstate.h"
-#include "mainscreen/calendar/bookingstate.h"
+#include "mainscreen/booking/bookingstate.h"
 #include "model/animalClientInfo.h"
 #include "widgets/modaloverlay.h"
 

@@ -1,4 +1,4 @@
-#include "mainscreen/calendar/bookingrules.h"
+#include "mainscreen/booking/bookingrules.h"
 
 #include "util/utils.h"
 

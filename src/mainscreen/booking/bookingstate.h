@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mainscreen/calendar/bookingrules.h"
+#include "mainscreen/booking/bookingrules.h"
 #include "model/animalClientInfo.h"
 #include "model/calendarCaseHoraire.h"
 

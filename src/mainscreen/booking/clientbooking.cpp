@@ -2,14 +2,14 @@
 // its history, its service code with the duration it gives, and the next
 // free slots, which the calendar draws.
 
-#include "mainscreen/calendar/clientbooking.h"
+#include "mainscreen/booking/clientbooking.h"
 
 #include "mainscreen/actions/listdialogs.h"
 #include "mainscreen/actions/pageopeners.h"
-#include "mainscreen/calendar/bookingbar.h"
+#include "mainscreen/booking/bookingbar.h"
 #include "mainscreen/calendar/calendarmodel.h"
 #include "mainscreen/calendar/calendarrequests.h"
-#include "mainscreen/calendar/clientpickerdialog.h"
+#include "mainscreen/booking/clientpickerdialog.h"
 #include "mainscreen/load/calendarloader.h"
 #include "mainscreen/mainscreencontext.h"
 #include "mainscreen/sections/sectionlists.h"

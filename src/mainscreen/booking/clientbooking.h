@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mainscreen/calendar/bookingstate.h"
+#include "mainscreen/booking/bookingstate.h"
 #include "mainscreen/screenpart.h"
 #include "model/animalClientInfo.h"
 #include "model/casehoraire.h"

@@ -1,8 +1,8 @@
-#include "mainscreen/calendar/clientpickerdialog.h"
+#include "mainscreen/booking/clientpickerdialog.h"
 
-#include "mainscreen/calendar/bookingrules.h"
+#include "mainscreen/booking/bookingrules.h"
 #include "mainscreen/calendar/listtileview.h"
-#include "mainscreen/calendar/clientbooking.h"
+#include "mainscreen/booking/clientbooking.h"
 #include "mainscreen/session/displaystate.h"
 #include "platform/urlhandoff.h"
 #include "widgets/frameicons.h"

@@ -5,7 +5,7 @@
 
 #include "mainscreen/calendar/animalpictureloader.h"
 #include "mainscreen/calendar/appointmentinfobar.h"
-#include "mainscreen/calendar/bookingstate.h"
+#include "mainscreen/booking/bookingstate.h"
 #include "mainscreen/actions/listdialogs.h"
 #include "mainscreen/actions/pageopeners.h"
 #include "mainscreen/calendar/calendarmodel.h"

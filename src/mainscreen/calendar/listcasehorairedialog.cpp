@@ -1,7 +1,7 @@
 #include "mainscreen/calendar/listcasehorairedialog.h"
 
 #include "mainscreen/actions/listdialogs.h"
-#include "mainscreen/calendar/bookingrules.h"
+#include "mainscreen/booking/bookingrules.h"
 #include "mainscreen/calendar/listdialogrules.h"
 #include "mainscreen/calendar/listtileview.h"
 #include "mainscreen/sections/mainsectionsarea.h"

@@ -4,7 +4,7 @@
 #include "app/welcomepage.h"
 #include "mainscreen/actions/pageopeners.h"
 #include "mainscreen/calendar/calendarmodel.h"
-#include "mainscreen/calendar/clientbooking.h"
+#include "mainscreen/booking/clientbooking.h"
 #include "mainscreen/frame/accessrules.h"
 #include "mainscreen/frame/displayoptions.h"
 #include "mainscreen/frame/displayoptionsarea.h"

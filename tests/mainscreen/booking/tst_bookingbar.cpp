@@ -1,7 +1,7 @@
-#include "calendartapstest.h"
+#include "mainscreen/calendar/calendartapstest.h"
 
-#include "mainscreen/calendar/bookingbar.h"
-#include "mainscreen/calendar/clientpickerdialog.h"
+#include "mainscreen/booking/bookingbar.h"
+#include "mainscreen/booking/clientpickerdialog.h"
 #include "mainscreen/calendar/listtileview.h"
 #include "util/utils.h"
 #include "widgets/busyoverlay.h"
