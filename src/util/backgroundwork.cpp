@@ -8,11 +8,11 @@
 
 namespace {
 
-QThreadPool *ownedPool(QPointer<QThreadPool> &pool, const QString &name)
+QThreadPool *ownedPool(QPointer<QThreadPool> &pool, const QString &name, int threads)
 {
     if (!pool) {
         pool = new QThreadPool(QCoreApplication::instance());
-        pool->setMaxThreadCount(2);
+        pool->setMaxThreadCount(threads);
         pool->setObjectName(name);
         endWithApplication(pool);
     }
@@ -24,11 +24,11 @@ QThreadPool *ownedPool(QPointer<QThreadPool> &pool, const QString &name)
 QThreadPool *backgroundPool()
 {
     static QPointer<QThreadPool> pool;
-    return ownedPool(pool, QStringLiteral("background work"));
+    return ownedPool(pool, QStringLiteral("background work"), 2);
 }
 
 QThreadPool *helperPool()
 {
     static QPointer<QThreadPool> pool;
-    return ownedPool(pool, QStringLiteral("helper work"));
+    return ownedPool(pool, QStringLiteral("helper work"), 1);
 }

@@ -16,10 +16,12 @@
 // goes.
 QThreadPool *backgroundPool();
 
-// Two more threads, for a work on backgroundPool() that hands part of its
+// One more thread, for a work on backgroundPool() that hands part of its
 // own work to another thread while it goes on (and does that part itself
-// when none is free in time): a superseded load's work, helped or not,
-// never takes the thread of the next load's.
+// when the thread is not free in time): a superseded load's work, helped
+// or not, never takes the thread of the next load's. One only: each thread
+// that allocates keeps a heap of its own, and a year's memory spread over
+// more of them is reused less when the next year comes.
 QThreadPool *helperPool();
 
 // Runs `work` on backgroundPool() and then `done(result)` on the thread of
