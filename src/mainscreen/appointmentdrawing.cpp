@@ -37,9 +37,9 @@ AppointmentDrawing appointmentDrawing(const OptionalText &borderColor, const QCo
 AppointmentDrawing appointmentDrawing(const CalendarCaseHoraire &entry, double calendarFontSize)
 {
     if (!entry.caseHoraire)
-        return drawingOf(nullptr, QColor(), entry.background, entry.subject, calendarFontSize);
+        return drawingOf(nullptr, QColor(), entry.background, entry.subject(), calendarFontSize);
     // Every repaint draws each visible entry: its colour was read once, in the store.
     const CompactText &border = entry.caseHoraire->borderColor;
-    return drawingOf(border ? &*border : nullptr, factColor(border), entry.background, entry.subject,
+    return drawingOf(border ? &*border : nullptr, factColor(border), entry.background, entry.subject(),
                      calendarFontSize);
 }

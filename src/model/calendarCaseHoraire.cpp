@@ -8,16 +8,51 @@ CalendarCaseHoraire::CalendarCaseHoraire(QString subject, QDateTime from, QDateT
                                          QColor background, bool isAllDay, QString idCaseHoraire,
                                          QString typeCase, CaseHorairePtr caseHoraire,
                                          std::optional<QStringList> resourceIds)
-    : subject(std::move(subject))
-    , from(std::move(from))
+    : from(std::move(from))
     , to(std::move(to))
     , background(background)
-    , isAllDay(isAllDay)
     , idCaseHoraire(std::move(idCaseHoraire))
     , typeCase(std::move(typeCase))
     , caseHoraire(std::move(caseHoraire))
-    , resourceIds(std::move(resourceIds))
+    , resourceIds(resourceIds ? std::make_unique<const QStringList>(std::move(*resourceIds)) : nullptr)
+    , isAllDay(isAllDay)
+    , m_subject(std::move(subject))
 {}
+
+CalendarCaseHoraire::CalendarCaseHoraire(Rendering rendering, QDateTime from, QDateTime to,
+                                         QColor background, bool isAllDay, QString idCaseHoraire,
+                                         QString typeCase, CaseHorairePtr caseHoraire)
+    : from(std::move(from))
+    , to(std::move(to))
+    , background(background)
+    , idCaseHoraire(std::move(idCaseHoraire))
+    , typeCase(std::move(typeCase))
+    , caseHoraire(std::move(caseHoraire))
+    , isAllDay(isAllDay)
+    , m_rendering(this->caseHoraire ? rendering : Rendering::Text)
+{}
+
+const QString &CalendarCaseHoraire::subject() const
+{
+    if (m_rendering != Rendering::Text) {
+        std::optional<QString> text;
+        if (m_rendering == Rendering::Long)
+            text = caseHoraire->toStringLong();
+        else if (m_rendering == Rendering::Short)
+            text = caseHoraire->toStringShort();
+        else
+            text = caseHoraire->toStringSingleLine();
+        m_subject = text.value_or(QString());
+        m_rendering = Rendering::Text;
+    }
+    return m_subject;
+}
+
+void CalendarCaseHoraire::setSubject(QString text)
+{
+    m_subject = std::move(text);
+    m_rendering = Rendering::Text;
+}
 
 CalendarCaseHorairePtr CalendarCaseHoraire::ofRecord(const CaseHorairePtr &record,
                                                      const QString &subject)
@@ -39,7 +74,7 @@ CalendarCaseHorairePtr CalendarCaseHoraire::ofBoardingRecord(const CaseHorairePt
 {
     CalendarCaseHorairePtr entry = ofRecord(record, subject);
     if (entry)
-        entry->resourceIds = QStringList{orEmpty(record->idToiletteur)};
+        entry->resourceIds = std::make_unique<const QStringList>(QStringList{orEmpty(record->idToiletteur)});
     return entry;
 }
 

@@ -27,10 +27,19 @@ using CalendarCaseHorairePtr = std::shared_ptr<CalendarCaseHoraire>;
 class CalendarCaseHoraire : public CalendarEntry
 {
 public:
+    // Which of its record's renderings an entry shows, made when first read:
+    // a year of entries is built, a week of them drawn.
+    enum class Rendering : quint8 { Text, Long, Short, SingleLine };
+
     CalendarCaseHoraire(QString subject, QDateTime from, QDateTime to, QColor background,
                         bool isAllDay, QString idCaseHoraire, QString typeCase,
                         CaseHorairePtr caseHoraire = {},
                         std::optional<QStringList> resourceIds = std::nullopt);
+    // Showing `rendering` of `caseHoraire`, whose renderings can be made
+    // (CaseHoraire::canRender).
+    CalendarCaseHoraire(Rendering rendering, QDateTime from, QDateTime to, QColor background,
+                        bool isAllDay, QString idCaseHoraire, QString typeCase,
+                        CaseHorairePtr caseHoraire);
 
     // The entry of one record, shown with `subject` (one of its renderings):
     // its times, its colour, all-day for a day note. Null when the record's
@@ -42,13 +51,23 @@ public:
     // Nothing selected: no record, "" kinds, white, made now.
     static CalendarCaseHorairePtr empty();
 
-    QString subject;
+    // The text shown. A rendering is made on the first reading and kept:
+    // read it on the thread that holds the entries.
+    const QString &subject() const;
+    void setSubject(QString text);
+    Rendering rendering() const { return m_rendering; }
+
     QDateTime from;
     QDateTime to;
     QColor background;
-    bool isAllDay = false;
     QString idCaseHoraire;
     QString typeCase;
-    CaseHorairePtr caseHoraire;             // null for the empty entry
-    std::optional<QStringList> resourceIds; // boarding groomers' rows only
+    CaseHorairePtr caseHoraire; // null for the empty entry
+    // Boarding groomers' rows only: most entries hold none.
+    std::unique_ptr<const QStringList> resourceIds;
+    bool isAllDay = false;
+
+private:
+    mutable QString m_subject;
+    mutable Rendering m_rendering = Rendering::Text;
 };

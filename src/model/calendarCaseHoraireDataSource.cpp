@@ -30,7 +30,7 @@ QDateTime CalendarCaseHoraireDataSource::endTime(qsizetype index) const
 
 QString CalendarCaseHoraireDataSource::subject(qsizetype index) const
 {
-    return m_entries->at(index)->subject;
+    return m_entries->at(index)->subject();
 }
 
 bool CalendarCaseHoraireDataSource::isAllDay(qsizetype index) const
@@ -45,7 +45,8 @@ QColor CalendarCaseHoraireDataSource::color(qsizetype index) const
 
 QStringList CalendarCaseHoraireDataSource::resourceIds(qsizetype index) const
 {
-    return m_entries->at(index)->resourceIds.value_or(QStringList());
+    const auto &ids = m_entries->at(index)->resourceIds;
+    return ids ? *ids : QStringList();
 }
 
 QList<CalendarResource> CalendarCaseHoraireDataSource::resources() const

@@ -156,6 +156,11 @@ QString CaseHoraire::toString() const
     return orEmpty(nomAnimal) + u" ("_s + orEmpty(nomClient) + u")"_s;
 }
 
+bool CaseHoraire::canRender() const
+{
+    return factDateTime(dateJour, hreDebut) && factDateTime(dateJour, hreFin);
+}
+
 std::optional<QString> CaseHoraire::toStringLong() const
 {
     const std::optional<CellParts> p = cellParts(*this);

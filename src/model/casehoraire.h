@@ -95,6 +95,8 @@ struct CaseHoraire
     std::optional<QString> toStringTimeline() const;
     std::optional<QString> toStringSingleLine() const;
     std::optional<QColor> getColor() const;
+    // Whether the renderings above can be made: dateJour, hreDebut and hreFin read.
+    bool canRender() const;
 
     static std::span<const RecordField<CaseHoraire>> fields();
 };

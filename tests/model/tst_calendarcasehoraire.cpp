@@ -41,6 +41,8 @@ private Q_SLOTS:
     void entryOfBadRecordIsLeftOut_data();
     void entryOfBadRecordIsLeftOut();
     void boardingEntriesCarryTheirGroomer();
+    void renderingMadeWhenFirstRead_data();
+    void renderingMadeWhenFirstRead();
     void emptyEntry();
 };
 
@@ -77,7 +79,7 @@ void TestCalendarCaseHoraire::readsTheOwnersListInPlace()
     QCOMPARE(source.resources().first().id, u"10"_s);
 
     // Grouping changes an entry in place; the source shows the change.
-    note->subject = u"Deux"_s;
+    note->setSubject(u"Deux"_s);
     note->to = at(11, 0);
     QCOMPARE(source.subject(0), u"Deux"_s);
     QCOMPARE(source.endTime(0), at(11, 0));
@@ -88,7 +90,7 @@ void TestCalendarCaseHoraire::entryOfRecord()
     const CaseHorairePtr rdv = record(u"1"_s, u"12"_s, u"10"_s);
     const CalendarCaseHorairePtr entry = CalendarCaseHoraire::ofRecord(rdv, u"texte"_s);
     QVERIFY(entry);
-    QCOMPARE(entry->subject, u"texte"_s);
+    QCOMPARE(entry->subject(), u"texte"_s);
     QCOMPARE(entry->from, at(9, 30));
     QCOMPARE(entry->to, at(10, 45));
     QCOMPARE(entry->background, QColor(0x33, 0x66, 0xFF));
@@ -130,7 +132,8 @@ void TestCalendarCaseHoraire::boardingEntriesCarryTheirGroomer()
     const CalendarCaseHorairePtr stay =
         CalendarCaseHoraire::ofBoardingRecord(record(u"1"_s, u"12"_s, u"31"_s), u"x"_s);
     QVERIFY(stay);
-    QCOMPARE(stay->resourceIds, std::optional<QStringList>(QStringList{u"31"_s}));
+    QVERIFY(stay->resourceIds);
+    QCOMPARE(*stay->resourceIds, QStringList{u"31"_s});
 
     const CaseHorairePtr noGroomer = record(u"1"_s, u"13"_s);
     noGroomer->idToiletteur.reset();
@@ -139,11 +142,47 @@ void TestCalendarCaseHoraire::boardingEntriesCarryTheirGroomer()
     QCOMPARE(orphan->resourceIds->size(), 1);
 }
 
+void TestCalendarCaseHoraire::renderingMadeWhenFirstRead_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<CalendarCaseHoraire::Rendering>("rendering");
+    QTest::addColumn<QString>("shown");
+    const CaseHorairePtr rdv = record(u"1"_s, u"12"_s);
+    const CaseHorairePtr note = record(u"-99"_s, u"13"_s);
+    QTest::newRow("long") << u"1"_s << CalendarCaseHoraire::Rendering::Long << *rdv->toStringLong();
+    QTest::newRow("short") << u"1"_s << CalendarCaseHoraire::Rendering::Short << *rdv->toStringShort();
+    QTest::newRow("single line") << u"1"_s << CalendarCaseHoraire::Rendering::SingleLine
+                                 << *rdv->toStringSingleLine();
+    QTest::newRow("day note") << u"-99"_s << CalendarCaseHoraire::Rendering::Long << *note->toStringLong();
+}
+
+void TestCalendarCaseHoraire::renderingMadeWhenFirstRead()
+{
+    QFETCH(QString, kind);
+    QFETCH(CalendarCaseHoraire::Rendering, rendering);
+    QFETCH(QString, shown);
+    const CaseHorairePtr cell = record(kind, u"12"_s);
+    QVERIFY(cell->canRender());
+    CalendarCaseHoraire entry(rendering, at(9, 30), at(10, 45), QColor(Qt::blue), false, u"12"_s, kind, cell);
+    // Nothing made until read.
+    QCOMPARE(entry.rendering(), rendering);
+    QCOMPARE(entry.subject(), shown);
+    QCOMPARE(entry.rendering(), CalendarCaseHoraire::Rendering::Text);
+    QCOMPARE(entry.subject(), shown);
+    // A text set afterwards replaces it.
+    CalendarCaseHoraire replaced(rendering, at(9, 30), at(10, 45), QColor(Qt::blue), false, u"12"_s, kind, cell);
+    replaced.setSubject(u"GROUPE"_s);
+    QCOMPARE(replaced.subject(), u"GROUPE"_s);
+    // A record whose hours cannot be read has no rendering.
+    cell->hreFin = u"10h"_s;
+    QVERIFY(!cell->canRender());
+}
+
 void TestCalendarCaseHoraire::emptyEntry()
 {
     const QDateTime before = QDateTime::currentDateTime();
     const CalendarCaseHorairePtr entry = CalendarCaseHoraire::empty();
-    QCOMPARE(entry->subject, QString());
+    QCOMPARE(entry->subject(), QString());
     QCOMPARE(entry->typeCase, QString());
     QCOMPARE(entry->idCaseHoraire, QString());
     QVERIFY(!entry->caseHoraire);

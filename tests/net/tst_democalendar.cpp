@@ -123,7 +123,7 @@ void TestDemoCalendar::boarding()
     QVERIFY(!t.failed());
     QCOMPARE(t.listResourcePension.size(), 2);
     QCOMPARE(t.listCaseHorairePension.size(), 4); // a stay in three pieces and one within a day
-    QVERIFY(t.listCaseHorairePension[0]->subject.startsWith(u"(1/3) "_qs));
+    QVERIFY(t.listCaseHorairePension[0]->subject().startsWith(u"(1/3) "_qs));
     QCOMPARE(t.nbAnnulationPension, 1);
 }
 

@@ -70,7 +70,7 @@ private:
         const QList<CalendarAccessibleItem> items = main->calendarArea()->singleCalendar()->accessibleItems();
         for (const CalendarAccessibleItem &item : items) {
             for (const CalendarCaseHorairePtr &e : calendar().listCalendarCaseHoraire) {
-                if (item.target == CalendarTarget::Entry && e->typeCase == u"1"_s && e->subject == item.name
+                if (item.target == CalendarTarget::Entry && e->typeCase == u"1"_s && e->subject() == item.name
                     && !orEmpty(e->caseHoraire->image1).isEmpty())
                     return item.name;
             }
@@ -131,7 +131,7 @@ private slots:
             bar->setValue(bar->maximum());
         QVERIFY(press([this](const QString &name) {
             for (const CalendarCaseHorairePtr &e : calendar().listCalendarCaseHoraire)
-                if (e->typeCase == u"-2001"_s && e->subject == name)
+                if (e->typeCase == u"-2001"_s && e->subject() == name)
                     return true;
             return false;
         }));
@@ -154,7 +154,7 @@ private slots:
             bar->setValue(bar->maximum());
         QVERIFY(press([this](const QString &name) {
             for (const CalendarCaseHorairePtr &e : calendar().listCalendarCaseHoraire)
-                if (e->typeCase == u"-2001"_s && e->subject == name)
+                if (e->typeCase == u"-2001"_s && e->subject() == name)
                     return true;
             return false;
         }));

@@ -340,7 +340,7 @@ void CalendarMenus::onClickMenuCaseNA(const MenuItemProvider &item)
         return remplirPressePapier(coupe ? kModePressePapierCoupe : kModePressePapierCopie,
                                    m_model.state().calendarCaseHoraireSelected, record,
                                    m_model.state().calendarCaseHoraireSelected
-                                       ? m_model.state().calendarCaseHoraireSelected->subject
+                                       ? m_model.state().calendarCaseHoraireSelected->subject()
                                        : QString(),
                                    13);
     }
@@ -567,7 +567,7 @@ void CalendarMenus::onClickMenuCaseHoraireGroup(const MenuItemProvider &item)
         return remplirPressePapier(menuEntryFor(CalendarMenu::GroupeClient, label).action == MenuAction::Couper
                                        ? kModePressePapierCoupe
                                        : kModePressePapierCopieGroupe,
-                                   group, record, group->subject, 12);
+                                   group, record, group->subject(), 12);
     default:
         return;
     }

@@ -10,6 +10,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+using Rendering = CalendarCaseHoraire::Rendering;
+
 const QColor kRougeAnnulation(0xF4, 0x43, 0x36);
 const QString kSeparateurAnnulation = u"\n==========\n"_s;
 
@@ -209,6 +211,15 @@ private:
                                                      orEmpty(c.record.idCaseHoraire),
                                                      orEmpty(c.record.typeCase), c.shared);
     }
+    // Its text made when first shown: a year holds no text of the weeks
+    // nobody opens.
+    CalendarCaseHorairePtr entry(const Cell &c, Rendering rendering, const QColor &colour,
+                                 bool allDay = false)
+    {
+        return std::make_shared<CalendarCaseHoraire>(rendering, c.from, c.to, colour, allDay,
+                                                     orEmpty(c.record.idCaseHoraire),
+                                                     orEmpty(c.record.typeCase), c.shared);
+    }
 
     std::optional<QString> addReminder(Cell c)
     {
@@ -229,11 +240,10 @@ private:
         Target *target = tous ? column(col) : &single();
         if (!target)
             return noColumn();
-        const std::optional<QString> subject = c.record.toStringShort();
         const std::optional<QColor> colour = c.record.getColor();
-        if (!subject || !colour)
+        if (!c.record.canRender() || !colour)
             return u"texte ou couleur illisible"_s;
-        target->entries.append(entry(c, *subject, *colour));
+        target->entries.append(entry(c, Rendering::Short, *colour));
         return std::nullopt;
     }
 
@@ -248,20 +258,17 @@ private:
         }
         clamp(c);
         bool allDay = dayNote;
-        std::optional<QString> subject;
+        Rendering rendering = Rendering::SingleLine;
         if (s.view == CalendarView::Day)
-            subject = c.record.toStringLong();
+            rendering = Rendering::Long;
         else if (weekView())
-            subject = s.infoAbrege ? c.record.toStringShort()
-                                   : c.record.toStringLong();
-        else {
-            subject = c.record.toStringSingleLine();
+            rendering = s.infoAbrege ? Rendering::Short : Rendering::Long;
+        else
             allDay = false;
-        }
         const std::optional<QColor> colour = c.record.getColor();
-        if (!subject || !colour)
+        if (!c.record.canRender() || !colour)
             return u"texte ou couleur illisible"_s;
-        const CalendarCaseHorairePtr made = entry(c, *subject, *colour, allDay);
+        const CalendarCaseHorairePtr made = entry(c, rendering, *colour, allDay);
         if (tous && dayNote) {
             // The same entry in every column.
             for (qsizetype i = 0; i < columnCount; ++i)
@@ -272,15 +279,15 @@ private:
         return std::nullopt;
     }
 
-    std::optional<QString> appointmentSubject(const CaseHoraire &r, std::optional<QString> *out)
+    std::optional<QString> appointmentSubject(const CaseHoraire &r, Rendering *out)
     {
         if (s.view == CalendarView::Day)
-            *out = r.toStringLong();
+            *out = Rendering::Long;
         else if (weekView() || s.bottomIndex == 4)
-            *out = s.infoAbrege ? r.toStringShort() : r.toStringLong();
+            *out = s.infoAbrege ? Rendering::Short : Rendering::Long;
         else
-            *out = r.toStringSingleLine();
-        if (!*out)
+            *out = Rendering::SingleLine;
+        if (!r.canRender())
             return u"texte illisible"_s;
         return std::nullopt;
     }
@@ -290,7 +297,7 @@ private:
         Target *target = !tous && s.bottomIndex != 4 ? &single() : column(col);
         if (!target)
             return noColumn();
-        std::optional<QString> subject;
+        Rendering subject = Rendering::Long;
         if (auto failed = appointmentSubject(c.record, &subject))
             return failed;
         const std::optional<QColor> colour = c.record.getColor();
@@ -301,16 +308,16 @@ private:
             const std::optional<QString> refused =
                 target->groupBroken ? target->groupBroken : target->group->add(c.record);
             if (!refused) {
-                target->groupMembers.append(entry(c, *subject, *colour));
+                target->groupMembers.append(entry(c, subject, *colour));
                 return std::nullopt;
             }
             // Shown on its own rather than lost.
-            target->entries.append(entry(c, *subject, *colour));
+            target->entries.append(entry(c, subject, *colour));
             m_shownAnyway = true;
             return u"groupe: "_s + *refused;
         }
         closeGroup(*target);
-        const CalendarCaseHorairePtr made = entry(c, *subject, *colour);
+        const CalendarCaseHorairePtr made = entry(c, subject, *colour);
         target->entries.append(made);
         target->group.emplace(s.listStatut);
         target->groupBroken = target->group->add(c.record);
@@ -326,7 +333,7 @@ private:
             QString why;
             if (const std::optional<GroupInfos> infos = target.group->infos(&why)) {
                 CalendarCaseHoraire &g = *target.groupEntry;
-                g.subject = infos->subject;
+                g.setSubject(infos->subject);
                 g.idCaseHoraire = infos->idCaseHoraire;
                 g.typeCase = infos->typeCase;
                 g.background = infos->background;
@@ -408,7 +415,7 @@ private:
                 + u'\n' + phoneFormat(orEmpty(cell.tel), u"-"_s) + u'\n' + *text;
             const QString date = orEmpty(cell.dateJour);
             if (dayEntry && date == previousDate) {
-                dayEntry->subject += kSeparateurAnnulation + block;
+                dayEntry->setSubject(dayEntry->subject() + kSeparateurAnnulation + block);
                 dayEntry->idCaseHoraire += orEmpty(cell.idCaseHoraire) + u';';
                 continue;
             }

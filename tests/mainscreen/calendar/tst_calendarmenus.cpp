@@ -442,7 +442,7 @@ private slots:
         longPressEntry(u"601"_s);
         choose(u"Copier"_s);
         QTRY_VERIFY(bar());
-        QCOMPARE(bar()->text(), calendar().calendarCaseHoraireSelected->subject);
+        QCOMPARE(bar()->text(), calendar().calendarCaseHoraireSelected->subject());
         // Pasted from an appointment's menu, at its start.
         longPressEntry(u"412"_s);
         choose(u"Coller"_s);

@@ -92,8 +92,8 @@ void TestBoardingBuilder::stayOverSeveralDays()
     for (int k = 0; k < 3; ++k) {
         const auto &e = t.listCaseHorairePension[k];
         QCOMPARE(span(e), spans[k]);
-        QCOMPARE(e->subject, u"(%1/3) "_qs.arg(k + 1) + kStay);
-        QCOMPARE(e->resourceIds.value_or(QStringList()), QStringList{u"7"_qs});
+        QCOMPARE(e->subject(), u"(%1/3) "_qs.arg(k + 1) + kStay);
+        QCOMPARE(e->resourceIds ? *e->resourceIds : QStringList(), QStringList{u"7"_qs});
         QCOMPARE(e->idCaseHoraire, u"50"_qs);
         QCOMPARE(e->background, QColor(u"#3366FF"_qs));
         QVERIFY(!e->isAllDay);
@@ -122,7 +122,7 @@ void TestBoardingBuilder::stayToMidnight()
         timeline({rdv(u"50"_qs, u"2024-03-15"_qs, u"14"_qs, u"24"_qs)}, settings());
     QCOMPARE(t.listCaseHorairePension.size(), 1);
     QCOMPARE(t.listCaseHorairePension[0]->to, at("2024-03-16T00:00:00"));
-    QVERIFY(!t.listCaseHorairePension[0]->subject.startsWith(u"("_qs));
+    QVERIFY(!t.listCaseHorairePension[0]->subject().startsWith(u"("_qs));
 }
 
 void TestBoardingBuilder::blocks()
@@ -137,7 +137,7 @@ void TestBoardingBuilder::blocks()
         settings());
     QCOMPARE(t.listCaseHorairePension.size(), 3);
     QCOMPARE(span(t.listCaseHorairePension[0]), u"15 07:00 - 15 08:00"_qs);
-    QCOMPARE(t.listCaseHorairePension[0]->subject, u"Ouvert - 08:00\n"_qs);
+    QCOMPARE(t.listCaseHorairePension[0]->subject(), u"Ouvert - 08:00\n"_qs);
     QCOMPARE(span(t.listCaseHorairePension[1]), u"15 18:00 - 15 20:00"_qs);
     QCOMPARE(span(t.listCaseHorairePension[2]), u"15 12:00 - 15 13:00"_qs);
     QCOMPARE(t.listCaseHorairePension[2]->idCaseHoraire, u"64"_qs);
@@ -243,7 +243,7 @@ void TestBoardingBuilder::hostileHours()
     if (pieces > 0)
         QCOMPARE(span(t.listCaseHorairePension.last()), lastSpan);
     if (pieces > 1)
-        QVERIFY(t.listCaseHorairePension.last()->subject.startsWith(u"(366/366) "_qs));
+        QVERIFY(t.listCaseHorairePension.last()->subject().startsWith(u"(366/366) "_qs));
     QCOMPARE(t.failures.size(), failures);
     for (const CellFailure &f : t.failures)
         QCOMPARE(f.idCaseHoraire, u"50"_qs);

@@ -172,7 +172,9 @@ void TestCalendarEntryBuilder::appointmentTexts()
     // Section 4 puts appointments into their groomer's column.
     const auto &list = bottomIndex == 4 ? built.columns[0] : built.single;
     QCOMPARE(list.size(), 1);
-    QCOMPARE(list[0]->subject, subject);
+    // A year of entries holds no text until one is shown.
+    QVERIFY(list[0]->rendering() != CalendarCaseHoraire::Rendering::Text);
+    QCOMPARE(list[0]->subject(), subject);
     QCOMPARE(list[0]->background, QColor(u"#3366FF"_qs));
     QCOMPARE(list[0]->typeCase, u"1"_qs);
     QCOMPARE(list[0]->idCaseHoraire, u"1"_qs);
@@ -203,7 +205,8 @@ void TestCalendarEntryBuilder::blockTexts()
     s.infoAbrege = infoAbrege;
     const CalendarEntries built = build({diner}, s);
     QCOMPARE(built.single.size(), 1);
-    QCOMPARE(built.single[0]->subject, subject);
+    QVERIFY(built.single[0]->rendering() != CalendarCaseHoraire::Rendering::Text);
+    QCOMPARE(built.single[0]->subject(), subject);
     QCOMPARE(built.single[0]->background, QColor(u"#3366FF"_qs));
     QVERIFY(!built.single[0]->isAllDay);
 }
@@ -272,7 +275,7 @@ void TestCalendarEntryBuilder::multiDay()
         s);
     QCOMPARE(::spans(built.single.mid(0, spans.size())), spans);
     for (qsizetype i = 0; i < spans.size(); ++i) {
-        QCOMPARE(built.single[i]->subject, subject);
+        QCOMPARE(built.single[i]->subject(), subject);
         QCOMPARE(built.single[i]->idCaseHoraire, u"5"_qs);
         QCOMPARE(built.single[i]->typeCase, u"1"_qs);
     }
@@ -318,7 +321,7 @@ void TestCalendarEntryBuilder::dayNote()
         const CalendarEntries built = build({note}, settings(view));
         QCOMPARE(built.single.size(), 1);
         QVERIFY(built.single[0]->isAllDay);
-        QCOMPARE(built.single[0]->subject, u"Fermé à midi"_qs);
+        QCOMPARE(built.single[0]->subject(), u"Fermé à midi"_qs);
         QCOMPARE(built.single[0]->background, QColor(u"#DEC742"_qs));
     }
     const CalendarEntries month = build({note}, settings(CalendarView::Month));
@@ -343,7 +346,7 @@ void TestCalendarEntryBuilder::reminder()
     for (const EntryBuildSettings &s : {settings(), tous()}) {
         const CalendarEntries built = build({rappel}, s);
         QCOMPARE(built.single.size(), 1); // also in "Tous": the single list
-        QCOMPARE(built.single[0]->subject, u"Rappel vaccin: Rex 514-555-1234\n"_qs);
+        QCOMPARE(built.single[0]->subject(), u"Rappel vaccin: Rex 514-555-1234\n"_qs);
         QCOMPARE(built.single[0]->typeCase, u"-98"_qs);
         for (const auto &column : built.columns)
             QVERIFY(column.isEmpty());
@@ -364,7 +367,7 @@ void TestCalendarEntryBuilder::hiddenKinds()
     const CalendarEntries built =
         build({montant, montantAnnule, blocAnnule, cinq}, settings());
     QCOMPARE(ids(built.single), QStringList{u"20"_qs});
-    QCOMPARE(built.single[0]->subject, u"-12.50$"_qs);
+    QCOMPARE(built.single[0]->subject(), u"-12.50$"_qs);
     QCOMPARE(built.single[0]->background, QColor(u"#92ca2c"_qs));
     QVERIFY(!built.failed());
 }
@@ -388,7 +391,7 @@ void TestCalendarEntryBuilder::cancellations()
 
     const auto &day = built.single[2];
     const QString block = u"514-555-1234\n09:00\n10:00\n"_qs + kShort;
-    QCOMPARE(day->subject, u"Annulation\n==========\nLéa Roy\n"_qs + block + u"\n"_qs
+    QCOMPARE(day->subject(), u"Annulation\n==========\nLéa Roy\n"_qs + block + u"\n"_qs
                                + u"\n==========\nMarc Roy\n"_qs + block
                                + u"\n==========\nZoé Roy\n"_qs + block);
     QCOMPARE(day->typeCase, u"-1000"_qs);
@@ -434,7 +437,7 @@ void TestCalendarEntryBuilder::grouping()
     QCOMPARE(g->idCaseHoraire, u"12;15;"_qs);
     QCOMPARE(g->typeCase, u"-2001"_qs);
     QCOMPARE(span(g), u"15 09:00 - 15 10:30"_qs);
-    QCOMPARE(g->subject, u"GROUPE CLIENT\n09:00\n10:30\nJulie Roy\n2[B]\n"_qs);
+    QCOMPARE(g->subject(), u"GROUPE CLIENT\n09:00\n10:30\nJulie Roy\n2[B]\n"_qs);
     QCOMPARE(g->background, QColor(u"#102102"_qs));
     QCOMPARE(g->caseHoraire->idCaseHoraire, u"12"_qs);
 
@@ -633,7 +636,7 @@ void TestCalendarEntryBuilder::groupSizes()
         return;
     }
     if (size == 2) {
-        QCOMPARE(g->subject, u"GROUPE CLIENT\n09:00\n10:15\nJulie Roy\n2[A]\n"_qs);
+        QCOMPARE(g->subject(), u"GROUPE CLIENT\n09:00\n10:15\nJulie Roy\n2[A]\n"_qs);
         QCOMPARE(g->typeCase, u"-2001"_qs);
         QCOMPARE(g->idCaseHoraire, u"1000;1001;"_qs);
         QCOMPARE(g->background, QColor(u"#CC0002"_qs));
@@ -643,8 +646,8 @@ void TestCalendarEntryBuilder::groupSizes()
     // Several clients: a plain group, coloured by its registered appointments.
     const std::optional<GroupInfos> whole = getInfosFromListCaseHoraire(shared(cells), on.listStatut);
     QVERIFY(whole);
-    QCOMPARE(g->subject, whole->subject);
-    QCOMPARE(g->subject.section(u'\n', 0, 2), u"GROUPE\n09:00\n11:30"_qs);
+    QCOMPARE(g->subject(), whole->subject);
+    QCOMPARE(g->subject().section(u'\n', 0, 2), u"GROUPE\n09:00\n11:30"_qs);
     QCOMPARE(g->typeCase, u"-2000"_qs);
     QCOMPARE(g->idCaseHoraire, whole->idCaseHoraire);
     QCOMPARE(g->idCaseHoraire.count(u';'), size);

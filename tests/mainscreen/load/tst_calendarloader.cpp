@@ -43,7 +43,7 @@ QStringList describe(const CalendarEntries &entries)
     QStringList lines;
     const auto list = [&](const QList<CalendarCaseHorairePtr> &items) {
         for (const CalendarCaseHorairePtr &e : items)
-            lines << e->subject + u'|' + e->from.toString(Qt::ISODate) + u'|' + e->to.toString(Qt::ISODate)
+            lines << e->subject() + u'|' + e->from.toString(Qt::ISODate) + u'|' + e->to.toString(Qt::ISODate)
                     + u'|' + e->background.name() + u'|' + QString::number(e->isAllDay) + u'|'
                     + e->idCaseHoraire + u'|' + e->typeCase + u'|'
                     + (e->caseHoraire ? orEmpty(e->caseHoraire->idCaseHoraire) : u"-"_qs);
