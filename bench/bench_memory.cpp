@@ -11,6 +11,7 @@
 #include "net/webservice.h"
 #include "platform/installsettings.h"
 #include "support/cannedreply.h"
+#include "util/backgroundwork.h"
 
 #include "benchmainscreen.h"
 
@@ -18,6 +19,8 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+
+#include <malloc.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -55,6 +58,28 @@ double decodeMs(const QByteArray &body)
     return ms;
 }
 
+// The resident size of what the screen holds. The background pool may
+// still be freeing the list a pass replaced, and glibc keeps freed pages in
+// the arena of the thread that freed them until something trims it: how
+// much of that is still resident when the size is read depends on which
+// worker ran which pass and when, not on what is held, and it made single
+// runs differ by several megabytes. Both sides, the week and the year, are
+// read at this steady state, beside the size before it.
+double untrimmedMegabytes()
+{
+    backgroundPool()->waitForDone();
+    runEvents(200);
+    return residentMegabytes();
+}
+
+double heldMegabytes()
+{
+    backgroundPool()->waitForDone();
+    runEvents(200);
+    malloc_trim(0);
+    return residentMegabytes();
+}
+
 struct Sample
 {
     double weekMb = 0;
@@ -63,6 +88,8 @@ struct Sample
     qsizetype yearEntries = 0;
     double freshDecodeMs = 0;
     double warmDecodeMs = 0; // each the median of three
+    double weekUntrimmedMb = 0;
+    double yearUntrimmedMb = 0;
 };
 
 // One size in this process: prints a Sample's figures on one line.
@@ -95,7 +122,8 @@ int measure(int argc, char *argv[], int yearRecords)
     }
     runEvents(1000);
     s.weekEntries = screen.entries();
-    s.weekMb = residentMegabytes();
+    s.weekUntrimmedMb = untrimmedMegabytes();
+    s.weekMb = heldMegabytes();
 
     const QDate shown = screen.main->calendarModel().state().calendarController->displayDate().date();
     screen.main->calendarModel().getData_fillCaseHoraire(shown.addDays(-14).toString(Qt::ISODate), QString(kIdTous));
@@ -105,33 +133,36 @@ int measure(int argc, char *argv[], int yearRecords)
     }
     runEvents(1000);
     s.yearEntries = screen.entries();
-    s.yearMb = residentMegabytes();
-    // The same year's reply decoded again, as a reload of the year meets it,
-    // against its decoding in a process that holds nothing.
-    QFile file(yearFile);
-    if (!file.open(QIODevice::ReadOnly))
-        return 1;
-    const QByteArray body = file.readAll();
-    // Taking turns, three of each: a busy spell of the machine falls on both.
-    std::vector<double> fresh, warm;
-    for (int i = 0; i < 3; ++i) {
-        QProcess child;
-        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--decode"), yearFile});
-        if (!child.waitForFinished(120000) || child.exitCode() != 0)
+    s.yearUntrimmedMb = untrimmedMegabytes();
+    // The same year's reply decoded again, as a reload of the year meets it
+    // (before any trim), against its decoding in a process that holds nothing.
+    {
+        QFile file(yearFile);
+        if (!file.open(QIODevice::ReadOnly))
             return 1;
-        fresh.push_back(child.readAllStandardOutput().trimmed().toDouble());
-        warm.push_back(decodeMs(body));
+        const QByteArray body = file.readAll();
+        // Taking turns, three of each: a busy spell of the machine falls on both.
+        std::vector<double> fresh, warm;
+        for (int i = 0; i < 3; ++i) {
+            QProcess child;
+            child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--decode"), yearFile});
+            if (!child.waitForFinished(120000) || child.exitCode() != 0)
+                return 1;
+            fresh.push_back(child.readAllStandardOutput().trimmed().toDouble());
+            warm.push_back(decodeMs(body));
+        }
+        std::sort(fresh.begin(), fresh.end());
+        std::sort(warm.begin(), warm.end());
+        s.freshDecodeMs = fresh[1];
+        s.warmDecodeMs = warm[1];
     }
-    std::sort(fresh.begin(), fresh.end());
-    std::sort(warm.begin(), warm.end());
-    s.freshDecodeMs = fresh[1];
-    s.warmDecodeMs = warm[1];
+    s.yearMb = heldMegabytes();
 
     server.kill();
     server.waitForFinished();
-    std::printf("SAMPLE %.2f %.2f %lld %lld %.2f %.2f\n", s.weekMb, s.yearMb, qlonglong(s.weekEntries),
-                qlonglong(s.yearEntries), s.freshDecodeMs, s.warmDecodeMs);
+    std::printf("SAMPLE %.2f %.2f %lld %lld %.2f %.2f %.2f %.2f\n", s.weekMb, s.yearMb, qlonglong(s.weekEntries),
+                qlonglong(s.yearEntries), s.freshDecodeMs, s.warmDecodeMs, s.weekUntrimmedMb, s.yearUntrimmedMb);
     return 0;
 }
 
@@ -157,10 +188,10 @@ std::optional<Sample> runSize(int yearRecords)
         if (!line.startsWith("SAMPLE "))
             continue;
         const QList<QByteArray> f = line.mid(7).split(' ');
-        if (f.size() < 6)
+        if (f.size() < 8)
             break;
         return Sample{f[0].toDouble(), f[1].toDouble(), f[2].toLongLong(), f[3].toLongLong(), f[4].toDouble(),
-                      f[5].toDouble()};
+                      f[5].toDouble(), f[6].toDouble(), f[7].toDouble()};
     }
     return std::nullopt;
 }
@@ -200,9 +231,10 @@ int main(int argc, char *argv[])
             }
             samples[size].push_back(*s);
             std::printf("run %d, %5d records: week %6.1f MB (%lld entries), year %6.1f MB (%lld entries), "
-                        "decode fresh %6.1f ms, warm %6.1f ms (ratio %.2f)\n",
+                        "before the trim %.1f and %.1f MB, decode fresh %6.1f ms, warm %6.1f ms (ratio %.2f)\n",
                         run + 1, size, s->weekMb, qlonglong(s->weekEntries), s->yearMb, qlonglong(s->yearEntries),
-                        s->freshDecodeMs, s->warmDecodeMs, s->warmDecodeMs / s->freshDecodeMs);
+                        s->weekUntrimmedMb, s->yearUntrimmedMb, s->freshDecodeMs, s->warmDecodeMs,
+                        s->warmDecodeMs / s->freshDecodeMs);
             std::fflush(stdout);
         }
     }
@@ -234,8 +266,12 @@ int main(int argc, char *argv[])
     std::vector<double> slopes;
     for (size_t i = 0; i < samples[10000].size(); ++i)
         slopes.push_back((samples[40000][i].yearMb - samples[10000][i].yearMb) * 1024 / 30000);
-    std::printf("per-record slope 10,000 to 40,000: median %.2f KB, worst %.2f KB (goal: at most 1.2 KB)\n",
-                median(slopes), worst(slopes));
+    std::vector<double> untrimmed;
+    for (size_t i = 0; i < samples[10000].size(); ++i)
+        untrimmed.push_back((samples[40000][i].yearUntrimmedMb - samples[10000][i].yearUntrimmedMb) * 1024 / 30000);
+    std::printf("per-record slope 10,000 to 40,000: median %.2f KB, worst %.2f KB (goal: at most 1.2 KB); "
+                "before the trim: median %.2f KB, worst %.2f KB\n",
+                median(slopes), worst(slopes), median(untrimmed), worst(untrimmed));
     std::printf("year of 40,000: worst %.1f MB (goal: at most 120 MB); week: worst %.1f MB (goal: at most 60 MB)\n",
                 worstYear40, worstWeek);
     std::printf("decode in a process holding the year / in a fresh one: worst %.2f (goal: at most 1.3)\n",
