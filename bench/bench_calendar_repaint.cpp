@@ -1,13 +1,15 @@
 // Week view repaint with a year of entries in the data source.
 //   bench_calendar_repaint [rounds]
 // Prints the median and worst time of one full repaint for several visible
-// counts and source sizes, with the entries drawn by a builder (as the main
-// screen does) and by the component's own drawing; then the same after a
-// relayout, after the whole list is re-read, and after one entry is changed
-// in place (which must cost the entry, not the list). Exits with 2 when the
-// last, with the builder and 500 visible, passes 8 ms at 20,000 entries or
-// 12 ms at 80,000.
+// counts and source sizes, with the entries drawn by a builder as the main
+// screen's (its text through a CalendarTextCache), by a builder that lays
+// out every text at each paint, and by the component's own drawing; then
+// the same after a relayout, after the whole list is re-read, and after one
+// entry is changed in place (which must cost the entry, not the list).
+// Exits with 2 when the last, with the main screen's builder and 500
+// visible, passes 8 ms at 20,000 entries or 12 ms at 80,000 in any round.
 #include "mainscreen/calendarforms.h"
+#include "platform/calendar/calendartextcache.h"
 #include "platform/calendar/calendarwidget.h"
 
 #include <QApplication>
@@ -160,12 +162,23 @@ int main(int argc, char *argv[])
 
     QFont builderFont;
     builderFont.setPointSizeF(13.5 * 0.75);
-    const CalendarEntryBuilder builder = [&builderFont](QPainter &p, const QRectF &r, const CalendarEntryPtr &entry) {
+    // Lays out every text at each paint.
+    const CalendarEntryBuilder plainBuilder = [&builderFont](QPainter &p, const QRectF &r, const CalendarEntryPtr &entry) {
         const auto *e = static_cast<const BenchEntry *>(entry.get());
         p.fillRect(r, e->color);
         p.setFont(builderFont);
         p.setPen(Qt::white);
         p.drawText(r.adjusted(2, 2, -2, -2), Qt::TextWordWrap, e->subject);
+    };
+    // As the main screen's: the text drawn through a cache of what was drawn.
+    CalendarTextCache texts;
+    const CalendarEntryBuilder builder = [&builderFont, &texts](QPainter &p, const QRectF &r,
+                                                                const CalendarEntryPtr &entry) {
+        const auto *e = static_cast<const BenchEntry *>(entry.get());
+        p.fillRect(r, e->color);
+        p.setFont(builderFont);
+        p.setPen(Qt::white);
+        texts.draw(p, r.adjusted(2, 2, -2, -2), e->subject);
     };
 
     out << "Week view, 1280 x 800, 07:00-20:00 in 15-minute slots; median (worst) of " << rounds
@@ -179,8 +192,9 @@ int main(int argc, char *argv[])
         return QStringLiteral("%1 (%2)").arg(t.median, 0, 'f', 2).arg(t.worst, 0, 'f', 2).leftJustified(width);
     };
     bool met = true;
+    enum Drawing { MainScreen, Plain, Default };
     for (const Case &c : cases) {
-        for (int withBuilder = 1; withBuilder >= 0; --withBuilder) {
+        for (const Drawing drawing : {MainScreen, Plain, Default}) {
             BenchSource source;
             fill(source, c.total, c.visible);
             CalendarWidget w;
@@ -188,8 +202,11 @@ int main(int argc, char *argv[])
             w.setView(CalendarView::Week);
             w.setDisplayDate(QDateTime(weekSunday.addDays(3), QTime(0, 0)));
             w.setDataSource(&source);
-            if (withBuilder)
+            if (drawing == MainScreen)
                 w.setEntryBuilder(builder);
+            else if (drawing == Plain)
+                w.setEntryBuilder(plainBuilder);
+            texts.clear();
             w.resize(1280, 800);
             const Timing repaint = measure(w, source, Mode::Repaint, rounds);
             const Timing relayout = measure(w, source, Mode::Relayout, rounds);
@@ -198,15 +215,18 @@ int main(int argc, char *argv[])
             out << QStringLiteral("%1  %2  %3  %4 %5 %6 %7 %8\n")
                        .arg(c.visible, 7)
                        .arg(c.total, 9)
-                       .arg(withBuilder ? QStringLiteral("builder") : QStringLiteral("default"), 7)
+                       .arg(drawing == MainScreen ? QStringLiteral("cached")
+                            : drawing == Plain    ? QStringLiteral("builder")
+                                                  : QStringLiteral("default"),
+                            7)
                        .arg(cell(repaint, 16))
                        .arg(cell(relayout, 17))
                        .arg(cell(reread, 21))
                        .arg(cell(changed, 26))
                        .arg(repaint.median > 0 ? changed.median / repaint.median : 0, 0, 'f', 2);
             out.flush();
-            // The main screen's case: its builder, 500 visible.
-            if (withBuilder && c.visible == 500 && c.total >= 20000) {
+            // The main screen's case: its builder, 500 visible, in every round.
+            if (drawing == MainScreen && c.visible == 500 && c.total >= 20000) {
                 const double goal = c.total >= 80000 ? 12 : 8;
                 out << QStringLiteral("  one entry changed + repaint at %1 entries: median %2 ms, worst %3 ms "
                                       "(goal: at most %4 ms)\n")
@@ -214,7 +234,7 @@ int main(int argc, char *argv[])
                            .arg(changed.median, 0, 'f', 2)
                            .arg(changed.worst, 0, 'f', 2)
                            .arg(goal);
-                met = met && changed.median <= goal;
+                met = met && changed.worst <= goal;
             }
         }
     }
