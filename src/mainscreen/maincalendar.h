@@ -20,7 +20,6 @@
 #include "mainscreen/sections/sectionlists.h"
 #include "mainscreen/sections/sectionrequests.h"
 #include "mainscreen/session/displaysettings.h"
-#include "mainscreen/session/displaystate.h"
 #include "mainscreen/session/groomerstate.h"
 #include "mainscreen/session/mainsession.h"
 #include "mainscreen/session/navigation.h"
@@ -95,7 +94,6 @@ class QTimer;
 class MainCalendar : public Page,
                      public SessionState,
                      public GroomerState,
-                     public DisplayState,
                      public FrameState
 {
     Q_OBJECT
@@ -122,11 +120,14 @@ public:
     Navigation &navigation() { return m_navigation; }
     const Navigation &navigation() const { return m_navigation; }
 
+    // The display preferences and their store.
+    DisplaySettings &displaySettings() { return m_display; }
+    const DisplaySettings &displaySettings() const { return m_display; }
+
     // The groomer of that name shown, saved and loaded; nothing while a
     // calendar load runs.
     void onSelectToiletteuse(const QString &nom);
     void setCalendarParam(bool tous);
-    void loadSharedPref();
 
     // ---- the calendar's operations
 
@@ -221,7 +222,7 @@ private:
     MainScreenContext m_context;
     MainSession m_session;
     Navigation m_navigation;
-    DisplaySettings m_display{*this};
+    DisplaySettings m_display;
     CalendarModel m_calendarModel;
     CalendarMessaging m_messaging{messagingHost(), [this] { m_calendarModel.reloadCalendar(); }};
     PageOpeners m_openers{m_context, m_session, m_navigation, m_calendarModel, *this};

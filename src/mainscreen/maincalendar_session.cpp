@@ -57,7 +57,7 @@ void MainCalendar::wireSession()
     connect(&m_session, &MainSession::groomersArrived, this, [this](int count) {
         m_calendarModel.setGroomerCount(count);
         // After this handler, as the store is read asynchronously.
-        QTimer::singleShot(0, this, &MainCalendar::loadSharedPref);
+        QTimer::singleShot(0, &m_display, &DisplaySettings::loadSharedPref);
     });
     connect(&m_session, &MainSession::groomerChoosing, this, [this](const QString &nom, bool tous) {
         m_navigation.setSection(0);
@@ -68,6 +68,10 @@ void MainCalendar::wireSession()
         // The name asked for is saved, even when it is not in the list.
         m_display.saveNomToiletteur(nom);
         setCalendarParam(tous);
+    });
+    connect(&m_display, &DisplaySettings::preferencesLoaded, this, [this](const DisplayPreferences &p) {
+        m_context.redraw();
+        onSelectToiletteuse(p.nomToiletteur.value_or(nomToiletteurSelected));
     });
     connect(&m_session, &MainSession::groomerChosen, &m_calendarModel, &CalendarModel::reloadCalendar);
     connect(&m_session, &MainSession::refreshDue, this, &MainCalendar::onRefreshTick);
@@ -83,16 +87,9 @@ void MainCalendar::onSelectToiletteuse(const QString &nom)
 void MainCalendar::setCalendarParam(bool tous)
 {
     const CalendarParam param =
-        calendarParam(paramApp, tous, calendarEchelle, QDateTime::currentDateTime());
+        calendarParam(paramApp, tous, m_display.state().calendarEchelle, QDateTime::currentDateTime());
     m_calendarModel.applyCalendarParam(param);
     m_context.redraw();
-}
-
-void MainCalendar::loadSharedPref()
-{
-    const DisplayPreferences p = m_display.load();
-    m_context.redraw();
-    onSelectToiletteuse(p.nomToiletteur.value_or(nomToiletteurSelected));
 }
 
 void MainCalendar::onRefreshTick()

@@ -3,8 +3,8 @@
 #include "mainscreen/frame/displayoptions.h"
 #include "platform/preferencestore.h"
 
-DisplaySettings::DisplaySettings(DisplayState &state)
-    : m_state(state)
+DisplaySettings::DisplaySettings(QObject *parent)
+    : QObject(parent)
 {
 }
 
@@ -15,7 +15,7 @@ PreferenceStore &DisplaySettings::store()
     return *m_state.prefs;
 }
 
-DisplayPreferences DisplaySettings::load()
+void DisplaySettings::loadSharedPref()
 {
     const DisplayPreferences p = readDisplayPreferences(store());
     m_state.calendarFontSize = p.calendarFontSize;
@@ -38,7 +38,7 @@ DisplayPreferences DisplaySettings::load()
     m_state.pensionCellTimeFormat = p.pensionCellTimeFormat();
     m_state.pensionNbDays = p.pensionNbDays;
     m_state.mapApp = p.mapApp;
-    return p;
+    emit preferencesLoaded(p);
 }
 
 void DisplaySettings::setCalendarEchelle(int minutes)

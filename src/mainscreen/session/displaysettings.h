@@ -3,6 +3,8 @@
 #include "mainscreen/displaypreferences.h"
 #include "mainscreen/session/displaystate.h"
 
+#include <QObject>
+
 #include <array>
 
 class PreferenceStore;
@@ -10,18 +12,22 @@ class PreferenceStore;
 // The only writer of the display preferences: each change lands in the
 // state and in the preference store at once. What follows from a change (a
 // redraw, entries built again) is the caller's.
-class DisplaySettings
+class DisplaySettings : public QObject
 {
+    Q_OBJECT
+
 public:
-    explicit DisplaySettings(DisplayState &state);
+    explicit DisplaySettings(QObject *parent = nullptr);
 
     const DisplayState &state() const { return m_state; }
+    // Tests start from values that no press reaches in one step.
+    DisplayState &stateForTesting() { return m_state; }
 
     // Opened at its first use: on Windows it reads the whole store.
     PreferenceStore &store();
-    // The stored preferences in place of the current ones; what was read, for
-    // the groomer name the caller applies.
-    DisplayPreferences load();
+    // The stored preferences in place of the current ones, read once per
+    // opening of the screen; preferencesLoaded then says what was read.
+    void loadSharedPref();
 
     void setCalendarEchelle(int minutes);
     // False when the press changes nothing (and nothing is written).
@@ -46,6 +52,10 @@ public:
     // Monday first.
     std::array<bool, 7> hiddenWeekdays() const;
 
+signals:
+    // What was read, for the groomer name the screen applies after it.
+    void preferencesLoaded(const DisplayPreferences &read);
+
 private:
-    DisplayState &m_state;
+    DisplayState m_state;
 };

@@ -19,7 +19,7 @@ class TestMainDisplay : public MainFrameTest
 private:
     QWidget *option(const QString &name)
     {
-        if (!main->showDisplayOptions)
+        if (!main->displaySettings().state().showDisplayOptions)
             main->frame().toggleDisplayOptions();
         main->openDrawer();
         return main->drawer()->displayOptions()->findChild<QWidget *>(name);
@@ -48,30 +48,30 @@ private slots:
         open();
         QTRY_VERIFY(!calendar().isLoadingCalendar);
 
-        main->cellHeight = -1;
+        main->displaySettings().stateForTesting().cellHeight = -1;
         clickOption(QStringLiteral("cellMinus"));
-        QCOMPARE(main->cellHeight, 19.0);
+        QCOMPARE(main->displaySettings().state().cellHeight, 19.0);
         QCOMPARE(storedDecimal(QStringLiteral("cellHeight")), 19.0);
-        main->cellHeight = -1;
+        main->displaySettings().stateForTesting().cellHeight = -1;
         clickOption(QStringLiteral("cellPlus"));
         QCOMPARE(storedDecimal(QStringLiteral("cellHeight")), 21.0);
-        main->cellHeight = 10;
+        main->displaySettings().stateForTesting().cellHeight = 10;
         clickOption(QStringLiteral("cellMinus"));
-        QCOMPARE(main->cellHeight, 10.0);
+        QCOMPARE(main->displaySettings().state().cellHeight, 10.0);
         QCOMPARE(storedDecimal(QStringLiteral("cellHeight")), 21.0);
 
-        const double font = main->calendarFontSize;
+        const double font = main->displaySettings().state().calendarFontSize;
         clickOption(QStringLiteral("fontPlus"));
         QCOMPARE(storedDecimal(QStringLiteral("sfCalendarFontSize")), font + 0.5);
         // Lowering stops at 6.
-        main->calendarFontSize = 6.5;
+        main->displaySettings().stateForTesting().calendarFontSize = 6.5;
         clickOption(QStringLiteral("fontMinus"));
         clickOption(QStringLiteral("fontMinus"));
-        QCOMPARE(main->calendarFontSize, 6.0);
+        QCOMPARE(main->displaySettings().state().calendarFontSize, 6.0);
         QCOMPARE(storedDecimal(QStringLiteral("sfCalendarFontSize")), 6.0);
 
         chooseInMenu(QStringLiteral("echelleMenu"), QStringLiteral("30 min"));
-        QCOMPARE(main->calendarEchelle, 30.0);
+        QCOMPARE(main->displaySettings().state().calendarEchelle, 30.0);
         QCOMPARE(calendar().intervalleMinutes, 30);
         QCOMPARE(storedDecimal(QStringLiteral("sfCalendarEchelle")), 30.0);
 
@@ -99,7 +99,7 @@ private slots:
         QCOMPARE(PreferenceStore().text("pensionCellTimeFormat"), std::optional<QString>("HH"));
         chooseInMenu(QStringLiteral("pensionEchelleMenu"), QStringLiteral("30 min"));
         QCOMPARE(PreferenceStore().text("pensionCellTimeFormat"), std::optional<QString>("HH:mm"));
-        QCOMPARE(main->pensionCellTimeFormat, QStringLiteral("HH:mm"));
+        QCOMPARE(main->displaySettings().state().pensionCellTimeFormat, QStringLiteral("HH:mm"));
 
         clickOption(QStringLiteral("widthReset"));
         QCOMPARE(storedDecimal(QStringLiteral("pensionCellWidth")), -1.0);
@@ -138,7 +138,7 @@ private slots:
                                     + u"]"_s);
         });
         main->calendarModel().reloadCalendar();
-        QVERIFY(!main->groupRdvWeek);
+        QVERIFY(!main->displaySettings().state().groupRdvWeek);
         QTRY_COMPARE(calendar().listCalendarCaseHoraire.size(), 2);
         const int requests = fake->count(CannedSalon::kCalendar);
 
@@ -154,7 +154,7 @@ private slots:
             QVERIFY(item && item->actionInterface());
             item->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
         }
-        QVERIFY(main->groupRdvWeek);
+        QVERIFY(main->displaySettings().state().groupRdvWeek);
         QCOMPARE(PreferenceStore().flag(u"groupRdvWeek"_s), std::optional<bool>(true));
         QTRY_COMPARE(calendar().listCalendarCaseHoraire.size(), 1);
         QCOMPARE(calendar().listCalendarCaseHoraire.first()->typeCase, u"-2000"_s);
@@ -170,7 +170,7 @@ private slots:
         rows = main->drawer()->displayOptions();
         for (int day = 1; day <= 6; ++day)
             rows->hideBox(day)->click();
-        QCOMPARE(main->nonWorkingDays, (QList<int>{1, 2, 3, 4, 5, 6}));
+        QCOMPARE(main->displaySettings().state().nonWorkingDays, (QList<int>{1, 2, 3, 4, 5, 6}));
         QCOMPARE(PreferenceStore().flag("hideSaturday"), std::optional<bool>(true));
         // Hiding a day shows the week.
         QCOMPARE(main->navigation().state().calendarView, CalendarView::Week);
@@ -180,12 +180,12 @@ private slots:
         rows->hideBox(7)->click();
         QCOMPARE(ToastView::current()->message(), QStringLiteral("Impossible de cacher toutes les journées"));
         QVERIFY(!rows->hideBox(7)->isChecked());
-        QVERIFY(!main->hideSunday);
+        QVERIFY(!main->displaySettings().state().hideSunday);
         QVERIFY(!PreferenceStore().contains("hideSunday"));
-        QCOMPARE(main->nonWorkingDays, (QList<int>{1, 2, 3, 4, 5, 6}));
+        QCOMPARE(main->displaySettings().state().nonWorkingDays, (QList<int>{1, 2, 3, 4, 5, 6}));
 
         rows->hideBox(3)->click();
-        QCOMPARE(main->nonWorkingDays, (QList<int>{1, 2, 4, 5, 6}));
+        QCOMPARE(main->displaySettings().state().nonWorkingDays, (QList<int>{1, 2, 4, 5, 6}));
         QCOMPARE(PreferenceStore().flag("hideWednesday"), std::optional<bool>(false));
     }
 

@@ -108,7 +108,7 @@ private slots:
         } else if (from == QLatin1String("options")) {
             drawer->tile("Options d'affichage")->setFocus(Qt::TabFocusReason);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-            QTRY_VERIFY(main->showDisplayOptions);
+            QTRY_VERIFY(main->displaySettings().state().showDisplayOptions);
             QTRY_VERIFY(drawer->displayOptions()->isVisible());
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             focus = QApplication::focusWidget();

@@ -1,5 +1,6 @@
 #include "mainscreen/session/displaysettings.h"
 
+#include "platform/osinfo.h"
 #include "platform/preferencestore.h"
 #include "support/testenv.h"
 
@@ -7,6 +8,8 @@
 #include <QtTest>
 
 #include <functional>
+#include <optional>
+#include <tuple>
 
 using Change = std::function<void(DisplaySettings &)>;
 Q_DECLARE_METATYPE(Change)
@@ -16,8 +19,21 @@ class TestDisplaySettings : public QObject
 {
     Q_OBJECT
 
+private:
+    // What the load said it read, if it said so.
+    std::optional<DisplayPreferences> loaded(DisplaySettings &settings)
+    {
+        std::optional<DisplayPreferences> read;
+        const QMetaObject::Connection c = connect(&settings, &DisplaySettings::preferencesLoaded, this,
+                                                  [&read](const DisplayPreferences &p) { read = p; });
+        settings.loadSharedPref();
+        disconnect(c);
+        return read;
+    }
+
 private slots:
     void init() { QSettings(QStringLiteral("Brindel"), QStringLiteral("Brindel")).clear(); }
+    void cleanup() { resetOsKindForTesting(); }
 
     void loadAppliesTheStore()
     {
@@ -30,10 +46,11 @@ private slots:
             store.setInteger(QStringLiteral("pensionCellEchelle"), 30);
             store.setText(QStringLiteral("mapApp"), QStringLiteral("Waze"));
         }
-        DisplayState state;
-        DisplaySettings settings(state);
-        const DisplayPreferences read = settings.load();
-        QCOMPARE(read.nomToiletteur, std::optional<QString>(QStringLiteral("Julie")));
+        DisplaySettings settings;
+        const DisplayState &state = settings.state();
+        const std::optional<DisplayPreferences> read = loaded(settings);
+        QVERIFY(read);
+        QCOMPARE(read->nomToiletteur, std::optional<QString>(QStringLiteral("Julie")));
         QCOMPARE(state.calendarFontSize, 14.5);
         QCOMPARE(state.cellHeight, -1.0);
         QVERIFY(state.hideSunday);
@@ -44,6 +61,96 @@ private slots:
         // Absent keys give their defaults, not the state's own.
         QCOMPARE(state.calendarEchelle, 15.0);
         QVERIFY(!state.infoAbrege);
+    }
+
+    // An empty store: the defaults of absent keys (readDisplayPreferences'),
+    // in place of the screen's first values where they differ.
+    void anEmptyStoreGivesTheDefaults()
+    {
+        DisplaySettings settings;
+        const DisplayState &state = settings.state();
+        QCOMPARE(state.calendarFontSize, 10.0);
+        QCOMPARE(state.mapApp, QString());
+        const std::optional<DisplayPreferences> read = loaded(settings);
+        QVERIFY(read);
+        QCOMPARE(read->nomToiletteur, std::nullopt);
+        const DisplayPreferences d;
+        QVERIFY((std::tuple{state.calendarFontSize, state.cellHeight, state.groupRdvWeek, state.groupRdvDay,
+                            state.infoAbrege, state.mapApp, state.nonWorkingDays, state.pensionCellTimeFormat})
+                == (std::tuple{d.calendarFontSize, d.cellHeight, d.groupRdvWeek, d.groupRdvDay, d.infoAbrege,
+                               d.mapApp, d.nonWorkingDays(), d.pensionCellTimeFormat()}));
+    }
+
+    void storedFieldsAreRead_data()
+    {
+        QTest::addColumn<Change>("store");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QVariant>("value");
+        const auto decimal = [](const char *key, double v) {
+            return Change([key, v](DisplaySettings &) { PreferenceStore().setDecimal(QString::fromLatin1(key), v); });
+        };
+        const auto flag = [](const char *key) {
+            return Change([key](DisplaySettings &) { PreferenceStore().setFlag(QString::fromLatin1(key), true); });
+        };
+        const auto integer = [](const char *key, int v) {
+            return Change([key, v](DisplaySettings &) { PreferenceStore().setInteger(QString::fromLatin1(key), v); });
+        };
+        QTest::newRow("scale") << decimal("sfCalendarEchelle", 30) << "calendarEchelle" << QVariant(30.0);
+        QTest::newRow("boarding height") << decimal("pensionCellHeight", 40) << "pensionCellHeight" << QVariant(40.0);
+        QTest::newRow("boarding width") << decimal("pensionCellWidth", 80) << "pensionCellWidth" << QVariant(80.0);
+        QTest::newRow("week groups") << flag("groupRdvWeek") << "groupRdvWeek" << QVariant(true);
+        QTest::newRow("day groups") << flag("groupRdvDay") << "groupRdvDay" << QVariant(true);
+        QTest::newRow("short texts") << flag("infoAbrege") << "infoAbrege" << QVariant(true);
+        QTest::newRow("boarding days") << integer("pensionNbDays", 3) << "pensionNbDays" << QVariant(3);
+        QTest::newRow("boarding interval 59") << integer("pensionCellEchelle", 59) << "pensionCellTimeFormat"
+                                              << QVariant(QStringLiteral("HH:mm"));
+        QTest::newRow("boarding interval 120") << integer("pensionCellEchelle", 120) << "pensionCellTimeFormat"
+                                               << QVariant(QStringLiteral("HH"));
+        QTest::newRow("weekend hidden") << Change([](DisplaySettings &) {
+            PreferenceStore store;
+            store.setFlag(QStringLiteral("hideSaturday"), true);
+            store.setFlag(QStringLiteral("hideSunday"), true);
+        }) << "nonWorkingDays" << QVariant::fromValue(QList<int>{6, 7});
+    }
+
+    void storedFieldsAreRead()
+    {
+        QFETCH(Change, store);
+        QFETCH(QString, field);
+        QFETCH(QVariant, value);
+        DisplaySettings settings;
+        store(settings);
+        settings.loadSharedPref();
+        const DisplayState &s = settings.state();
+        const QHash<QString, QVariant> fields{
+            {"calendarEchelle", s.calendarEchelle},   {"pensionCellHeight", s.pensionCellHeight},
+            {"pensionCellWidth", s.pensionCellWidth}, {"groupRdvWeek", s.groupRdvWeek},
+            {"groupRdvDay", s.groupRdvDay},           {"infoAbrege", s.infoAbrege},
+            {"pensionNbDays", s.pensionNbDays},       {"pensionCellTimeFormat", s.pensionCellTimeFormat},
+            {"nonWorkingDays", QVariant::fromValue(s.nonWorkingDays)}};
+        QVERIFY2(fields.contains(field), qPrintable(field));
+        QCOMPARE(fields.value(field), value);
+    }
+
+    // On Windows the whole store is read once, into the handle the later
+    // writes use: a value written beside it afterwards is not read again.
+    void windowsReadsTheStoreOnce()
+    {
+        setOsKindForTesting(OsKind::Windows);
+        PreferenceStore().setDecimal(QStringLiteral("sfCalendarFontSize"), 14.0);
+        DisplaySettings settings;
+        settings.loadSharedPref();
+        QVERIFY(settings.store().readsWholeMap());
+        QCOMPARE(settings.state().calendarFontSize, 14.0);
+        PreferenceStore *handle = &settings.store();
+        PreferenceStore().setDecimal(QStringLiteral("sfCalendarFontSize"), 18.0);
+        settings.loadSharedPref();
+        QCOMPARE(&settings.store(), handle);
+        QCOMPARE(settings.state().calendarFontSize, 14.0);
+        // Its own writes are in the map it reads.
+        QVERIFY(settings.stepCalendarFontSize(1));
+        settings.loadSharedPref();
+        QCOMPARE(settings.state().calendarFontSize, 14.5);
     }
 
     void eachChangeIsStoredAtOnce_data()
@@ -92,8 +199,8 @@ private slots:
         QFETCH(Change, change);
         QFETCH(QString, key);
         QFETCH(QVariant, stored);
-        DisplayState state;
-        DisplaySettings settings(state);
+        DisplaySettings settings;
+        const DisplayState &state = settings.state();
         change(settings);
         // A store opened afresh: the value is on disk, not only in the handle.
         const PreferenceStore fresh;
@@ -114,13 +221,13 @@ private slots:
 
     void pressesThatChangeNothingWriteNothing()
     {
-        DisplayState state;
-        DisplaySettings settings(state);
-        state.calendarFontSize = 6;
+        DisplaySettings settings;
+        const DisplayState &state = settings.state();
+        settings.stateForTesting().calendarFontSize = 6;
         QVERIFY(!settings.stepCalendarFontSize(-1));
-        state.cellHeight = 10;
+        settings.stateForTesting().cellHeight = 10;
         QVERIFY(!settings.stepCellHeight(-1));
-        state.pensionCellWidth = 10;
+        settings.stateForTesting().pensionCellWidth = 10;
         QVERIFY(!settings.stepPensionCellWidth(-1));
         const PreferenceStore fresh;
         QVERIFY(!fresh.contains(QStringLiteral("sfCalendarFontSize")));
@@ -130,8 +237,8 @@ private slots:
 
     void theLastDayShownStays()
     {
-        DisplayState state;
-        DisplaySettings settings(state);
+        DisplaySettings settings;
+        const DisplayState &state = settings.state();
         for (int day = 1; day <= 6; ++day)
             QVERIFY(settings.setWeekdayHidden(day, true));
         QCOMPARE(state.nonWorkingDays, (QList<int>{1, 2, 3, 4, 5, 6}));
@@ -146,8 +253,8 @@ private slots:
 
     void displayOptionsToggle()
     {
-        DisplayState state;
-        DisplaySettings settings(state);
+        DisplaySettings settings;
+        const DisplayState &state = settings.state();
         settings.toggleDisplayOptions();
         QVERIFY(state.showDisplayOptions);
         settings.toggleDisplayOptions();
