@@ -2,6 +2,9 @@
 
 #include "app/loginpage.h"
 #include "app/pagefactory.h"
+#include "app/signinreply.h"
+#include "net/webservice.h"
+#include "platform/installsettings.h"
 #include "platform/osinfo.h"
 #include "platform/preferencestore.h"
 #include "widgets/busyoverlay.h"
@@ -15,6 +18,14 @@ WelcomePage::WelcomePage(QWidget *parent)
     : Page(parent)
 {
     setObjectName(QStringLiteral("welcomePage"));
+    // The stored key's check leaves before the first text is laid out (the
+    // fonts' first load takes several milliseconds): the main screen's own
+    // check takes its reply.
+    if (const std::optional<QString> key = PreferenceStore().text(kLicenseKeyPreference)) {
+        const InstallSettings &install = installSettings();
+        webService().postAhead(kValidateLicenseEndpoint,
+                               signInFields(*key, install.accountCheckUser, install.accountCheckPassword));
+    }
     setAutoFillBackground(true);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, Theme::welcomeBackground());

@@ -247,6 +247,22 @@ void WebService::post(const QString &endpoint, const FormFields &fields, QObject
     QByteArray key;
     if (isJoinableRead(endpoint)) {
         key = url.toEncoded() + '\n' + form;
+        m_aheadWaiting.remove(key);
+        if (const auto in = m_aheadIn.find(key); in != m_aheadIn.end()) {
+            WebReply reply = std::move(*in);
+            m_aheadIn.erase(in);
+            emit requestJoined(endpoint, fields);
+            if (decode)
+                reply.decodeText();
+            // As a reply in flight would: never from within the call.
+            QMetaObject::invokeMethod(
+                context, [reply = std::move(reply), done = std::move(done)] {
+                    if (done)
+                        done(reply);
+                },
+                Qt::QueuedConnection);
+            return;
+        }
         const auto found = m_inFlight.constFind(key);
         if (found != m_inFlight.cend() && found->reply && !found->reply->isFinished()) {
             emit requestJoined(endpoint, fields);
@@ -341,6 +357,23 @@ void WebService::post(const QString &endpoint, const FormFields &fields, QObject
         reply->deleteLater();
     });
     deliver(reply, exchange, context, decode, std::move(done));
+}
+
+void WebService::postAhead(const QString &endpoint, const FormFields &fields)
+{
+    if (!isJoinableRead(endpoint))
+        return;
+    const QByteArray key = endpointUrl(endpoint).toEncoded() + '\n' + encodeForm(fields);
+    if (m_aheadWaiting.contains(key) || m_aheadIn.contains(key))
+        return;
+    post(endpoint, fields, this, false, [this, key](const WebReply &reply) {
+        // A caller that joined it in flight took it already.
+        if (!m_aheadWaiting.remove(key))
+            return;
+        m_aheadIn.insert(key, reply);
+        QTimer::singleShot(m_timeoutMs, this, [this, key] { m_aheadIn.remove(key); });
+    });
+    m_aheadWaiting.insert(key);
 }
 
 void WebService::deliver(QNetworkReply *reply, const std::shared_ptr<Exchange> &exchange,

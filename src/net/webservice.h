@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QUrl>
 
 #include <functional>
@@ -27,7 +28,8 @@ class QNetworkReply;
 // its reply joins it instead of leaving again: each caller's `done` runs with
 // the same reply, in the order they posted, each dropped only with its own
 // context. Nothing is kept once the reply is in: the next identical read goes
-// out. Saves are never joined (isJoinableRead).
+// out. Saves are never joined (isJoinableRead). The one exception is a read
+// sent ahead of its caller (postAhead).
 class WebService : public QObject
 {
     Q_OBJECT
@@ -66,6 +68,14 @@ public:
     void postUndecoded(const QString &endpoint, const FormFields &fields, QObject *context,
                        std::function<void(const WebReply &)> done);
 
+    // Sends a read before the code that needs it exists (the start's
+    // account check, sent while the first window is laid out): the first
+    // identical read posted afterwards takes its reply, joining it in flight
+    // or, once it is in, receiving it from the next turn of the event loop;
+    // the reply is then forgotten. One nobody took is dropped after the
+    // timeout. Anything but a read is ignored.
+    void postAhead(const QString &endpoint, const FormFields &fields);
+
     QNetworkAccessManager *network() const { return m_network; }
 
     // Whether an endpoint only reads, so that identical requests in flight
@@ -101,6 +111,10 @@ private:
     qint64 m_maxReplyBytes = kDefaultMaxReplyBytes;
     // Reads waiting for their reply, by address and form body.
     QHash<QByteArray, InFlight> m_inFlight;
+    // Reads sent ahead that no caller took yet, and the replies of those
+    // already in (undecoded).
+    QSet<QByteArray> m_aheadWaiting;
+    QHash<QByteArray, WebReply> m_aheadIn;
 };
 
 // The one service the application talks to; main points it at the

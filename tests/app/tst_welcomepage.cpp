@@ -1,3 +1,5 @@
+#include "support/cannedsalon.h"
+#include "support/fakewebservice.h"
 #include "support/testenv.h"
 
 #include "app/appwindow.h"
@@ -6,11 +8,13 @@
 #include "app/pagestack.h"
 #include "app/welcomepage.h"
 #include "mainscreen/maincalendar.h"
+#include "net/webservice.h"
 #include "platform/osinfo.h"
 #include "platform/preferencestore.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QSignalSpy>
 #include <QLabel>
 #include <QTimer>
 #include <QtTest>
@@ -93,6 +97,27 @@ private slots:
         // And nothing further happens.
         QTest::qWait(100);
         QCOMPARE(shape(), expected);
+    }
+
+    // The stored key's check leaves before the window is first laid out,
+    // and the main screen takes its reply rather than asking again.
+    void aStoredKeyIsCheckedOnceFromTheStart()
+    {
+        FakeWebService fake;
+        CannedSalon salon;
+        salon.emptyCalendars = true;
+        salon.answer(fake);
+        setOsKindForTesting(OsKind::Linux);
+        PreferenceStore().setText("licenseKey", "K-42");
+        QSignalSpy posted(&webService(), &WebService::requestPosted);
+        window = CalendarApp::build();
+        QCOMPARE(posted.size(), 1);
+        QCOMPARE(posted.at(0).at(0).toString(), CannedSalon::kAccountCheck);
+        window->show();
+        QTRY_COMPARE(shape(), QStringLiteral("main(K-42)"));
+        // Accepted: the groomers are asked with the reply's key.
+        QTRY_COMPARE_WITH_TIMEOUT(fake.count(CannedSalon::kGroomers), 1, 20000);
+        QCOMPARE(fake.count(CannedSalon::kAccountCheck), 1);
     }
 
     void macosWaitsASecondWithoutBlocking()

@@ -685,6 +685,63 @@ private slots:
         QCOMPARE(fake.count(), 3);
     }
 
+    // A read sent ahead of its caller: the first identical read takes its
+    // reply, in flight or once it is in, and the next one goes out again.
+    void readSentAheadTakenByItsFirstCaller_data()
+    {
+        QTest::addColumn<int>("delayMs");
+        QTest::addColumn<bool>("waitForTheReply");
+        QTest::newRow("joined in flight") << 300 << false;
+        QTest::newRow("reply already in") << 0 << true;
+    }
+
+    void readSentAheadTakenByItsFirstCaller()
+    {
+        QFETCH(int, delayMs);
+        QFETCH(bool, waitForTheReply);
+        FakeWebService fake;
+        fake.replyWith("validateLicenseKeyAndOptions.php", [delayMs](const FakeRequest &request) {
+            FakeAnswer answer = FakeAnswer::text("ok~" + request.field("license"));
+            answer.delayMs = delayMs;
+            return answer;
+        });
+        QSignalSpy posted(&webService(), &WebService::requestPosted);
+        QSignalSpy joined(&webService(), &WebService::requestJoined);
+        const FormFields fields{{"license", "clé"}};
+        webService().postAhead("validateLicenseKeyAndOptions.php", fields);
+        QCOMPARE(posted.size(), 1);
+        if (waitForTheReply) {
+            QTRY_COMPARE_WITH_TIMEOUT(fake.count(), 1, 20000);
+            QTest::qWait(200);
+        }
+        QObject context;
+        QStringList heard;
+        webService().post("validateLicenseKeyAndOptions.php", fields, &context,
+                          [&](const WebReply &r) { heard << r.text; });
+        // Never from within the call, as any reply.
+        QVERIFY(heard.isEmpty());
+        QTRY_COMPARE_WITH_TIMEOUT(heard, QStringList{"ok~clé"}, 20000);
+        QCOMPARE(fake.count(), 1);
+        QCOMPARE(posted.size(), 1);
+        QCOMPARE(joined.size(), 1);
+
+        // Taken once: the next identical read goes out.
+        webService().post("validateLicenseKeyAndOptions.php", fields, &context,
+                          [&](const WebReply &r) { heard << r.text; });
+        QTRY_COMPARE_WITH_TIMEOUT(heard.size(), 2, 20000);
+        QCOMPARE(fake.count(), 2);
+        QCOMPARE(posted.size(), 2);
+    }
+
+    void onlyReadsAreSentAhead()
+    {
+        FakeWebService fake;
+        fake.reply("updateClientV1.php", "succes");
+        webService().postAhead("updateClientV1.php", {{"license", "k"}});
+        QTest::qWait(200);
+        QCOMPARE(fake.count(), 0);
+    }
+
     void manyInFlightAnswerInAnyOrder()
     {
         FakeWebService fake;
