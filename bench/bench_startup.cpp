@@ -15,6 +15,7 @@
 #include "net/installation.h"
 #include "platform/calendar/calendarwidget.h"
 #include "net/webservice.h"
+#include "platform/fontconfiguration.h"
 #include "platform/preferencestore.h"
 
 #include "benchevents.h"
@@ -121,6 +122,7 @@ QList<QPair<QString, FormFields>> savedRequests()
 // The application's own main, up to its first calendar painted with entries.
 int runApplication(const QElapsedTimer &clock, int argc, char *argv[])
 {
+    startReadingFontConfiguration();
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Brindel"));
     QApplication::setApplicationName(QStringLiteral("Brindel"));

@@ -2,6 +2,7 @@
 
 #include "app/appwindow.h"
 #include "app/pagestack.h"
+#include "platform/fontconfiguration.h"
 #include "widgets/theme.h"
 #include "app/welcomepage.h"
 
@@ -102,6 +103,7 @@ void CalendarApp::prepare(QApplication &app)
 
 AppWindow *CalendarApp::build()
 {
+    waitForFontConfiguration();
     auto *window = new AppWindow;
     window->setLocale(QLocale(QLocale::French, QLocale::Canada));
     window->pageStack()->push(new WelcomePage);

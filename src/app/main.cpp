@@ -1,12 +1,14 @@
 #include "app/appwindow.h"
 #include "app/calendarapp.h"
 #include "net/installation.h"
+#include "platform/fontconfiguration.h"
 
 #include <QApplication>
 #include <QMessageBox>
 
 int main(int argc, char *argv[])
 {
+    startReadingFontConfiguration();
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Brindel"));
     QApplication::setApplicationName(QStringLiteral("Brindel"));
