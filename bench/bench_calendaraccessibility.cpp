@@ -164,7 +164,7 @@ int main(int argc, char **argv)
     base->openPage(main);
     window.show();
     const auto weekIn = [&] {
-        return main->paramApp && main->calendarModel().state().listCalendarCaseHoraire.size() >= kEntries;
+        return main->mainSession().state().paramApp && main->calendarModel().state().listCalendarCaseHoraire.size() >= kEntries;
     };
     if (!waitFor(weekIn) || !showSection(main, 0)) {
         std::printf("the main screen did not open with its week\n");

@@ -147,7 +147,7 @@ int main(int argc, char *argv[])
     // Ready: the groomer chosen (which puts the screen on the calendar) and
     // its first load over.
     if (!waitFor([main] {
-            return main->idToiletteurSelected != u"-1"_s && main->paramApp.has_value() && !main->isLoadingList
+            return main->mainSession().groomers().idToiletteurSelected != u"-1"_s && main->mainSession().state().paramApp.has_value() && !main->isLoadingList
                    && !main->calendarModel().state().isLoadingCalendar;
         })) {
         std::fprintf(stderr, "the main screen did not start\n");

@@ -191,7 +191,7 @@ public:
         if (!waitFor([this] { return window->windowHandle() && window->windowHandle()->isExposed(); }))
             return false;
         if (!waitFor([this] {
-                return main->idToiletteurSelected == kIdTous && main->paramApp
+                return main->mainSession().groomers().idToiletteurSelected == kIdTous && main->mainSession().state().paramApp
                     && calendar().listCalendarCaseHoraireToiletteur.size() == kBenchToiletteurs.size() && atRest();
             }))
             return false;

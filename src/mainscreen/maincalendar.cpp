@@ -24,8 +24,8 @@ MainCalendar::MainCalendar(const QString &license, std::chrono::milliseconds ref
                            QWidget *parent)
     : Page(parent)
     , pageLicense(license)
-    , m_session(m_context, *this, *this, refreshPeriod, this)
-    , m_calendarModel(m_context, *this, *this, m_navigation.state(), m_display.state(),
+    , m_session(m_context, refreshPeriod, this)
+    , m_calendarModel(m_context, m_session.state(), m_session.groomers(), m_navigation.state(), m_display.state(),
                       {[this] { return m_booking.state().listDispo; },
                        [this](int n) { m_session.setNbAnnulationPension(n); }})
 {
@@ -119,7 +119,8 @@ void MainCalendar::buildFrame()
     m_calendarArea->setPalette(palette);
     column->addWidget(m_calendarArea, 1);
 
-    m_calendars = new CalendarArea(m_calendarArea, m_calendarModel, *this, m_navigation.state(), m_display.state(), this);
+    m_calendars = new CalendarArea(m_calendarArea, m_calendarModel, m_session.groomers(), m_navigation.state(),
+                                   m_display.state(), this);
     connect(m_calendars, &CalendarArea::tapped, &m_taps, &CalendarTaps::onTapCalendar);
     connect(m_calendars, &CalendarArea::longPressed, &m_taps, &CalendarTaps::onLongPressCalendar);
     connect(&m_calendarModel, &CalendarModel::entriesHandedOver, this, &MainCalendar::releaseFirstPaint);

@@ -20,10 +20,8 @@
 #include "mainscreen/sections/sectionlists.h"
 #include "mainscreen/sections/sectionrequests.h"
 #include "mainscreen/session/displaysettings.h"
-#include "mainscreen/session/groomerstate.h"
 #include "mainscreen/session/mainsession.h"
 #include "mainscreen/session/navigation.h"
-#include "mainscreen/session/sessionstate.h"
 #include "mainscreen/sessionrequests.h"
 #include "model/animalClientInfo.h"
 #include "model/attenteInfo.h"
@@ -92,8 +90,6 @@ class QTimer;
 // calendars are CalendarTaps' (calendar/), the long-press menus with the
 // clipboard and the day blocks CalendarMenus' (actions/).
 class MainCalendar : public Page,
-                     public SessionState,
-                     public GroomerState,
                      public FrameState
 {
     Q_OBJECT

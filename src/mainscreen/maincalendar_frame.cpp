@@ -73,11 +73,11 @@ void MainCalendar::buildChrome()
     };
     host.getLatestVersion = [this] { m_session.getLatestVersion(); };
     host.onPressAnnulationPension = [this] { onPressAnnulationPension(); };
-    m_frame = new FrameActions(m_context, *this, *this, m_navigation, m_display, m_calendarModel, m_openers, m_sections.state(), m_booking, *this,
-                               std::move(host), this);
+    m_frame = new FrameActions(m_context, m_session.state(), m_session.groomers(), m_navigation, m_display,
+                               m_calendarModel, m_openers, m_sections.state(), m_booking, *this, std::move(host), this);
 
     auto *column = static_cast<QVBoxLayout *>(layout());
-    m_appBar = new MainAppBar(m_navigation.state(), *this, *this, *this);
+    m_appBar = new MainAppBar(m_navigation.state(), m_session.groomers(), m_session.state(), *this);
     connect(m_appBar, &MainAppBar::drawerRequested, this, &MainCalendar::openDrawer);
     m_frame->connectAppBar(m_appBar);
     column->insertWidget(0, m_appBar);
@@ -86,11 +86,11 @@ void MainCalendar::buildChrome()
     m_sectionsHost->hide();
     column->addWidget(m_sectionsHost, 1);
 
-    m_bottomBar = new MainBottomBar(m_navigation.state(), *this);
+    m_bottomBar = new MainBottomBar(m_navigation.state(), m_session.state());
     m_frame->connectBottomBar(m_bottomBar);
     column->addWidget(m_bottomBar);
 
-    m_fabs = new MainFabArea(m_navigation.state(), *this, m_calendarModel.state(), this);
+    m_fabs = new MainFabArea(m_navigation.state(), m_session.groomers(), m_calendarModel.state(), this);
     m_frame->connectFabs(m_fabs);
     new FabPlacer(m_fabs, m_calendarArea, m_sectionsHost);
 
@@ -124,7 +124,7 @@ void MainCalendar::takeShownDates()
 {
     const QList<CalendarWidget *> groomers = m_calendars->groomerCalendars();
     CalendarWidget *shown = m_navigation.state().bottomIndex == 4 ? m_calendars->pensionCalendar()
-                            : nomToiletteurSelected == Langue::tous() && !groomers.isEmpty()
+                            : m_session.groomers().nomToiletteurSelected == Langue::tous() && !groomers.isEmpty()
                                 ? groomers.first()
                                 : m_calendars->singleCalendar();
     if (!shown)
@@ -141,7 +141,7 @@ void MainCalendar::takeShownDates()
 MainDrawerArea *MainCalendar::drawer()
 {
     if (!m_drawer) {
-        m_drawer = new MainDrawerArea(*this, m_display, this);
+        m_drawer = new MainDrawerArea(m_session.state(), m_display, this);
         m_frame->connectDrawer(m_drawer);
         scaffoldKey = m_drawer;
         m_drawer->refresh();

@@ -10,9 +10,9 @@
 MessagingHost MainCalendar::messagingHost()
 {
     MessagingHost host = pageMessagingHost(this);
-    host.license = [this] { return license; };
+    host.license = [this] { return m_session.state().license; };
     host.borderLicense = [] { return session().licenseGlobale; };
-    host.settings = [this] { return paramApp; };
+    host.settings = [this] { return m_session.state().paramApp; };
     host.redraw = [this] { redraw(); };
     host.clearLoading = [this] {
         m_context.setLoading(false);

@@ -53,7 +53,7 @@ void MainCalendar::wireSession()
     });
     connect(&m_session, &MainSession::keyRefused, this, [this] { replaceWith(new LoginPage(false)); });
     connect(&m_session, &MainSession::settingsArrived, this,
-            [this] { setCalendarParam(nomToiletteurSelected == Langue::tous()); });
+            [this] { setCalendarParam(m_session.groomers().nomToiletteurSelected == Langue::tous()); });
     connect(&m_session, &MainSession::groomersArrived, this, [this](int count) {
         m_calendarModel.setGroomerCount(count);
         // After this handler, as the store is read asynchronously.
@@ -71,7 +71,7 @@ void MainCalendar::wireSession()
     });
     connect(&m_display, &DisplaySettings::preferencesLoaded, this, [this](const DisplayPreferences &p) {
         m_context.redraw();
-        onSelectToiletteuse(p.nomToiletteur.value_or(nomToiletteurSelected));
+        onSelectToiletteuse(p.nomToiletteur.value_or(m_session.groomers().nomToiletteurSelected));
     });
     connect(&m_session, &MainSession::groomerChosen, &m_calendarModel, &CalendarModel::reloadCalendar);
     connect(&m_session, &MainSession::refreshDue, this, &MainCalendar::onRefreshTick);
@@ -87,7 +87,8 @@ void MainCalendar::onSelectToiletteuse(const QString &nom)
 void MainCalendar::setCalendarParam(bool tous)
 {
     const CalendarParam param =
-        calendarParam(paramApp, tous, m_display.state().calendarEchelle, QDateTime::currentDateTime());
+        calendarParam(m_session.state().paramApp, tous, m_display.state().calendarEchelle,
+                      QDateTime::currentDateTime());
     m_calendarModel.applyCalendarParam(param);
     m_context.redraw();
 }

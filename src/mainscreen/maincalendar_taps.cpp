@@ -20,7 +20,7 @@ using namespace Qt::StringLiterals;
 
 void MainCalendar::onPressAnnulationPension()
 {
-    const QString ids = annulationPensionIds(session().listAnnulationPension, nbAnnulationPension);
+    const QString ids = annulationPensionIds(session().listAnnulationPension, m_session.state().nbAnnulationPension);
     const QString date = getDatePart(m_calendarModel.state().calendarController->displayDate());
     m_listDialogs.fillListCaseHoraireDialog(ids, date, kModeAnnulationPension);
     // The next tap on an entry counts as a first tap.

@@ -67,7 +67,7 @@ private:
 
     void waitUntilSettledWithoutSettings()
     {
-        QTRY_VERIFY(main->idToiletteurSelected != QLatin1String("-1"));
+        QTRY_VERIFY(main->mainSession().groomers().idToiletteurSelected != QLatin1String("-1"));
         QTRY_COMPARE(fake->count(kParam), 1);
     }
 
@@ -103,11 +103,11 @@ private slots:
         salon.answer(*fake);
         openScreen();
         // Nothing opens before the account check has accepted the key.
-        QCOMPARE(main->typeCompte, QString());
-        QCOMPARE(main->idToiletteurSelected, QStringLiteral("-1"));
+        QCOMPARE(main->mainSession().state().typeCompte, QString());
+        QCOMPARE(main->mainSession().groomers().idToiletteurSelected, QStringLiteral("-1"));
         waitUntilReady();
-        QTRY_COMPARE(main->latestVersion, QStringLiteral("3.2.30"));
-        QTRY_COMPARE(main->nbListeAttente, 4);
+        QTRY_COMPARE(main->mainSession().state().latestVersion, QStringLiteral("3.2.30"));
+        QTRY_COMPARE(main->mainSession().state().nbListeAttente, 4);
 
         QVERIFY(posts.size() >= 5);
         QCOMPARE(postedEndpoints().mid(0, 5), (QStringList{kCheck, kParam, kStatut, kToiletteur, kPension}));
@@ -134,15 +134,15 @@ private slots:
             if (p.endpoint == kVersion)
                 QCOMPARE(p.fields, FormFields{});
         }
-        QTRY_COMPARE(main->nbFactureNonPaye, 2);
+        QTRY_COMPARE(main->mainSession().state().nbFactureNonPaye, 2);
 
-        QCOMPARE(main->typeCompte, QStringLiteral("admin"));
-        QCOMPARE(main->idToiletteurSession, QStringLiteral("12"));
-        QCOMPARE(main->license, QStringLiteral("CLE-ITEM5"));
+        QCOMPARE(main->mainSession().state().typeCompte, QStringLiteral("admin"));
+        QCOMPARE(main->mainSession().state().idToiletteurSession, QStringLiteral("12"));
+        QCOMPARE(main->mainSession().state().license, QStringLiteral("CLE-ITEM5"));
         QCOMPARE(main->pageLicense, QStringLiteral("CLE-OUVERTE"));
         QCOMPARE(session().licenseGlobale, QStringLiteral("CLE-OUVERTE"));
-        QCOMPARE(orEmpty(main->paramApp->nomSalon), QStringLiteral("Salon Poil Doux"));
-        QCOMPARE(orEmpty(main->listStatut.at(1).statut), QStringLiteral("Confirmé"));
+        QCOMPARE(orEmpty(main->mainSession().state().paramApp->nomSalon), QStringLiteral("Salon Poil Doux"));
+        QCOMPARE(orEmpty(main->mainSession().state().listStatut.at(1).statut), QStringLiteral("Confirmé"));
         QVERIFY(main->mainSession().refreshTimer() && main->mainSession().refreshTimer()->isActive());
         QCOMPARE(main->mainSession().refreshTimer()->interval(), 300000);
         // The key is never shown.
@@ -153,23 +153,23 @@ private slots:
     void groomerListsAndOwnGroomer()
     {
         open();
-        QCOMPARE(main->listNomToiletteur, (QStringList{"Émilie", "Mathieu", "Chloé", "Tous"}));
-        QCOMPARE(main->listIdToiletteur, (QStringList{"11", "12", "13", "1001"}));
+        QCOMPARE(main->mainSession().groomers().listNomToiletteur, (QStringList{"Émilie", "Mathieu", "Chloé", "Tous"}));
+        QCOMPARE(main->mainSession().groomers().listIdToiletteur, (QStringList{"11", "12", "13", "1001"}));
         QCOMPARE(calendar().listCalendarController.size(), 3);
         QCOMPARE(calendar().listCalendarController.first(), calendar().calendarController);
-        QCOMPARE(main->setToiletteurAffiche, (QStringList{"Émilie", "Mathieu", "Chloé"}));
-        QCOMPARE(main->listMultiSelectToiletteur.size(), 3);
-        QCOMPARE(main->listMultiSelectToiletteur.at(2).value, QStringLiteral("Chloé"));
-        QCOMPARE(main->listMultiSelectToiletteur.at(2).label, QStringLiteral("Chloé"));
-        QCOMPARE(main->nomToiletteurSelected, QStringLiteral("Mathieu"));
-        QCOMPARE(main->idToiletteurSelected, QStringLiteral("12"));
+        QCOMPARE(main->mainSession().groomers().setToiletteurAffiche, (QStringList{"Émilie", "Mathieu", "Chloé"}));
+        QCOMPARE(main->mainSession().groomers().listMultiSelectToiletteur.size(), 3);
+        QCOMPARE(main->mainSession().groomers().listMultiSelectToiletteur.at(2).value, QStringLiteral("Chloé"));
+        QCOMPARE(main->mainSession().groomers().listMultiSelectToiletteur.at(2).label, QStringLiteral("Chloé"));
+        QCOMPARE(main->mainSession().groomers().nomToiletteurSelected, QStringLiteral("Mathieu"));
+        QCOMPARE(main->mainSession().groomers().idToiletteurSelected, QStringLiteral("12"));
         QCOMPARE(stored(QStringLiteral("nomToiletteur")), std::optional<QString>("Mathieu"));
-        QCOMPARE(main->listNomToiletteurPension, (QStringList{"Sophie", "Félix"}));
-        QCOMPARE(main->listIdToiletteurPension, (QStringList{"21", "22"}));
-        QCOMPARE(orEmpty(main->listToiletteurPension.first().nomToiletteur), QStringLiteral("Roy"));
+        QCOMPARE(main->mainSession().groomers().listNomToiletteurPension, (QStringList{"Sophie", "Félix"}));
+        QCOMPARE(main->mainSession().groomers().listIdToiletteurPension, (QStringList{"21", "22"}));
+        QCOMPARE(orEmpty(main->mainSession().groomers().listToiletteurPension.first().nomToiletteur), QStringLiteral("Roy"));
         // The top-level lists are the screen's own.
-        QCOMPARE(&session().listNomToiletteurGlobale(), &main->listNomToiletteur);
-        QCOMPARE(&session().listIdToiletteurPensionGlobale(), &main->listIdToiletteurPension);
+        QCOMPARE(&session().listNomToiletteurGlobale(), &main->mainSession().groomers().listNomToiletteur);
+        QCOMPARE(&session().listIdToiletteurPensionGlobale(), &main->mainSession().groomers().listIdToiletteurPension);
         QCOMPARE(session().listIdToiletteurGlobale().last(), QStringLiteral("1001"));
         // The first calendar load lifts the veil.
         QTRY_VERIFY(!main->isLoadingList);
@@ -181,9 +181,9 @@ private slots:
         salon.ownGroomer = QStringLiteral("99");
         salon.accountType = QStringLiteral("user");
         open();
-        QCOMPARE(main->nomToiletteurSelected, QStringLiteral("Émilie"));
-        QCOMPARE(main->idToiletteurSelected, QStringLiteral("11"));
-        QCOMPARE(main->typeCompte, QStringLiteral("user"));
+        QCOMPARE(main->mainSession().groomers().nomToiletteurSelected, QStringLiteral("Émilie"));
+        QCOMPARE(main->mainSession().groomers().idToiletteurSelected, QStringLiteral("11"));
+        QCOMPARE(main->mainSession().state().typeCompte, QStringLiteral("user"));
     }
 
     void refusal_data()
@@ -247,7 +247,7 @@ private slots:
         salon.answer(*fake);
         fake->reply(kParam, settings);
         openScreen();
-        QTRY_VERIFY(main->idToiletteurSelected != QLatin1String("-1"));
+        QTRY_VERIFY(main->mainSession().groomers().idToiletteurSelected != QLatin1String("-1"));
         QTRY_VERIFY(postedEndpoints().contains(kParam) && fake->count(kParam) == 1);
         QTRY_COMPARE(calendar().heureDebutJour, debut);
         QTRY_COMPARE(calendar().heureFinJour, fin);
@@ -258,7 +258,7 @@ private slots:
         salon.answer(*fake);
         fake->replyLate(kParam, 2000, settingsJson("09:30", "17:45"));
         openScreen();
-        QTRY_COMPARE(main->idToiletteurSelected, QStringLiteral("12"));
+        QTRY_COMPARE(main->mainSession().groomers().idToiletteurSelected, QStringLiteral("12"));
         // Once the saved choice is applied (after the groomers' handler), the
         // hours without settings; the settings' own when they come.
         QTRY_COMPARE(calendar().heureDebutJour, 7.0);
@@ -275,7 +275,7 @@ private slots:
         openScreen();
         waitUntilSettledWithoutSettings();
         QTest::qWait(200);
-        QVERIFY(!main->paramApp);
+        QVERIFY(!main->mainSession().state().paramApp);
         QVERIFY(!postedEndpoints().contains(kFacture));
         QVERIFY(!postedEndpoints().contains(kVersion));
         QCOMPARE(calendar().heureDebutJour, 7.0);
@@ -300,7 +300,7 @@ private slots:
         main->mainSession().getParamApp();
         QTRY_COMPARE(fake->count(kParam), 2);
         QTest::qWait(200);
-        QCOMPARE(orEmpty(main->paramApp->hreOuverture), QStringLiteral("09:00"));
+        QCOMPARE(orEmpty(main->mainSession().state().paramApp->hreOuverture), QStringLiteral("09:00"));
         QCOMPARE(calendar().heureDebutJour, 8.0);
         QCOMPARE(calendar().heureFinJour, 18.0);
     }
@@ -310,10 +310,10 @@ private slots:
         salon.answer(*fake);
         fake->reply(kStatut, 500, salon.statusesReply());
         openScreen();
-        QTRY_VERIFY(main->paramApp.has_value());
+        QTRY_VERIFY(main->mainSession().state().paramApp.has_value());
         QTRY_COMPARE(fake->count(kStatut), 1);
         QTest::qWait(100);
-        QVERIFY(main->listStatut.isEmpty());
+        QVERIFY(main->mainSession().state().listStatut.isEmpty());
     }
 
     void failedGroomerLoadSelectsNobody()
@@ -322,14 +322,14 @@ private slots:
         fake->reply(kToiletteur, 500, salon.groomersReply());
         openScreen();
         QTRY_COMPARE(fake->count(kToiletteur), 1);
-        QTRY_VERIFY(main->paramApp.has_value());
+        QTRY_VERIFY(main->mainSession().state().paramApp.has_value());
         QTest::qWait(200);
-        QVERIFY(main->listNomToiletteur.isEmpty());
-        QCOMPARE(main->idToiletteurSelected, QStringLiteral("-1"));
+        QVERIFY(main->mainSession().groomers().listNomToiletteur.isEmpty());
+        QCOMPARE(main->mainSession().groomers().idToiletteurSelected, QStringLiteral("-1"));
         // Choosing with no list (the "Horaire" tab, say) selects nobody and saves nothing.
         main->onSelectToiletteuse(QStringLiteral("Tous"));
-        QCOMPARE(main->idToiletteurSelected, QStringLiteral("-1"));
-        QCOMPARE(main->nomToiletteurSelected, QString());
+        QCOMPARE(main->mainSession().groomers().idToiletteurSelected, QStringLiteral("-1"));
+        QCOMPARE(main->mainSession().groomers().nomToiletteurSelected, QString());
         QCOMPARE(stored(QStringLiteral("nomToiletteur")), std::optional<QString>());
         QVERIFY(!postedEndpoints().contains(kNbAttente));
         QVERIFY(main->isLoadingList);
@@ -358,7 +358,7 @@ private slots:
         QCOMPARE(main->displaySettings().state().pensionCellHeight, -1.0);
         QCOMPARE(main->displaySettings().state().pensionCellWidth, -1.0);
         QCOMPARE(calendar().intervalleMinutes, 15);
-        QCOMPARE(main->nomToiletteurSelected, QStringLiteral("Mathieu"));
+        QCOMPARE(main->mainSession().groomers().nomToiletteurSelected, QStringLiteral("Mathieu"));
     }
 
     void savedPreferencesAreApplied()
@@ -387,8 +387,8 @@ private slots:
         QCOMPARE(main->displaySettings().state().pensionCellTimeFormat, QStringLiteral("HH:mm"));
         QCOMPARE(main->displaySettings().state().pensionNbDays, 3);
         // The saved groomer, with the scale as the slot length.
-        QTRY_COMPARE(main->idToiletteurSelected, QStringLiteral("13"));
-        QCOMPARE(main->nomToiletteurSelected, QStringLiteral("Chloé"));
+        QTRY_COMPARE(main->mainSession().groomers().idToiletteurSelected, QStringLiteral("13"));
+        QCOMPARE(main->mainSession().groomers().nomToiletteurSelected, QStringLiteral("Chloé"));
         QCOMPARE(calendar().intervalleMinutes, 30);
     }
 
@@ -397,8 +397,8 @@ private slots:
         PreferenceStore().setText(QStringLiteral("nomToiletteur"), QStringLiteral("Tous"));
         PreferenceStore().setDecimal(QStringLiteral("sfCalendarEchelle"), 30.0);
         open();
-        QTRY_COMPARE(main->idToiletteurSelected, QStringLiteral("1001"));
-        QCOMPARE(main->nomToiletteurSelected, QStringLiteral("Tous"));
+        QTRY_COMPARE(main->mainSession().groomers().idToiletteurSelected, QStringLiteral("1001"));
+        QCOMPARE(main->mainSession().groomers().nomToiletteurSelected, QStringLiteral("Tous"));
         QCOMPARE(calendar().intervalleMinutes, 15);
         // On the desktop the view stays as it was.
         QCOMPARE(main->navigation().state().calendarView, CalendarView::Week);
@@ -408,8 +408,8 @@ private slots:
     {
         PreferenceStore().setText(QStringLiteral("nomToiletteur"), QStringLiteral("Julie"));
         open();
-        QTRY_COMPARE(main->idToiletteurSelected, QStringLiteral("11"));
-        QCOMPARE(main->nomToiletteurSelected, QStringLiteral("Émilie"));
+        QTRY_COMPARE(main->mainSession().groomers().idToiletteurSelected, QStringLiteral("11"));
+        QCOMPARE(main->mainSession().groomers().nomToiletteurSelected, QStringLiteral("Émilie"));
         // The name asked for stays saved.
         QCOMPARE(stored(QStringLiteral("nomToiletteur")), std::optional<QString>("Julie"));
     }
@@ -417,15 +417,15 @@ private slots:
     void aSelectionDuringACalendarLoadIsIgnored()
     {
         open();
-        QTRY_COMPARE(main->idToiletteurSelected, QStringLiteral("12"));
+        QTRY_COMPARE(main->mainSession().groomers().idToiletteurSelected, QStringLiteral("12"));
         main->calendarModel().setLoadingCalendarForTest(true);
         main->onSelectToiletteuse(QStringLiteral("Chloé"));
-        QCOMPARE(main->idToiletteurSelected, QStringLiteral("12"));
+        QCOMPARE(main->mainSession().groomers().idToiletteurSelected, QStringLiteral("12"));
         QCOMPARE(stored(QStringLiteral("nomToiletteur")), std::optional<QString>("Mathieu"));
         main->calendarModel().setLoadingCalendarForTest(false);
         main->navigation().setSection(2);
         main->onSelectToiletteuse(QStringLiteral("Chloé"));
-        QCOMPARE(main->idToiletteurSelected, QStringLiteral("13"));
+        QCOMPARE(main->mainSession().groomers().idToiletteurSelected, QStringLiteral("13"));
         QCOMPARE(main->navigation().state().bottomIndex, 0);
         QCOMPARE(stored(QStringLiteral("nomToiletteur")), std::optional<QString>("Chloé"));
     }
@@ -446,10 +446,10 @@ private slots:
         QFETCH(OsKind, os);
         QFETCH(CalendarView, view);
         open();
-        QTRY_COMPARE(main->idToiletteurSelected, QStringLiteral("12"));
+        QTRY_COMPARE(main->mainSession().groomers().idToiletteurSelected, QStringLiteral("12"));
         setOsKindForTesting(os);
         main->onSelectToiletteuse(QStringLiteral("Tous"));
-        QCOMPARE(main->idToiletteurSelected, QStringLiteral("1001"));
+        QCOMPARE(main->mainSession().groomers().idToiletteurSelected, QStringLiteral("1001"));
         QCOMPARE(main->navigation().state().calendarView, view);
         QCOMPARE(calendar().calendarController->view(), view);
     }
@@ -499,9 +499,9 @@ private slots:
         QTRY_COMPARE(fake->count(kVersion), 1);
         QTRY_COMPARE(fake->count(kNbAttente), 1);
         QTest::qWait(200);
-        QCOMPARE(main->nbFactureNonPaye, 0);
-        QCOMPARE(main->nbListeAttente, 0);
-        QCOMPARE(main->latestVersion, QString());
+        QCOMPARE(main->mainSession().state().nbFactureNonPaye, 0);
+        QCOMPARE(main->mainSession().state().nbListeAttente, 0);
+        QCOMPARE(main->mainSession().state().latestVersion, QString());
     }
 
     void closingTheScreenForgetsTheTopLevelLists()

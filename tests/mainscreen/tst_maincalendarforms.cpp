@@ -36,7 +36,7 @@ private slots:
     void oneGroomerShowsTheSingleCalendar()
     {
         open();
-        QCOMPARE(main->idToiletteurSelected, QStringLiteral("12"));
+        QCOMPARE(main->mainSession().groomers().idToiletteurSelected, QStringLiteral("12"));
         CalendarWidget *single = main->calendarArea()->singleCalendar();
         QVERIFY(single->isVisible());
         QVERIFY(!main->findChild<QWidget *>(QStringLiteral("groomerCalendars"))->isVisible());
@@ -74,7 +74,7 @@ private slots:
     void tousShowsOneColumnPerGroomer()
     {
         open(QStringLiteral("Tous"));
-        QTRY_COMPARE(main->idToiletteurSelected, QStringLiteral("1001"));
+        QTRY_COMPARE(main->mainSession().groomers().idToiletteurSelected, QStringLiteral("1001"));
         QVERIFY(!main->calendarArea()->singleCalendar()->isVisible());
         const QList<CalendarWidget *> columns = main->calendarArea()->groomerCalendars();
         QCOMPARE(columns.size(), 3);
@@ -107,7 +107,9 @@ private slots:
         const QWidget *row = main->findChild<QWidget *>(QStringLiteral("groomerCalendars"));
         QTRY_VERIFY(qAbs(main->calendarArea()->groomerCalendars()[0]->width() * 3 - row->width()) <= 6);
         const int before = main->calendarArea()->groomerCalendars()[0]->width();
-        main->setToiletteurAffiche.removeAll(QStringLiteral("Mathieu"));
+        QStringList shown = main->mainSession().groomers().setToiletteurAffiche;
+        shown.removeAll(QStringLiteral("Mathieu"));
+        main->mainSession().setToiletteurAffiche(shown);
         main->redraw();
         QVERIFY(!main->findChild<QWidget *>(QStringLiteral("groomerColumn1"))->isVisible());
         QTRY_VERIFY(main->calendarArea()->groomerCalendars()[0]->width() > before);

@@ -239,7 +239,7 @@ private slots:
             }));
         });
         open(QStringLiteral("Tous"));
-        QTRY_COMPARE(main->idToiletteurSelected, QStringLiteral("1001"));
+        QTRY_COMPARE(main->mainSession().groomers().idToiletteurSelected, QStringLiteral("1001"));
         QTRY_COMPARE(calendar().listCalendarCaseHoraireToiletteur.size(), 3);
         QTRY_COMPARE(entryIds(calendar().listCalendarCaseHoraireToiletteur[2]), (QStringList{"3", "4", "5"}));
         waitForRest();
@@ -523,7 +523,7 @@ private slots:
 
         // The groomer choice is open again.
         main->onSelectToiletteuse(QStringLiteral("Chloé"));
-        QCOMPARE(main->idToiletteurSelected, QStringLiteral("13"));
+        QCOMPARE(main->mainSession().groomers().idToiletteurSelected, QStringLiteral("13"));
     }
 
     void aLoadThatNeverAnswersBlocksUntilTheRefreshTick()
@@ -537,12 +537,12 @@ private slots:
         main->calendarModel().reloadCalendar();
         QVERIFY(calendar().isLoadingCalendar);
         main->onSelectToiletteuse(QStringLiteral("Chloé"));
-        QCOMPARE(main->idToiletteurSelected, QStringLiteral("12"));
+        QCOMPARE(main->mainSession().groomers().idToiletteurSelected, QStringLiteral("12"));
         // In a list section the tick only clears the flags.
         main->navigation().setSection(1);
         QTRY_VERIFY(!calendar().isLoadingCalendar);
         main->onSelectToiletteuse(QStringLiteral("Chloé"));
-        QCOMPARE(main->idToiletteurSelected, QStringLiteral("13"));
+        QCOMPARE(main->mainSession().groomers().idToiletteurSelected, QStringLiteral("13"));
     }
 
     void threePassesReplaceThenAppend()
@@ -696,7 +696,7 @@ private slots:
         // One stay, the three days of the other, not the cancelled one.
         QCOMPARE(entryIds(calendar().listCaseHorairePension), (QStringList{"81", "82", "82", "82"}));
         QCOMPARE(calendar().pensionDataSource->count(), 4);
-        QCOMPARE(main->nbAnnulationPension, 1);
+        QCOMPARE(main->mainSession().state().nbAnnulationPension, 1);
         QCOMPARE(session().listAnnulationPension.size(), 1);
         QCOMPARE(session().listAnnulationPension.first().idCaseHoraire, std::optional<QString>("83"));
         QVERIFY(!calendar().loadFailed);

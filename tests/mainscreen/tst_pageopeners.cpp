@@ -151,7 +151,7 @@ private slots:
         openSalon();
         show(QStringLiteral("client"));
         QTRY_COMPARE(fake->count("searchClientV1.php"), 1);
-        main->openers().openClientPage(QStringLiteral("101"), main->paramApp);
+        main->openers().openClientPage(QStringLiteral("101"), main->mainSession().state().paramApp);
         // Typed while the page was open, without a redraw.
         {
             const QSignalBlocker quiet(main->controllerSearchClient);
@@ -217,15 +217,15 @@ private slots:
             QTRY_VERIFY(fake->count(reload) > 0);
         waitForRest();
         if (opener == QLatin1String("client"))
-            main->openers().openClientPage(QStringLiteral("101"), main->paramApp);
+            main->openers().openClientPage(QStringLiteral("101"), main->mainSession().state().paramApp);
         else if (opener == QLatin1String("attente"))
-            main->openers().openAttentePage(QStringLiteral("31"), main->sections().state().listClient, main->listNomToiletteur,
-                                  main->listIdToiletteur, main->idToiletteurSelected, main->idToiletteurSession,
-                                  main->paramApp, QStringLiteral("0"));
+            main->openers().openAttentePage(QStringLiteral("31"), main->sections().state().listClient, main->mainSession().groomers().listNomToiletteur,
+                                  main->mainSession().groomers().listIdToiletteur, main->mainSession().groomers().idToiletteurSelected, main->mainSession().state().idToiletteurSession,
+                                  main->mainSession().state().paramApp, QStringLiteral("0"));
         else if (opener == QLatin1String("parametres"))
             main->openers().openParamAppPage(QStringLiteral("CLE-OUVERTE"));
         else
-            main->openers().openHorairePage(QDateTime(QDate(2024, 3, 15), QTime(9, 0)), main->paramApp);
+            main->openers().openHorairePage(QDateTime(QDate(2024, 3, 15), QTime(9, 0)), main->mainSession().state().paramApp);
         waitForRest();
         const int before = fake->count(reload);
         close(QStringLiteral("cancel"));
@@ -235,13 +235,13 @@ private slots:
 
         pages->opened.last().instance.clear();
         if (opener == QLatin1String("client"))
-            main->openers().openClientPage(QStringLiteral("101"), main->paramApp);
+            main->openers().openClientPage(QStringLiteral("101"), main->mainSession().state().paramApp);
         else if (opener == QLatin1String("attente"))
             main->openers().openAttentePage(QStringLiteral("31"), {}, {}, {}, {}, {}, {}, QStringLiteral("0"));
         else if (opener == QLatin1String("parametres"))
             main->openers().openParamAppPage(QStringLiteral("CLE-OUVERTE"));
         else
-            main->openers().openHorairePage(QDateTime(QDate(2024, 3, 15), QTime(9, 0)), main->paramApp);
+            main->openers().openHorairePage(QDateTime(QDate(2024, 3, 15), QTime(9, 0)), main->mainSession().state().paramApp);
         close(QStringLiteral("saved"));
         QCOMPARE(toast(), QStringLiteral("sauvegardé"));
         QTRY_COMPARE(fake->count(reload), before + 1);
@@ -252,20 +252,20 @@ private slots:
         openSalon();
         const QDateTime start(QDate(2024, 3, 15), QTime(9, 0));
         main->calendarModel().pressCell(QStringLiteral("13"));
-        main->openers().openHorairePage(start, main->paramApp);
+        main->openers().openHorairePage(start, main->mainSession().state().paramApp);
         QCOMPARE(pages->last("HorairePage")->args,
                  (QVariantList{"CLE-OUVERTE", ids, noms, "Chloé", "2024-03-15 09:00", "Salon Poil Doux"}));
         close(std::nullopt);
 
         show(QStringLiteral("pension"));
         main->calendarModel().pressCell(QStringLiteral("22"));
-        main->openers().openHorairePage(start, main->paramApp);
+        main->openers().openHorairePage(start, main->mainSession().state().paramApp);
         QCOMPARE(pages->last("HorairePage")->args,
                  (QVariantList{"CLE-OUVERTE", QStringList{"21", "22", "1002"}, QStringList{"Sophie", "Félix", "Tous"},
                                "Félix", "2024-03-15 09:00", "Salon Poil Doux"}));
         // The screen's boarding lists keep their length.
-        QCOMPARE(main->listIdToiletteurPension, (QStringList{"21", "22"}));
-        QCOMPARE(main->listNomToiletteurPension, (QStringList{"Sophie", "Félix"}));
+        QCOMPARE(main->mainSession().groomers().listIdToiletteurPension, (QStringList{"21", "22"}));
+        QCOMPARE(main->mainSession().groomers().listNomToiletteurPension, (QStringList{"Sophie", "Félix"}));
     }
 
     void closedScreenIgnoresAResult_data()
@@ -287,12 +287,12 @@ private slots:
         if (page == QLatin1String("RacePage"))
             main->openers().openRacePage(QStringLiteral("2"));
         else if (page == QLatin1String("CaseHorairePage"))
-            main->openers().openCaseHorairePage(QStringLiteral("5"), {}, noms, ids, "12", "12", start, main->paramApp,
+            main->openers().openCaseHorairePage(QStringLiteral("5"), {}, noms, ids, "12", "12", start, main->mainSession().state().paramApp,
                                                 QStringLiteral("0"), {}, {}, {});
         else if (page == QLatin1String("CaseNaPage"))
             main->openers().openCaseNaPage(QStringLiteral("6"), QStringLiteral("12"), start);
         else
-            main->openers().openAnimalPage(QStringLiteral("7"), QStringLiteral("101"), noms, main->paramApp);
+            main->openers().openAnimalPage(QStringLiteral("7"), QStringLiteral("101"), noms, main->mainSession().state().paramApp);
         QPointer<Page> opened = pages->last(page)->instance;
         const int posted = fake->count();
         main->frame().logout();

@@ -59,7 +59,7 @@ private slots:
         QCOMPARE(entries, (QStringList{"Émilie", kBold, "Chloé && Cie", "Tous"}));
         QTRY_VERIFY(!calendar().isLoadingCalendar);
         QVERIFY(menus.first()->choose(QStringLiteral("Tous")));
-        QCOMPARE(main->nomToiletteurSelected, QStringLiteral("Tous"));
+        QCOMPARE(main->mainSession().groomers().nomToiletteurSelected, QStringLiteral("Tous"));
 
         // The column titles under "Tous".
         QTRY_VERIFY(main->findChild<QWidget *>(QStringLiteral("groomerColumn2")));

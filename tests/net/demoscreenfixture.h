@@ -31,7 +31,7 @@ protected:
         settings.serviceBaseUrl = demo->baseUrl();
         setInstallSettings(settings);
         openScreen(demo->salon().licenseKey);
-        QTRY_COMPARE(main->idToiletteurSelected, demo->salon().ownGroomerId);
+        QTRY_COMPARE(main->mainSession().groomers().idToiletteurSelected, demo->salon().ownGroomerId);
         waitUntilReady();
     }
 

@@ -160,9 +160,9 @@ private slots:
 
         show(QStringLiteral("listeAttente"));
         waitForRows(SectionList::Attente, 4);
-        main->sections().deleteAttente(QStringLiteral("32"), main->license);
+        main->sections().deleteAttente(QStringLiteral("32"), main->mainSession().state().license);
         waitForRows(SectionList::Attente, 3);
-        QTRY_COMPARE(main->nbListeAttente, 3);
+        QTRY_COMPARE(main->mainSession().state().nbListeAttente, 3);
 
         const int active = activeClients(demo->salon());
         const qsizetype clients = demo->salon().clients.size();

@@ -181,15 +181,15 @@ private slots:
         QPointer<MainCalendar> main = new MainCalendar(demo.salon().licenseKey);
         base->openPage(main);
         window.show();
-        QTRY_COMPARE(main->idToiletteurSelected, demo.salon().ownGroomerId);
-        QCOMPARE(main->listNomToiletteur.size(), 4);
+        QTRY_COMPARE(main->mainSession().groomers().idToiletteurSelected, demo.salon().ownGroomerId);
+        QCOMPARE(main->mainSession().groomers().listNomToiletteur.size(), 4);
         QTRY_COMPARE(main->calendarModel().state().heureDebutJour, 8.0);
         QCOMPARE(main->calendarModel().state().heureFinJour, 18.0);
-        QTRY_COMPARE(main->listIdToiletteurPension.size(), demo.salon().pensionGroomers.size());
-        QTRY_VERIFY(!main->listStatut.isEmpty());
-        QTRY_COMPARE(main->nbListeAttente, int(demo.salon().attentes.size()));
-        QTRY_COMPARE(main->latestVersion, QStringLiteral("3.2.31"));
-        QTRY_COMPARE(main->nbFactureNonPaye, 2);
+        QTRY_COMPARE(main->mainSession().groomers().listIdToiletteurPension.size(), demo.salon().pensionGroomers.size());
+        QTRY_VERIFY(!main->mainSession().state().listStatut.isEmpty());
+        QTRY_COMPARE(main->mainSession().state().nbListeAttente, int(demo.salon().attentes.size()));
+        QTRY_COMPARE(main->mainSession().state().latestVersion, QStringLiteral("3.2.31"));
+        QTRY_COMPARE(main->mainSession().state().nbFactureNonPaye, 2);
         QVERIFY(main->mainSession().refreshTimer());
     }
 

@@ -92,7 +92,7 @@ private slots:
         setInstallSettings(settings);
         windowSize = QSize(1280, 800);
         openScreen(demo->salon().licenseKey);
-        QTRY_COMPARE(main->idToiletteurSelected, demo->salon().ownGroomerId);
+        QTRY_COMPARE(main->mainSession().groomers().idToiletteurSelected, demo->salon().ownGroomerId);
         waitUntilReady();
     }
 
@@ -177,7 +177,7 @@ private slots:
         QTRY_COMPARE(openLayers<ListCaseHoraireDialog>(window).size(), 1);
         ListCaseHoraireDialog *dialog = openLayers<ListCaseHoraireDialog>(window).first();
         QCOMPARE(dialog->rows().size(), demo->salon().attentes.size() + 1);
-        QCOMPARE(main->nbListeAttente, int(demo->salon().attentes.size()));
+        QCOMPARE(main->mainSession().state().nbListeAttente, int(demo->salon().attentes.size()));
         shot(u"demo-attente"_s);
         dialog->rows().at(1)->click();
         QTRY_VERIFY(window->pageStack()->top() != main);

@@ -64,12 +64,12 @@ private slots:
 
     void eachGroomerSeesTheWeek()
     {
-        const QStringList noms = main->listNomToiletteur.mid(0, main->listNomToiletteur.size() - 1);
+        const QStringList noms = main->mainSession().groomers().listNomToiletteur.mid(0, main->mainSession().groomers().listNomToiletteur.size() - 1);
         QCOMPARE(noms.size(), 3);
         for (const QString &nom : noms) {
             waitForRest();
             main->onSelectToiletteuse(nom);
-            QCOMPARE(main->nomToiletteurSelected, nom);
+            QCOMPARE(main->mainSession().groomers().nomToiletteurSelected, nom);
             QTRY_VERIFY(!calendar().listCalendarCaseHoraire.isEmpty()
                         && calendar().listCalendarCaseHoraire.first()->caseHoraire->prenomToiletteur == nom);
             waitForRest();
@@ -85,7 +85,7 @@ private slots:
     {
         waitForRest();
         main->onSelectToiletteuse(QStringLiteral("Tous"));
-        QTRY_COMPARE(main->idToiletteurSelected, QStringLiteral("1001"));
+        QTRY_COMPARE(main->mainSession().groomers().idToiletteurSelected, QStringLiteral("1001"));
         QTRY_VERIFY(!calendar().listCalendarCaseHoraireToiletteur.value(2).isEmpty());
         waitForRest();
         QVERIFY(!calendar().loadFailed);
@@ -132,7 +132,7 @@ private slots:
     {
         closeDemo();
         openOnDemo({}, DemoSalon::large(QDate::currentDate()));
-        QCOMPARE(main->listNomToiletteur.size(), 6); // five groomers and "Tous"
+        QCOMPARE(main->mainSession().groomers().listNomToiletteur.size(), 6); // five groomers and "Tous"
         waitForRest();
         QVERIFY(!calendar().loadFailed);
         QVERIFY(entryKinds(calendar().listCalendarCaseHoraire).count(QStringLiteral("1")) >= 10);
@@ -143,7 +143,7 @@ private slots:
 
     void boardingTimeline()
     {
-        QTRY_COMPARE(main->listToiletteurPension.size(), 2);
+        QTRY_COMPARE(main->mainSession().groomers().listToiletteurPension.size(), 2);
         waitForRest();
         main->navigation().setSection(4);
         main->redraw();

@@ -66,18 +66,18 @@ void MainScreenFixture::open(const QString &nomToiletteur, std::chrono::millisec
     if (QTest::currentTestFailed())
         return;
     if (!nomToiletteur.isEmpty())
-        QCOMPARE(main->nomToiletteurSelected, nomToiletteur);
+        QCOMPARE(main->mainSession().groomers().nomToiletteurSelected, nomToiletteur);
 }
 
 void MainScreenFixture::waitUntilReady()
 {
-    QTRY_VERIFY_WITH_TIMEOUT(main && main->idToiletteurSelected != QLatin1String("-1"), kReadyMs);
-    QTRY_VERIFY_WITH_TIMEOUT(main->paramApp.has_value(), kReadyMs);
+    QTRY_VERIFY_WITH_TIMEOUT(main && main->mainSession().groomers().idToiletteurSelected != QLatin1String("-1"), kReadyMs);
+    QTRY_VERIFY_WITH_TIMEOUT(main->mainSession().state().paramApp.has_value(), kReadyMs);
     if (fake) {
         // The replies handled, not only the requests seen.
         QTRY_VERIFY_WITH_TIMEOUT(fake->count(CannedSalon::kBoardingGroomers) > 0, kReadyMs);
-        QTRY_COMPARE_WITH_TIMEOUT(main->listStatut.size(), salon.statuses.size(), kReadyMs);
-        QTRY_COMPARE_WITH_TIMEOUT(main->listToiletteurPension.size(), salon.boardingGroomers.size(), kReadyMs);
+        QTRY_COMPARE_WITH_TIMEOUT(main->mainSession().state().listStatut.size(), salon.statuses.size(), kReadyMs);
+        QTRY_COMPARE_WITH_TIMEOUT(main->mainSession().groomers().listToiletteurPension.size(), salon.boardingGroomers.size(), kReadyMs);
     }
     QTRY_VERIFY_WITH_TIMEOUT(!main->isLoadingList && !calendar().isLoadingCalendar && calendarsSettled(),
                              kReadyMs);

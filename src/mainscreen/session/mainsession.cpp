@@ -12,12 +12,10 @@
 
 #include <QTimer>
 
-MainSession::MainSession(const MainScreenContext &context, SessionState &state, GroomerState &groomers,
-                         std::chrono::milliseconds refreshPeriod, QObject *parent)
+MainSession::MainSession(const MainScreenContext &context, std::chrono::milliseconds refreshPeriod,
+                         QObject *parent)
     : QObject(parent)
     , m_context(context)
-    , m_state(state)
-    , m_groomers(groomers)
     , m_refreshPeriod(refreshPeriod)
 {
 }

@@ -26,12 +26,15 @@ class MainSession : public QObject
 public:
     static constexpr std::chrono::milliseconds kRefreshPeriod = std::chrono::seconds(300);
 
-    MainSession(const MainScreenContext &context, SessionState &state, GroomerState &groomers,
-                std::chrono::milliseconds refreshPeriod, QObject *parent = nullptr);
+    MainSession(const MainScreenContext &context, std::chrono::milliseconds refreshPeriod,
+                QObject *parent = nullptr);
     ~MainSession() override;
 
     const SessionState &state() const { return m_state; }
     const GroomerState &groomers() const { return m_groomers; }
+    // Tests only: a state the service could have sent, set in place.
+    SessionState &stateForTest() { return m_state; }
+    GroomerState &groomersForTest() { return m_groomers; }
 
     // The key the screen was opened with and the installation's
     // placeholder credentials, then the account check.
@@ -88,8 +91,8 @@ private:
     void post(const QString &endpoint, const FormFields &fields, std::function<void(const WebReply &)> done);
 
     const MainScreenContext &m_context;
-    SessionState &m_state;
-    GroomerState &m_groomers;
+    SessionState m_state;
+    GroomerState m_groomers;
     std::chrono::milliseconds m_refreshPeriod;
     QTimer *m_refreshTimer = nullptr;
     bool m_stopped = false;

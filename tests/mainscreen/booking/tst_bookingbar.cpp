@@ -336,8 +336,8 @@ private slots:
         TileMenuView *menu = bar()->openDispoMenu();
         QCOMPARE(menu->rows().size(), 2);
         menu->rows().at(1)->click();
-        QTRY_COMPARE(main->nomToiletteurSelected, u"Chloé"_s);
-        QCOMPARE(main->idToiletteurSelected, u"13"_s);
+        QTRY_COMPARE(main->mainSession().groomers().nomToiletteurSelected, u"Chloé"_s);
+        QCOMPARE(main->mainSession().groomers().idToiletteurSelected, u"13"_s);
         QCOMPARE(main->navigation().state().dateSelected, QDateTime(visibleDay(3), QTime(9, 30)));
         QTRY_COMPARE(fake->last(CannedSalon::kCalendar).field(u"idToiletteur"_s), u"13"_s);
     }

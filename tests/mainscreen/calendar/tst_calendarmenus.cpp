@@ -537,7 +537,7 @@ private slots:
     {
         salon.accountType = u"autonome"_s;
         openWith(sameClient({rdv(u"101"_s, 11, 11.5, u"Julie"_s, u"Rex"_s), rdv(u"102"_s, 11, 11.5, u"Julie"_s, u"Rex"_s)}));
-        main->paramApp->msgTermine = u"vNomAnimal sont prêts"_s;
+        main->mainSession().stateForTest().paramApp->msgTermine = u"vNomAnimal sont prêts"_s;
         longPressEntry(u"-2001"_s);
         choose(u"  Soins\nterminés"_s);
         confirm(u"oui"_s);
@@ -555,7 +555,7 @@ private slots:
         rappel.insert("nomAnimal", "Rex");
         rappel.insert("telCell", "5145559999");
         rappel.insert("dateJour", day().toString(Qt::ISODate));
-        main->paramApp->msgRappel = u"Rappel pour vNomAnimal"_s;
+        main->mainSession().stateForTest().paramApp->msgRappel = u"Rappel pour vNomAnimal"_s;
         auto record = std::make_shared<CaseHoraire>(*CaseHoraire::fromJson(rappel));
         auto entry = CalendarCaseHoraire::ofRecord(record, u"Rex"_s);
         QVERIFY(entry);

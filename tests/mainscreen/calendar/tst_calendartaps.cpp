@@ -220,7 +220,7 @@ private slots:
         for (int i = 0; i < 3; ++i)
             cancelled[i].idCaseHoraire = QString::number(7003 + i);
         session().listAnnulationPension = cancelled;
-        main->nbAnnulationPension = 2;
+        main->mainSession().setNbAnnulationPension(2);
         QJsonObject stay = rdv(u"7003"_s, 10, 34, u"Julie"_s, u"Rex"_s);
         stay.insert("dateJour", u"2024-03-15"_s);
         stay.insert("nomToiletteur", u"pension"_s);

@@ -202,8 +202,8 @@ private slots:
         salon.accountType = u"autonome"_s;
         fake->reply(kStatut, u"succes"_s);
         STEP(openGroupOfThree());
-        QCOMPARE(main->typeCompte, u"autonome"_s);
-        main->paramApp->msgTermine = u"vNomAnimal est prêt chez vNomSalon"_s;
+        QCOMPARE(main->mainSession().state().typeCompte, u"autonome"_s);
+        main->mainSession().stateForTest().paramApp->msgTermine = u"vNomAnimal est prêt chez vNomSalon"_s;
         STEP(chooseStatus(2, u"Soins terminés"_s));
         QTRY_COMPARE(fake->count(kStatut), 1);
         QCOMPARE(fake->last(kStatut).field(u"idStatut"_s), u"8"_s);
@@ -279,7 +279,7 @@ private slots:
             QVERIFY(dialog()->rows().at(i)->texts().first().startsWith(u"#%1\n"_s.arg(i)));
         QVERIFY(dialog()->rows().at(3)->texts().contains(u"Déplacement RDV du 2024-03-20 09:30"_s));
         QVERIFY(!dialog()->rows().at(1)->texts().join(u' ').contains(u"Déplacement"_s));
-        QCOMPARE(main->nbListeAttente, 3);
+        QCOMPARE(main->mainSession().state().nbListeAttente, 3);
         QCOMPARE(main->sections().state().nomToiletteurAttente, u"Mathieu"_s);
         QCOMPARE(main->sections().state().idToiletteurAttente, u"12"_s);
         QVERIFY(!main->isLoadingList);
@@ -289,7 +289,7 @@ private slots:
     {
         STEP(openWaitingList({}));
         QCOMPARE(dialog()->rows().size(), 1);
-        QCOMPARE(main->nbListeAttente, 0);
+        QCOMPARE(main->mainSession().state().nbListeAttente, 0);
     }
 
     void aFailedWaitingListOpensNothing()
@@ -384,7 +384,7 @@ private slots:
         const QStringList a = args(u"CaseHorairePage"_s);
         QCOMPARE(a.at(0), idCase);
         QCOMPARE(a.mid(2, 4), QStringList({u"Émilie,Mathieu,Chloé,Tous"_s, u"11,12,13,1001"_s, u"12"_s,
-                                           main->idToiletteurSession}));
+                                           main->mainSession().state().idToiletteurSession}));
         QCOMPARE(a.at(7), u"2024-03-15 14:45"_s);
         QCOMPARE(a.at(9), u"31"_s);
         QTRY_VERIFY(!dialog());

@@ -47,7 +47,7 @@ protected:
     {
         QTRY_VERIFY(!calendar().isLoadingCalendar);
         main->onSelectToiletteuse(nom);
-        QCOMPARE(main->nomToiletteurSelected, nom);
+        QCOMPARE(main->mainSession().groomers().nomToiletteurSelected, nom);
     }
 
 protected slots:

@@ -132,7 +132,7 @@ private slots:
     {
         open();
         MainAppBar *bar = main->appBar();
-        QTRY_COMPARE(main->latestVersion, QStringLiteral("9.9.9"));
+        QTRY_COMPARE(main->mainSession().state().latestVersion, QStringLiteral("9.9.9"));
         QVERIFY(bar->menuButton()->hasBadgeDot());
         QCOMPARE(bar->groomerName()->text(), QStringLiteral("Mathieu"));
         QVERIFY(!bar->checkButton()->isVisible());
@@ -149,7 +149,7 @@ private slots:
         QCOMPARE(names, (QStringList{"Émilie", "Mathieu", "Chloé", "Tous"}));
         QTRY_VERIFY(!calendar().isLoadingCalendar);
         QVERIFY(menus.first()->choose(QStringLiteral("Tous")));
-        QCOMPARE(main->nomToiletteurSelected, QStringLiteral("Tous"));
+        QCOMPARE(main->mainSession().groomers().nomToiletteurSelected, QStringLiteral("Tous"));
         QVERIFY(bar->checkButton()->isVisible());
 
         // The shown groomers: OK with one box cleared.
@@ -158,7 +158,7 @@ private slots:
         QCOMPARE(dialogs.size(), 1);
         dialogs.first()->rows().at(1)->click();
         findButton(window, QStringLiteral("OK"))->click();
-        QTRY_COMPARE(main->setToiletteurAffiche, (QStringList{"Émilie", "Chloé"}));
+        QTRY_COMPARE(main->mainSession().groomers().setToiletteurAffiche, (QStringList{"Émilie", "Chloé"}));
 
         // The view menu: every groomer calendar takes the month view.
         bar->viewButton()->click();

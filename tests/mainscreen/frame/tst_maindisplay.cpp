@@ -211,10 +211,10 @@ private slots:
         QTRY_VERIFY(layers<LegendDialog>().isEmpty());
 
         // A colour that does not read opens nothing.
-        main->listStatut[0].couleur = QStringLiteral("bleu");
+        main->mainSession().stateForTest().listStatut[0].couleur = QStringLiteral("bleu");
         main->frame().openLegendePage();
         QVERIFY(layers<LegendDialog>().isEmpty());
-        main->listStatut.clear();
+        main->mainSession().stateForTest().listStatut.clear();
         main->frame().openLegendePage();
         QCOMPARE(layers<LegendDialog>().size(), 1);
         QCOMPARE(layers<LegendDialog>().first()->rows().size(), 1);

@@ -146,8 +146,8 @@ private slots:
     void refreshButtonsAndBadgesAreNamed()
     {
         open();
-        QTRY_COMPARE(main->nbFactureNonPaye, 2);
-        QTRY_COMPARE(main->nbListeAttente, 4);
+        QTRY_COMPARE(main->mainSession().state().nbFactureNonPaye, 2);
+        QTRY_COMPARE(main->mainSession().state().nbListeAttente, 4);
         main->openDrawer();
         QVERIFY(refreshButton("Rafraîchir les factures"));
         QVERIFY(refreshButton("Rafraîchir les paramètres"));
@@ -181,7 +181,7 @@ private slots:
         setInstallSettings(settings);
         salon.key = returned;
         openWithKey(opened);
-        QTRY_COMPARE(main->license, returned);
+        QTRY_COMPARE(main->mainSession().state().license, returned);
         main->openDrawer();
         MainDrawerArea *drawer = main->drawer();
         QCOMPARE(drawer->contactLine()->isVisible(), supportLine);
@@ -200,9 +200,9 @@ private slots:
     void drawerHeaderAndBadges()
     {
         open();
-        QTRY_COMPARE(main->nbFactureNonPaye, 2);
-        QTRY_COMPARE(main->latestVersion, QStringLiteral("9.9.9"));
-        QTRY_COMPARE(main->nbListeAttente, 4);
+        QTRY_COMPARE(main->mainSession().state().nbFactureNonPaye, 2);
+        QTRY_COMPARE(main->mainSession().state().latestVersion, QStringLiteral("9.9.9"));
+        QTRY_COMPARE(main->mainSession().state().nbListeAttente, 4);
         main->openDrawer();
         MainDrawerArea *drawer = main->drawer();
         QVERIFY(visibleLabelTexts(drawer).contains(QStringLiteral("Brindel v") + QStringLiteral(BRINDEL_VERSION)));
@@ -305,8 +305,8 @@ private slots:
             onStack += qobject_cast<MainCalendar *>(p) ? 1 : 0;
         QCOMPARE(onStack, 1);
         QCOMPARE(session().licenseGlobale, QStringLiteral("CLE-NOUVELLE"));
-        QTRY_VERIFY(!second->listNomToiletteur.isEmpty());
-        QCOMPARE(&session().listNomToiletteurGlobale(), &second->listNomToiletteur);
+        QTRY_VERIFY(!second->mainSession().groomers().listNomToiletteur.isEmpty());
+        QCOMPARE(&session().listNomToiletteurGlobale(), &second->mainSession().groomers().listNomToiletteur);
     }
 };
 

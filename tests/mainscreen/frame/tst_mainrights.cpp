@@ -62,8 +62,8 @@ private slots:
         open();
         fake->reply(QStringLiteral("getRequete.php"), QStringLiteral("[]"));
         // "Pensions" opens with a boarding groomer only.
-        QCOMPARE(main->listToiletteurPension.isEmpty(), !boarding);
-        QCOMPARE(main->typeCompte, type);
+        QCOMPARE(main->mainSession().groomers().listToiletteurPension.isEmpty(), !boarding);
+        QCOMPARE(main->mainSession().state().typeCompte, type);
         // Start away from the target section, on the calendar in the month view.
         main->frame().onSelectMore(QStringLiteral("rappel"));
         QCOMPARE(main->navigation().state().bottomIndex, 5);
@@ -124,7 +124,7 @@ private slots:
         salon.answer(*fake);
         fake->reply(CannedSalon::kSettings, FakeAnswer::text("[]"));
         openScreen(QStringLiteral("CLE"));
-        QTRY_COMPARE(main->typeCompte, QStringLiteral("public"));
+        QTRY_COMPARE(main->mainSession().state().typeCompte, QStringLiteral("public"));
         QTRY_COMPARE(fake->count("getParam_V10.php"), 1);
         main->bottomBar()->items().at(1)->click();
         QCOMPARE(main->navigation().state().bottomIndex, 0);

@@ -22,7 +22,7 @@ private slots:
     {
         open();
         selectGroomer(QStringLiteral("Tous"));
-        QCOMPARE(main->idToiletteurSelected, QStringLiteral("1001"));
+        QCOMPARE(main->mainSession().groomers().idToiletteurSelected, QStringLiteral("1001"));
         main->frame().showPickerJumpToDate();
         auto pickers = layers<DatePickerDialog>();
         QCOMPARE(pickers.size(), 1);
@@ -44,7 +44,7 @@ private slots:
 
         // One groomer: only the single calendar moves, nothing is selected.
         selectGroomer(QStringLiteral("Émilie"));
-        QCOMPARE(main->idToiletteurSelected, QStringLiteral("11"));
+        QCOMPARE(main->mainSession().groomers().idToiletteurSelected, QStringLiteral("11"));
         main->calendarModel().state().listCalendarController.at(1)->setSelectedDate(QDateTime());
         main->frame().jumpToDate(QDate(2031, 1, 5));
         QCOMPARE(main->calendarModel().state().calendarController->displayDate().date(), QDate(2031, 1, 5));
@@ -61,7 +61,7 @@ private slots:
     {
         open();
         selectGroomer(QStringLiteral("Tous"));
-        QCOMPARE(main->idToiletteurSelected, QStringLiteral("1001"));
+        QCOMPARE(main->mainSession().groomers().idToiletteurSelected, QStringLiteral("1001"));
         main->frame().onSelectView(CalendarView::Week);
         QList<QDate> before;
         for (CalendarController *c : calendar().listCalendarController)
@@ -90,7 +90,7 @@ private slots:
         salon.ownGroomer = ownGroomer;
         PreferenceStore().setText(QStringLiteral("nomToiletteur"), QStringLiteral("Tous"));
         open();
-        QTRY_COMPARE(main->idToiletteurSelected, QStringLiteral("1001"));
+        QTRY_COMPARE(main->mainSession().groomers().idToiletteurSelected, QStringLiteral("1001"));
         main->bottomBar()->openMorePopup();
         auto menus = layers<ChoiceMenu>();
         QCOMPARE(menus.size(), 1);
@@ -101,8 +101,8 @@ private slots:
         QVERIFY(menus.first()->choose(QStringLiteral("Rappel")));
         QCOMPARE(main->navigation().state().bottomIndex, 5);
         QCOMPARE(main->navigation().state().moreIndex, 10);
-        QCOMPARE(main->nomToiletteurSelected, shown);
-        QCOMPARE(main->idToiletteurSelected, QStringLiteral("1001"));
+        QCOMPARE(main->mainSession().groomers().nomToiletteurSelected, shown);
+        QCOMPARE(main->mainSession().groomers().idToiletteurSelected, QStringLiteral("1001"));
         QCOMPARE(main->navigation().state().calendarView, CalendarView::Month);
         QCOMPARE(calendar().calendarController->view(), CalendarView::Month);
         QVERIFY(!main->appBar()->isVisible());
@@ -123,7 +123,7 @@ private slots:
         QVERIFY(main->calendarArea()->pensionCalendar()->isVisible());
         QVERIFY(main->appBar()->annulationButton()->isVisible());
         QCOMPARE(main->appBar()->annulationButton()->toolTip(), QStringLiteral("Annulation"));
-        main->nbAnnulationPension = 3;
+        main->mainSession().setNbAnnulationPension(3);
         main->redraw();
         QCOMPARE(main->appBar()->annulationButton()->badgeCount(), 3);
         QVERIFY(main->bottomBar()->items().at(4)->isCurrent());

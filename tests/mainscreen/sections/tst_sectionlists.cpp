@@ -400,7 +400,7 @@ private slots:
         QVERIFY(reloadsAfterStatus("pension", "getCaseHorairePension_V1.php", true));
         QVERIFY(reloadsAfterStatus("client", "getCaseHoraireByToiletteurV14.php", false));
         QCOMPARE(fake->last("updateCaseStatut.php").fields,
-                 (FormFields{{"license", main->license}, {"idCaseHoraire", "4512"}, {"idStatut", "3"}}));
+                 (FormFields{{"license", main->mainSession().state().license}, {"idCaseHoraire", "4512"}, {"idStatut", "3"}}));
     }
 
     // A screen reader's press on a row opens it as a tap does; the row's
@@ -547,8 +547,8 @@ private slots:
     void sameGroomerNameTakesTheFirstId()
     {
         openSalon();
-        main->listNomToiletteur = {"Émilie", "Émilie", "Tous"};
-        main->listIdToiletteur = {"11", "14", "1001"};
+        main->mainSession().groomersForTest().listNomToiletteur = {"Émilie", "Émilie", "Tous"};
+        main->mainSession().groomersForTest().listIdToiletteur = {"11", "14", "1001"};
         main->sections().onSelectAttenteToiletteurFilter(QStringLiteral("Émilie"));
         QCOMPARE(main->sections().state().idToiletteurAttente, QStringLiteral("11"));
     }

@@ -22,19 +22,20 @@ namespace {
 
 const QString kOpened = QStringLiteral("CLE-OUVERTE");
 
-// One session and the state it writes, with no screen: the redraws it asks
+// One session with no screen, and the state it holds: the redraws it asks
 // for are counted.
 struct SessionUnderTest
 {
     explicit SessionUnderTest(std::chrono::milliseconds period = MainSession::kRefreshPeriod)
     {
         context.redraw = [this] { ++redraws; };
-        owner = std::make_unique<MainSession>(context, state, groomers, period);
+        owner = std::make_unique<MainSession>(context, period);
     }
 
+    const SessionState &state() const { return owner->state(); }
+    const GroomerState &groomers() const { return owner->groomers(); }
+
     MainScreenContext context;
-    SessionState state;
-    GroomerState groomers;
     int redraws = 0;
     std::unique_ptr<MainSession> owner;
 };
@@ -82,9 +83,9 @@ private slots:
         QCOMPARE(check.field("license"), kOpened);
         QCOMPARE(check.field("username"), installSettings().accountCheckUser);
         QCOMPARE(check.field("password"), installSettings().accountCheckPassword);
-        QCOMPARE(s.state.idToiletteurSession, salon.ownGroomer);
-        QCOMPARE(s.state.typeCompte, salon.accountType);
-        QCOMPARE(s.state.license, salon.key);
+        QCOMPARE(s.state().idToiletteurSession, salon.ownGroomer);
+        QCOMPARE(s.state().typeCompte, salon.accountType);
+        QCOMPARE(s.state().license, salon.key);
 
         // Settings and statuses go out with the opened key, the groomers with item 5.
         QCOMPARE(fake->last(CannedSalon::kSettings).field("license"), kOpened);
@@ -95,24 +96,24 @@ private slots:
         QCOMPARE(groomers.field("idToiletteur"), salon.ownGroomer);
 
         const QStringList noms{"Émilie", "Mathieu", "Chloé", "Tous"};
-        QCOMPARE(s.groomers.listNomToiletteur, noms);
-        QCOMPARE(s.groomers.listIdToiletteur, (QStringList{"11", "12", "13", "1001"}));
-        QCOMPARE(s.groomers.setToiletteurAffiche, noms.first(3));
-        QCOMPARE(s.groomers.listMultiSelectToiletteur.size(), 3);
+        QCOMPARE(s.groomers().listNomToiletteur, noms);
+        QCOMPARE(s.groomers().listIdToiletteur, (QStringList{"11", "12", "13", "1001"}));
+        QCOMPARE(s.groomers().setToiletteurAffiche, noms.first(3));
+        QCOMPARE(s.groomers().listMultiSelectToiletteur.size(), 3);
         // The own groomer is shown first.
-        QCOMPARE(s.groomers.nomToiletteurSelected, QStringLiteral("Mathieu"));
-        QCOMPARE(s.groomers.idToiletteurSelected, QStringLiteral("12"));
+        QCOMPARE(s.groomers().nomToiletteurSelected, QStringLiteral("Mathieu"));
+        QCOMPARE(s.groomers().idToiletteurSelected, QStringLiteral("12"));
         // The pages are handed these very lists.
-        QCOMPARE(&session().listNomToiletteurGlobale(), &s.groomers.listNomToiletteur);
-        QCOMPARE(&session().listIdToiletteurPensionGlobale(), &s.groomers.listIdToiletteurPension);
+        QCOMPARE(&session().listNomToiletteurGlobale(), &s.groomers().listNomToiletteur);
+        QCOMPARE(&session().listIdToiletteurPensionGlobale(), &s.groomers().listIdToiletteurPension);
 
-        QTRY_COMPARE(s.state.listStatut.size(), salon.statuses.size());
-        QTRY_COMPARE(s.groomers.listNomToiletteurPension, (QStringList{"Sophie", "Félix"}));
-        QCOMPARE(s.groomers.listIdToiletteurPension, (QStringList{"21", "22"}));
-        QTRY_VERIFY(s.state.paramApp.has_value());
-        QTRY_COMPARE(s.state.nbListeAttente, salon.waitingListCount);
-        QTRY_COMPARE(s.state.nbFactureNonPaye, salon.unpaidInvoices);
-        QTRY_COMPARE(s.state.latestVersion, salon.latestVersion);
+        QTRY_COMPARE(s.state().listStatut.size(), salon.statuses.size());
+        QTRY_COMPARE(s.groomers().listNomToiletteurPension, (QStringList{"Sophie", "Félix"}));
+        QCOMPARE(s.groomers().listIdToiletteurPension, (QStringList{"21", "22"}));
+        QTRY_VERIFY(s.state().paramApp.has_value());
+        QTRY_COMPARE(s.state().nbListeAttente, salon.waitingListCount);
+        QTRY_COMPARE(s.state().nbFactureNonPaye, salon.unpaidInvoices);
+        QTRY_COMPARE(s.state().latestVersion, salon.latestVersion);
         // The invoice count sends the settings' key and token, trimmed.
         QCOMPARE(fake->last(CannedSalon::kUnpaidInvoices).field("idkey"), QStringLiteral("FACT+1"));
 
@@ -153,8 +154,8 @@ private slots:
         // Nothing else loads and no timer runs.
         QCOMPARE(fake->endpointsCalled(), QStringList{CannedSalon::kAccountCheck});
         QVERIFY(!s.owner->refreshTimer());
-        QCOMPARE(s.state.license, kOpened);
-        QCOMPARE(s.state.typeCompte, QString());
+        QCOMPARE(s.state().license, kOpened);
+        QCOMPARE(s.state().typeCompte, QString());
     }
 
     void groomerChoice_data()
@@ -179,7 +180,7 @@ private slots:
         // The calendar hears the name asked for before the one shown is set.
         QString shownWhileChoosing;
         connect(s.owner.get(), &MainSession::groomerChoosing, this,
-                [&] { shownWhileChoosing = s.groomers.nomToiletteurSelected; });
+                [&] { shownWhileChoosing = s.groomers().nomToiletteurSelected; });
         const int redraws = s.redraws;
         QVERIFY(s.owner->onSelectToiletteuse(asked));
         QCOMPARE(choosing.size(), 1);
@@ -187,8 +188,8 @@ private slots:
         QCOMPARE(choosing.first().at(1).toBool(), asked == Langue::tous());
         QCOMPARE(shownWhileChoosing, asked);
         QCOMPARE(chosen.size(), 1);
-        QCOMPARE(s.groomers.nomToiletteurSelected, nom);
-        QCOMPARE(s.groomers.idToiletteurSelected, id);
+        QCOMPARE(s.groomers().nomToiletteurSelected, nom);
+        QCOMPARE(s.groomers().idToiletteurSelected, id);
         QCOMPARE(s.redraws, redraws + 1);
     }
 
@@ -203,8 +204,8 @@ private slots:
         QSignalSpy choosing(s.owner.get(), &MainSession::groomerChoosing);
         QVERIFY(!s.owner->onSelectToiletteuse(QStringLiteral("Émilie")));
         QCOMPARE(choosing.size(), 0);
-        QCOMPARE(s.groomers.idToiletteurSelected, QStringLiteral("-1"));
-        QCOMPARE(s.groomers.nomToiletteurSelected, QString());
+        QCOMPARE(s.groomers().idToiletteurSelected, QStringLiteral("-1"));
+        QCOMPARE(s.groomers().nomToiletteurSelected, QString());
     }
 
     void badgeCounts_data()
@@ -237,9 +238,9 @@ private slots:
         QFETCH(QString, version);
         SessionUnderTest s;
         openSession(s);
-        QTRY_COMPARE(s.state.latestVersion, salon.latestVersion);
-        QTRY_COMPARE(s.state.nbListeAttente, salon.waitingListCount);
-        QTRY_COMPARE(s.state.nbFactureNonPaye, salon.unpaidInvoices);
+        QTRY_COMPARE(s.state().latestVersion, salon.latestVersion);
+        QTRY_COMPARE(s.state().nbListeAttente, salon.waitingListCount);
+        QTRY_COMPARE(s.state().nbFactureNonPaye, salon.unpaidInvoices);
         const QStringList endpoints = endpoint.isEmpty() ? CannedSalon::versionEndpoints() : QStringList{endpoint};
         for (const QString &e : endpoints)
             fake->reply(e, status, reply);
@@ -253,9 +254,9 @@ private slots:
         QTRY_COMPARE(fake->count(), before + 1);
         // The reply is read in the turn after the request is answered.
         QTest::qWait(50);
-        QCOMPARE(s.state.nbListeAttente, waiting);
-        QCOMPARE(s.state.nbFactureNonPaye, unpaid);
-        QCOMPARE(s.state.latestVersion, version);
+        QCOMPARE(s.state().nbListeAttente, waiting);
+        QCOMPARE(s.state().nbFactureNonPaye, unpaid);
+        QCOMPARE(s.state().latestVersion, version);
     }
 
     // The rule itself is tst_sessionrequests'; here the session's own lifecycle feeds it.
@@ -275,7 +276,7 @@ private slots:
         QFETCH(AppLifecycle, lifecycle);
         QFETCH(RefreshTick, tick);
         SessionUnderTest s(20ms);
-        QCOMPARE(s.state.lifecycleState, AppLifecycle::Resumed);
+        QCOMPARE(s.state().lifecycleState, AppLifecycle::Resumed);
         s.owner->setLifecycleState(lifecycle);
         openSession(s);
         QSignalSpy due(s.owner.get(), &MainSession::refreshDue);
@@ -287,7 +288,7 @@ private slots:
     {
         SessionUnderTest s(20ms);
         openSession(s);
-        QTRY_COMPARE(s.state.nbListeAttente, salon.waitingListCount);
+        QTRY_COMPARE(s.state().nbListeAttente, salon.waitingListCount);
         // A reply on its way when the screen closes changes nothing.
         fake->replyLate(CannedSalon::kWaitingListCount, 200, QStringLiteral("9"));
         s.owner->getNbListeAttente();
@@ -300,7 +301,7 @@ private slots:
         s.owner->getData_validateLicenseKey();
         QTest::qWait(400);
         QCOMPARE(due.size(), 0);
-        QCOMPARE(s.state.nbListeAttente, salon.waitingListCount);
+        QCOMPARE(s.state().nbListeAttente, salon.waitingListCount);
         QCOMPARE(fake->count(), before);
     }
 };
