@@ -1,12 +1,23 @@
 #include "mainscreen/maincalendar.h"
 
 #include "app/session.h"
+#include "mainscreen/frame/frameactions.h"
+#include "mainscreen/frame/framerules.h"
+#include "mainscreen/frame/mainappbar.h"
+#include "mainscreen/frame/mainbottombar.h"
+#include "mainscreen/frame/maindrawerarea.h"
+#include "mainscreen/frame/mainfabarea.h"
 #include "mainscreen/load/calendarfailureview.h"
+#include "mainscreen/sections/mainsectionsarea.h"
+#include "platform/calendar/calendarwidget.h"
 #include "platform/preferencestore.h"
+#include "shared/messaging/pagemessaginghost.h"
+#include "util/langue.h"
 #include "util/utils.h"
 #include "widgets/busyoverlay.h"
 #include "widgets/toast.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
@@ -37,6 +48,7 @@ MainCalendar::MainCalendar(const QString &license, std::chrono::milliseconds ref
     m_context.openPage = [this](Page *page, const MainScreenContext::PageResult &onResult) {
         openPage(page, onResult);
     };
+    m_context.replaceWith = [this](Page *page) { replaceWith(page); };
     m_context.isClosed = [this] { return isClosed(); };
     m_context.dialogParent = this;
     connect(&m_openers, &PageOpeners::infoBarCloseRequested, &m_taps, &CalendarTaps::dismissFlushbarInfoCh);
@@ -153,4 +165,202 @@ void MainCalendar::redraw()
     m_failureView->setError(m_navigation.state().bottomIndex == 4 ? calendar.pensionLoadError : calendar.calendarLoadError);
     m_calendars->redrawLeftOut();
     redrawFrame();
+}
+
+// The main screen's copy of the appointment messages: its key, its settings,
+// its toasts and dialogs, its loading veil, and after a status the reload of
+// the section shown.
+MessagingHost MainCalendar::messagingHost()
+{
+    MessagingHost host = pageMessagingHost(this);
+    host.license = [this] { return m_session.state().license; };
+    host.borderLicense = [] { return session().licenseGlobale; };
+    host.settings = [this] { return m_session.state().paramApp; };
+    host.redraw = [this] { redraw(); };
+    host.clearLoading = [this] {
+        m_context.setLoading(false);
+        m_context.redraw();
+    };
+    host.statusChanged = [this] {
+        if (m_navigation.state().bottomIndex == 0)
+            m_calendarModel.smartRefreshCalendarByDateInterval(QString(), QString(), QString());
+        else if (m_navigation.state().bottomIndex == 4)
+            m_calendarModel.reloadPension();
+    };
+    return host;
+}
+
+// A bar shown above the bottom bar.
+void MainCalendar::placeBar(QWidget *bar)
+{
+    auto *column = static_cast<QVBoxLayout *>(layout());
+    column->insertWidget(column->indexOf(m_bottomBar), bar);
+}
+
+// ---- the frame: app bar, section body, bottom bar, floating buttons and
+// drawer, whose controls FrameActions answers.
+
+namespace {
+
+// Keeps the floating buttons at the bottom right of the body.
+class FabPlacer : public QObject
+{
+public:
+    FabPlacer(MainFabArea *fabs, QWidget *area, QWidget *body)
+        : QObject(fabs)
+        , m_fabs(fabs)
+        , m_area(area)
+        , m_body(body)
+    {
+        area->installEventFilter(this);
+        body->installEventFilter(this);
+    }
+
+    void place()
+    {
+        QWidget *shown = m_area->isVisible() ? m_area : m_body;
+        m_fabs->place(shown->geometry());
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize || event->type() == QEvent::Move || event->type() == QEvent::Show)
+            place();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    MainFabArea *m_fabs;
+    QWidget *m_area;
+    QWidget *m_body;
+};
+
+} // namespace
+
+void MainCalendar::buildChrome()
+{
+    FrameHost host;
+    host.selectGroomer = [this](const QString &nom) { onSelectToiletteuse(nom); };
+    m_frame = new FrameActions(m_context, m_session, m_navigation, m_display, m_calendarModel, m_openers, m_sections,
+                               m_listDialogs, m_booking, m_taps, *this, std::move(host), this);
+    connect(m_frame, &FrameActions::calendarBroughtToFront, this, &MainCalendar::takeShownDates);
+
+    auto *column = static_cast<QVBoxLayout *>(layout());
+    m_appBar = new MainAppBar(m_navigation.state(), m_session.groomers(), m_session.state(), *this);
+    connect(m_appBar, &MainAppBar::drawerRequested, this, &MainCalendar::openDrawer);
+    m_frame->connectAppBar(m_appBar);
+    column->insertWidget(0, m_appBar);
+
+    buildSections();
+    m_sectionsHost->hide();
+    column->addWidget(m_sectionsHost, 1);
+
+    m_bottomBar = new MainBottomBar(m_navigation.state(), m_session.state());
+    m_frame->connectBottomBar(m_bottomBar);
+    column->addWidget(m_bottomBar);
+
+    m_fabs = new MainFabArea(m_navigation.state(), m_session.groomers(), m_calendarModel.state(), this);
+    m_frame->connectFabs(m_fabs);
+    new FabPlacer(m_fabs, m_calendarArea, m_sectionsHost);
+
+    fabKey = m_fabs->plusButton();
+    redrawFrame();
+}
+
+void MainCalendar::redrawFrame()
+{
+    if (!m_appBar)
+        return;
+    const bool landscape = isLandscapeNow();
+    m_appBar->refresh(landscape);
+    const bool area = showsCalendarArea(m_navigation.state().bottomIndex, m_navigation.state().moreIndex);
+    m_calendarArea->setVisible(area);
+    m_sectionsHost->setVisible(!area);
+    redrawSections();
+    m_bottomBar->refresh();
+    m_fabs->refresh(landscape);
+    m_fabs->place((area ? m_calendarArea : m_sectionsHost)->geometry());
+    if (m_drawer)
+        m_drawer->refresh();
+}
+
+bool MainCalendar::isLandscapeNow() const
+{
+    return isLandscape(QSizeF(size()));
+}
+
+void MainCalendar::takeShownDates()
+{
+    const QList<CalendarWidget *> groomers = m_calendars->groomerCalendars();
+    CalendarWidget *shown = m_navigation.state().bottomIndex == 4 ? m_calendars->pensionCalendar()
+                            : m_session.groomers().nomToiletteurSelected == Langue::tous() && !groomers.isEmpty()
+                                ? groomers.first()
+                                : m_calendars->singleCalendar();
+    if (!shown)
+        return;
+    CalendarViewChangedDetails details;
+    for (const QDate &day : shown->visibleDates())
+        details.visibleDates.append(QDateTime(day, QTime(0, 0)));
+    if (!details.visibleDates.isEmpty())
+        m_calendarModel.setVisibleDates(details);
+}
+
+// ---- drawer
+
+MainDrawerArea *MainCalendar::drawer()
+{
+    if (!m_drawer) {
+        m_drawer = new MainDrawerArea(m_session.state(), m_display, this);
+        m_frame->connectDrawer(m_drawer);
+        scaffoldKey = m_drawer;
+        m_drawer->refresh();
+    }
+    return m_drawer;
+}
+
+void MainCalendar::openDrawer()
+{
+    drawer()->open();
+}
+
+void MainCalendar::closeDrawer()
+{
+    if (m_drawer)
+        m_drawer->close();
+}
+
+// ---- the place of the section lists' body and its redraw; the lists and
+// what their rows start are SectionLists'.
+
+void MainCalendar::buildSections()
+{
+    // The lists wait in an empty place until a list section first shows:
+    // the screen opens on the calendar.
+    m_sectionsHost = new QWidget;
+    m_sectionsHost->setObjectName(QStringLiteral("sectionsHost"));
+    auto *layout = new QVBoxLayout(m_sectionsHost);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+}
+
+MainSectionsArea *MainCalendar::sectionsArea()
+{
+    if (!m_sectionsArea) {
+        m_sectionsArea = new MainSectionsArea(m_sections);
+        m_sectionsHost->layout()->addWidget(m_sectionsArea);
+        m_sectionsArea->refresh();
+    }
+    return m_sectionsArea;
+}
+
+void MainCalendar::redrawSections()
+{
+    const std::optional<SectionList> list = m_sections.redrawn();
+    if (list)
+        sectionsArea();
+    if (m_sectionsArea)
+        m_sectionsArea->refresh();
+    if (list)
+        m_sections.fetchSoon();
 }

@@ -76,19 +76,12 @@ class QPainter;
 class QStackedWidget;
 class QTimer;
 
-// The main screen: the page the user works in after signing in. It holds the
-// whole signed-in working context (account key and type, salon settings,
-// statuses, groomer lists, calendars, section, display preferences, badge
-// counts); the start-up code fills it and every section reads and changes it.
-// Its code is split by concern: maincalendar.cpp (state and redraw),
-// maincalendar_session.cpp (account check, settings, groomers, preferences,
-// refresh and counts), maincalendar_frame.cpp (app bar, drawer, bottom bar
-// and floating buttons put together with FrameActions, what their controls
-// do),
-// maincalendar_sections.cpp (the place of the section lists),
-// maincalendar_messages.cpp (the appointment messages). The taps on the
-// calendars are CalendarTaps' (calendar/), the long-press menus with the
-// clipboard and the day blocks CalendarMenus' (actions/).
+// The main screen: the page the user works in after signing in. It
+// composes the owners of its state (session, navigation, display settings,
+// calendar model, messages, openers, section lists, list dialogs, booking,
+// taps, menus, frame actions), lays out their widgets, and redraws, veils
+// and places bars for them. Its groomer choice and the session's news are
+// in maincalendar_session.cpp.
 class MainCalendar : public Page,
                      public FrameState
 {
@@ -130,8 +123,6 @@ public:
     // The calendars' model, the only writer of CalendarState.
     CalendarModel &calendarModel() { return m_calendarModel; }
     const CalendarModel &calendarModel() const { return m_calendarModel; }
-    // The boarding bar's "Annulation": the list dialog of the cancelled stays.
-    void onPressAnnulationPension();
     // The client picker and the booking bar, the only writer of BookingState.
     ClientBooking &booking() { return m_booking; }
     const ClientBooking &booking() const { return m_booking; }
@@ -153,7 +144,7 @@ public:
     // The openers of the pages, and what each does with its result.
     PageOpeners &openers() { return m_openers; }
 
-    // ---- the section lists (maincalendar_sections.cpp lays them out)
+    // ---- the section lists
 
     // The section lists' state, loads and the actions of their rows.
     SectionLists &sections() { return m_sections; }

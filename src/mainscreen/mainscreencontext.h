@@ -25,6 +25,8 @@ struct MainScreenContext
     std::function<void(QWidget *)> placeBar;
     // `page` pushed over the screen; `onResult` hears what it returns.
     std::function<void(Page *page, const PageResult &onResult)> openPage;
+    // Another page in place of the screen.
+    std::function<void(Page *page)> replaceWith;
     // Signed out or replaced: nothing of the screen acts any more.
     std::function<bool()> isClosed;
     // Where dialogs and toasts of the parts show.

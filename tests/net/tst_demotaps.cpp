@@ -141,7 +141,7 @@ private slots:
         openLayers<ListCaseHoraireDialog>(window).first()->dismiss();
         QTRY_COMPARE(openLayers<ListCaseHoraireDialog>(window).size(), 0);
 
-        main->onPressAnnulationPension();
+        main->frame().onPressAnnulationPension();
         QTRY_COMPARE(openLayers<ListCaseHoraireDialog>(window).size(), 1);
         QVERIFY(openLayers<ListCaseHoraireDialog>(window).first()->title().startsWith(u"Annulation\n"_s));
     }

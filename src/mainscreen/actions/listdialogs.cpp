@@ -7,6 +7,8 @@
 #include "mainscreen/calendar/calendarrequests.h"
 #include "mainscreen/calendar/listcasehorairedialog.h"
 #include "mainscreen/calendar/listdialogrules.h"
+#include "mainscreen/calendar/taprules.h"
+#include "mainscreen/load/boardingbuilder.h"
 #include "mainscreen/sections/sectionlists.h"
 #include "mainscreen/session/mainsession.h"
 #include "mainscreen/session/navigation.h"
@@ -89,6 +91,13 @@ void ListDialogs::fillListCaseHoraireDialog(const QString &ids, const QString &d
         if (const std::optional<QString> title = listDialogTitle(mode, date))
             openListCaseHorairePage(*title);
     });
+}
+
+void ListDialogs::onPressAnnulationPension()
+{
+    const QString ids = annulationPensionIds(session().listAnnulationPension, m_session.nbAnnulationPension);
+    fillListCaseHoraireDialog(ids, getDatePart(m_calendar.calendarController->displayDate()),
+                              kModeAnnulationPension);
 }
 
 void ListDialogs::openListCaseHorairePage(const QString &title)

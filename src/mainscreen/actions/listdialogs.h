@@ -52,6 +52,9 @@ public:
     // The pressed groomer's waiting list over the calendar; a chosen entry is
     // booked at `dateHeure`.
     void fillListAttenteDialog(const QDateTime &dateHeure);
+    // The boarding bar's "Annulation": the cancelled stays of the last
+    // boarding load, at the date shown.
+    void onPressAnnulationPension();
     void openListCaseHorairePage(const QString &title);
     // A row of the list dialog: its appointment in the editor, or its
     // waiting-list entry booked at the row's date-time.

@@ -2,7 +2,9 @@
 
 #include "app/session.h"
 #include "app/welcomepage.h"
+#include "mainscreen/actions/listdialogs.h"
 #include "mainscreen/actions/pageopeners.h"
+#include "mainscreen/calendar/calendartaps.h"
 #include "mainscreen/calendar/calendarmodel.h"
 #include "mainscreen/booking/clientbooking.h"
 #include "mainscreen/frame/accessrules.h"
@@ -17,11 +19,10 @@
 #include "mainscreen/frame/maindrawerarea.h"
 #include "mainscreen/frame/mainfabarea.h"
 #include "mainscreen/mainscreencontext.h"
-#include "mainscreen/sections/sectionlistsstate.h"
+#include "mainscreen/sections/sectionlists.h"
 #include "mainscreen/session/displaysettings.h"
-#include "mainscreen/session/groomerstate.h"
+#include "mainscreen/session/mainsession.h"
 #include "mainscreen/session/navigation.h"
-#include "mainscreen/session/sessionstate.h"
 #include "platform/calendar/calendarcontroller.h"
 #include "platform/devicehandoffs.h"
 #include "platform/installsettings.h"
@@ -41,21 +42,24 @@
 
 #include <utility>
 
-FrameActions::FrameActions(const MainScreenContext &context, const SessionState &session,
-                           const GroomerState &groomers, Navigation &navigation, DisplaySettings &display,
-                           CalendarModel &calendar, PageOpeners &openers, const SectionListsState &lists,
-                           ClientBooking &booking, const FrameState &frame, FrameHost host, QObject *parent)
+FrameActions::FrameActions(const MainScreenContext &context, MainSession &session, Navigation &navigation,
+                           DisplaySettings &display, CalendarModel &calendar, PageOpeners &openers,
+                           const SectionLists &sections, ListDialogs &listDialogs, ClientBooking &booking,
+                           CalendarTaps &taps, const FrameState &frame, FrameHost host, QObject *parent)
     : QObject(parent)
     , m_context(context)
-    , m_session(session)
-    , m_groomers(groomers)
+    , m_mainSession(session)
+    , m_session(session.state())
+    , m_groomers(session.groomers())
     , m_navigation(navigation)
     , m_display(display)
     , m_model(calendar)
     , m_calendar(calendar.state())
     , m_openers(openers)
-    , m_lists(lists)
+    , m_lists(sections.state())
+    , m_listDialogs(listDialogs)
     , m_booking(booking)
+    , m_taps(taps)
     , m_frame(frame)
     , m_host(std::move(host))
 {
@@ -135,7 +139,7 @@ void FrameActions::_onItemTapped(int index)
         m_navigation.showHoraire();
         m_calendar.calendarController->setView(m_navigation.state().calendarView);
         m_context.redraw();
-        m_host.takeShownDates();
+        emit calendarBroughtToFront();
         m_host.selectGroomer(m_groomers.nomToiletteurSelected);
     } else if (access == Access::Open) {
         m_navigation.enterSection(index);
@@ -178,10 +182,10 @@ void FrameActions::onSelectMore(const QString &value)
             int at = findInArrayString(m_groomers.listIdToiletteur, m_session.idToiletteurSession);
             if (at < 0 || at >= noms.size() - 1)
                 at = 0;
-            m_host.setNomToiletteurSelected(noms.at(at));
+            m_mainSession.showGroomerName(noms.at(at));
         }
         m_context.redraw();
-        m_host.takeShownDates();
+        emit calendarBroughtToFront();
         m_model.reloadCalendar();
         return;
     }
@@ -297,7 +301,7 @@ void FrameActions::_showMultiSelectToiletteur()
                                    return;
                                self->m_context.redraw();
                                if (chosen) {
-                                   self->m_host.setToiletteurAffiche(*chosen);
+                                   self->m_mainSession.setToiletteurAffiche(*chosen);
                                    self->m_host.selectGroomer(Langue::tous());
                                }
                            });
@@ -325,7 +329,11 @@ void FrameActions::openListClientPage()
 
 void FrameActions::onPressAnnulationPension()
 {
-    m_host.onPressAnnulationPension();
+    m_listDialogs.onPressAnnulationPension();
+    // The next tap on an entry counts as a first tap.
+    m_taps.forgetLastTap();
+    m_taps.dismissFlushbarInfoCh();
+    m_context.redraw();
 }
 
 void FrameActions::showPickerJumpToDate()
@@ -369,7 +377,7 @@ void FrameActions::logout()
     m_display.store().remove(kLicenseKeyPreference);
     session().clear();
     // Closing stops the timer: it must not post again with the removed key.
-    m_host.replaceWith(new WelcomePage);
+    m_context.replaceWith(new WelcomePage);
 }
 
 // ---- drawer
@@ -438,14 +446,14 @@ void FrameActions::onTapMiseAJour()
 void FrameActions::refreshBadgeCounts()
 {
     if (m_session.paramApp)
-        m_host.getNbFactureNonPaye(orEmpty(m_session.paramApp->idkey), orEmpty(m_session.paramApp->token));
-    m_host.getLatestVersion();
+        m_mainSession.getNbFactureNonPaye(orEmpty(m_session.paramApp->idkey), orEmpty(m_session.paramApp->token));
+    m_mainSession.getLatestVersion();
     m_context.redraw();
 }
 
 void FrameActions::refreshParamApp()
 {
-    m_host.getParamApp();
+    m_mainSession.getParamApp();
     textToast(m_context.dialogParent, QStringLiteral("Paramètres mis à jour"));
     m_context.redraw();
 }

@@ -11,15 +11,18 @@
 #include <optional>
 
 class CalendarModel;
+class CalendarTaps;
 class ClientBooking;
 class DisplaySettings;
+class ListDialogs;
 class MainAppBar;
 class MainBottomBar;
 class MainDrawerArea;
 class MainFabArea;
+class MainSession;
 class Navigation;
-class Page;
 class PageOpeners;
+class SectionLists;
 class QDate;
 class QLineEdit;
 class QWidget;
@@ -30,21 +33,11 @@ struct MainScreenContext;
 struct SectionListsState;
 struct SessionState;
 
-// What the frame's actions ask of the parts of the screen that have no
-// owner of their own yet; the screen fills it.
+// What the frame's actions ask of the screen beyond the owners they call;
+// the screen fills it.
 struct FrameHost
 {
-    // Another page in place of the screen.
-    std::function<void(Page *)> replaceWith;
-    // The calendar just put in front gives the dates it shows.
-    std::function<void()> takeShownDates;
     std::function<void(const QString &nom)> selectGroomer;
-    std::function<void(const QString &nom)> setNomToiletteurSelected;
-    std::function<void(const QStringList &noms)> setToiletteurAffiche;
-    std::function<void()> getParamApp;
-    std::function<void(const QString &idkey, const QString &token)> getNbFactureNonPaye;
-    std::function<void()> getLatestVersion;
-    std::function<void()> onPressAnnulationPension;
 };
 
 // What the frame's controls do: the bottom bar and its "more" popup, the
@@ -58,9 +51,9 @@ class FrameActions : public QObject
 public:
     using Settings = std::optional<ParamAppInfo>;
 
-    FrameActions(const MainScreenContext &context, const SessionState &session, const GroomerState &groomers,
-                 Navigation &navigation, DisplaySettings &display, CalendarModel &calendar,
-                 PageOpeners &openers, const SectionListsState &lists, ClientBooking &booking,
+    FrameActions(const MainScreenContext &context, MainSession &session, Navigation &navigation,
+                 DisplaySettings &display, CalendarModel &calendar, PageOpeners &openers,
+                 const SectionLists &sections, ListDialogs &listDialogs, ClientBooking &booking, CalendarTaps &taps,
                  const FrameState &frame, FrameHost host, QObject *parent = nullptr);
 
     // The screen closed: no dialog answered later acts.
@@ -127,6 +120,10 @@ public:
     void resetPensionCellWidth();
     void setMapApp(const QString &mapApp);
 
+signals:
+    // The calendar just put in front: the dates it shows are taken.
+    void calendarBroughtToFront();
+
 private:
     // Runs `action` as the account type allows (admin password, refusal).
     void withAccess(const std::function<void()> &action);
@@ -135,6 +132,7 @@ private:
     void rebuildEntries();
 
     const MainScreenContext &m_context;
+    MainSession &m_mainSession;
     const SessionState &m_session;
     const GroomerState &m_groomers;
     Navigation &m_navigation;
@@ -143,7 +141,9 @@ private:
     const CalendarState &m_calendar;
     PageOpeners &m_openers;
     const SectionListsState &m_lists;
+    ListDialogs &m_listDialogs;
     ClientBooking &m_booking;
+    CalendarTaps &m_taps;
     const FrameState &m_frame;
     FrameHost m_host;
     bool m_stopped = false;

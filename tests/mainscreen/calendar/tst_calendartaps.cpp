@@ -226,7 +226,7 @@ private slots:
         stay.insert("nomToiletteur", u"pension"_s);
         stay.insert("idToiletteur", u"21"_s);
         fake->reply(kIds, records({stay}));
-        main->onPressAnnulationPension();
+        main->frame().onPressAnnulationPension();
         QTRY_COMPARE(openLayers<ListCaseHoraireDialog>(window).size(), 1);
         QCOMPARE(fake->last(kIds).field(u"ids"_s), u"7003,7004,-999"_s);
         ListCaseHoraireDialog *dialog = openLayers<ListCaseHoraireDialog>(window).first();
