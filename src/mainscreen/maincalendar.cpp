@@ -1,6 +1,7 @@
 #include "mainscreen/maincalendar.h"
 
 #include "app/session.h"
+#include "mainscreen/calendar/calendararea.h"
 #include "mainscreen/frame/frameactions.h"
 #include "mainscreen/frame/framerules.h"
 #include "mainscreen/frame/mainappbar.h"

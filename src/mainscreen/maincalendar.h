@@ -5,76 +5,29 @@
 #include "mainscreen/actions/calendarmessaging.h"
 #include "mainscreen/actions/listdialogs.h"
 #include "mainscreen/actions/pageopeners.h"
-#include "mainscreen/booking/bookingrules.h"
 #include "mainscreen/booking/clientbooking.h"
-#include "mainscreen/calendar/calendaractionrequests.h"
-#include "mainscreen/calendar/calendarmenurules.h"
-#include "mainscreen/calendar/calendararea.h"
 #include "mainscreen/calendar/calendarmodel.h"
-#include "mainscreen/calendar/infobartexts.h"
-#include "mainscreen/calendar/listdialogrows.h"
 #include "mainscreen/calendar/calendartaps.h"
-#include "mainscreen/calendarforms.h"
 #include "mainscreen/frame/framestate.h"
 #include "mainscreen/mainscreencontext.h"
 #include "mainscreen/sections/sectionlists.h"
-#include "mainscreen/sections/sectionrequests.h"
 #include "mainscreen/session/displaysettings.h"
 #include "mainscreen/session/mainsession.h"
 #include "mainscreen/session/navigation.h"
-#include "mainscreen/sessionrequests.h"
-#include "model/animalClientInfo.h"
-#include "model/attenteInfo.h"
-#include "model/calendarCaseHoraire.h"
-#include "model/casehoraire.h"
-#include "model/clientInfo.h"
-#include "model/paramAppInfo.h"
-#include "model/soinsInfo.h"
-#include "model/statutInfo.h"
-#include "model/toiletteurInfo.h"
-#include "net/formencoding.h"
-#include "net/webreply.h"
-#include "platform/calendar/calendarcontroller.h"
-#include "platform/calendar/calendardetails.h"
-#include "platform/calendar/calendartextcache.h"
-#include "widgets/dialogs/multiselectdialog.h"
 
-#include <QDateTime>
-#include <QFont>
-#include <QList>
-#include <QPixmap>
-#include <QPoint>
-#include <QRectF>
-#include <QPointer>
 #include <QString>
-#include <QStringList>
 
 #include <chrono>
-#include <functional>
-#include <memory>
-#include <optional>
 
 class BusyOverlay;
+class CalendarArea;
 class CalendarFailureView;
-class CalendarLoader;
-class CalendarMessaging;
 class FrameActions;
-struct MessagingHost;
 class MainAppBar;
-class MenuItemProvider;
 class MainBottomBar;
 class MainDrawerArea;
 class MainFabArea;
 class MainSectionsArea;
-class CalendarCaseHoraireDataSource;
-class CalendarWidget;
-class PreferenceStore;
-class QHBoxLayout;
-class QLabel;
-class QLineEdit;
-class QPainter;
-class QStackedWidget;
-class QTimer;
 
 // The main screen: the page the user works in after signing in. It
 // composes the owners of its state (session, navigation, display settings,
@@ -95,11 +48,10 @@ public:
     ~MainCalendar() override;
 
     // The account key the page was opened with (stored "licenseKey" or the
-    // sign-in reply). `license` below is the one the requests send.
+    // sign-in reply). The session's `license` is the one the requests send.
     const QString pageLicense;
 
-    // The state is in the bases above, one struct per part of the screen,
-    // each field under its own name.
+    // Each owner below holds its part of the state; the frame's is the base.
 
     // The account, settings, statuses, groomers, counts and refresh timer.
     MainSession &mainSession() { return m_session; }

@@ -9,6 +9,7 @@
 #include "mainscreen/frame/frameactions.h"
 #include "mainscreen/load/calendarloader.h"
 #include "mainscreen/sections/sectionloader.h"
+#include "platform/calendar/calendarcontroller.h"
 #include "platform/osinfo.h"
 #include "util/langue.h"
 #include "widgets/dialogs/dialogs.h"

@@ -2,8 +2,11 @@
 
 #include "support/cannedsalon.h"
 
+#include "mainscreen/calendar/calendararea.h"
 #include "mainscreen/frame/frameactions.h"
 #include "mainscreen/maincalendar.h"
+#include "platform/calendar/calendarcontroller.h"
+#include "platform/calendar/calendarwidget.h"
 
 #include <QPointer>
 #include <QSize>
