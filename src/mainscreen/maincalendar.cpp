@@ -37,9 +37,8 @@ MainCalendar::MainCalendar(const QString &license, std::chrono::milliseconds ref
     : Page(parent)
     , pageLicense(license)
     , m_session(m_context, refreshPeriod, this)
-    , m_calendarModel(m_context, m_session.state(), m_session.groomers(), m_navigation.state(), m_display.state(),
-                      {[this] { return m_booking.state().listDispo; },
-                       [this](int n) { m_session.setNbAnnulationPension(n); }})
+    , m_calendarModel(m_context, m_session, m_navigation.state(), m_display.state(),
+                      {[this] { return m_booking.state().listDispo; }})
 {
     setObjectName(QStringLiteral("mainCalendar"));
     m_context.redraw = [this] { redraw(); };
@@ -56,7 +55,7 @@ MainCalendar::MainCalendar(const QString &license, std::chrono::milliseconds ref
     connect(&m_openers, &PageOpeners::appointmentSavedInCalendar, &m_booking, &ClientBooking::appointmentSaved);
     connect(&m_sections, &SectionLists::receiptOpenRequested, &m_booking, &ClientBooking::openReceipt);
     // A free slot of another groomer: that groomer chosen, as in the app bar.
-    connect(&m_booking, &ClientBooking::groomerChosen, this, &MainCalendar::onSelectToiletteuse);
+    connect(&m_booking, &ClientBooking::groomerChosen, &m_calendarModel, &CalendarModel::onSelectToiletteuse);
     // A long press that opens a menu.
     connect(&m_taps, &CalendarTaps::longPressMenu, &m_menus, &CalendarMenus::showLongPressMenu);
     wireSession();
@@ -241,10 +240,8 @@ private:
 
 void MainCalendar::buildChrome()
 {
-    FrameHost host;
-    host.selectGroomer = [this](const QString &nom) { onSelectToiletteuse(nom); };
     m_frame = new FrameActions(m_context, m_session, m_navigation, m_display, m_calendarModel, m_openers, m_sections,
-                               m_listDialogs, m_booking, m_taps, *this, std::move(host), this);
+                               m_listDialogs, m_booking, m_taps, *this, this);
     connect(m_frame, &FrameActions::calendarBroughtToFront, this, &MainCalendar::takeShownDates);
 
     auto *column = static_cast<QVBoxLayout *>(layout());

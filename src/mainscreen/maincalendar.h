@@ -33,8 +33,8 @@ class MainSectionsArea;
 // composes the owners of its state (session, navigation, display settings,
 // calendar model, messages, openers, section lists, list dialogs, booking,
 // taps, menus, frame actions), lays out their widgets, and redraws, veils
-// and places bars for them. Its groomer choice and the session's news are
-// in maincalendar_session.cpp.
+// and places bars for them. The session's news are wired to the owners in
+// maincalendar_session.cpp.
 class MainCalendar : public Page,
                      public FrameState
 {
@@ -64,11 +64,6 @@ public:
     // The display preferences and their store.
     DisplaySettings &displaySettings() { return m_display; }
     const DisplaySettings &displaySettings() const { return m_display; }
-
-    // The groomer of that name shown, saved and loaded; nothing while a
-    // calendar load runs.
-    void onSelectToiletteuse(const QString &nom);
-    void setCalendarParam(bool tous);
 
     // ---- the calendar's operations
 

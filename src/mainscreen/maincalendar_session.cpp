@@ -1,5 +1,6 @@
-// What the calendar does after the session's news: the groomers' calendars,
-// the groomer chosen, the hours of the day, the refresh ticks.
+// The session's news wired to the owners that act on it: the groomers'
+// calendars, the view and hours after a groomer choice, the refresh ticks;
+// and the owners stopped when the page closes.
 
 #include "mainscreen/maincalendar.h"
 
@@ -7,8 +8,6 @@
 #include "mainscreen/calendarparam.h"
 #include "mainscreen/displaypreferences.h"
 #include "mainscreen/frame/frameactions.h"
-#include "mainscreen/load/calendarloader.h"
-#include "mainscreen/sections/sectionloader.h"
 #include "platform/calendar/calendarcontroller.h"
 #include "platform/osinfo.h"
 #include "util/langue.h"
@@ -54,7 +53,7 @@ void MainCalendar::wireSession()
     });
     connect(&m_session, &MainSession::keyRefused, this, [this] { replaceWith(new LoginPage(false)); });
     connect(&m_session, &MainSession::settingsArrived, this,
-            [this] { setCalendarParam(m_session.groomers().nomToiletteurSelected == Langue::tous()); });
+            [this] { m_calendarModel.setCalendarParam(m_session.groomers().nomToiletteurSelected == Langue::tous()); });
     connect(&m_session, &MainSession::groomersArrived, this, [this](int count) {
         m_calendarModel.setGroomerCount(count);
         // After this handler, as the store is read asynchronously.
@@ -68,30 +67,14 @@ void MainCalendar::wireSession()
         }
         // The name asked for is saved, even when it is not in the list.
         m_display.saveNomToiletteur(nom);
-        setCalendarParam(tous);
+        m_calendarModel.setCalendarParam(tous);
     });
     connect(&m_display, &DisplaySettings::preferencesLoaded, this, [this](const DisplayPreferences &p) {
         m_context.redraw();
-        onSelectToiletteuse(p.nomToiletteur.value_or(m_session.groomers().nomToiletteurSelected));
+        m_calendarModel.onSelectToiletteuse(p.nomToiletteur.value_or(m_session.groomers().nomToiletteurSelected));
     });
     connect(&m_session, &MainSession::groomerChosen, &m_calendarModel, &CalendarModel::reloadCalendar);
     connect(&m_session, &MainSession::refreshDue, this, &MainCalendar::onRefreshTick);
-}
-
-void MainCalendar::onSelectToiletteuse(const QString &nom)
-{
-    if (m_calendarModel.state().isLoadingCalendar)
-        return;
-    m_session.onSelectToiletteuse(nom);
-}
-
-void MainCalendar::setCalendarParam(bool tous)
-{
-    const CalendarParam param =
-        calendarParam(m_session.state().paramApp, tous, m_display.state().calendarEchelle,
-                      QDateTime::currentDateTime());
-    m_calendarModel.applyCalendarParam(param);
-    m_context.redraw();
 }
 
 void MainCalendar::onRefreshTick()

@@ -327,7 +327,7 @@ private slots:
         QVERIFY(main->mainSession().groomers().listNomToiletteur.isEmpty());
         QCOMPARE(main->mainSession().groomers().idToiletteurSelected, QStringLiteral("-1"));
         // Choosing with no list (the "Horaire" tab, say) selects nobody and saves nothing.
-        main->onSelectToiletteuse(QStringLiteral("Tous"));
+        main->calendarModel().onSelectToiletteuse(QStringLiteral("Tous"));
         QCOMPARE(main->mainSession().groomers().idToiletteurSelected, QStringLiteral("-1"));
         QCOMPARE(main->mainSession().groomers().nomToiletteurSelected, QString());
         QCOMPARE(stored(QStringLiteral("nomToiletteur")), std::optional<QString>());
@@ -419,12 +419,12 @@ private slots:
         open();
         QTRY_COMPARE(main->mainSession().groomers().idToiletteurSelected, QStringLiteral("12"));
         main->calendarModel().setLoadingCalendarForTest(true);
-        main->onSelectToiletteuse(QStringLiteral("Chloé"));
+        main->calendarModel().onSelectToiletteuse(QStringLiteral("Chloé"));
         QCOMPARE(main->mainSession().groomers().idToiletteurSelected, QStringLiteral("12"));
         QCOMPARE(stored(QStringLiteral("nomToiletteur")), std::optional<QString>("Mathieu"));
         main->calendarModel().setLoadingCalendarForTest(false);
         main->navigation().setSection(2);
-        main->onSelectToiletteuse(QStringLiteral("Chloé"));
+        main->calendarModel().onSelectToiletteuse(QStringLiteral("Chloé"));
         QCOMPARE(main->mainSession().groomers().idToiletteurSelected, QStringLiteral("13"));
         QCOMPARE(main->navigation().state().bottomIndex, 0);
         QCOMPARE(stored(QStringLiteral("nomToiletteur")), std::optional<QString>("Chloé"));
@@ -448,7 +448,7 @@ private slots:
         open();
         QTRY_COMPARE(main->mainSession().groomers().idToiletteurSelected, QStringLiteral("12"));
         setOsKindForTesting(os);
-        main->onSelectToiletteuse(QStringLiteral("Tous"));
+        main->calendarModel().onSelectToiletteuse(QStringLiteral("Tous"));
         QCOMPARE(main->mainSession().groomers().idToiletteurSelected, QStringLiteral("1001"));
         QCOMPARE(main->navigation().state().calendarView, view);
         QCOMPARE(calendar().calendarController->view(), view);

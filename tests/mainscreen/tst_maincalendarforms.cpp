@@ -140,7 +140,7 @@ private slots:
         QTRY_COMPARE(calendar().idToiletteurCellule, QStringLiteral("12"));
         QCOMPARE(main->navigation().state().dateSelected, single->detailsAt(inTheDays(single)).dateTime);
 
-        main->onSelectToiletteuse(QStringLiteral("Tous"));
+        main->calendarModel().onSelectToiletteuse(QStringLiteral("Tous"));
         QTRY_COMPARE(main->calendarArea()->groomerCalendars().size(), 3);
         CalendarWidget *chloe = main->calendarArea()->groomerCalendars()[2];
         QTRY_VERIFY(chloe->isVisible());

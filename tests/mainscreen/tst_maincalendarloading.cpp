@@ -522,7 +522,7 @@ private slots:
         QCOMPARE(told, calendar().calendarLoadError);
 
         // The groomer choice is open again.
-        main->onSelectToiletteuse(QStringLiteral("Chloé"));
+        main->calendarModel().onSelectToiletteuse(QStringLiteral("Chloé"));
         QCOMPARE(main->mainSession().groomers().idToiletteurSelected, QStringLiteral("13"));
     }
 
@@ -536,12 +536,12 @@ private slots:
         fake->reply(kCalendar, FakeAnswer::text("[]").late(60000));
         main->calendarModel().reloadCalendar();
         QVERIFY(calendar().isLoadingCalendar);
-        main->onSelectToiletteuse(QStringLiteral("Chloé"));
+        main->calendarModel().onSelectToiletteuse(QStringLiteral("Chloé"));
         QCOMPARE(main->mainSession().groomers().idToiletteurSelected, QStringLiteral("12"));
         // In a list section the tick only clears the flags.
         main->navigation().setSection(1);
         QTRY_VERIFY(!calendar().isLoadingCalendar);
-        main->onSelectToiletteuse(QStringLiteral("Chloé"));
+        main->calendarModel().onSelectToiletteuse(QStringLiteral("Chloé"));
         QCOMPARE(main->mainSession().groomers().idToiletteurSelected, QStringLiteral("13"));
     }
 

@@ -123,7 +123,7 @@ private slots:
     void waitingListPlusUnderTous()
     {
         openSalon();
-        main->onSelectToiletteuse(QStringLiteral("Tous"));
+        main->calendarModel().onSelectToiletteuse(QStringLiteral("Tous"));
         waitForRest();
         show(QStringLiteral("listeAttente"));
         main->fabs()->plusButton()->click();

@@ -68,7 +68,7 @@ private slots:
         QCOMPARE(noms.size(), 3);
         for (const QString &nom : noms) {
             waitForRest();
-            main->onSelectToiletteuse(nom);
+            main->calendarModel().onSelectToiletteuse(nom);
             QCOMPARE(main->mainSession().groomers().nomToiletteurSelected, nom);
             QTRY_VERIFY(!calendar().listCalendarCaseHoraire.isEmpty()
                         && calendar().listCalendarCaseHoraire.first()->caseHoraire->prenomToiletteur == nom);
@@ -84,7 +84,7 @@ private slots:
     void tousShowsEveryColumn()
     {
         waitForRest();
-        main->onSelectToiletteuse(QStringLiteral("Tous"));
+        main->calendarModel().onSelectToiletteuse(QStringLiteral("Tous"));
         QTRY_COMPARE(main->mainSession().groomers().idToiletteurSelected, QStringLiteral("1001"));
         QTRY_VERIFY(!calendar().listCalendarCaseHoraireToiletteur.value(2).isEmpty());
         waitForRest();

@@ -5,20 +5,17 @@
 #include "mainscreen/load/calendarloader.h"
 #include "mainscreen/mainscreencontext.h"
 #include "mainscreen/session/displaystate.h"
-#include "mainscreen/session/groomerstate.h"
+#include "mainscreen/session/mainsession.h"
 #include "mainscreen/session/navigationstate.h"
-#include "mainscreen/session/sessionstate.h"
 #include "model/calendarCaseHoraireDataSource.h"
 #include "platform/calendar/calendarcontroller.h"
 #include "shared/groomerlists.h"
 #include "util/datetimes.h"
 
-CalendarModel::CalendarModel(const MainScreenContext &context, const SessionState &session,
-                             const GroomerState &groomers, const NavigationState &navigation,
-                             const DisplayState &display, Host host)
+CalendarModel::CalendarModel(const MainScreenContext &context, MainSession &session,
+                             const NavigationState &navigation, const DisplayState &display, Host host)
     : m_context(context)
     , m_session(session)
-    , m_groomers(groomers)
     , m_navigation(navigation)
     , m_display(display)
     , m_host(std::move(host))
@@ -50,7 +47,7 @@ CalendarFormParams CalendarModel::calendarFormParams() const
 
 CalendarController *CalendarModel::viewController() const
 {
-    return m_groomers.idToiletteurSelected == kIdTous && !m_state.listCalendarController.isEmpty()
+    return m_session.groomers().idToiletteurSelected == kIdTous && !m_state.listCalendarController.isEmpty()
                ? m_state.listCalendarController.first()
                : m_state.calendarController;
 }
@@ -69,6 +66,20 @@ void CalendarModel::setGroomerCount(qsizetype count)
         }
         m_state.listCalendarCaseHoraireToiletteur.append(QList<CalendarCaseHorairePtr>());
     }
+}
+
+void CalendarModel::setCalendarParam(bool tous)
+{
+    applyCalendarParam(calendarParam(m_session.state().paramApp, tous, m_display.calendarEchelle,
+                                     QDateTime::currentDateTime()));
+    m_context.redraw();
+}
+
+void CalendarModel::onSelectToiletteuse(const QString &nom)
+{
+    if (m_state.isLoadingCalendar)
+        return;
+    m_session.onSelectToiletteuse(nom);
 }
 
 void CalendarModel::applyCalendarParam(const CalendarParam &param)
@@ -128,7 +139,7 @@ void CalendarModel::wireLoader()
         EntryBuildSettings s;
         const CalendarController *controller = viewController();
         s.view = controller ? controller->view() : m_navigation.calendarView;
-        s.nomToiletteurSelected = m_groomers.nomToiletteurSelected;
+        s.nomToiletteurSelected = m_session.groomers().nomToiletteurSelected;
         s.bottomIndex = m_navigation.bottomIndex;
         s.heureDebutJour = m_state.heureDebutJour;
         s.heureFinJour = m_state.heureFinJour;
@@ -136,16 +147,16 @@ void CalendarModel::wireLoader()
         s.infoAbrege = m_display.infoAbrege;
         s.groupRdvDay = m_display.groupRdvDay;
         s.groupRdvWeek = m_display.groupRdvWeek;
-        s.listNomToiletteur = m_groomers.listNomToiletteur;
-        s.listStatut = m_session.listStatut;
+        s.listNomToiletteur = m_session.groomers().listNomToiletteur;
+        s.listStatut = m_session.state().listStatut;
         return s;
     };
     m_loader->boardingSettings = [this] {
         BoardingSettings s;
-        s.listToiletteurPension = m_groomers.listToiletteurPension;
-        if (m_session.paramApp) {
-            s.hreOuverture = m_session.paramApp->hreOuverture.value_or(QString());
-            s.hreFermeture = m_session.paramApp->hreFermeture.value_or(QString());
+        s.listToiletteurPension = m_session.groomers().listToiletteurPension;
+        if (m_session.state().paramApp) {
+            s.hreOuverture = m_session.state().paramApp->hreOuverture.value_or(QString());
+            s.hreFermeture = m_session.state().paramApp->hreFermeture.value_or(QString());
         }
         s.heureDebutJour = m_state.heureDebutJour;
         s.heureFinJour = m_state.heureFinJour;
@@ -166,8 +177,7 @@ void CalendarModel::wireLoader()
             [this](const QString &error) { m_state.pensionLoadError = error; });
     connect(m_loader, &CalendarLoader::timelineBuilt, this, [this](const BoardingTimeline &timeline) {
         session().listAnnulationPension = timeline.listAnnulationPension;
-        if (m_host.setNbAnnulationPension)
-            m_host.setNbAnnulationPension(timeline.nbAnnulationPension);
+        m_session.setNbAnnulationPension(timeline.nbAnnulationPension);
         m_state.listNomResourcePension = timeline.listNomResourcePension;
         m_state.listResourcePension = timeline.listResourcePension;
         m_state.listCaseHorairePension = timeline.listCaseHorairePension;
@@ -194,12 +204,12 @@ void CalendarModel::wireLoader()
 
 void CalendarModel::reloadCalendar()
 {
-    if (m_groomers.idToiletteurSelected == kIdToiletteurAucun)
+    if (m_session.groomers().idToiletteurSelected == kIdToiletteurAucun)
         return;
     if (!m_state.visibleDates)
         return; // the calendar's first view change reloads
     m_state.dateDebutCharge = m_state.visibleDates->first();
-    m_loader->quickLoad(m_session.license, m_navigation.bottomIndex, m_groomers.idToiletteurSelected,
+    m_loader->quickLoad(m_session.state().license, m_navigation.bottomIndex, m_session.groomers().idToiletteurSelected,
                         m_state.visibleDates->first(), m_state.visibleDates->last(),
                         m_host.freeSlots ? m_host.freeSlots() : QList<CaseHorairePtr>());
 }
@@ -211,7 +221,7 @@ void CalendarModel::getData_fillCaseHoraire(const QString &dateDebut, const QStr
     const CalendarController *controller =
         idToiletteur == kIdTous && !m_state.listCalendarController.isEmpty() ? m_state.listCalendarController.first()
                                                                              : m_state.calendarController;
-    m_loader->threePassLoad(m_session.license, m_navigation.bottomIndex, dateDebut, idToiletteur,
+    m_loader->threePassLoad(m_session.state().license, m_navigation.bottomIndex, dateDebut, idToiletteur,
                             controller ? controller->view() : m_navigation.calendarView,
                             controller ? controller->displayDate() : QDateTime());
 }
@@ -238,14 +248,14 @@ void CalendarModel::reloadPension()
 
 void CalendarModel::getData_fillCaseHorairePension(const QString &dateDebut, const QString &dateFin)
 {
-    m_loader->boardingLoad(m_session.license, QDate::fromString(dateDebut, Qt::ISODate).startOfDay(),
+    m_loader->boardingLoad(m_session.state().license, QDate::fromString(dateDebut, Qt::ISODate).startOfDay(),
                            QDate::fromString(dateFin, Qt::ISODate).startOfDay());
 }
 
 void CalendarModel::onCalendarDateChanged(const CalendarViewChangedDetails &details,
                                           CalendarController *controller)
 {
-    if (m_groomers.idToiletteurSelected == kIdTous && controller)
+    if (m_session.groomers().idToiletteurSelected == kIdTous && controller)
         alignGroomerCalendars(m_state.listCalendarController, *controller, m_state.intervalleMinutes);
     m_state.visibleDates = details;
     reloadCalendar();

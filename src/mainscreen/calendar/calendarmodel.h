@@ -10,12 +10,11 @@
 #include <functional>
 
 class CalendarLoader;
+class MainSession;
 struct BoardingTimeline;
 struct DisplayState;
-struct GroomerState;
 struct MainScreenContext;
 struct NavigationState;
-struct SessionState;
 
 // The only writer of the calendars' model: controllers, entry lists, hours,
 // load flags, the boarding timeline's lists and the last press. It runs the
@@ -32,12 +31,10 @@ public:
     {
         // The booking bar's proposed free slots, added to each quick load.
         std::function<QList<CaseHorairePtr>()> freeSlots;
-        // The number of cancelled stays of the last boarding load.
-        std::function<void(int)> setNbAnnulationPension;
     };
 
-    CalendarModel(const MainScreenContext &context, const SessionState &session, const GroomerState &groomers,
-                  const NavigationState &navigation, const DisplayState &display, Host host);
+    CalendarModel(const MainScreenContext &context, MainSession &session, const NavigationState &navigation,
+                  const DisplayState &display, Host host);
     ~CalendarModel() override;
 
     const CalendarState &state() const { return m_state; }
@@ -53,8 +50,13 @@ public:
     // The groomers arrived: one controller and one empty entry list each,
     // the first controller the one the single calendar holds.
     void setGroomerCount(qsizetype count);
-    // setCalendarParam's hours, lower date bound and slot length.
+    // The hours, lower date bound and slot length of the salon's settings
+    // and the scale, for one groomer or for "Tous"; then a redraw.
+    void setCalendarParam(bool tous);
     void applyCalendarParam(const CalendarParam &param);
+    // The groomer of that name chosen through the session; nothing while a
+    // calendar load runs, whose entries would land in the other calendar.
+    void onSelectToiletteuse(const QString &nom);
     void setIntervalleMinutes(int minutes);
     void setDateDebutCharge(const QDateTime &date);
     // The dates the calendar in front shows, without a reload.
@@ -108,8 +110,7 @@ private:
     void wireLoader();
 
     const MainScreenContext &m_context;
-    const SessionState &m_session;
-    const GroomerState &m_groomers;
+    MainSession &m_session;
     const NavigationState &m_navigation;
     const DisplayState &m_display;
     Host m_host;

@@ -45,7 +45,7 @@
 FrameActions::FrameActions(const MainScreenContext &context, MainSession &session, Navigation &navigation,
                            DisplaySettings &display, CalendarModel &calendar, PageOpeners &openers,
                            const SectionLists &sections, ListDialogs &listDialogs, ClientBooking &booking,
-                           CalendarTaps &taps, const FrameState &frame, FrameHost host, QObject *parent)
+                           CalendarTaps &taps, const FrameState &frame, QObject *parent)
     : QObject(parent)
     , m_context(context)
     , m_mainSession(session)
@@ -61,7 +61,6 @@ FrameActions::FrameActions(const MainScreenContext &context, MainSession &sessio
     , m_booking(booking)
     , m_taps(taps)
     , m_frame(frame)
-    , m_host(std::move(host))
 {
 }
 
@@ -69,7 +68,7 @@ FrameActions::FrameActions(const MainScreenContext &context, MainSession &sessio
 
 void FrameActions::connectAppBar(MainAppBar *bar)
 {
-    connect(bar, &MainAppBar::groomerChosen, this, [this](const QString &nom) { m_host.selectGroomer(nom); });
+    connect(bar, &MainAppBar::groomerChosen, &m_model, &CalendarModel::onSelectToiletteuse);
     connect(bar, &MainAppBar::groomersToShowRequested, this, &FrameActions::_showMultiSelectToiletteur);
     connect(bar, &MainAppBar::clientSearchRequested, this, &FrameActions::openListClientPage);
     connect(bar, &MainAppBar::previousRequested, this, &FrameActions::gotoPreviousCalendar);
@@ -140,7 +139,7 @@ void FrameActions::_onItemTapped(int index)
         m_calendar.calendarController->setView(m_navigation.state().calendarView);
         m_context.redraw();
         emit calendarBroughtToFront();
-        m_host.selectGroomer(m_groomers.nomToiletteurSelected);
+        m_model.onSelectToiletteuse(m_groomers.nomToiletteurSelected);
     } else if (access == Access::Open) {
         m_navigation.enterSection(index);
     } else if (access == Access::Refuse) {
@@ -302,7 +301,7 @@ void FrameActions::_showMultiSelectToiletteur()
                                self->m_context.redraw();
                                if (chosen) {
                                    self->m_mainSession.setToiletteurAffiche(*chosen);
-                                   self->m_host.selectGroomer(Langue::tous());
+                                   self->m_model.onSelectToiletteuse(Langue::tous());
                                }
                            });
 }

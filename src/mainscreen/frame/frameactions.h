@@ -33,13 +33,6 @@ struct MainScreenContext;
 struct SectionListsState;
 struct SessionState;
 
-// What the frame's actions ask of the screen beyond the owners they call;
-// the screen fills it.
-struct FrameHost
-{
-    std::function<void(const QString &nom)> selectGroomer;
-};
-
 // What the frame's controls do: the bottom bar and its "more" popup, the
 // floating buttons, the period moves, the app bar's menus, the date jump,
 // the drawer's rows with the account's rights, the legend, the display
@@ -54,7 +47,7 @@ public:
     FrameActions(const MainScreenContext &context, MainSession &session, Navigation &navigation,
                  DisplaySettings &display, CalendarModel &calendar, PageOpeners &openers,
                  const SectionLists &sections, ListDialogs &listDialogs, ClientBooking &booking, CalendarTaps &taps,
-                 const FrameState &frame, FrameHost host, QObject *parent = nullptr);
+                 const FrameState &frame, QObject *parent = nullptr);
 
     // The screen closed: no dialog answered later acts.
     void stop() { m_stopped = true; }
@@ -145,6 +138,5 @@ private:
     ClientBooking &m_booking;
     CalendarTaps &m_taps;
     const FrameState &m_frame;
-    FrameHost m_host;
     bool m_stopped = false;
 };

@@ -4,9 +4,8 @@
 #include "mainscreen/load/calendarloader.h"
 #include "mainscreen/mainscreencontext.h"
 #include "mainscreen/session/displaystate.h"
-#include "mainscreen/session/groomerstate.h"
+#include "mainscreen/session/mainsession.h"
 #include "mainscreen/session/navigationstate.h"
-#include "mainscreen/session/sessionstate.h"
 #include "model/calendarCaseHoraireDataSource.h"
 #include "platform/calendar/calendarcontroller.h"
 
@@ -49,19 +48,18 @@ QStringList idsOf(const QList<CalendarCaseHorairePtr> &entries)
 // the screen.
 struct Screen
 {
-    SessionState session;
-    GroomerState groomers;
+    MainScreenContext context;
+    MainSession session{context, MainSession::kRefreshPeriod};
     NavigationState navigation;
     DisplayState display;
-    MainScreenContext context;
     int redraws = 0;
     bool loading = false;
     QList<CaseHorairePtr> freeSlots;
-    int nbAnnulationPension = -1;
 
     Screen()
     {
-        session.license = u"KEY"_qs;
+        session.stateForTest().license = u"KEY"_qs;
+        GroomerState &groomers = session.groomersForTest();
         groomers.listNomToiletteur = {u"Annie"_qs, u"Bruno"_qs, u"Tous"_qs};
         groomers.listIdToiletteur = {u"7"_qs, u"8"_qs, u"1001"_qs};
         groomers.nomToiletteurSelected = u"Annie"_qs;
@@ -75,7 +73,7 @@ struct Screen
 
     CalendarModel::Host host()
     {
-        return {[this] { return freeSlots; }, [this](int n) { nbAnnulationPension = n; }};
+        return {[this] { return freeSlots; }};
     }
 };
 
@@ -89,6 +87,8 @@ private slots:
     void groomersGetAControllerAndAListEach();
     void hours_data();
     void hours();
+    void aGroomerChoiceWaitsForNoLoad_data();
+    void aGroomerChoiceWaitsForNoLoad();
     void aLoadFillsTheListsInPlace_data();
     void aLoadFillsTheListsInPlace();
     void aFailedLoadSaysWhy_data();
@@ -101,8 +101,7 @@ private slots:
 void TestCalendarModel::groomersGetAControllerAndAListEach()
 {
     Screen screen;
-    CalendarModel model(screen.context, screen.session, screen.groomers, screen.navigation, screen.display,
-                        screen.host());
+    CalendarModel model(screen.context, screen.session, screen.navigation, screen.display, screen.host());
     const CalendarState &s = model.state();
     QVERIFY(s.calendarController);
     QCOMPARE(s.calendarController->view(), CalendarView::Week);
@@ -118,7 +117,7 @@ void TestCalendarModel::groomersGetAControllerAndAListEach()
 
     // Under "Tous" the first column gives the view and the date shown.
     QCOMPARE(model.viewController(), s.calendarController);
-    screen.groomers.idToiletteurSelected = u"1001"_qs;
+    screen.session.groomersForTest().idToiletteurSelected = u"1001"_qs;
     QCOMPARE(model.viewController(), s.listCalendarController.first());
 }
 
@@ -140,8 +139,7 @@ void TestCalendarModel::hours()
     ParamAppInfo settings;
     settings.hreOuverture = u"09:30"_qs;
     settings.hreFermeture = u"17:45"_qs;
-    CalendarModel model(screen.context, screen.session, screen.groomers, screen.navigation, screen.display,
-                        screen.host());
+    CalendarModel model(screen.context, screen.session, screen.navigation, screen.display, screen.host());
     model.setIntervalleMinutes(20);
     const QDateTime now = at("2024-03-18T10:00:00");
     model.applyCalendarParam(calendarParam(settings, tous, 30.0, now));
@@ -153,6 +151,34 @@ void TestCalendarModel::hours()
     QCOMPARE(s.dateDebutCharge, now.addDays(-daysBack));
     QCOMPARE(model.calendarFormParams().heureDebutJour, 9.0);
     QCOMPARE(model.calendarFormParams().intervalleMinutes, intervalle);
+}
+
+void TestCalendarModel::aGroomerChoiceWaitsForNoLoad_data()
+{
+    QTest::addColumn<bool>("loading");
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<int>("chosen");
+    QTest::newRow("a load under way keeps the groomer shown") << true << u"Annie"_qs << u"7"_qs << 0;
+    QTest::newRow("otherwise the chosen one shows") << false << u"Bruno"_qs << u"8"_qs << 1;
+}
+
+void TestCalendarModel::aGroomerChoiceWaitsForNoLoad()
+{
+    QFETCH(bool, loading);
+    QFETCH(QString, nom);
+    QFETCH(QString, id);
+    QFETCH(int, chosen);
+    Screen screen;
+    CalendarModel model(screen.context, screen.session, screen.navigation, screen.display, screen.host());
+    QSignalSpy spy(&screen.session, &MainSession::groomerChosen);
+    model.setLoadingCalendarForTest(loading);
+
+    model.onSelectToiletteuse(u"Bruno"_qs);
+
+    QCOMPARE(screen.session.groomers().nomToiletteurSelected, nom);
+    QCOMPARE(screen.session.groomers().idToiletteurSelected, id);
+    QCOMPARE(spy.size(), chosen);
 }
 
 void TestCalendarModel::aLoadFillsTheListsInPlace_data()
@@ -181,10 +207,9 @@ void TestCalendarModel::aLoadFillsTheListsInPlace()
                                                  row(u"13"_qs, u"2024-03-19"_qs, u"Bruno"_qs, u"8"_qs));
     fake.reply(kCalendar, rows);
     Screen screen;
-    screen.groomers.idToiletteurSelected = idToiletteur;
-    screen.groomers.nomToiletteurSelected = idToiletteur == u"7"_qs ? u"Annie"_qs : u"Tous"_qs;
-    CalendarModel model(screen.context, screen.session, screen.groomers, screen.navigation, screen.display,
-                        screen.host());
+    screen.session.groomersForTest().idToiletteurSelected = idToiletteur;
+    screen.session.groomersForTest().nomToiletteurSelected = idToiletteur == u"7"_qs ? u"Annie"_qs : u"Tous"_qs;
+    CalendarModel model(screen.context, screen.session, screen.navigation, screen.display, screen.host());
     model.setGroomerCount(2);
     const CalendarState &s = model.state();
     CalendarCaseHoraireDataSource source(s.listCalendarCaseHoraire);
@@ -229,8 +254,7 @@ void TestCalendarModel::aFailedLoadSaysWhy()
     else
         fake.reply(kCalendar, 502, u"Bad Gateway"_qs);
     Screen screen;
-    CalendarModel model(screen.context, screen.session, screen.groomers, screen.navigation, screen.display,
-                        screen.host());
+    CalendarModel model(screen.context, screen.session, screen.navigation, screen.display, screen.host());
     QStringList toasts;
     connect(&model, &CalendarModel::failureToast, this, [&](const QString &text) { toasts << text; });
     model.setVisibleDates(week("2024-03-17T00:00:00"));
@@ -262,10 +286,9 @@ void TestCalendarModel::boardingLists()
     ToiletteurInfo chenil;
     chenil.idToiletteur = u"21"_qs;
     chenil.prenomToiletteur = u"Chenil"_qs;
-    screen.groomers.listToiletteurPension = {chenil};
+    screen.session.groomersForTest().listToiletteurPension = {chenil};
     screen.navigation.bottomIndex = 4;
-    CalendarModel model(screen.context, screen.session, screen.groomers, screen.navigation, screen.display,
-                        screen.host());
+    CalendarModel model(screen.context, screen.session, screen.navigation, screen.display, screen.host());
     QList<CalendarCaseHoraireDataSource *> sources;
     connect(&model, &CalendarModel::pensionDataSourceChanged, this,
             [&](CalendarCaseHoraireDataSource *source) { sources << source; });
@@ -284,7 +307,7 @@ void TestCalendarModel::boardingLists()
     QCOMPARE(idsOf(s.listCaseHorairePension), QStringList{u"50"_qs});
     QCOMPARE(s.pensionDataSource->count(), 1);
     QCOMPARE(s.pensionDataSource->resources().size(), 1);
-    QCOMPARE(screen.nbAnnulationPension, 1);
+    QCOMPARE(screen.session.state().nbAnnulationPension, 1);
     QCOMPARE(session().listAnnulationPension.size(), 1);
     QCOMPARE(s.dateDebutCharge, at("2024-03-17T00:00:00"));
 
@@ -300,8 +323,7 @@ void TestCalendarModel::boardingLists()
 void TestCalendarModel::pressesAndFlags()
 {
     Screen screen;
-    CalendarModel model(screen.context, screen.session, screen.groomers, screen.navigation, screen.display,
-                        screen.host());
+    CalendarModel model(screen.context, screen.session, screen.navigation, screen.display, screen.host());
     const CalendarState &s = model.state();
     model.pressAt(QPoint(40, 50));
     model.pressCell(u"8"_qs);
@@ -318,7 +340,7 @@ void TestCalendarModel::pressesAndFlags()
     // No groomer yet, or no dates reported yet: nothing is asked.
     FakeWebService fake;
     model.reloadCalendar();
-    screen.groomers.idToiletteurSelected = u"-1"_qs;
+    screen.session.groomersForTest().idToiletteurSelected = u"-1"_qs;
     model.setVisibleDates(week("2024-03-17T00:00:00"));
     model.reloadCalendar();
     QTest::qWait(50);
@@ -331,8 +353,7 @@ void TestCalendarModel::aStoppedModelTakesNoReply()
     fake.reply(kCalendar, FakeAnswer::text(u"[%1]"_qs.arg(row(u"12"_qs, u"2024-03-18"_qs, u"Annie"_qs, u"7"_qs)))
                               .late(100));
     Screen screen;
-    CalendarModel model(screen.context, screen.session, screen.groomers, screen.navigation, screen.display,
-                        screen.host());
+    CalendarModel model(screen.context, screen.session, screen.navigation, screen.display, screen.host());
     model.setVisibleDates(week("2024-03-17T00:00:00"));
     model.reloadCalendar();
     QTRY_COMPARE(fake.count(kCalendar), 1);

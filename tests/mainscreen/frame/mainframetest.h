@@ -46,7 +46,7 @@ protected:
     void selectGroomer(const QString &nom)
     {
         QTRY_VERIFY(!calendar().isLoadingCalendar);
-        main->onSelectToiletteuse(nom);
+        main->calendarModel().onSelectToiletteuse(nom);
         QCOMPARE(main->mainSession().groomers().nomToiletteurSelected, nom);
     }
 
