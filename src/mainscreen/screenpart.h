@@ -19,10 +19,12 @@ public:
     using QObject::QObject;
 
     // The screen closed.
-    void stop() { m_stopped = true; }
+    virtual void stop() { m_stopped = true; }
+    bool isStopped() const { return m_stopped; }
 
 protected:
     void post(const LoadRequest &request, std::function<void(const WebReply &)> done);
+    void post(const QString &endpoint, const FormFields &fields, std::function<void(const WebReply &)> done);
 
 private:
     bool m_stopped = false;

@@ -108,7 +108,7 @@ CalendarMenus::CalendarMenus(const MainScreenContext &context, const MainSession
                              const Navigation &navigation, const DisplaySettings &display, CalendarModel &model,
                              CalendarMessaging &messaging, PageOpeners &openers, const SectionLists &sections,
                              ListDialogs &listDialogs, const BookingState &booking, QObject *parent)
-    : QObject(parent)
+    : ScreenPart(parent)
     , m_context(context)
     , m_session(session.state())
     , m_groomers(session.groomers())
@@ -126,22 +126,6 @@ CalendarMenus::CalendarMenus(const MainScreenContext &context, const MainSession
 QWidget *CalendarMenus::screen() const
 {
     return m_context.dialogParent;
-}
-
-void CalendarMenus::stop()
-{
-    m_stopped = true;
-}
-
-void CalendarMenus::post(const QString &endpoint, const FormFields &fields,
-                         std::function<void(const WebReply &)> done)
-{
-    if (m_stopped)
-        return;
-    webService().post(endpoint, fields, this, [this, done = std::move(done)](const WebReply &reply) {
-        if (!m_stopped)
-            done(reply);
-    });
 }
 
 void CalendarMenus::showLongPressMenu(LongPressRoute route, const CalendarCaseHorairePtr &entry,

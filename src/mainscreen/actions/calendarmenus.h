@@ -3,6 +3,7 @@
 #include "mainscreen/actions/calendarmenustate.h"
 #include "mainscreen/calendar/calendaractionrequests.h"
 #include "mainscreen/calendar/calendarmenurules.h"
+#include "mainscreen/screenpart.h"
 #include "net/formencoding.h"
 
 #include <QObject>
@@ -33,7 +34,7 @@ struct WebReply;
 // blocks of the cell menu. Each menu opens at the last press on a calendar
 // and tells its items apart by their exact labels; each write reloads the
 // section shown once the service took it.
-class CalendarMenus : public QObject
+class CalendarMenus : public ScreenPart
 {
     Q_OBJECT
 
@@ -96,15 +97,11 @@ public:
     void addOuvertureFermeture(const QDateTime &date, const QString &hreOuverture, const QString &hreFermeture);
     void calculateDispo(const QString &idToiletteur, const QString &dateJour);
 
-    // The screen closed: nothing more is posted, and no reply acts.
-    void stop();
-
 private:
     using Handler = void (CalendarMenus::*)(const MenuItemProvider &);
 
     QWidget *screen() const;
     CalendarMessaging *messaging() const { return &m_messaging; }
-    void post(const QString &endpoint, const FormFields &fields, std::function<void(const WebReply &)> done);
     // The menus' shared steps: a calendar menu at the last press, a new
     // appointment at `debut`, the cancellation, copy or cut into the
     // clipboard, a paste at `at`, the reload after a write.
@@ -137,5 +134,4 @@ private:
     const SectionListsState &m_lists;
     ListDialogs &m_listDialogs;
     const BookingState &m_booking;
-    bool m_stopped = false;
 };

@@ -14,7 +14,7 @@
 
 MainSession::MainSession(const MainScreenContext &context, std::chrono::milliseconds refreshPeriod,
                          QObject *parent)
-    : QObject(parent)
+    : ScreenPart(parent)
     , m_context(context)
     , m_refreshPeriod(refreshPeriod)
 {
@@ -25,20 +25,9 @@ MainSession::~MainSession()
     session().forgetGroomerLists(&m_groomers.listNomToiletteur);
 }
 
-void MainSession::post(const QString &endpoint, const FormFields &fields,
-                       std::function<void(const WebReply &)> done)
-{
-    if (m_stopped)
-        return;
-    webService().post(endpoint, fields, this, [this, done = std::move(done)](const WebReply &reply) {
-        if (!m_stopped)
-            done(reply);
-    });
-}
-
 void MainSession::stop()
 {
-    m_stopped = true;
+    ScreenPart::stop();
     if (m_refreshTimer)
         m_refreshTimer->stop();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mainscreen/mainscreencontext.h"
+#include "mainscreen/screenpart.h"
 #include "mainscreen/session/groomerstate.h"
 #include "mainscreen/session/sessionstate.h"
 #include "net/formencoding.h"
@@ -19,7 +20,7 @@ class QTimer;
 // settings and statuses, the groomer lists and the groomer shown, the badge
 // counts and the refresh timer. What the calendar does after each of these
 // is news it hears by the signals below, fired where the work used to run.
-class MainSession : public QObject
+class MainSession : public ScreenPart
 {
     Q_OBJECT
 
@@ -56,8 +57,7 @@ public:
     // What a tick does in that section (0 to 5).
     RefreshTick refreshTickIn(int bottomIndex) const;
     // The screen closed: no request, reply or tick acts any more.
-    void stop();
-    bool isStopped() const { return m_stopped; }
+    void stop() override;
 
     // What other parts of the screen learn and report.
     void setNbListeAttente(int count);
@@ -88,12 +88,9 @@ signals:
     void refreshDue();
 
 private:
-    void post(const QString &endpoint, const FormFields &fields, std::function<void(const WebReply &)> done);
-
     const MainScreenContext &m_context;
     SessionState m_state;
     GroomerState m_groomers;
     std::chrono::milliseconds m_refreshPeriod;
     QTimer *m_refreshTimer = nullptr;
-    bool m_stopped = false;
 };
