@@ -70,6 +70,16 @@ std::optional<QVariant> PreferenceStore::raw(const QString &key) const
 
 void PreferenceStore::write(const QString &key, const QVariant &value)
 {
+    // A write replaces the whole file: the value the store already holds (the
+    // groomer the start reads and saves again) is not written a second time.
+    if (m_settings->contains(key)) {
+        const QVariant held = m_settings->value(key);
+        if (held.typeId() == value.typeId() && held == value) {
+            if (m_wholeMap)
+                m_wholeMap->insert(key, value);
+            return;
+        }
+    }
     if (m_ownerOnlyFile)
         createOwnerOnly(m_settings->fileName());
     m_settings->setValue(key, value);

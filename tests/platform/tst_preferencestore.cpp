@@ -7,6 +7,8 @@
 #include <QSettings>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 namespace {
 
 // Read and written by its owner, nothing for anyone else (0600).
@@ -104,6 +106,36 @@ private slots:
         store.remove("licenseKey");
         QVERIFY(!store.contains("licenseKey"));
         QVERIFY(!PreferenceStore().contains("licenseKey"));
+    }
+
+    // Each write replaces the file (a new one renamed over it): the value
+    // the store already holds leaves the file as it is, another one does not.
+    void sameValueLeavesFile_data()
+    {
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<bool>("rewritten");
+        QTest::newRow("same text") << QString("Émilie") << false;
+        QTest::newRow("other text") << QString("Tous") << true;
+        QTest::newRow("same text, other case") << QString("émilie") << true;
+    }
+    void sameValueLeavesFile()
+    {
+        QFETCH(QString, second);
+        QFETCH(bool, rewritten);
+        const QString path =
+            QSettings(QSettings::NativeFormat, QSettings::UserScope, "Brindel", "Brindel").fileName();
+        PreferenceStore().setText("nomToiletteur", "Émilie");
+        const auto fileId = [&path] {
+            struct stat info{};
+            return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? quint64(info.st_ino) : 0;
+        };
+        const quint64 before = fileId();
+        QVERIFY(before != 0);
+        PreferenceStore store;
+        store.setText("nomToiletteur", second);
+        QCOMPARE(fileId() != before, rewritten);
+        QCOMPARE(PreferenceStore().text("nomToiletteur"), std::optional<QString>(second));
+        QVERIFY(ownerOnly(path));
     }
 
     void bareKeyNamesInOrganisationStore()
