@@ -32,3 +32,9 @@ QThreadPool *helperPool()
     static QPointer<QThreadPool> pool;
     return ownedPool(pool, QStringLiteral("helper work"), 1);
 }
+
+void startBackgroundThread()
+{
+    // An idle thread takes this at once; otherwise it starts one.
+    backgroundPool()->start([] {});
+}

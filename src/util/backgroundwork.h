@@ -24,6 +24,10 @@ QThreadPool *backgroundPool();
 // more of them is reused less when the next year comes.
 QThreadPool *helperPool();
 
+// Has backgroundPool() start a thread now, if it has none, for a work that
+// will come soon: it then waits for it instead of being started for it.
+void startBackgroundThread();
+
 // Runs `work` on backgroundPool() and then `done(result)` on the thread of
 // `context`. When `context` is destroyed first, `done` never runs and the
 // result is dropped whenever the work ends: nobody waits for it. `work`

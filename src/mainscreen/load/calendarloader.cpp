@@ -108,6 +108,10 @@ void CalendarLoader::postCalendarPass(const std::shared_ptr<LoadRun> &run,
                                       const QString &idToiletteurSelected, bool freeSlots)
 {
     const LoadPass &pass = passes[index];
+    // The thread that builds the entries is started while the request
+    // travels: one started at the reply held the first week back.
+    if (m_buildThread == BuildThread::Background)
+        startBackgroundThread();
     webService().postUndecoded(
         pass.request.endpoint, pass.request.fields, this,
         [this, run, passes, index, listDispo, idToiletteurSelected,
