@@ -69,17 +69,16 @@ ClientPage::ClientPage(const QString &idClient, const QString &license, const QS
     setObjectName(QStringLiteral("clientPage"));
     appBar()->setBottom(m_tabs);
     m_stack->addWidget(buildInfos());
-    m_stack->addWidget(buildAnimaux());
-    // The appointments are rarely looked at: their rows, the page's
-    // costliest widgets, wait for the tab to show, a stand-in in its place.
+    // The other tabs are made when they first show, a stand-in in their
+    // place: the page opens on "Infos", and the appointments' rows are its
+    // costliest widgets.
     m_stack->addWidget(new QWidget);
-    auto *column = new QVBoxLayout;
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    column->addWidget(m_stack, 1);
-    buildMergeBar();
-    column->addWidget(m_mergeBar);
-    setBodyLayout(column);
+    m_stack->addWidget(new QWidget);
+    m_column = new QVBoxLayout;
+    m_column->setContentsMargins(0, 0, 0, 0);
+    m_column->setSpacing(0);
+    m_column->addWidget(m_stack, 1);
+    setBodyLayout(m_column);
     buildFab();
     connect(m_tabs, &TabRowBar::currentChanged, this, &ClientPage::onTabTapped);
 
@@ -394,10 +393,22 @@ void ClientPage::showTab(int index)
 // changed while it was hidden.
 void ClientPage::showingTab(int index)
 {
-    if (index == RdvTab)
+    if (index == RdvTab) {
         ensureRdvTab();
-    else if (index == AnimauxTab && m_animalRowsStale)
-        drawAnimals();
+    } else if (index == AnimauxTab) {
+        ensureAnimauxTab();
+        if (m_animalRowsStale)
+            drawAnimals();
+    }
+}
+
+// A tab made late takes its stand-in's place, the tab shown unchanged.
+void ClientPage::placeTab(int index, QWidget *tab)
+{
+    QWidget *standIn = m_stack->widget(index);
+    m_stack->insertWidget(index, tab);
+    m_stack->removeWidget(standIn);
+    delete standIn;
 }
 
 void ClientPage::redraw()

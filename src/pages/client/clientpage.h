@@ -78,10 +78,13 @@ public:
     // What the tests and the widgets look at.
     TabRowBar *tabBar() const { return m_tabs; }
     QToolButton *fab() const { return m_fab; }
-    QWidget *mergeBar() const { return m_mergeBar; }
-    QLabel *mergeBarLabel() const { return m_mergeText; }
-    QToolButton *mergeBarClose() const { return m_mergeClose; }
+    // The merge bar is made when first shown or asked for.
+    QWidget *mergeBar();
+    QLabel *mergeBarLabel();
+    QToolButton *mergeBarClose();
     AddressFieldWidget *adresseField() const { return m_adresse; }
+    // The "Animaux" tab is made when first shown or asked for.
+    QWidget *animauxTab();
     // One row per animal shown, in order; made when the tab shows.
     QList<QWidget *> animalRows() const { return m_animalRows; }
     QToolButton *animalMergeButton(int row) const;
@@ -102,9 +105,11 @@ private:
     QWidget *buildInfos();
     QWidget *buildAnimaux();
     QWidget *buildRdv();
+    void placeTab(int index, QWidget *tab);
+    void ensureAnimauxTab();
     void ensureRdvTab();
     void redrawRdv();
-    void buildMergeBar();
+    void ensureMergeBar();
     void buildFab();
     void placeFab();
     void fill(const ClientForm &form);
@@ -156,6 +161,7 @@ private:
 
     TabRowBar *m_tabs = nullptr;
     QStackedWidget *m_stack = nullptr;
+    QVBoxLayout *m_column = nullptr;
     BusyOverlay *m_infosBusy = nullptr;
     QCheckBox *m_inactif = nullptr;
     QCheckBox *m_disableWeb = nullptr;
@@ -175,6 +181,7 @@ private:
     // The hidden client-id field.
     QString m_idClientField;
 
+    QWidget *m_animaux = nullptr;
     QWidget *m_animauxList = nullptr;
     QVBoxLayout *m_animauxRows = nullptr;
     QList<QWidget *> m_animalRows;

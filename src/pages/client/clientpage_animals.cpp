@@ -85,8 +85,27 @@ QWidget *ClientPage::buildAnimaux()
     return tab;
 }
 
-void ClientPage::buildMergeBar()
+void ClientPage::ensureAnimauxTab()
 {
+    if (m_animaux)
+        return;
+    m_animaux = buildAnimaux();
+    placeTab(AnimauxTab, m_animaux);
+    m_animauxWaiting->setBusy(!m_animalsAvailable);
+    m_animauxBusy->setBusy(m_animalsAvailable && m_animalsFetching);
+}
+
+QWidget *ClientPage::animauxTab()
+{
+    ensureAnimauxTab();
+    return m_animaux;
+}
+
+// Merging is rare: the bar is made when first shown.
+void ClientPage::ensureMergeBar()
+{
+    if (m_mergeBar)
+        return;
     // In place under the form: its style sheet would polish it again on a move.
     m_mergeBar = new QWidget(body());
     m_mergeBar->setObjectName(QStringLiteral("mergeBar"));
@@ -108,7 +127,26 @@ void ClientPage::buildMergeBar()
     m_mergeClose->setCursor(Qt::PointingHandCursor);
     row->addWidget(m_mergeClose, 0, Qt::AlignTop);
     m_mergeBar->hide();
+    m_column->addWidget(m_mergeBar);
     connect(m_mergeClose, &QToolButton::clicked, this, &ClientPage::dismissFlushbarMergeAnimal);
+}
+
+QWidget *ClientPage::mergeBar()
+{
+    ensureMergeBar();
+    return m_mergeBar;
+}
+
+QLabel *ClientPage::mergeBarLabel()
+{
+    ensureMergeBar();
+    return m_mergeText;
+}
+
+QToolButton *ClientPage::mergeBarClose()
+{
+    ensureMergeBar();
+    return m_mergeClose;
 }
 
 void ClientPage::buildFab()
@@ -143,8 +181,10 @@ void ClientPage::fetchAnimals()
 {
     const int run = ++m_animalRun;
     m_animalsFetching = true;
-    m_animauxWaiting->setBusy(!m_animalsAvailable);
-    m_animauxBusy->setBusy(m_animalsAvailable);
+    if (m_animaux) {
+        m_animauxWaiting->setBusy(!m_animalsAvailable);
+        m_animauxBusy->setBusy(m_animalsAvailable);
+    }
     post(kGetAnimalFromClientEndpoint, getAnimalFromClientFields(m_license, m_idClient, false),
          [this, run](const WebReply &reply) {
              // A reply to an earlier request is not shown.
@@ -165,8 +205,10 @@ void ClientPage::fetchAnimals()
 
 void ClientPage::drawAnimals()
 {
-    m_animauxBusy->setBusy(false);
-    m_animauxWaiting->setBusy(!m_animalsAvailable);
+    if (m_animaux) {
+        m_animauxBusy->setBusy(false);
+        m_animauxWaiting->setBusy(!m_animalsAvailable);
+    }
     m_animalRowsStale = m_currentTab != AnimauxTab;
     if (m_animalRowsStale)
         return;
@@ -243,6 +285,7 @@ void ClientPage::onMergePressed(const AnimalInfo &animal)
 void ClientPage::showFlushbarMergeClient(const AnimalInfo &animal)
 {
     m_animalMerge = animal;
+    ensureMergeBar();
     m_mergeText->setText(mergeBarText(animal));
     m_mergeBar->show();
     placeFab();
@@ -250,7 +293,8 @@ void ClientPage::showFlushbarMergeClient(const AnimalInfo &animal)
 
 void ClientPage::dismissFlushbarMergeAnimal()
 {
-    m_mergeBar->hide();
+    if (m_mergeBar)
+        m_mergeBar->hide();
     m_animalMerge = AnimalInfo::empty();
     placeFab();
 }

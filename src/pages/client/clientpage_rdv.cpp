@@ -16,8 +16,6 @@
 #include "widgets/busyoverlay.h"
 #include "widgets/dialogs/dialogs.h"
 
-#include <QStackedWidget>
-
 QWidget *ClientPage::buildRdv()
 {
     HistoryTabHost host;
@@ -42,10 +40,7 @@ void ClientPage::ensureRdvTab()
 {
     if (m_rdv)
         return;
-    QWidget *standIn = m_stack->widget(RdvTab);
-    m_stack->insertWidget(RdvTab, buildRdv());
-    m_stack->removeWidget(standIn);
-    delete standIn;
+    placeTab(RdvTab, buildRdv());
     m_rdv->redraw();
 }
 

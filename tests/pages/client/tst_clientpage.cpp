@@ -23,7 +23,10 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QtTest>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -574,6 +577,74 @@ private slots:
         QCOMPARE(client->animalRows().first()->accessibleName(), u"Max"_s);
         client->animalMergeButton(0)->click();
         QVERIFY(client->mergeBar()->isVisible());
+    }
+
+    // The "Animaux" tab is made when it first shows: under its progress
+    // circle while the list is on its way, with its rows once it is in.
+    void theAnimauxTabIsMadeWhenFirstShown_data()
+    {
+        QTest::addColumn<bool>("listOnItsWay");
+        QTest::newRow("list in before the tab") << false;
+        QTest::newRow("list on its way") << true;
+    }
+    void theAnimauxTabIsMadeWhenFirstShown()
+    {
+        QFETCH(bool, listOnItsWay);
+        if (listOnItsWay)
+            fake->hold(kAnimals);
+        open(u"301"_s);
+        if (!listOnItsWay)
+            QTRY_COMPARE(client->listAnimal().size(), 2);
+        QVERIFY(!client->findChild<QWidget *>(u"animauxTab"_s));
+        tapTab(ClientPage::AnimauxTab);
+        QWidget *tab = client->findChild<QWidget *>(u"animauxTab"_s);
+        QVERIFY(tab);
+        QCOMPARE(client->animauxTab(), tab);
+        QVERIFY(tab->isVisible());
+        const auto waiting = [tab] {
+            const QList<BusyOverlay *> overlays = tab->findChildren<BusyOverlay *>();
+            return std::any_of(overlays.cbegin(), overlays.cend(),
+                               [](const BusyOverlay *o) { return o->isBusy() && o->isVisible(); });
+        };
+        if (listOnItsWay) {
+            QVERIFY(waiting());
+            QVERIFY(client->animalRows().isEmpty());
+            fake->release(kAnimals);
+        } else {
+            // Drawn at once from the list in hand, while it is asked again.
+            QCOMPARE(client->animalRows().size(), 2);
+        }
+        QTRY_COMPARE(client->animalRows().size(), 2);
+        QTRY_VERIFY(!waiting());
+        QCOMPARE(client->animalRows().at(1)->accessibleName(), u"Rex"_s);
+        QVERIFY(client->animalRows().at(1)->isVisible());
+        QVERIFY(client->animalMergeButton(1)->isVisible());
+        QCOMPARE(client->animalMergeButton(1)->accessibleName(), u"Fusionner"_s);
+    }
+
+    // The merge bar is made when an animal is first chosen to merge, under
+    // the tabs, above the floating button.
+    void theMergeBarIsMadeWhenFirstShown()
+    {
+        open(u"301"_s);
+        tapTab(ClientPage::AnimauxTab);
+        QTRY_COMPARE(client->animalRows().size(), 2);
+        QVERIFY(!client->findChild<QWidget *>(u"mergeBar"_s));
+        const int fabBottom = client->fab()->geometry().bottom();
+        client->animalMergeButton(0)->click();
+        QWidget *bar = client->findChild<QWidget *>(u"mergeBar"_s);
+        QVERIFY(bar);
+        QCOMPARE(client->mergeBar(), bar);
+        QVERIFY(bar->isVisible());
+        QCOMPARE(client->mergeBarLabel()->text(), u"Fusionner \nMax \nCaniche \nAvec..."_s);
+        QCOMPARE(client->mergeBarClose()->accessibleName(), u"Terminer"_s);
+        QTRY_VERIFY(bar->height() > 0);
+        QCOMPARE(bar->mapTo(client, QPoint(0, bar->height())).y(), client->height());
+        QVERIFY(client->findChild<QStackedWidget *>()->isAncestorOf(client->animauxTab()));
+        QVERIFY(client->fab()->geometry().bottom() < fabBottom);
+        client->mergeBarClose()->click();
+        QVERIFY(!bar->isVisible());
+        QCOMPARE(client->fab()->geometry().bottom(), fabBottom);
     }
 
     // The form is painted once, filled: not empty under its veil first.
