@@ -78,15 +78,8 @@ void AttentePage::pageOpened()
 
 void AttentePage::buildForm()
 {
-    m_groomerMenu = new QToolButton;
+    m_groomerMenu = RecordAppBar::iconButton(FrameIcon::Account, Langue::listeDesEmployes());
     m_groomerMenu->setObjectName(QStringLiteral("groomerMenu"));
-    m_groomerMenu->setIcon(frameIcon(FrameIcon::Account, Qt::white));
-    m_groomerMenu->setIconSize(QSize(24, 24));
-    m_groomerMenu->setAutoRaise(true);
-    m_groomerMenu->setFixedSize(48, 48);
-    m_groomerMenu->setToolTip(Langue::listeDesEmployes());
-    m_groomerMenu->setAccessibleName(Langue::listeDesEmployes());
-    m_groomerMenu->setCursor(Qt::PointingHandCursor);
     appBar()->addTitleLeading(m_groomerMenu);
     connect(m_groomerMenu, &QToolButton::clicked, this, [this] {
         ChoiceMenu::open(m_groomerMenu, m_listNomToiletteur, [this](const QString &nom) { onSelectToiletteuse(nom); });

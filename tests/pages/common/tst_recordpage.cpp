@@ -84,6 +84,34 @@ private slots:
         QCOMPARE(sample->title(), QStringLiteral("Modif. fiche"));
     }
 
+    // The bar paints its own look, with no style sheet for each page to
+    // parse and polish as it opens: focus lights a button, and underlines
+    // the caption.
+    void appBarPaintsItsLookWithoutStyleSheets()
+    {
+        openSample();
+        RecordAppBar *bar = sample->appBar();
+        QVERIFY(bar->styleSheet().isEmpty());
+        for (const QWidget *inside : bar->findChildren<QWidget *>())
+            QVERIFY2(inside->styleSheet().isEmpty(), qPrintable(inside->objectName()));
+        QPushButton *caption = bar->saveTextButton();
+        QCOMPARE(caption->font().pixelSize(), 12);
+        QCOMPARE(caption->sizeHint(), caption->fontMetrics().size(Qt::TextShowMnemonic, caption->text()) + QSize(16, 16));
+        QCOMPARE(bar->backButton()->size(), QSize(48, 48));
+        for (QWidget *button : std::initializer_list<QWidget *>{bar->backButton(), caption, bar->saveIconButton()}) {
+            // A hovered button is lit too: the offscreen pointer may rest on one.
+            button->setAttribute(Qt::WA_UnderMouse, false);
+            // Seen on the bar's colour.
+            const auto look = [bar, button] { return bar->grab(QRect(button->mapTo(bar, QPoint()), button->size())).toImage(); };
+            const QImage plain = look();
+            button->setFocus(Qt::TabFocusReason);
+            QTRY_VERIFY(button->hasFocus());
+            QVERIFY2(look() != plain, qPrintable(button->objectName()));
+            button->clearFocus();
+            QCOMPARE(look(), plain);
+        }
+    }
+
     void saveUntouchedCancelsWithoutPosting_data()
     {
         QTest::addColumn<bool>("textButton");
