@@ -5,7 +5,9 @@
 // process of its own, so that its replies are not counted. Beside it, the
 // decoding of a year's reply as the loader decodes it: in a fresh process
 // that holds nothing (the baseline), and in the screen's process once it
-// holds the year, as a reload of the year meets it.
+// holds the year, as a reload of the year meets it: nine pairs, each a
+// fresh decoding and the warm one right after it, the figure the median of
+// the pairs' ratios (see measure()).
 //   bench_memory [runs]     (BRINDEL_BENCH_SALON=large: the demo's large salon)
 #include "mainscreen/load/calendarload.h"
 #include "net/webservice.h"
@@ -21,6 +23,7 @@
 #include <QTemporaryDir>
 
 #include <malloc.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -44,18 +47,38 @@ int serve(int argc, char *argv[], int yearRecords, const QString &yearFile)
     return app.exec();
 }
 
-// The loader's decoding of `body`, in milliseconds; the rows are dropped
-// after the clock stops.
-double decodeMs(const QByteArray &body)
+struct Decode
+{
+    double ms = -1;
+    long minorFaults = 0; // of the decoding thread
+};
+
+// The loader's decoding of `body`, timed; the rows are dropped after the
+// clock stops.
+Decode decode(const QByteArray &body)
 {
     const WebReply reply = cannedUndecodedReply(body, "application/json; charset=utf-8");
+    rusage before{}, after{};
+    getrusage(RUSAGE_THREAD, &before);
     QElapsedTimer clock;
     clock.start();
     const CalendarReply read = readCalendarReply(reply);
     const double ms = clock.nsecsElapsed() / 1e6;
+    getrusage(RUSAGE_THREAD, &after);
     if (!read.rows || read.rows->isEmpty())
-        return -1;
-    return ms;
+        return {};
+    return {ms, after.ru_minflt - before.ru_minflt};
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+double worst(const std::vector<double> &v)
+{
+    return *std::max_element(v.begin(), v.end());
 }
 
 // The resident size of what the screen holds. The background pool may
@@ -87,9 +110,13 @@ struct Sample
     qsizetype weekEntries = 0;
     qsizetype yearEntries = 0;
     double freshDecodeMs = 0;
-    double warmDecodeMs = 0; // each the median of three
+    double warmDecodeMs = 0; // each the median of its side
     double weekUntrimmedMb = 0;
     double yearUntrimmedMb = 0;
+    double decodeRatio = 0; // warm / fresh: the median of the pairs' ratios
+    double firstThreeRatio = 0; // the medians of the first three of each side, as measured before
+    double freshFaults = 0;
+    double warmFaults = 0; // minor page faults while decoding, medians
 };
 
 // One size in this process: prints a Sample's figures on one line.
@@ -141,39 +168,57 @@ int measure(int argc, char *argv[], int yearRecords)
         if (!file.open(QIODevice::ReadOnly))
             return 1;
         const QByteArray body = file.readAll();
-        // Taking turns, three of each: a busy spell of the machine falls on both.
-        std::vector<double> fresh, warm;
-        for (int i = 0; i < 3; ++i) {
+        // Taking turns, each fresh decoding followed at once by the warm
+        // one: a busy spell of the machine falls on both sides of a pair.
+        // On this shared machine one decoding swings by up to half its time
+        // from one to the next with the same instructions executed (on both
+        // sides alike), and the medians of three swung the ratio from 0.8 to
+        // 1.4 between runs: hence nine pairs, compared pair by pair.
+        constexpr int kPairs = 9;
+        std::vector<double> fresh, warm, ratios, freshFaults, warmFaults;
+        for (int i = 0; i < kPairs; ++i) {
             QProcess child;
             child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
             child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--decode"), yearFile});
             if (!child.waitForFinished(120000) || child.exitCode() != 0)
                 return 1;
-            fresh.push_back(child.readAllStandardOutput().trimmed().toDouble());
-            warm.push_back(decodeMs(body));
+            const QList<QByteArray> freshFigures = child.readAllStandardOutput().trimmed().split(' ');
+            const Decode warmDecode = decode(body);
+            if (freshFigures.size() != 2 || warmDecode.ms <= 0)
+                return 1;
+            fresh.push_back(freshFigures[0].toDouble());
+            freshFaults.push_back(freshFigures[1].toDouble());
+            warm.push_back(warmDecode.ms);
+            warmFaults.push_back(double(warmDecode.minorFaults));
+            ratios.push_back(warm.back() / fresh.back());
         }
-        std::sort(fresh.begin(), fresh.end());
-        std::sort(warm.begin(), warm.end());
-        s.freshDecodeMs = fresh[1];
-        s.warmDecodeMs = warm[1];
+        s.freshDecodeMs = median(fresh);
+        s.warmDecodeMs = median(warm);
+        s.decodeRatio = median(ratios);
+        s.firstThreeRatio = median({warm.begin(), warm.begin() + 3}) / median({fresh.begin(), fresh.begin() + 3});
+        s.freshFaults = median(freshFaults);
+        s.warmFaults = median(warmFaults);
     }
     s.yearMb = heldMegabytes();
 
     server.kill();
     server.waitForFinished();
-    std::printf("SAMPLE %.2f %.2f %lld %lld %.2f %.2f %.2f %.2f\n", s.weekMb, s.yearMb, qlonglong(s.weekEntries),
-                qlonglong(s.yearEntries), s.freshDecodeMs, s.warmDecodeMs, s.weekUntrimmedMb, s.yearUntrimmedMb);
+    std::printf("SAMPLE %.2f %.2f %lld %lld %.2f %.2f %.2f %.2f %.4f %.4f %.0f %.0f\n", s.weekMb, s.yearMb,
+                qlonglong(s.weekEntries), qlonglong(s.yearEntries), s.freshDecodeMs, s.warmDecodeMs, s.weekUntrimmedMb,
+                s.yearUntrimmedMb, s.decodeRatio, s.firstThreeRatio, s.freshFaults, s.warmFaults);
     return 0;
 }
 
-// A fresh process's one decoding of the reply in `yearFile`, printed in ms.
+// A fresh process's one decoding of the reply in `yearFile`: prints its
+// milliseconds and its minor page faults.
 int decodeFresh(int argc, char *argv[], const QString &yearFile)
 {
     QCoreApplication app(argc, argv);
     QFile file(yearFile);
     if (!file.open(QIODevice::ReadOnly))
         return 1;
-    std::printf("%.3f\n", decodeMs(file.readAll()));
+    const Decode fresh = decode(file.readAll());
+    std::printf("%.3f %ld\n", fresh.ms, fresh.minorFaults);
     return 0;
 }
 
@@ -188,23 +233,13 @@ std::optional<Sample> runSize(int yearRecords)
         if (!line.startsWith("SAMPLE "))
             continue;
         const QList<QByteArray> f = line.mid(7).split(' ');
-        if (f.size() < 8)
+        if (f.size() < 12)
             break;
-        return Sample{f[0].toDouble(), f[1].toDouble(), f[2].toLongLong(), f[3].toLongLong(), f[4].toDouble(),
-                      f[5].toDouble(), f[6].toDouble(), f[7].toDouble()};
+        return Sample{f[0].toDouble(),  f[1].toDouble(),  f[2].toLongLong(), f[3].toLongLong(),
+                      f[4].toDouble(),  f[5].toDouble(),  f[6].toDouble(),   f[7].toDouble(),
+                      f[8].toDouble(),  f[9].toDouble(),  f[10].toDouble(),  f[11].toDouble()};
     }
     return std::nullopt;
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-double worst(const std::vector<double> &v)
-{
-    return *std::max_element(v.begin(), v.end());
 }
 
 } // namespace
@@ -231,10 +266,11 @@ int main(int argc, char *argv[])
             }
             samples[size].push_back(*s);
             std::printf("run %d, %5d records: week %6.1f MB (%lld entries), year %6.1f MB (%lld entries), "
-                        "before the trim %.1f and %.1f MB, decode fresh %6.1f ms, warm %6.1f ms (ratio %.2f)\n",
+                        "before the trim %.1f and %.1f MB, decode fresh %6.1f ms, warm %6.1f ms (ratio %.2f; "
+                        "three of each %.2f), minor faults fresh %.0f, warm %.0f\n",
                         run + 1, size, s->weekMb, qlonglong(s->weekEntries), s->yearMb, qlonglong(s->yearEntries),
-                        s->weekUntrimmedMb, s->yearUntrimmedMb, s->freshDecodeMs, s->warmDecodeMs,
-                        s->warmDecodeMs / s->freshDecodeMs);
+                        s->weekUntrimmedMb, s->yearUntrimmedMb, s->freshDecodeMs, s->warmDecodeMs, s->decodeRatio,
+                        s->firstThreeRatio, s->freshFaults, s->warmFaults);
             std::fflush(stdout);
         }
     }
@@ -247,16 +283,20 @@ int main(int argc, char *argv[])
     };
     std::printf("main screen under \"Tous\", five groomers (offscreen), %d runs of each size in fresh processes\n",
                 runs);
-    std::printf("records   week MB   year MB (worst)    per held record   decode warm / fresh (worst)\n");
-    double worstRatio = 0, worstYear40 = 0, worstWeek = 0;
+    std::printf("records   week MB   year MB (worst)    per held record   decode warm / fresh (worst)   "
+                "three of each (worst)\n");
+    double worstRatio = 0, worstFirstThree = 0, worstYear40 = 0, worstWeek = 0;
     for (int size : sizes) {
         const auto week = column(size, [](const Sample &s) { return s.weekMb; });
         const auto year = column(size, [](const Sample &s) { return s.yearMb; });
         const auto perRecord = column(size, [size](const Sample &s) { return (s.yearMb - s.weekMb) * 1024 / size; });
-        const auto ratio = column(size, [](const Sample &s) { return s.warmDecodeMs / s.freshDecodeMs; });
-        std::printf("%7d  %7.1f  %7.1f (%6.1f)   %6.2f KB (%5.2f)   %5.2f (%5.2f)\n", size, median(week), median(year),
-                    worst(year), median(perRecord), worst(perRecord), median(ratio), worst(ratio));
+        const auto ratio = column(size, [](const Sample &s) { return s.decodeRatio; });
+        const auto firstThree = column(size, [](const Sample &s) { return s.firstThreeRatio; });
+        std::printf("%7d  %7.1f  %7.1f (%6.1f)   %6.2f KB (%5.2f)   %5.2f (%5.2f)                 %5.2f (%5.2f)\n",
+                    size, median(week), median(year), worst(year), median(perRecord), worst(perRecord), median(ratio),
+                    worst(ratio), median(firstThree), worst(firstThree));
         worstRatio = std::max(worstRatio, worst(ratio));
+        worstFirstThree = std::max(worstFirstThree, worst(firstThree));
         worstWeek = std::max(worstWeek, worst(week));
         if (size == 40000)
             worstYear40 = worst(year);
@@ -274,8 +314,9 @@ int main(int argc, char *argv[])
                 median(slopes), worst(slopes), median(untrimmed), worst(untrimmed));
     std::printf("year of 40,000: worst %.1f MB (goal: at most 120 MB); week: worst %.1f MB (goal: at most 60 MB)\n",
                 worstYear40, worstWeek);
-    std::printf("decode in a process holding the year / in a fresh one: worst %.2f (goal: at most 1.3)\n",
-                worstRatio);
+    std::printf("decode in a process holding the year / in a fresh one, median of nine pairs' ratios: worst %.2f "
+                "(goal: at most 1.3); as measured before (medians of three of each side): worst %.2f\n",
+                worstRatio, worstFirstThree);
     const bool met = worst(slopes) <= 1.2 && worstYear40 <= 120 && worstWeek <= 60 && worstRatio <= 1.3;
     return met ? 0 : 2;
 }
