@@ -1,8 +1,12 @@
 #include "model/casehorairestore.h"
 
 #include <QHash>
+#include <QScopeGuard>
 
 #include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
 
 // Collects the reply's texts while the parser reads it: each field numbers
 // its text, each distinct text once; the numbers become pointers when the
@@ -63,20 +67,44 @@ public:
     }
     void clearField(int index) override { (m_current->*(m_fields[size_t(index)].member)).reset(); }
 
-    // The rows of all the blocks, in their order.
+    // The rows of all the blocks, in their order, those of follow() last.
     QList<CaseHoraireStore::Row> finish()
     {
-        const qsizetype at = m_store.m_size % CaseHoraireStore::kBlock;
-        if (m_store.m_size > 0)
-            finishBlock(at == 0 ? CaseHoraireStore::kBlock : at);
+        finishLastBlock();
+        for (QList<CaseHoraireStore::Row> &block : m_after) {
+            if (m_ready)
+                m_ready(block);
+            m_rows.push_back(std::move(block));
+        }
+        m_after.clear();
+        qsizetype count = 0;
+        for (const QList<CaseHoraireStore::Row> &block : m_rows)
+            count += block.size();
         QList<CaseHoraireStore::Row> rows;
-        rows.reserve(m_store.m_size);
+        rows.reserve(count);
         for (const QList<CaseHoraireStore::Row> &block : m_rows)
             rows += block;
         return rows;
     }
 
+    // The rows of all the blocks, a list per block.
+    std::vector<QList<CaseHoraireStore::Row>> finishBlocks()
+    {
+        finishLastBlock();
+        return std::move(m_rows);
+    }
+
+    // Rows read into another store, to come after this one's.
+    void follow(std::vector<QList<CaseHoraireStore::Row>> &&blocks) { m_after = std::move(blocks); }
+
 private:
+    void finishLastBlock()
+    {
+        const qsizetype at = m_store.m_size % CaseHoraireStore::kBlock;
+        if (m_store.m_size > 0)
+            finishBlock(at == 0 ? CaseHoraireStore::kBlock : at);
+    }
+
     // The last block's `count` records: their texts pointed at, their rows
     // made and handed out.
     void finishBlock(qsizetype count)
@@ -138,7 +166,37 @@ private:
     QHash<QString, qint32> m_byText;
     std::vector<qint32> m_factOf; // each text's FactText, or -1
     std::vector<QList<CaseHoraireStore::Row>> m_rows; // per block
+    std::vector<QList<CaseHoraireStore::Row>> m_after;
 };
+
+namespace {
+
+// The second half of a cut reply: read by whoever takes it first, the
+// other thread or the first half's reader once it gets there.
+struct SecondHalf
+{
+    enum Reader { Nobody, Elsewhere, FirstReader };
+    std::atomic<int> reader = Nobody;
+    std::mutex mutex;
+    std::condition_variable finished;
+    bool done = false;
+    bool ok = false;
+    std::vector<QList<CaseHoraireStore::Row>> blocks;
+
+    // False when the other thread took it: it is read there.
+    bool takeHere()
+    {
+        int expected = Nobody;
+        return reader.compare_exchange_strong(expected, FirstReader) || expected == FirstReader;
+    }
+    void wait()
+    {
+        std::unique_lock lock(mutex);
+        finished.wait(lock, [this] { return done; });
+    }
+};
+
+} // namespace
 
 std::optional<QList<CaseHoraireStore::Row>> CaseHoraireStore::read(QByteArrayView utf8, QString *error,
                                                                   const RowsReady &ready)
@@ -146,6 +204,54 @@ std::optional<QList<CaseHoraireStore::Row>> CaseHoraireStore::read(QByteArrayVie
     const auto store = std::make_shared<CaseHoraireStore>();
     CaseHoraireStoreSink sink(store, ready);
     if (!jsonrecord::parseRecordArray(utf8, jsonrecord::keyIndexOf<CaseHoraire>(), sink, error))
+        return std::nullopt;
+    return sink.finish();
+}
+
+std::optional<QList<CaseHoraireStore::Row>> CaseHoraireStore::read(QByteArrayView utf8, QString *error,
+                                                                  const RowsReady &ready,
+                                                                  const Elsewhere &elsewhere)
+{
+    const qsizetype separator = elsewhere && utf8.size() >= kCutBytes ? jsonrecord::middleSeparator(utf8) : -1;
+    if (separator < 0)
+        return read(utf8, error, ready);
+    const auto half = std::make_shared<SecondHalf>();
+    elsewhere([half, utf8, separator] {
+        int expected = SecondHalf::Nobody;
+        if (!half->reader.compare_exchange_strong(expected, SecondHalf::Elsewhere))
+            return;
+        const auto store = std::make_shared<CaseHoraireStore>();
+        const RowsReady none;
+        CaseHoraireStoreSink sink(store, none);
+        const bool ok = jsonrecord::parseRecordArrayAfter(utf8, separator, jsonrecord::keyIndexOf<CaseHoraire>(), sink);
+        {
+            std::lock_guard lock(half->mutex);
+            half->ok = ok;
+            if (ok)
+                half->blocks = sink.finishBlocks();
+            half->done = true;
+        }
+        half->finished.notify_all();
+    });
+    // The other thread reads the caller's bytes: never past this return.
+    const auto waitForIt = qScopeGuard([&half] {
+        if (!half->takeHere())
+            half->wait();
+    });
+    const auto store = std::make_shared<CaseHoraireStore>();
+    CaseHoraireStoreSink sink(store, ready);
+    // A second half that did not read is read again here, so that the
+    // failure is told with the element's number.
+    const std::function<bool()> restRead = [&half, &sink] {
+        if (half->takeHere())
+            return false;
+        half->wait();
+        if (!half->ok)
+            return false;
+        sink.follow(std::move(half->blocks));
+        return true;
+    };
+    if (!jsonrecord::parseRecordArray(utf8, jsonrecord::keyIndexOf<CaseHoraire>(), sink, error, separator, restRead))
         return std::nullopt;
     return sink.finish();
 }

@@ -38,6 +38,19 @@ public:
     static std::optional<QList<Row>> read(QByteArrayView utf8, QString *error = nullptr,
                                           const RowsReady &ready = {});
 
+    // Runs `work` on another thread, at once or later, or never.
+    using Elsewhere = std::function<void(std::function<void()> work)>;
+
+    // read(), with a large reply cut in two near the middle: `elsewhere`
+    // gets the reading of the second half into a store of its own, which
+    // read() does itself if it gets there before that started, and waits
+    // for if it did. The rows, their order and the failures (with their
+    // French reasons) are read()'s; the second half's rows go to `ready`
+    // after the first half's. Two threads read a year in about half the
+    // time.
+    static std::optional<QList<Row>> read(QByteArrayView utf8, QString *error, const RowsReady &ready,
+                                          const Elsewhere &elsewhere);
+
     qsizetype size() const { return m_size; }
     // Distinct texts of the reply.
     qsizetype textCount() const { return qsizetype(m_shared.size()); }
@@ -52,6 +65,9 @@ private:
     // blocks small enough for the allocator to reuse those of the year
     // being replaced.
     static constexpr qsizetype kBlock = 256;
+    // Below this, a reply is read by one thread: a week reads in a few
+    // milliseconds.
+    static constexpr qsizetype kCutBytes = 512 * 1024;
 
     // Texts never move once added: the rows handed out point at them
     // while more are added.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -99,7 +100,24 @@ public:
             return fail("une liste était attendue");
         if (isEmptyContainer(']'))
             return atEnd();
-        qsizetype index = 0;
+        return elements(0);
+    }
+
+    // The elements after a separator of the array, to its end.
+    bool rest() { return elements(0); }
+
+    // Where parse() stops if the rest was read elsewhere: the separator at
+    // `stop`, reached between two elements.
+    void stopAt(const char *stop, const std::function<bool()> *restRead)
+    {
+        m_stop = stop;
+        m_restRead = restRead;
+    }
+
+private:
+    // The array's elements from the one at m_p to the array's end.
+    bool elements(qsizetype index)
+    {
         for (bool more = true; more;) {
             skipSpace();
             const char *elementStart = m_p;
@@ -119,13 +137,15 @@ public:
             if (index == 0 && m_p - elementStart >= 64)
                 m_sink.reserve((m_end - m_begin) / (m_p - elementStart) + 1);
             ++index;
+            skipSpace();
+            if (m_p == m_stop && m_restRead && (*m_restRead)())
+                return true;
             if (!nextItem(']', more))
                 return false;
         }
         return atEnd();
     }
 
-private:
     bool fail(const char *reason)
     {
         setError(m_error, u"Réponse du serveur illisible : JSON invalide à la position %1 (%2)."_s
@@ -463,6 +483,8 @@ private:
     static constexpr qsizetype kSharedTextLength = 40;
 
     QHash<QByteArrayView, QString> m_texts;
+    const char *m_stop = nullptr;
+    const std::function<bool()> *m_restRead = nullptr;
     const char *m_begin;
     const char *m_p;
     const char *m_end;
@@ -477,6 +499,43 @@ private:
 bool parseRecordArray(QByteArrayView utf8, const KeyIndex &keys, RecordSink &sink, QString *error)
 {
     return Parser(utf8, keys, sink, error).parse();
+}
+
+qsizetype middleSeparator(QByteArrayView utf8)
+{
+    auto space = [](char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; };
+    const char *const end = utf8.data() + utf8.size();
+    const char *p = utf8.data() + utf8.size() / 2;
+    while ((p = static_cast<const char *>(std::memchr(p, '}', end - p)))) {
+        const char *q = p + 1;
+        while (q < end && space(*q))
+            ++q;
+        if (q == end || *q != ',') {
+            p = q;
+            continue;
+        }
+        const char *comma = q++;
+        while (q < end && space(*q))
+            ++q;
+        if (q < end && *q == '{')
+            return comma - utf8.data();
+        p = q;
+    }
+    return -1;
+}
+
+bool parseRecordArrayAfter(QByteArrayView utf8, qsizetype separator, const KeyIndex &keys, RecordSink &sink)
+{
+    Parser parser(utf8.sliced(separator + 1), keys, sink, nullptr);
+    return parser.rest();
+}
+
+bool parseRecordArray(QByteArrayView utf8, const KeyIndex &keys, RecordSink &sink, QString *error,
+                      qsizetype separator, const std::function<bool()> &restRead)
+{
+    Parser parser(utf8, keys, sink, error);
+    parser.stopAt(utf8.data() + separator, &restRead);
+    return parser.parse();
 }
 
 } // namespace jsonrecord

@@ -9,6 +9,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <span>
 
@@ -87,6 +88,22 @@ public:
 // QJsonDocument first. Accepts what QJsonDocument accepts; fails on the first
 // value of a known key that is neither a string nor null.
 bool parseRecordArray(QByteArrayView utf8, const KeyIndex &keys, RecordSink &sink, QString *error);
+
+// Where a large array may be cut for two readers: the offset of a comma
+// near the middle that looks like one between two objects, or -1. Only a
+// guess (it may stand in a text): the first reader checks it on its way.
+qsizetype middleSeparator(QByteArrayView utf8);
+// The elements after the comma at `separator`, to the array's end, as
+// parseRecordArray reads them when it gets there. False when they do not
+// read; the reason is left to parseRecordArray, which knows the elements'
+// numbers.
+bool parseRecordArrayAfter(QByteArrayView utf8, qsizetype separator, const KeyIndex &keys, RecordSink &sink);
+// parseRecordArray, asking `restRead` when it reaches the comma at
+// `separator` between two elements: true, the rest was read elsewhere and it
+// stops there, successful; false, it reads on. A comma met elsewhere (in a
+// text, in a value) is read as any other.
+bool parseRecordArray(QByteArrayView utf8, const KeyIndex &keys, RecordSink &sink, QString *error,
+                      qsizetype separator, const std::function<bool()> &restRead);
 
 template <typename Record>
 const KeyIndex &keyIndexOf()

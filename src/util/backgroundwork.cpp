@@ -38,3 +38,9 @@ void startBackgroundThread()
     // An idle thread takes this at once; otherwise it starts one.
     backgroundPool()->start([] {});
 }
+
+QThreadPool *readerPool()
+{
+    static QPointer<QThreadPool> pool;
+    return ownedPool(pool, QStringLiteral("reader work"), 1);
+}

@@ -28,6 +28,12 @@ QThreadPool *helperPool();
 // will come soon: it then waits for it instead of being started for it.
 void startBackgroundThread();
 
+// One more again, for the second half of a large reply, read while a thread
+// of backgroundPool() reads the first and helperPool() builds from it. Its
+// own thread, so that each half's memory comes back to the same heap at the
+// next load.
+QThreadPool *readerPool();
+
 // Runs `work` on backgroundPool() and then `done(result)` on the thread of
 // `context`. When `context` is destroyed first, `done` never runs and the
 // result is dropped whenever the work ends: nobody waits for it. `work`

@@ -8,6 +8,9 @@
 #include <QFile>
 #include <QtTest>
 
+#include <functional>
+#include <thread>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -87,6 +90,25 @@ const QByteArray kOne = R"([{"typeCase":"1","idCaseHoraire":"7","nomClient":"NAM
 QByteArray withName(const QByteArray &name)
 {
     return QByteArray(kOne).replace("NAME", name);
+}
+
+// `count` records of about 300 bytes.
+QByteArray manyRecords(int count)
+{
+    QByteArray reply = "[";
+    for (int i = 0; i < count; ++i) {
+        const QString record = u"{'typeCase':'1','idCaseHoraire':'%1','dateJour':'2025-03-%2','hreDebut':'%3',"
+                               u"'hreFin':'18','couleur':'#3366FF','nomClient':'Roy %4','tel':'%3',"
+                               u"'prenomClient':'Julie','nomAnimal':'Rex','descFr':'Bain et coupe, griffes',"
+                               u"'noteRDV':'Entr\u00e9e par la cour','autre':{'x':[1,2]},'prixFinal':'%5.25'}"_s
+                                   .arg(i)
+                                   .arg(10 + i % 7)
+                                   .arg(8 + i % 9)
+                                   .arg(i % 40)
+                                   .arg(40 + i % 30);
+        reply += (i ? "," : "") + record.toUtf8().replace('\'', '"');
+    }
+    return reply + "]";
 }
 
 } // namespace
@@ -253,6 +275,87 @@ private Q_SLOTS:
         QVERIFY(expected);
         QCOMPARE(seen, dump(*expected));
         QCOMPARE(factsDiffer(*rows), QString());
+    }
+
+    // A large reply read in two halves, the second by another thread:
+    // the rows, their order and the failures are those of one reading,
+    // whether the other thread read its half before the first, beside it,
+    // never, or only once all was over (then it does nothing); a comma in a
+    // text where the reply is cut is read as text. Every row goes to
+    // `ready` in order before read returns.
+    void secondHalfReadElsewhere_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("elsewhere");
+        QTest::addColumn<QString>("secondStore");
+        const QByteArray large = manyRecords(4000);
+        QVERIFY(large.size() > 2 * 512 * 1024);
+        QByteArray wrongFirst = large;
+        wrongFirst.replace("\"idCaseHoraire\":\"10\"", "\"idCaseHoraire\":10");
+        QByteArray wrongSecond = large;
+        wrongSecond.replace("\"idCaseHoraire\":\"3990\"", "\"idCaseHoraire\":[]");
+        QByteArray cut = large;
+        cut.chop(100);
+        // The middle falls in the second record's text, full of "},{".
+        const QByteArray inText = QByteArray("[{'nomClient':'" + QByteArray(300000, 'a') + "'},{'noteRDV':'"
+                                             + QByteArray("x},{y").repeated(80000) + "'},{'tel':'1'}]")
+                                      .replace('\'', '"');
+        const QByteArray wrongInText = QByteArray(inText).replace("{\"tel\":\"1\"}", "{\"tel\":1}");
+        for (const char *mode : {"at once", "on a thread", "never", "after"}) {
+            const QString m = QString::fromLatin1(mode);
+            // Whether the last row comes from the other thread's store.
+            const QString atOnce = m == u"at once"_s ? u"yes"_s : m == u"on a thread"_s ? u"either"_s : u"no"_s;
+            QTest::newRow(qPrintable(m + u", a year"_s)) << large << m << atOnce;
+            QTest::newRow(qPrintable(m + u", first half unreadable"_s)) << wrongFirst << m << u"no"_s;
+            QTest::newRow(qPrintable(m + u", second half unreadable"_s)) << wrongSecond << m << u"no"_s;
+            QTest::newRow(qPrintable(m + u", cut short"_s)) << cut << m << u"no"_s;
+            QTest::newRow(qPrintable(m + u", cut in a text"_s)) << inText << m << u"no"_s;
+            QTest::newRow(qPrintable(m + u", cut in a text, unreadable"_s)) << wrongInText << m << u"no"_s;
+        }
+        QTest::newRow("too small to cut") << manyRecords(300) << u"at once"_s << u"no"_s;
+    }
+
+    void secondHalfReadElsewhere()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(QString, elsewhere);
+        QFETCH(QString, secondStore);
+        QString expectedError;
+        const std::optional<QList<CaseHoraireStore::Row>> expected = CaseHoraireStore::read(body, &expectedError);
+
+        std::function<void()> later;
+        std::thread thread;
+        int asked = 0;
+        const CaseHoraireStore::Elsewhere run = [&](std::function<void()> work) {
+            ++asked;
+            if (elsewhere == u"at once"_s)
+                work();
+            else if (elsewhere == u"on a thread"_s)
+                thread = std::thread(std::move(work));
+            else if (elsewhere == u"after"_s)
+                later = std::move(work);
+        };
+        QList<CaseHoraireStore::Row> handed;
+        QString error;
+        const std::optional<QList<CaseHoraireStore::Row>> rows = CaseHoraireStore::read(
+            body, &error, [&](const QList<CaseHoraireStore::Row> &block) { handed += block; }, run);
+        if (thread.joinable())
+            thread.join();
+        if (later)
+            later();
+        QCOMPARE(asked, body.size() > 512 * 1024 ? 1 : 0);
+        QCOMPARE(error, expectedError);
+        QCOMPARE(rows.has_value(), expected.has_value());
+        if (!expected)
+            return;
+        QCOMPARE(dump(*rows), dump(*expected));
+        QCOMPARE(handed.size(), rows->size());
+        for (qsizetype i = 0; i < handed.size(); ++i)
+            QCOMPARE(handed.at(i).get(), rows->at(i).get());
+        QCOMPARE(factsDiffer(*rows), QString());
+        const bool twoStores = rows->first().owner_before(rows->last()) || rows->last().owner_before(rows->first());
+        if (secondStore != u"either"_s)
+            QCOMPARE(twoStores, secondStore == u"yes"_s);
     }
 
     // Each text once per reply, shared by the records holding it, and a

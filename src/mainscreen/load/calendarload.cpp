@@ -108,7 +108,8 @@ std::optional<LoadRequest> boardingRequest(const QString &license, const QDateTi
                         {u"dateFin"_s, dateText(lastVisible.date())}}};
 }
 
-CalendarReply readCalendarReply(const WebReply &reply, const CaseHoraireStore::RowsReady &ready)
+CalendarReply readCalendarReply(const WebReply &reply, const CaseHoraireStore::RowsReady &ready,
+                                const CaseHoraireStore::Elsewhere &elsewhere)
 {
     CalendarReply result;
     if (!reply.isOk()) {
@@ -119,7 +120,7 @@ CalendarReply readCalendarReply(const WebReply &reply, const CaseHoraireStore::R
         return result;
     }
     QString error;
-    std::optional<QList<CaseHorairePtr>> rows = CaseHoraireStore::read(reply.textUtf8(), &error, ready);
+    std::optional<QList<CaseHorairePtr>> rows = CaseHoraireStore::read(reply.textUtf8(), &error, ready, elsewhere);
     if (!rows) {
         result.error = error.isEmpty() ? u"Réponse illisible"_s : error;
         return result;

@@ -80,8 +80,10 @@ struct CalendarReply
 };
 // `ready`, when set, gets the rows as the decoder finishes them, in blocks
 // (see CaseHoraireStore::read): a reply that fails further on has handed
-// some out all the same.
-CalendarReply readCalendarReply(const WebReply &reply, const CaseHoraireStore::RowsReady &ready = {});
+// some out all the same. `elsewhere`, when set, reads the second half of a
+// large reply on another thread (CaseHoraireStore::read).
+CalendarReply readCalendarReply(const WebReply &reply, const CaseHoraireStore::RowsReady &ready = {},
+                                const CaseHoraireStore::Elsewhere &elsewhere = {});
 
 // The quick load's rows followed by the booking bar's free slots: all of them
 // in "Tous", else only the selected groomer's, in their order.

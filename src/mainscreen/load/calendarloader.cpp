@@ -126,8 +126,12 @@ void CalendarLoader::postCalendarPass(const std::shared_ptr<LoadRun> &run,
                 freeSlots ? withFreeSlots({}, listDispo, idToiletteurSelected)
                           : QList<CaseHorairePtr>();
             const EntryBuildSettings settings = entrySettings ? entrySettings() : EntryBuildSettings();
-            QThreadPool *helper = m_buildThread == BuildThread::Background ? helperPool() : nullptr;
-            build([reply, dispo, settings, helper] { return buildCalendarPass(reply, dispo, settings, helper); },
+            const bool background = m_buildThread == BuildThread::Background;
+            QThreadPool *helper = background ? helperPool() : nullptr;
+            QThreadPool *reader = background ? readerPool() : nullptr;
+            build([reply, dispo, settings, helper, reader] {
+                      return buildCalendarPass(reply, dispo, settings, helper, reader);
+                  },
                   [this, run, passes, index, listDispo, idToiletteurSelected,
                    freeSlots](const CalendarPassBuilt &built) {
                       if (!run->isCurrent()) {
@@ -221,7 +225,8 @@ private:
 } // namespace
 
 CalendarPassBuilt buildCalendarPass(const WebReply &reply, const QList<CaseHorairePtr> &freeSlots,
-                                    const EntryBuildSettings &settings, QThreadPool *helper)
+                                    const EntryBuildSettings &settings, QThreadPool *helper,
+                                    QThreadPool *reader)
 {
     CalendarPassBuilt built;
     if (!helper) {
@@ -234,15 +239,22 @@ CalendarPassBuilt buildCalendarPass(const WebReply &reply, const QList<CaseHorai
     // A helper waiting for rows is let go however the reading ends.
     const auto letGo = qScopeGuard([&pipe] { pipe->close(true); });
     bool asked = false;
-    built.read = readCalendarReply(reply, [&](const QList<CaseHorairePtr> &rows) {
-        pipe->put(rows);
-        if (!std::exchange(asked, true)) {
-            helper->start([pipe] {
-                if (pipe->claim())
-                    pipe->build();
-            });
-        }
-    });
+    // The second half of a large reply is read on `reader` meanwhile.
+    CaseHoraireStore::Elsewhere elsewhere;
+    if (reader)
+        elsewhere = [reader](std::function<void()> work) { reader->start(std::move(work)); };
+    built.read = readCalendarReply(
+        reply,
+        [&](const QList<CaseHorairePtr> &rows) {
+            pipe->put(rows);
+            if (!std::exchange(asked, true)) {
+                helper->start([pipe] {
+                    if (pipe->claim())
+                        pipe->build();
+                });
+            }
+        },
+        elsewhere);
     // A reply that did not decode: the helper stops at its next look.
     if (!built.read.rows || built.read.failed())
         return built;

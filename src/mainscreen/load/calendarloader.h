@@ -28,11 +28,13 @@ struct BoardingPassBuilt
 // Plain work on plain data, safe on any thread: the reply (posted
 // undecoded) read, the free slots appended after its rows, the
 // entries built with `settings`. With `helper`, a thread of it builds the
-// entries of the rows already read while the rest of the reply is read
-// (the calling thread builds them itself when none is free in time); the
-// result is the same.
+// entries of the rows already read while the rest of the reply is read;
+// with `reader`, a thread of it reads the second half of a large reply
+// while the calling thread reads the first (the calling thread does either
+// itself when no thread is free in time). The result is the same.
 CalendarPassBuilt buildCalendarPass(const WebReply &reply, const QList<CaseHorairePtr> &freeSlots,
-                                    const EntryBuildSettings &settings, QThreadPool *helper = nullptr);
+                                    const EntryBuildSettings &settings, QThreadPool *helper = nullptr,
+                                    QThreadPool *reader = nullptr);
 BoardingPassBuilt buildBoardingPass(const WebReply &reply, const BoardingSettings &settings);
 
 // The calendar's loads, from the request to the entries: the quick load of

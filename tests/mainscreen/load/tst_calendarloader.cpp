@@ -546,9 +546,11 @@ void TestCalendarLoader::aFailedBoardingLoadKeepsTheSameDatesOrNothing()
 }
 
 // A year's reply is built into entries by a helper thread while the
-// decoder reads on: the entries, their order, the failures and the reply's
+// decoder reads on, and a large one has its second half read by a reader
+// thread meanwhile: the entries, their order, the failures and the reply's
 // failure are those of the decoding and building one after the other, the
-// free slots last, whether the helper had a free thread or not.
+// free slots last, whether the helper and the reader had a free thread or
+// not.
 void TestCalendarLoader::entriesBuiltBesideTheDecoderAreTheSame_data()
 {
     QTest::addColumn<QByteArray>("body");
@@ -556,14 +558,30 @@ void TestCalendarLoader::entriesBuiltBesideTheDecoderAreTheSame_data()
     QTest::addColumn<bool>("withSlots");
     QTest::addColumn<bool>("helperBusy");
     QTest::addColumn<bool>("built");
-    QTest::newRow("no rows") << QByteArray("[]") << 200 << true << false << true;
-    QTest::newRow("one block") << manyRows(256) << 200 << false << false << true;
-    QTest::newRow("blocks and free slots") << manyRows(1500) << 200 << true << false << true;
-    QTest::newRow("no helper thread free") << manyRows(1500) << 200 << true << true << true;
+    QTest::addColumn<bool>("readerBusy");
+    QTest::newRow("no rows") << QByteArray("[]") << 200 << true << false << true << false;
+    QTest::newRow("one block") << manyRows(256) << 200 << false << false << true << false;
+    QTest::newRow("blocks and free slots") << manyRows(1500) << 200 << true << false << true << false;
+    QTest::newRow("no helper thread free") << manyRows(1500) << 200 << true << true << true << false;
     QByteArray cut = manyRows(1500);
     cut.chop(200);
-    QTest::newRow("cut short after blocks") << cut << 200 << true << false << false;
-    QTest::newRow("error status") << manyRows(600) << 500 << true << false << false;
+    QTest::newRow("cut short after blocks") << cut << 200 << true << false << false << false;
+    QTest::newRow("error status") << manyRows(600) << 500 << true << false << false << false;
+    // Past the size read in two halves.
+    const QByteArray large = manyRows(8000);
+    QVERIFY(large.size() > 2 * 512 * 1024);
+    QTest::newRow("halves read on two threads") << large << 200 << true << false << true << false;
+    QTest::newRow("no reader thread free") << large << 200 << true << false << true << true;
+    QTest::newRow("no thread free") << large << 200 << false << true << true << true;
+    QByteArray cutLarge = large;
+    cutLarge.chop(200);
+    QTest::newRow("second half cut short") << cutLarge << 200 << true << false << false << false;
+    QByteArray wrongFirst = large;
+    wrongFirst.replace(R"("idCaseHoraire":"1010")", R"("idCaseHoraire":10)");
+    QTest::newRow("first half unreadable") << wrongFirst << 200 << true << false << false << false;
+    QByteArray wrongSecond = large;
+    wrongSecond.replace(R"("idCaseHoraire":"8990")", R"("idCaseHoraire":false)");
+    QTest::newRow("second half unreadable") << wrongSecond << 200 << true << false << false << false;
 }
 
 void TestCalendarLoader::entriesBuiltBesideTheDecoderAreTheSame()
@@ -573,6 +591,7 @@ void TestCalendarLoader::entriesBuiltBesideTheDecoderAreTheSame()
     QFETCH(bool, withSlots);
     QFETCH(bool, helperBusy);
     QFETCH(bool, built);
+    QFETCH(bool, readerBusy);
     const WebReply reply = cannedUndecodedReply(body, "application/json; charset=utf-8", status);
     EntryBuildSettings settings;
     settings.view = CalendarView::Week;
@@ -590,18 +609,25 @@ void TestCalendarLoader::entriesBuiltBesideTheDecoderAreTheSame()
 
     QThreadPool helper;
     helper.setMaxThreadCount(1);
+    QThreadPool reader;
+    reader.setMaxThreadCount(1);
     QSemaphore held;
     QSemaphore gate;
-    if (helperBusy) {
-        helper.start([&] {
+    const auto hold = [&](QThreadPool &pool) {
+        pool.start([&] {
             held.release();
             gate.acquire();
         });
         held.acquire();
-    }
-    const CalendarPassBuilt beside = buildCalendarPass(reply, freeSlots, settings, &helper);
-    gate.release();
+    };
+    if (helperBusy)
+        hold(helper);
+    if (readerBusy)
+        hold(reader);
+    const CalendarPassBuilt beside = buildCalendarPass(reply, freeSlots, settings, &helper, &reader);
+    gate.release(2);
     helper.waitForDone();
+    reader.waitForDone();
     const CalendarPassBuilt alone = buildCalendarPass(reply, freeSlots, settings);
 
     QCOMPARE(beside.read.error, alone.read.error);
