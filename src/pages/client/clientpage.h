@@ -4,6 +4,7 @@
 #include "model/animalInfo.h"
 #include "model/casehoraire.h"
 #include "model/clientInfo.h"
+#include "net/webreply.h"
 #include "pages/client/clientrules.h"
 #include "pages/common/recordpage.h"
 #include "pages/history/historytabwidget.h"
@@ -91,7 +92,8 @@ public:
     // The "RDV" tab is made when first shown or asked for.
     HistoryTabWidget *rdvTab();
     const QList<AnimalInfo> &listAnimal() const { return m_listAnimal; }
-    const QList<CaseHoraire> &listCaseHoraire() const { return m_listCaseHoraire; }
+    // The appointments of the latest reply, read when first asked for.
+    const QList<CaseHoraire> &listCaseHoraire() const;
 
 protected:
     void pageOpened() override;
@@ -146,10 +148,14 @@ private:
     bool m_animalsAvailable = false;
     bool m_animalsFetching = false;
     QList<AnimalInfo> m_listAnimal;
-    bool m_rdvAvailable = false;
     bool m_rdvFetching = false;
     int m_rdvGeneration = 0;
-    QList<CaseHoraire> m_listCaseHoraire;
+    // The appointments' latest reply waits to be read until they are looked
+    // at: the page opens on "Infos", and a regular client has hundreds.
+    void readRdvReply() const;
+    mutable std::optional<WebReply> m_rdvReply;
+    mutable bool m_rdvAvailable = false;
+    mutable QList<CaseHoraire> m_listCaseHoraire;
     AnimalFilter m_filter;
     // The filter's load is out: the appointments wait for it.
     bool m_filterLoading = false;

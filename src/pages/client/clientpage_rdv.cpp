@@ -21,8 +21,11 @@ QWidget *ClientPage::buildRdv()
     HistoryTabHost host;
     host.filterName = [this] { return m_filter.nom; };
     host.filterNames = [this] { return m_filter.names; };
-    host.rows = [this] { return m_listCaseHoraire; };
-    host.rowsAvailable = [this] { return m_rdvAvailable; };
+    host.rows = [this] { return listCaseHoraire(); };
+    host.rowsAvailable = [this] {
+        readRdvReply();
+        return m_rdvAvailable;
+    };
     host.fetching = [this] { return m_rdvFetching || m_filterLoading; };
     host.generation = [this] { return m_rdvGeneration; };
     host.chooseFilter = [this](const QString &nom) { onSelectAnimalFilter(nom); };
@@ -108,12 +111,26 @@ void ClientPage::fetchCaseHoraires()
              if (run != m_rdvRun)
                  return;
              m_rdvFetching = false;
-             const auto rows = recordsFromReply<CaseHoraire>(reply);
-             m_rdvAvailable = rows.has_value();
-             m_listCaseHoraire = rows.value_or(QList<CaseHoraire>());
+             m_rdvReply = reply;
              ++m_rdvGeneration;
              redrawRdv();
          });
+}
+
+void ClientPage::readRdvReply() const
+{
+    if (!m_rdvReply)
+        return;
+    const auto rows = recordsFromReply<CaseHoraire>(*m_rdvReply);
+    m_rdvReply.reset();
+    m_rdvAvailable = rows.has_value();
+    m_listCaseHoraire = rows.value_or(QList<CaseHoraire>());
+}
+
+const QList<CaseHoraire> &ClientPage::listCaseHoraire() const
+{
+    readRdvReply();
+    return m_listCaseHoraire;
 }
 
 void ClientPage::openCaseHoraire(const CaseHoraire &ch)
