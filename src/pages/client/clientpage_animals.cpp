@@ -17,8 +17,11 @@
 #include <QPainter>
 #include <QPointer>
 #include <QScrollArea>
+#include <QStyleOptionToolButton>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -41,6 +44,52 @@ QPixmap badge(const QString &letter)
     painter.drawText(QRectF(0, 0, 40, 40), Qt::AlignCenter, letter);
     return pixmap;
 }
+
+// The floating button: the icon and its bold white caption on a box of
+// the salon's colour, painted by hand rather than by a style sheet, which
+// the page would parse and polish at each opening.
+class FabButton : public QToolButton
+{
+public:
+    FabButton()
+    {
+        QFont bold = font();
+        bold.setBold(true);
+        setFont(bold);
+        QPalette white = palette();
+        white.setColor(QPalette::ButtonText, Qt::white);
+        setPalette(white);
+        setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    }
+
+    QSize sizeHint() const override
+    {
+        const QFontMetrics metrics = fontMetrics();
+        QSize caption = metrics.size(Qt::TextShowMnemonic, text());
+        caption.rwidth() += 2 * metrics.horizontalAdvance(u' ');
+        const QSize icon = iconSize();
+        const QSize content(icon.width() + 4 + caption.width(), std::max(icon.height(), caption.height()));
+        return content + QSize(2 * kPaddingX + 3, 2 * kPaddingY + 3);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), Theme::primary());
+        QStyleOptionToolButton option;
+        initStyleOption(&option);
+        // One look whatever its state, as it always had.
+        option.state = (option.state | QStyle::State_Enabled)
+                       & ~(QStyle::State_Sunken | QStyle::State_On | QStyle::State_MouseOver | QStyle::State_HasFocus);
+        option.rect = rect().adjusted(kPaddingX, kPaddingY, -kPaddingX, -kPaddingY);
+        style()->drawControl(QStyle::CE_ToolButtonLabel, &option, &painter, this);
+    }
+
+private:
+    static constexpr int kPaddingX = 18;
+    static constexpr int kPaddingY = 10;
+};
 
 QLabel *plainLabel(const QString &text, int pixelSize, bool bold = false)
 {
@@ -151,17 +200,14 @@ QToolButton *ClientPage::mergeBarClose()
 
 void ClientPage::buildFab()
 {
-    m_fab = new QToolButton(this);
+    m_fab = new FabButton;
+    m_fab->setParent(this);
     m_fab->setObjectName(QStringLiteral("nouvAnimal"));
     m_fab->setText(QStringLiteral("Nouv. Animal"));
     m_fab->setToolTip(QStringLiteral("Nouv. Animal"));
     m_fab->setAccessibleName(QStringLiteral("Nouv. Animal"));
     m_fab->setIcon(frameIcon(FrameIcon::Plus, Qt::white));
-    m_fab->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     m_fab->setCursor(Qt::PointingHandCursor);
-    m_fab->setStyleSheet(QStringLiteral("QToolButton { background: %1; color: white; border-radius: 22px;"
-                                        " padding: 10px 18px; font-weight: bold; }")
-                             .arg(Theme::primary().name()));
     connect(m_fab, &QToolButton::clicked, this, &ClientPage::onPressFab);
     placeFab();
 }

@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QToolButton>
 #include <QtTest>
 
 #include <algorithm>
@@ -507,6 +508,25 @@ private slots:
         // An existing client's tab switch saves nothing.
         QCOMPARE(count(kUpdate), 0);
         QVERIFY(!host->closed());
+    }
+
+    // The floating button paints its own look, with no style sheet to parse
+    // and polish as the page opens, and opens a new animal from the keyboard.
+    void theFabOpensANewAnimalFromTheKeyboard()
+    {
+        openLoaded();
+        QToolButton *fab = client->fab();
+        QVERIFY(fab->styleSheet().isEmpty());
+        QVERIFY(client->styleSheet().isEmpty());
+        QCOMPARE(fab->accessibleName(), u"Nouv. Animal"_s);
+        QCOMPARE(fab->text(), u"Nouv. Animal"_s);
+        QVERIFY(fab->font().bold());
+        QVERIFY(fab->focusPolicy() & Qt::TabFocus);
+        fab->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(fab->hasFocus());
+        QTest::keyClick(fab, Qt::Key_Space);
+        QTRY_COMPARE(factory->count(u"AnimalPage"_s), 1);
+        QCOMPARE(factory->last(u"AnimalPage"_s)->args.mid(0, 2), (QVariantList{u"0"_s, u"301"_s}));
     }
 
     void theFilterListsTheAnimalsThenTous()
