@@ -12,7 +12,7 @@ AppointmentDrawing drawingOf(const QString *borderColor, const QColor &color, co
     drawing.fill = background;
     drawing.text = subject;
     drawing.textColor = Qt::white;
-    drawing.fontSize = calendarFontSize + 1;
+    drawing.fontSize = appointmentFontSize(calendarFontSize);
     drawing.borderColor = Qt::transparent;
     drawing.borderWidth = 2;
     if (borderColor && !borderColor->isEmpty()
@@ -26,6 +26,11 @@ AppointmentDrawing drawingOf(const QString *borderColor, const QColor &color, co
 }
 
 } // namespace
+
+double appointmentFontSize(double calendarFontSize)
+{
+    return calendarFontSize + 1;
+}
 
 AppointmentDrawing appointmentDrawing(const OptionalText &borderColor, const QColor &background,
                                       const QString &subject, double calendarFontSize)

@@ -18,6 +18,9 @@ struct AppointmentDrawing
     double fontSize = 0; // the calendar's font size may be fractional (12.5)
 };
 
+// The size of the entries' text: one point above the calendar's.
+double appointmentFontSize(double calendarFontSize);
+
 // borderColor is the appointment's own (CaseHoraire::borderColor): absent,
 // "", "#ffffff" in any case, or a text HexColor cannot read give a
 // transparent border 2 wide; any other colour a border 4 wide in it.

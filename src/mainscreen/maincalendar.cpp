@@ -11,6 +11,7 @@
 #include "mainscreen/load/calendarfailureview.h"
 #include "mainscreen/sections/mainsectionsarea.h"
 #include "platform/calendar/calendarwidget.h"
+#include "platform/fontengines.h"
 #include "platform/preferencestore.h"
 #include "shared/messaging/pagemessaginghost.h"
 #include "util/langue.h"
@@ -165,6 +166,17 @@ void MainCalendar::redraw()
     m_failureView->setError(m_navigation.state().bottomIndex == 4 ? calendar.pensionLoadError : calendar.calendarLoadError);
     m_calendars->redrawLeftOut();
     redrawFrame();
+    if (m_firstPaintHeld && !m_fontsLoadedAhead && m_calendarModel.state().isLoadingCalendar)
+        loadFontsAhead();
+}
+
+// While the first week's request travels: the fonts the first paint draws in
+// are loaded meanwhile, instead of by the paint once the entries are in.
+void MainCalendar::loadFontsAhead()
+{
+    m_fontsLoadedAhead = true;
+    loadFontEnginesInTurns(this, m_calendars->textFonts() + m_bottomBar->textFonts(), this,
+                           [this] { return m_firstPaintHeld && !isClosed(); });
 }
 
 // The main screen's copy of the appointment messages: its key, its settings,

@@ -131,6 +131,8 @@ protected:
 private:
     void releaseFirstPaint();
     bool m_firstPaintHeld = false;
+    void loadFontsAhead();
+    bool m_fontsLoadedAhead = false;
 
     void initState();
     void buildFrame();

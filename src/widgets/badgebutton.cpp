@@ -34,6 +34,14 @@ QString BadgeButton::badgeDescription(int count, bool dot)
     return dot ? QStringLiteral("nouveau") : QString();
 }
 
+QFont BadgeButton::badgeFont(const QFont &base)
+{
+    QFont font = base;
+    font.setPixelSize(11);
+    font.setBold(true);
+    return font;
+}
+
 void BadgeButton::paintBadge(QPainter &painter, const QPointF &topRight, int count)
 {
     painter.save();
@@ -43,9 +51,7 @@ void BadgeButton::paintBadge(QPainter &painter, const QPointF &topRight, int cou
     if (count <= 0) {
         painter.drawEllipse(QRectF(topRight.x() - 9, topRight.y(), 9, 9));
     } else {
-        QFont font = painter.font();
-        font.setPixelSize(11);
-        font.setBold(true);
+        const QFont font = badgeFont(painter.font());
         painter.setFont(font);
         const QString text = QString::number(count);
         const qreal w = std::max<qreal>(17, QFontMetricsF(font).horizontalAdvance(text) + 8);

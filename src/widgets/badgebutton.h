@@ -23,6 +23,8 @@ public:
 
     // Draws a count badge (dot when count is 0) whose top right is at `topRight`.
     static void paintBadge(QPainter &painter, const QPointF &topRight, int count);
+    // The count's font, from the painter's.
+    static QFont badgeFont(const QFont &base);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

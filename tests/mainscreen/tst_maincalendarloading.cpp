@@ -1,12 +1,14 @@
 #include "support/backgroundgate.h"
 #include "support/entrylists.h"
 #include "support/fakewebservice.h"
+#include "support/fontrecorder.h"
 #include "support/mainscreenfixture.h"
 #include "support/testenv.h"
 #include "support/widgettest.h"
 
 #include "app/appwindow.h"
 #include "app/session.h"
+#include "mainscreen/calendar/calendararea.h"
 #include "mainscreen/load/calendarfailureview.h"
 #include "mainscreen/load/calendarloader.h"
 #include "mainscreen/maincalendar.h"
@@ -18,6 +20,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -138,6 +141,33 @@ private slots:
         // screen without it, but not before the hold is over.
         if (paints.counts.first() == 0)
             QVERIFY2(paints.firstPaintMs >= 250, "the calendar was painted before its entries came");
+    }
+
+    // The fonts the calendar draws its week in, the entries' included, are
+    // those loaded while the week's request travels.
+    void theWeekIsDrawnInTheFontsLoadedAhead()
+    {
+        openOnAWeek();
+        CalendarArea *area = main->calendarArea();
+        CalendarWidget *single = area->singleCalendar();
+        QStringList listed;
+        for (const QFont &font : area->textFonts())
+            listed.append(fontEngineKey(font, single->font()));
+
+        FontRecordingDevice device(single->size());
+        single->render(&device);
+        QVERIFY(device.fonts().size() >= 3);
+        for (const QFont &font : device.fonts())
+            QVERIFY2(listed.contains(fontEngineKey(font, single->font())), qPrintable(fontEngineKey(font, single->font())));
+
+        FontRecordingDevice entry(QSize(200, 80));
+        {
+            QPainter painter(&entry);
+            area->appointmentBuilder(painter, QRectF(0, 0, 200, 80), calendar().listCalendarCaseHoraire.first());
+        }
+        QVERIFY(!entry.fontsSet().isEmpty());
+        const QString entryFont = fontEngineKey(entry.fontsSet().last(), single->font());
+        QVERIFY2(listed.contains(entryFont), qPrintable(entryFont));
     }
 
     // A calendar that does not come does not keep the screen from showing.

@@ -38,6 +38,11 @@ void nameCalendar(CalendarWidget *calendar, const QString &name)
 
 enum CalendarPage { SinglePage, GroomersPage, BoardingPage };
 
+QFont entryFont(double size)
+{
+    return CalendarTextStyle{Qt::white, size, 400, false, 0, false}.font();
+}
+
 // Tells `source` how `list` changed since `seen` (which shares its data, so
 // any change to the list detaches it), which it then becomes. A list that
 // only grew at its end (a pass appended) asks the view to read the new
@@ -316,6 +321,27 @@ void CalendarArea::onResizeEnd(const CalendarResizeEndDetails &)
 {
 }
 
+QList<QFont> CalendarArea::textFonts() const
+{
+    QList<QFont> fonts;
+    switch (m_calendarStack->currentIndex()) {
+    case SinglePage:
+        fonts = m_singleCalendar->textFonts();
+        break;
+    case GroomersPage:
+        // The columns share their settings.
+        if (!m_groomerColumns.isEmpty())
+            fonts = m_groomerColumns.first().calendar->textFonts();
+        break;
+    case BoardingPage:
+        if (m_pensionCalendar)
+            fonts = m_pensionCalendar->textFonts();
+        return fonts;
+    }
+    fonts.append(entryFont(appointmentFontSize(m_display.calendarFontSize)));
+    return fonts;
+}
+
 void CalendarArea::appointmentBuilder(QPainter &painter, const QRectF &rect,
                                       const CalendarEntryPtr &entry)
 {
@@ -336,7 +362,7 @@ void CalendarArea::appointmentBuilder(QPainter &painter, const QRectF &rect,
         return;
     // Every entry of a paint shares one font.
     if (m_entryFontSize != d.fontSize) {
-        m_entryFont = CalendarTextStyle{d.textColor, d.fontSize, 400, false, 0, false}.font();
+        m_entryFont = entryFont(d.fontSize);
         m_entryFontSize = d.fontSize;
     }
     painter.setFont(m_entryFont);

@@ -38,6 +38,8 @@ public:
     void redraw();
     // The band of the cells the last load could not place.
     void redrawLeftOut();
+    // The fonts the calendar in front draws text in, its entries' included.
+    QList<QFont> textFonts() const;
 
     CalendarWidget *singleCalendar() const { return m_singleCalendar; }
     QList<CalendarWidget *> groomerCalendars() const;
@@ -51,6 +53,7 @@ public:
     void appointmentBuilder(QPainter &painter, const QRectF &rect, const CalendarEntryPtr &entry);
     // The end of an entry resize in the single calendar: changes nothing.
     void onResizeEnd(const CalendarResizeEndDetails &details);
+
 
 signals:
     // A tap or long press on a calendar, with the groomer of its column (or

@@ -45,6 +45,22 @@ QSize BottomBarItem::sizeHint() const
     return QSize(64, 56);
 }
 
+QFont BottomBarItem::labelFont(const QFont &base) const
+{
+    QFont font = base;
+    font.setPixelSize(m_current ? 14 : 12);
+    return font;
+}
+
+QList<QFont> BottomBarItem::textFonts() const
+{
+    // The badge's too: the waiting list's count often comes after.
+    QList<QFont> fonts{BadgeButton::badgeFont(font())};
+    if (!text().isEmpty())
+        fonts.prepend(labelFont(font()));
+    return fonts;
+}
+
 void BottomBarItem::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
@@ -57,9 +73,7 @@ void BottomBarItem::paintEvent(QPaintEvent *)
     const QRect iconRect(width() / 2 - 12, iconTop, 24, 24);
     p.drawPixmap(iconRect, frameIconPixmap(FrameIcon(m_icon), color));
     if (labelled) {
-        QFont font = p.font();
-        font.setPixelSize(m_current ? 14 : 12);
-        p.setFont(font);
+        p.setFont(labelFont(p.font()));
         p.setPen(color);
         p.drawText(QRect(0, iconTop + 26, width(), 18), Qt::AlignHCenter | Qt::AlignTop, text());
     }
@@ -117,6 +131,14 @@ void MainBottomBar::refresh()
     for (int i = 0; i < m_items.size(); ++i)
         m_items[i]->setCurrent(i == m_navigation.bottomIndex);
     moreButton()->setBadgeCount(m_session.nbListeAttente);
+}
+
+QList<QFont> MainBottomBar::textFonts() const
+{
+    QList<QFont> fonts;
+    for (const BottomBarItem *item : m_items)
+        fonts += item->textFonts();
+    return fonts;
 }
 
 void MainBottomBar::paintEvent(QPaintEvent *)

@@ -21,11 +21,15 @@ public:
     int badgeCount() const { return m_badge; }
 
     QSize sizeHint() const override;
+    // The label's font and the badge's.
+    QList<QFont> textFonts() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    QFont labelFont(const QFont &base) const;
+
     int m_icon;
     bool m_current = false;
     int m_badge = 0;
@@ -45,6 +49,8 @@ public:
     BottomBarItem *moreButton() const { return m_items.last(); }
     // The "more" popup over the sixth item.
     void openMorePopup();
+    // The fonts its items draw text in.
+    QList<QFont> textFonts() const;
 
 signals:
     // Item 0 to 4 pressed.

@@ -448,6 +448,17 @@ void CalendarWidget::paintEvent(QPaintEvent *)
     }
 }
 
+QList<QFont> CalendarWidget::textFonts() const
+{
+    QList<QFont> fonts{m_settings.header.textStyle.font(), m_settings.viewHeader.dayTextStyle.font(),
+                       m_settings.viewHeader.dateTextStyle.font()};
+    if (view() != CalendarView::Month)
+        fonts.append(m_settings.timeSlot.timeTextStyle.font());
+    if (!m_builder)
+        fonts.append(m_settings.decorations.entryTextStyle.font());
+    return fonts;
+}
+
 void CalendarWidget::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);

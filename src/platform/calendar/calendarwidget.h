@@ -78,6 +78,11 @@ public:
     // Without a builder the widget draws the colour and the subject itself.
     void setEntryBuilder(CalendarEntryBuilder builder);
 
+    // The fonts its view draws text in (title, day names and dates, hours,
+    // and the subjects when no builder draws the entries): their engines
+    // can be loaded ahead of a first paint.
+    QList<QFont> textFonts() const;
+
     // Where the entry at a source position is drawn now (its first piece),
     // in widget coordinates; null when it is not on screen.
     QRectF entryRect(qsizetype sourceIndex);

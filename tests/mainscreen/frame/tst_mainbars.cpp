@@ -1,4 +1,5 @@
 #include "mainframetest.h"
+#include "support/fontrecorder.h"
 
 #include "mainscreen/frame/mainappbar.h"
 #include "mainscreen/frame/mainbottombar.h"
@@ -126,6 +127,28 @@ private slots:
         const int loads = fake->count("getCaseHoraireByToiletteurV14.php");
         fabs->refreshButton()->click();
         QTRY_VERIFY(fake->count("getCaseHoraireByToiletteurV14.php") > loads);
+    }
+
+    // The bottom bar's fonts are loaded ahead of the screen's first paint:
+    // the labels' (the section shown in its larger one) and the badge's.
+    void bottomBarTextFontsAreThoseItDraws()
+    {
+        open();
+        QTRY_VERIFY(!calendar().isLoadingCalendar);
+        main->mainSession().setNbListeAttente(4);
+        main->redraw();
+        MainBottomBar *bar = main->bottomBar();
+        QList<QString> listed;
+        for (const QFont &font : bar->textFonts())
+            listed.append(fontEngineKey(font, bar->font()));
+        for (BottomBarItem *item : bar->items()) {
+            FontRecordingDevice device(item->size());
+            item->render(&device);
+            for (const QFont &font : device.fonts())
+                QVERIFY2(listed.contains(fontEngineKey(font, item->font())), qPrintable(fontEngineKey(font, item->font())));
+        }
+        // The count's and the current section's.
+        QCOMPARE(QSet<QString>(listed.cbegin(), listed.cend()).size(), 3);
     }
 
     void appBarOfTheCalendar()

@@ -1,5 +1,6 @@
 #include "calendartestsource.h"
 #include "platform/calendar/calendarwidget.h"
+#include "support/fontrecorder.h"
 #include "support/testenv.h"
 
 #include <QApplication>
@@ -293,6 +294,47 @@ private Q_SLOTS:
         const QRectF r = c.widget.entryRect(0);
         QCOMPARE(r.top(), 100.0);
         QVERIFY(qAbs(r.bottom() + 1 - height) < 0.01);
+    }
+
+    // The fonts loaded ahead of a first paint are those it draws in: one it
+    // missed would be loaded by the paint.
+    void textFontsAreThoseItsPaintDraws_data()
+    {
+        QTest::addColumn<CalendarView>("view");
+        QTest::newRow("week") << CalendarView::Week;
+        QTest::newRow("day") << CalendarView::Day;
+        QTest::newRow("month") << CalendarView::Month;
+    }
+    void textFontsAreThoseItsPaintDraws()
+    {
+        QFETCH(CalendarView, view);
+        Calendar c(view);
+        CalendarSettings settings = c.widget.settings();
+        settings.header.textStyle.size = 19;
+        settings.viewHeader.dayTextStyle.size = 13.5;
+        settings.viewHeader.dateTextStyle = {Qt::black, 14, 600, false, 0, false};
+        settings.timeSlot.timeTextStyle.size = 10;
+        settings.decorations.entryTextStyle = {Qt::white, 12.5, 500, true, 0, false};
+        c.widget.setSettings(settings);
+        CalendarMonthSettings month;
+        month.showAgenda = true;
+        month.entryMode = CalendarMonthEntryMode::Entry;
+        c.widget.setMonthSettings(month);
+        c.add(new TestEntry("Rex, bain", at(2024, 3, 13, 10), at(2024, 3, 13, 12)));
+        c.show();
+        c.widget.setSelectedDate(at(2024, 3, 13));
+
+        FontRecordingDevice device(c.widget.size());
+        c.widget.render(&device);
+        const auto key = [&c](const QFont &font) { return fontEngineKey(font, c.widget.font()); };
+        QSet<QString> listed;
+        for (const QFont &font : c.widget.textFonts())
+            listed.insert(key(font));
+        QSet<QString> drawn;
+        for (const QFont &font : device.fonts())
+            drawn.insert(key(font));
+        QVERIFY(drawn.size() >= 3);
+        QCOMPARE(drawn - listed, QSet<QString>());
     }
 
     void grabShowsTheEntryColour()
