@@ -637,7 +637,8 @@ private slots:
         QTRY_COMPARE(client->animalRows().size(), 2);
         QTRY_VERIFY(!waiting());
         QCOMPARE(client->animalRows().at(1)->accessibleName(), u"Rex"_s);
-        QVERIFY(client->animalRows().at(1)->isVisible());
+        // Rows the reply made again show from the next turn of the loop.
+        QTRY_VERIFY(client->animalRows().at(1)->isVisible());
         QVERIFY(client->animalMergeButton(1)->isVisible());
         QCOMPARE(client->animalMergeButton(1)->accessibleName(), u"Fusionner"_s);
     }
