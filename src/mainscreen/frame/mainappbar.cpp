@@ -88,7 +88,6 @@ MainAppBar::MainAppBar(const NavigationState &navigation, const GroomerState &gr
     m_forms = new QStackedWidget;
     layout->addWidget(m_forms);
     m_forms->addWidget(m_calendarBar = buildCalendarBar());
-    m_forms->addWidget(m_boardingBar = buildBoardingBar());
 
     // The fields are the main screen's own: they keep their text while
     // other sections show, and report it even before the search bar, built
@@ -324,6 +323,10 @@ void MainAppBar::refresh(bool landscape)
         break;
     }
     case AppBarKind::Boarding:
+        // Built the first time the boarding section shows: the screen opens
+        // on the calendar, and many sessions never leave it.
+        if (!m_boardingBar)
+            m_forms->addWidget(m_boardingBar = buildBoardingBar());
         m_forms->setCurrentWidget(m_boardingBar);
         m_annulationButton->setBadgeCount(m_session.nbAnnulationPension);
         m_boardingPrevious->setVisible(landscape);

@@ -36,6 +36,7 @@ public:
     QLabel *groomerName() const { return m_groomerName; }
     QToolButton *checkButton() const { return m_checkButton; }
     QToolButton *viewButton() const { return m_viewButton; }
+    // None until the boarding section first shows.
     BadgeButton *annulationButton() const { return m_annulationButton; }
     // The search field shown, or null.
     QLineEdit *searchField() const;

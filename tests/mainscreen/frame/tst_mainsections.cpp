@@ -118,6 +118,8 @@ private slots:
     void boardingSectionShowsTheTimeline()
     {
         open();
+        // Its bar is built when the section first shows.
+        QVERIFY(!main->appBar()->annulationButton());
         main->bottomBar()->items().at(4)->click();
         QCOMPARE(main->navigation().state().bottomIndex, 4);
         QVERIFY(main->calendarArea()->pensionCalendar()->isVisible());
