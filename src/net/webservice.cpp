@@ -1,6 +1,7 @@
 #include "net/webservice.h"
 
 #include "net/replytext.h"
+#include "platform/largememory.h"
 #include "util/applicationobjects.h"
 
 #include <QCoreApplication>
@@ -327,8 +328,10 @@ void WebService::post(const QString &endpoint, const FormFields &fields, QObject
         const qint64 declared = reply->rawHeader("Content-Length").trimmed().toLongLong(&ok);
         if (ok && declared > maxBytes)
             end(WebFailure::TooLarge);
-        else if (ok && declared > 0 && reply->rawHeader("Content-Encoding").isEmpty())
+        else if (ok && declared > 0 && reply->rawHeader("Content-Encoding").isEmpty()) {
             taken->reserve(declared);
+            adviseFilledWhole(taken->data(), taken->capacity());
+        }
     });
     connect(reply, &QNetworkReply::downloadProgress, reply,
             [idle, end, maxBytes](qint64 received, qint64) {

@@ -366,7 +366,8 @@ private slots:
     }
 
     // A large reply arrives in many pieces, each taken as it comes: the
-    // body is whole and in order, declared or not.
+    // body is whole and in order, declared or not (declared, its buffer is
+    // large enough to be advised as huge pages).
     void largeBodyArrivesWhole_data()
     {
         QTest::addColumn<bool>("withLength");
@@ -379,7 +380,7 @@ private slots:
         QFETCH(bool, withLength);
         FakeWebService fake;
         QString text;
-        for (int i = 0; text.size() < 3'000'000; ++i)
+        for (int i = 0; text.size() < 5'000'000; ++i)
             text += QStringLiteral("{\"idCaseHoraire\":\"%1\",\"note\":\"Élodie à 9 h\"},").arg(i);
         FakeAnswer big = FakeAnswer::text(text);
         if (!withLength)
