@@ -5,11 +5,13 @@
 // longest gap between its ticks while the load runs; beside it, the time
 // until the year's entries are painted. The same load with the replies
 // decoded and built on the UI thread, in the same run, is the baseline.
-// Then the same load as the first of fresh processes, each kind in turn.
+// Then the same load as the first of fresh processes, each kind in turn,
+// against the fake service in a process of its own.
 //   bench_mainload [rounds]     (BRINDEL_BENCH_SALON=large: the demo's large salon)
 // Before them, a week change: the calendar requests it sends.
 #include "net/webservice.h"
 #include "platform/calendar/calendarwidget.h"
+#include "platform/installsettings.h"
 
 #include "benchmainscreen.h"
 
@@ -166,15 +168,31 @@ double worst(const std::vector<double> &values)
 const CalendarLoader::BuildThread kModes[2] = {CalendarLoader::BuildThread::Background,
                                                CalendarLoader::BuildThread::UiThread};
 
-// The first load of this fresh process, the replies read from `dir`:
+// The fake service of the fresh processes, in a process of its own as a
+// salon's service is: in theirs, its writing of a year's reply took the UI
+// thread from the load it measures, on either side alike. Serves the replies
+// kept in `dir` and prints its address.
+int serve(int argc, char *argv[], const QString &dir)
+{
+    QCoreApplication app(argc, argv);
+    BenchSalonService service(FakeWebService::Use::Standalone);
+    service.loadReplies(dir);
+    std::printf("%s\n", qPrintable(service.fake.baseUrl().toString()));
+    std::fflush(stdout);
+    return app.exec();
+}
+
+// The first load of this fresh process against the service at `base`:
 // prints its figures on one line.
-int firstLoad(int argc, char *argv[], int mode, const QString &dir)
+int firstLoad(int argc, char *argv[], int mode, const QUrl &base)
 {
     prepareBenchEnvironment();
     QApplication app(argc, argv);
     prepareBenchApplication(app);
-    BenchSalonService service;
-    service.loadReplies(dir);
+    webService().setBaseUrl(base);
+    InstallSettings settings = installSettings();
+    settings.serviceBaseUrl = base;
+    setInstallSettings(settings);
     BenchMainScreen screen;
     if (!screen.open())
         return 1;
@@ -185,11 +203,12 @@ int firstLoad(int argc, char *argv[], int mode, const QString &dir)
     return 0;
 }
 
-std::optional<Figures> runFirstLoad(int mode, const QString &dir)
+std::optional<Figures> runFirstLoad(int mode, const QUrl &base)
 {
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--first"), QString::number(mode), dir});
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--first"), QString::number(mode), base.toString()});
     if (!child.waitForFinished(180000) || child.exitCode() != 0)
         return std::nullopt;
     for (const QByteArray &line : child.readAllStandardOutput().split('\n')) {
@@ -205,7 +224,9 @@ std::optional<Figures> runFirstLoad(int mode, const QString &dir)
 int main(int argc, char *argv[])
 {
     if (argc > 3 && qstrcmp(argv[1], "--first") == 0)
-        return firstLoad(argc, argv, std::atoi(argv[2]), QString::fromLocal8Bit(argv[3]));
+        return firstLoad(argc, argv, std::atoi(argv[2]), QUrl(QString::fromLocal8Bit(argv[3])));
+    if (argc > 2 && qstrcmp(argv[1], "--serve") == 0)
+        return serve(argc, argv, QString::fromLocal8Bit(argv[2]));
     prepareBenchEnvironment();
     QApplication app(argc, argv);
     prepareBenchApplication(app);
@@ -223,14 +244,22 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "the week change did not end\n");
         return 1;
     }
-    // A first load of each kind makes the service's replies.
-    Figures warm;
-    if (!runLoad(screen, CalendarLoader::BuildThread::UiThread, warm)) {
-        std::fprintf(stderr, "the three-pass load did not end\n");
-        return 1;
+    // Uncounted: a first load makes the service's replies, then one of the
+    // worker's own, so that both kinds start the counted rounds from a year
+    // already held once (the first of a process is measured below, fresh).
+    for (const CalendarLoader::BuildThread where : {CalendarLoader::BuildThread::UiThread,
+                                                    CalendarLoader::BuildThread::Background}) {
+        Figures warm;
+        if (!runLoad(screen, where, warm)) {
+            std::fprintf(stderr, "the three-pass load did not end\n");
+            return 1;
+        }
+        std::printf("round 0, %-9s year painted %7.1f ms, longest gap %6.1f ms (%s)\n",
+                    where == CalendarLoader::BuildThread::UiThread ? "UI thread" : "worker", warm.yearShownMs,
+                    warm.longestGapMs,
+                    where == CalendarLoader::BuildThread::UiThread ? "the service makes its replies"
+                                                                   : "its threads' first year");
     }
-    std::printf("round 0, UI thread year painted %7.1f ms, longest gap %6.1f ms (the service makes its replies)\n",
-                warm.yearShownMs, warm.longestGapMs);
 
     std::vector<double> gaps[2], shown[2], handOver[2];
     for (int round = 0; round < kRounds; ++round) {
@@ -257,11 +286,19 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "the replies could not be kept\n");
         return 1;
     }
+    QProcess server;
+    server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    server.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--serve"), dir.path()});
+    if (!server.waitForStarted() || !waitFor([&server] { return server.canReadLine(); }, 60000)) {
+        std::fprintf(stderr, "the fake service did not start\n");
+        return 1;
+    }
+    const QUrl base(QString::fromUtf8(server.readLine().trimmed()));
     std::vector<double> firstGaps[2], firstShown[2], firstRatios;
     for (int round = 0; round < kRounds; ++round) {
         double pair[2] = {0, 0};
         for (int m = 0; m < 2; ++m) {
-            const std::optional<Figures> f = runFirstLoad(m, dir.path());
+            const std::optional<Figures> f = runFirstLoad(m, base);
             if (!f) {
                 std::fprintf(stderr, "the first load of a fresh process did not end\n");
                 return 1;
@@ -276,6 +313,8 @@ int main(int argc, char *argv[])
         }
         firstRatios.push_back(pair[0] / pair[1]);
     }
+    server.kill();
+    server.waitForFinished();
 
     std::vector<double> ratios;
     for (int r = 0; r < kRounds; ++r)
