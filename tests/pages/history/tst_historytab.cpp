@@ -142,8 +142,11 @@ private slots:
                  (FormFields{{u"license"_s, u"CLE-1"_s}, {u"idClient"_s, u"0"_s}, {u"idAnimal"_s, u"0"_s}}));
         QVERIFY(!page->isListCaseHoraireLoaded);
         QVERIFY(!tab()->noteButton()->isVisible());
-        // Each redraw asks again (the opening's own loads redraw too).
+        // Each redraw asks again (the opening's own loads redraw too); one
+        // made while the same request travels joins it, so each waits for
+        // the last reply first.
         for (int i = 0; i < 2; ++i) {
+            QTRY_VERIFY(!page->historyFetching);
             const int before = fake->count(kHistory);
             page->redraw();
             QTRY_VERIFY(fake->count(kHistory) > before);
