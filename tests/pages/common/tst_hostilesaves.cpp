@@ -35,6 +35,8 @@ struct Subject
     std::function<Page *(const DemoSalon &)> make;
     std::function<FormFieldWidget *(Page *)> field;
     QString typed;
+    // Its lists in, beyond what the busy veil covers.
+    std::function<bool(Page *)> ready = [](Page *) { return true; };
 };
 
 QStringList groomerNames(const DemoSalon &salon)
@@ -77,7 +79,13 @@ QList<Subject> subjects()
                                         QDateTime(salon.today, QTime(9, 0)), salon.settings, u"0"_s, QString(),
                                         QString(), QString());
          },
-         [](Page *page) { return static_cast<CaseHorairePage *>(page)->noteRDVController; }, u"Sonner deux fois"_s},
+         [](Page *page) { return static_cast<CaseHorairePage *>(page)->noteRDVController; }, u"Sonner deux fois"_s,
+         // The services of the animal's breed come at the end of the opening's
+         // chain; without them its service is refused as unknown.
+         [](Page *page) {
+             const auto *editor = static_cast<CaseHorairePage *>(page);
+             return !editor->listCodeSoins.isEmpty() && editor->soinsRequests == 0;
+         }},
         {u"animal"_s,
          [](const DemoSalon &salon) -> Page * {
              return new AnimalPage(u"402"_s, u"302"_s, salon.licenseKey, salon.settings, groomerNames(salon));
@@ -232,6 +240,7 @@ private slots:
         // Lists still on their way would refuse the save for another reason.
         QTest::qWait(100);
         QTRY_VERIFY(!busy(opened));
+        QTRY_VERIFY_WITH_TIMEOUT(tried.ready(opened), 10000);
 
         typeOver(field, tried.typed);
         QCOMPARE(field->text(), tried.typed);
