@@ -271,6 +271,16 @@ private:
         return true;
     }
 
+    // A piece of a text with escapes. QString::fromUtf8 takes a leading
+    // byte-order mark for the start of a document and drops it, but here it
+    // is a character of the text, which QJsonDocument keeps.
+    static void appendPiece(QString &out, const char *piece, qsizetype size)
+    {
+        if (size >= 3 && std::memcmp(piece, "\xEF\xBB\xBF", 3) == 0)
+            out.append(QChar(0xFEFF));
+        out.append(QString::fromUtf8(piece, size));
+    }
+
     // m_p on the opening quote.
     bool parseString(QString &out)
     {
@@ -293,7 +303,7 @@ private:
                 return fail("texte sans fin");
             const char c = *m_p;
             if (c == '"') {
-                out.append(QString::fromUtf8(chunk, m_p - chunk));
+                appendPiece(out, chunk, m_p - chunk);
                 ++m_p;
                 return true;
             }
@@ -301,7 +311,7 @@ private:
                 ++m_p;
                 continue;
             }
-            out.append(QString::fromUtf8(chunk, m_p - chunk));
+            appendPiece(out, chunk, m_p - chunk);
             ++m_p;
             if (m_p == m_end)
                 return fail("texte sans fin");

@@ -72,6 +72,11 @@ void TestJsonRecord::agreesWithQJsonDocument_data()
         true);
     row("raw line break in text", u"[{\"note\":\"ligne 1\nligne 2\"}]"_s, true);
     row("accents and emoji", u"[{\"nomClient\":\"Côté 🐶\"}]"_s, true);
+    // U+FEFF within a text: QJsonDocument drops it at the start of a text
+    // without escapes and keeps it everywhere else.
+    row("byte-order mark starting a text", u"[{\"nomClient\":\"\uFEFFX\",\"prenomClient\":\"\uFEFF\"}]"_s, true);
+    row("byte-order mark after an escape", u"[{\"nomClient\":\"a\\n\uFEFF\\t\uFEFF\uFEFFb\"}]"_s, true);
+    row("byte-order mark starting a text with escapes", u"[{\"nomClient\":\"\uFEFFa\\n\"}]"_s, true);
     row("escaped key", uR"([{"nom\u0043lient":"x","id\"Client":"y"}])"_s, true);
     row("unknown keys of every kind",
         uR"([{"a":1,"b":-0.5e+3,"c":true,"d":false,"e":null,"f":[1,[2,{}]],"g":{"h":"i"},"idClient":"4"}])"_s,
