@@ -17,6 +17,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QScrollArea>
+#include <QStyleOptionFocusRect>
 #include <QStyleOptionToolButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -84,6 +85,13 @@ protected:
                        & ~(QStyle::State_Sunken | QStyle::State_On | QStyle::State_MouseOver | QStyle::State_HasFocus);
         option.rect = rect().adjusted(kPaddingX, kPaddingY, -kPaddingX, -kPaddingY);
         style()->drawControl(QStyle::CE_ToolButtonLabel, &option, &painter, this);
+        // Reached by Tab, it shows where the keyboard is.
+        if (hasFocus()) {
+            QStyleOptionFocusRect focus;
+            focus.QStyleOption::operator=(option);
+            focus.rect = rect().adjusted(3, 3, -3, -3);
+            style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+        }
     }
 
 private:
