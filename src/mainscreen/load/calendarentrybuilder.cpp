@@ -115,6 +115,13 @@ private:
         return Kind::Block;
     }
 
+    // A start before 0 or from 24 on, or an end before the start.
+    static bool impossibleHours(const CellHours &debut, const CellHours &fin)
+    {
+        const bool endBelowZero = fin.clamped && fin.hours == 0;
+        return debut.clamped || debut.hours >= 24 || endBelowZero || fin.hours < debut.hours;
+    }
+
     struct Cell
     {
         const CaseHorairePtr &shared;
@@ -141,6 +148,10 @@ private:
         const std::optional<CellHours> fin = factCellHours(cell.hreFin);
         if (!day || !debut || !fin)
             return u"date ou heure illisible"_s;
+        // An appointment is kept to its own day: one that would start on
+        // another, or end before it starts, is told rather than moved there.
+        if ((*kind == Kind::Appointment || *kind == Kind::Cancelled) && impossibleHours(*debut, *fin))
+            return u"heure hors limites"_s;
         // Shown within a year, and the refresh button tells.
         const std::optional<QString> clamped = debut->clamped || fin->clamped
             ? std::optional<QString>(u"heure hors limites"_s)

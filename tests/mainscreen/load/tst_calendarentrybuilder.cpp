@@ -104,6 +104,8 @@ private slots:
     void hostileHours();
     void leftOutCellsAreTold_data();
     void leftOutCellsAreTold();
+    void impossibleHours_data();
+    void impossibleHours();
     void groupSizes_data();
     void groupSizes();
     void handOver();
@@ -117,26 +119,30 @@ void TestCalendarEntryBuilder::initTestCase()
 
 void TestCalendarEntryBuilder::minimumLength_data()
 {
+    QTest::addColumn<QString>("typeCase");
     QTest::addColumn<QString>("hreFin");
     QTest::addColumn<int>("intervalle");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("15 minutes, 30-minute slots") << "9.25" << 30 << "15 09:00 - 15 09:30";
-    QTest::newRow("15 minutes, 15-minute slots") << "9.25" << 15 << "15 09:00 - 15 09:15";
-    QTest::newRow("end before start, 30-minute slots") << "8" << 30 << "15 09:00 - 15 09:30";
-    QTest::newRow("30 minutes stay") << "9.5" << 30 << "15 09:00 - 15 09:30";
+    QTest::newRow("15 minutes, 30-minute slots") << "1" << "9.25" << 30 << "15 09:00 - 15 09:30";
+    QTest::newRow("15 minutes, 15-minute slots") << "1" << "9.25" << 15 << "15 09:00 - 15 09:15";
+    // An appointment that ends before it starts is told instead (impossibleHours).
+    QTest::newRow("block ending before its start, 30-minute slots") << "-5" << "8" << 30 << "15 09:00 - 15 09:30";
+    QTest::newRow("30 minutes stay") << "1" << "9.5" << 30 << "15 09:00 - 15 09:30";
 }
 
 void TestCalendarEntryBuilder::minimumLength()
 {
+    QFETCH(QString, typeCase);
     QFETCH(QString, hreFin);
     QFETCH(int, intervalle);
     QFETCH(QString, expected);
 
     EntryBuildSettings s = settings();
     s.intervalleMinutes = intervalle;
-    const CalendarEntries built =
-        build({rdv(u"1"_qs, u"2024-03-15"_qs, u"9"_qs, hreFin)}, s);
+    CaseHoraire c = rdv(u"1"_qs, u"2024-03-15"_qs, u"9"_qs, hreFin);
+    c.typeCase = typeCase;
+    const CalendarEntries built = build({c}, s);
     QCOMPARE(spans(built.single), QStringList{expected});
 }
 
@@ -538,8 +544,8 @@ void TestCalendarEntryBuilder::hostileHours_data()
     QTest::newRow("1e300: no text, left out") << "9" << "1e300" << 0 << "" << true;
     QTest::newRow("NaN: left out") << "9" << "NaN" << 0 << "" << true;
     QTest::newRow("Infinity: left out") << "9" << "Infinity" << 0 << "" << true;
-    QTest::newRow("-1e9: brought to midnight") << "9" << "-1e9" << 1 << "10 09:00 - 10 09:30" << true;
-    QTest::newRow("start -1e9: from midnight") << "-1e9" << "10" << 1 << "10 00:00 - 10 10:00" << true;
+    QTest::newRow("-1e9: before its start, left out") << "9" << "-1e9" << 0 << "" << true;
+    QTest::newRow("start -1e9: left out") << "-1e9" << "10" << 0 << "" << true;
     QTest::newRow("start 1e300: no text, left out") << "1e300" << "10" << 0 << "" << true;
 }
 
@@ -583,8 +589,9 @@ void TestCalendarEntryBuilder::leftOutCellsAreTold_data()
     CaseHoraire bleu = rdv(u"90011"_qs, u"2024-03-15"_qs, u"9"_qs, u"10"_qs);
     bleu.couleur = u"bleu"_qs;
     QTest::newRow("an unreadable colour") << bleu << QStringList{u"Rendez-vous 90011 non affiché : couleur illisible"_qs};
-    QTest::newRow("before the day: shown from its start")
-        << rdv(u"90012"_qs, u"2024-03-15"_qs, u"-1e9"_qs, u"10"_qs) << QStringList();
+    QTest::newRow("before the day")
+        << rdv(u"90012"_qs, u"2024-03-15"_qs, u"-1e9"_qs, u"10"_qs)
+        << QStringList{u"Rendez-vous 90012 non affiché : heure hors limites"_qs};
 }
 
 // What the calendar says of the cells it could not place; those shown all
@@ -596,6 +603,66 @@ void TestCalendarEntryBuilder::leftOutCellsAreTold()
     const CalendarEntries built = build({rdv(u"1"_qs, u"2024-03-15"_qs, u"9"_qs, u"10"_qs), bad}, tous());
     QCOMPARE(leftOutTexts(built.failures), told);
     QCOMPARE(ids(built.columns[0]).first(), u"1"_qs);
+}
+
+void TestCalendarEntryBuilder::impossibleHours_data()
+{
+    QTest::addColumn<QString>("hreDebut");
+    QTest::addColumn<QString>("hreFin");
+    QTest::addColumn<bool>("annule");
+    QTest::addColumn<QStringList>("shown"); // the bad appointment's own entries
+    QTest::addColumn<bool>("told");
+
+    const QStringList none;
+    QTest::newRow("start 25, end -3") << "25" << "-3" << false << none << true;
+    QTest::newRow("start 30, end 31") << "30" << "31" << false << none << true;
+    QTest::newRow("start 24, end 25") << "24" << "25" << false << none << true;
+    QTest::newRow("start -3, end 10") << "-3" << "10" << false << none << true;
+    QTest::newRow("start -0.25, end 10") << "-0.25" << "10" << false << none << true;
+    QTest::newRow("end before start, 10 / 9") << "10" << "9" << false << none << true;
+    QTest::newRow("start 0, end -3") << "0" << "-3" << false << none << true;
+    QTest::newRow("cancelled, start 25, end -3") << "25" << "-3" << true << none << true;
+    QTest::newRow("cancelled, start 30, end 31") << "30" << "31" << true << none << true;
+    QTest::newRow("start 0, end 1") << "0" << "1" << false << QStringList{u"15 00:00 - 15 01:00"_qs} << false;
+    QTest::newRow("start 23.5, end 24") << "23.5" << "24" << false << QStringList{u"15 23:30 - 16 00:00"_qs}
+                                        << false;
+    QTest::newRow("end equal to start: lengthened") << "10" << "10" << false
+                                                    << QStringList{u"15 10:00 - 15 10:30"_qs} << false;
+}
+
+// An appointment whose hours cannot be on its own day is told in the band,
+// never drawn on another day nor dropped without a word; the rest of the
+// week stays as it is, alone or under "Tous".
+void TestCalendarEntryBuilder::impossibleHours()
+{
+    QFETCH(QString, hreDebut);
+    QFETCH(QString, hreFin);
+    QFETCH(bool, annule);
+    QFETCH(QStringList, shown);
+    QFETCH(bool, told);
+
+    CaseHoraire bad = rdv(u"90"_qs, u"2026-12-15"_qs, hreDebut, hreFin);
+    if (annule)
+        bad.idStatut = u"99"_qs;
+    const QList<CaseHoraire> week{rdv(u"1"_qs, u"2026-12-15"_qs, u"9"_qs, u"10"_qs), bad,
+                                  rdv(u"2"_qs, u"2026-12-16"_qs, u"6"_qs, u"7"_qs),
+                                  rdv(u"3"_qs, u"2026-12-16"_qs, u"13"_qs, u"14"_qs)};
+    const QStringList others{u"15 09:00 - 15 10:00"_qs, u"16 06:00 - 16 07:00"_qs, u"16 13:00 - 16 14:00"_qs};
+    const QStringList expectedTold =
+        told ? QStringList{u"Rendez-vous 90 non affiché : heure hors limites"_qs} : QStringList();
+
+    for (const bool inTous : {false, true}) {
+        const CalendarEntries built = build(week, inTous ? tous(CalendarView::Week) : settings(CalendarView::Week));
+        const QList<CalendarCaseHorairePtr> &list = inTous ? built.columns[0] : built.single;
+        QStringList own;
+        QStringList rest;
+        for (const CalendarCaseHorairePtr &e : list)
+            (e->idCaseHoraire.startsWith(u"90"_qs) ? own : rest) << span(e);
+        QCOMPARE(rest, others);
+        QCOMPARE(own, shown);
+        QCOMPARE(leftOutTexts(built.failures), expectedTold);
+        QCOMPARE(built.lastIdCaseHoraire, u"3"_qs);
+    }
 }
 
 void TestCalendarEntryBuilder::groupSizes_data()
