@@ -33,29 +33,48 @@ class TestDemoAppointment : public QObject
     CaseHorairePage *page = nullptr;
     std::optional<std::optional<QString>> result;
 
+    // On a boarding row the editor is given the boarding rows, as the
+    // boarding timeline opens it.
     void open(const QString &idCaseHoraire, const QString &idAttente, const QString &idClient = {},
-              const QString &nomAnimal = {}, const QString &codeSoins = {})
+              const QString &nomAnimal = {}, const QString &codeSoins = {}, const QString &idToiletteur = {})
     {
         const DemoSalon &salon = demo->salon();
+        const bool boarding = salon.isPension(idToiletteur);
         QStringList noms;
         QStringList ids;
-        for (const ToiletteurInfo &t : salon.groomers) {
+        for (const ToiletteurInfo &t : boarding ? salon.pensionGroomers : salon.groomers) {
             noms << orEmpty(t.prenomToiletteur);
             ids << orEmpty(t.idToiletteur);
         }
-        noms << u"Tous"_s;
-        ids << u"1001"_s;
+        if (!boarding) {
+            noms << u"Tous"_s;
+            ids << u"1001"_s;
+        }
+        const QString groomer = idToiletteur.isEmpty() ? ids.first() : idToiletteur;
         window = new AppWindow;
         window->resize(900, 1000);
         auto *base = new Page;
         window->pageStack()->push(base);
-        page = new CaseHorairePage(idCaseHoraire, {}, noms, ids, ids.first(), ids.first(), salon.licenseKey,
+        page = new CaseHorairePage(idCaseHoraire, {}, noms, ids, groomer, ids.first(), salon.licenseKey,
                                    QDateTime(salon.today.addDays(1), QTime(9, 0)), salon.settings, idAttente,
                                    idClient, nomAnimal, codeSoins);
         result.reset();
         base->openPage(page, [this](const std::optional<QString> &r) { result = r; });
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
+    }
+
+    // The save icon pressed: the refusals shown under the fields, none when
+    // the save left.
+    QStringList save()
+    {
+        page->findChild<QToolButton *>(u"saveIconButton"_s)->click();
+        QStringList errors;
+        for (FormFieldWidget *f : page->findChildren<FormFieldWidget *>()) {
+            if (!f->errorText().isEmpty())
+                errors << f->objectName() + u": "_s + f->errorText() + u" ["_s + f->text() + u"]"_s;
+        }
+        return errors;
     }
 
     std::optional<CaseHoraire> appointmentWithExtras() const
@@ -194,11 +213,7 @@ private slots:
         QTRY_VERIFY(!page->isLoading);
         QVERIFY(!page->nomRaceController->text().isEmpty());
         const qsizetype before = demo->salon().cells.size();
-        page->findChild<QToolButton *>(u"saveIconButton"_s)->click();
-        QStringList errors;
-        for (FormFieldWidget *f : page->findChildren<FormFieldWidget *>())
-            if (!f->errorText().isEmpty())
-                errors << f->objectName() + u": "_s + f->errorText() + u" ["_s + f->text() + u"]"_s;
+        const QStringList errors = save();
         QVERIFY2(errors.isEmpty(), qPrintable(errors.join(u", "_s)));
         QTRY_VERIFY(result.has_value());
         QVERIFY(result->value_or(QString()).startsWith(u"saved~succes~0~"_s));
@@ -216,6 +231,33 @@ private slots:
                                               {u"dateDebut"_s, u"2024-03-10"_s},
                                               {u"dateFin"_s, u"2024-03-16"_s}});
         QVERIFY(week.body.contains(orEmpty(saved.idCaseHoraire).toUtf8()));
+    }
+
+    // A cat carried from the client search to the cattery's row is offered
+    // the cats' grooming there, and its stay is saved into the boarding.
+    void aCatIsBoardedInTheCattery()
+    {
+        const QString chatterie = u"22"_s;
+        QCOMPARE(orEmpty(demo->salon().groomer(chatterie)->prenomToiletteur), u"Chatterie"_s);
+        open(u"0"_s, u"0"_s, u"103"_s, u"Câline"_s, u"TC"_s, chatterie);
+        QTRY_VERIFY(!page->listCodeSoins.isEmpty());
+        QTRY_VERIFY(!page->isLoading);
+        QVERIFY(page->listCodeSoins.contains(u"TC"_s));
+        QCOMPARE(page->codeSoinsController->text(), u"TC"_s);
+        QCOMPARE(page->nomRaceController->text(), u"Persan"_s);
+        const qsizetype before = demo->salon().pension.size();
+        const QStringList errors = save();
+        QVERIFY2(errors.isEmpty(), qPrintable(errors.join(u", "_s)));
+        // Her client waits on the list for a grooming: the entry stays.
+        QTRY_VERIFY(!openLayers<AlertDialog>(window).isEmpty());
+        findButton(openLayers<AlertDialog>(window).last(), u"Non"_s)->click();
+        QTRY_VERIFY(result.has_value());
+        QVERIFY(result->value_or(QString()).startsWith(u"saved~succes~"_s));
+        QCOMPARE(demo->salon().pension.size(), before + 1);
+        const CaseHoraire stay = demo->salon().pension.last();
+        QCOMPARE(stay.idToiletteur, std::optional<QString>(chatterie));
+        QCOMPARE(stay.codeSoins, std::optional<QString>(u"TC"_s));
+        QCOMPARE(stay.nomAnimal, std::optional<QString>(u"Câline"_s));
     }
 
     void savingForTheWaitingListClientAsks()

@@ -212,6 +212,61 @@ private slots:
         }
     }
 
+    // The editor offers, for the animal's breed and the groomer or boarding
+    // row, the service each appointment, stay and waiting-list entry was
+    // booked with: none opens with a service it would refuse to save.
+    void bookedServicesAreOffered_data() { salons(); }
+    void bookedServicesAreOffered()
+    {
+        QFETCH(bool, large);
+        openSalon(large);
+        const DemoService &d = *demo;
+        const auto offered = [&d](const QString &idAnimal, const QString &idToiletteur) {
+            const auto animal = one(ask<AnimalInfo>(d, u"getAnimalById_V2.php"_s, {{u"idAnimal"_s, idAnimal}}));
+            QStringList codes;
+            for (const SoinsInfo &s : ask<SoinsInfo>(d, u"getSoinsByRaceToiletteur.php"_s,
+                                                     {{u"license"_s, u"k"_s},
+                                                      {u"idRace"_s, animal ? orEmpty(animal->idRace) : QString()},
+                                                      {u"idToiletteur"_s, idToiletteur}}))
+                codes << orEmpty(s.codeDisplay);
+            return codes;
+        };
+        QList<CaseHoraire> booked = calendar(d, from, to);
+        booked += ask<CaseHoraire>(d, u"getCaseHorairePension_V1.php"_s,
+                                   {{u"license"_s, u"k"_s}, {u"dateDebut"_s, day(from)}, {u"dateFin"_s, day(to)}});
+        int checked = 0;
+        for (const CaseHoraire &c : std::as_const(booked)) {
+            if (!isAppointment(c) || c.idStatut == u"99"_s)
+                continue;
+            QVERIFY2(offered(orEmpty(c.idAnimal), orEmpty(c.idToiletteur)).contains(orEmpty(c.codeDisplay)),
+                     qPrintable(orEmpty(c.idCaseHoraire) + u' ' + orEmpty(c.codeDisplay)));
+            ++checked;
+        }
+        QVERIFY(checked > 20);
+        for (const AttenteInfo &a : ask<AttenteInfo>(d, u"searchAttenteV2.php"_s,
+                                                     {{u"idToiletteur"_s, u"1001"_s}, {u"search"_s, QString()}}))
+            QVERIFY2(offered(orEmpty(a.idAnimal), orEmpty(a.idToiletteur)).contains(orEmpty(a.codeDisplay)),
+                     qPrintable(orEmpty(a.idAttente) + u' ' + orEmpty(a.codeDisplay)));
+        // Each boarding row boards a cat and a dog with the services of their kind.
+        const auto boarding = ask<ToiletteurInfo>(d, u"getToiletteurPension.php"_s, {{u"license"_s, u"k"_s}});
+        QVERIFY(!boarding.isEmpty());
+        for (const QString &idEspece : {u"1"_s, u"2"_s}) {
+            const auto animal = std::find_if(d.salon().animaux.cbegin(), d.salon().animaux.cend(),
+                                             [&idEspece](const AnimalInfo &a) { return a.idEspece == idEspece; });
+            QVERIFY(animal != d.salon().animaux.cend());
+            QStringList ofTheKind;
+            for (const SoinsInfo &s : d.salon().soins) {
+                if (s.idEspece == idEspece && s.isExtra != u"1"_s && s.nonUtilise != u"1"_s)
+                    ofTheKind << orEmpty(s.codeDisplay);
+            }
+            for (const ToiletteurInfo &row : boarding) {
+                const QStringList codes = offered(orEmpty(animal->idAnimal), orEmpty(row.idToiletteur));
+                for (const QString &code : std::as_const(ofTheKind))
+                    QVERIFY2(codes.contains(code), qPrintable(orEmpty(row.prenomToiletteur) + u' ' + code));
+            }
+        }
+    }
+
     void receiptsAndExportsNameTheAppointments_data() { salons(); }
     void receiptsAndExportsNameTheAppointments()
     {

@@ -184,11 +184,12 @@ HttpAnswer saveAppointment(DemoSalon &salon, const DemoFields &f)
 }
 
 // The services of the breed's species offered by that groomer, extras and
-// services no longer offered left out.
+// services no longer offered left out. A service kept for some groomers names
+// their codes; a boarding row is none of them and boards cats and dogs alike.
 QList<SoinsInfo> servicesFor(const DemoSalon &salon, const QString &idRace, const QString &idToiletteur)
 {
     const RaceInfo *race = salon.race(idRace);
-    const ToiletteurInfo *groomer = salon.groomer(idToiletteur);
+    const ToiletteurInfo *groomer = salon.isPension(idToiletteur) ? nullptr : salon.groomer(idToiletteur);
     const QString code = groomer ? u"["_s + orEmpty(groomer->codeToiletteur) + u"]"_s : QString();
     QList<SoinsInfo> found;
     for (const SoinsInfo &s : salon.soins) {

@@ -232,10 +232,13 @@ void addRecords(DemoSalon &salon)
         service.toiletteurs = QString();
         salon.soins << service;
     }
-    // The cats' grooming is for the first two groomers only.
-    for (int i = 0; i < 2 && i < salon.groomers.size(); ++i)
-        salon.soins[2].toiletteurs = orEmpty(salon.soins[2].toiletteurs) + u'['
-                                     + orEmpty(salon.groomers.at(i).codeToiletteur) + u']';
+    // The cats' grooming is for the first and the third groomer only, who
+    // have the salon's cats in their calendars and waiting list.
+    for (int i : {0, 2}) {
+        if (i < salon.groomers.size())
+            salon.soins[2].toiletteurs = orEmpty(salon.soins[2].toiletteurs) + u'['
+                                         + orEmpty(salon.groomers.at(i).codeToiletteur) + u']';
+    }
     salon.soins[2].allRaces = u"1"_s;
 }
 
