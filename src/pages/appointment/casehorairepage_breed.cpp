@@ -112,14 +112,17 @@ void CaseHorairePage::getData_fillListSoinsByRace(const QString &license, const 
             listCodeSoins.append(orEmpty(soins.codeDisplay));
             listDescSoins.append(orEmpty(soins.descSoins));
         }
-        if (!listCodeSoins.contains(codeSoinsController->text()))
-            codeSoinsController->setText(QString());
+        codeSoinsController->setText(codeSoinsOnceOffered(codeSoinsController->text(), listCodeSoins,
+                                                          caseHoraire ? orEmpty(caseHoraire->codeDisplay)
+                                                                      : QString()));
         // A service chosen for the user by the opening is no change of
         // theirs: leaving right after asks nothing.
         const bool modified = isModified;
+        // The booking bar's service may be another animal's or groomer's: one
+        // that this breed and groomer do not offer would be booked without a price.
         if (idAttente != QLatin1String("0") && idCaseHoraire == QLatin1String("0") && attenteInfo)
             onSelectSoins(orEmpty(attenteInfo->codeDisplay));
-        else if (!codeSoinsDemande.isEmpty())
+        else if (!codeSoinsDemande.isEmpty() && listCodeSoins.contains(codeSoinsDemande))
             onSelectSoins(codeSoinsDemande);
         isModified = modified;
         redraw();

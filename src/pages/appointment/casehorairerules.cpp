@@ -136,6 +136,11 @@ QString soinsCheckMessage(const QString &code, bool soinsArriving, const QString
     return QString();
 }
 
+QString codeSoinsOnceOffered(const QString &code, const QStringList &listCodeSoins, const QString &storedCode)
+{
+    return listCodeSoins.contains(code) || code == storedCode ? code : QString();
+}
+
 QDateTime caseHoraireStart(const CaseHoraire &caseHoraire)
 {
     const QString dayText = (orEmpty(caseHoraire.dateJour).left(10) + kDefaultDateHeure).left(10);

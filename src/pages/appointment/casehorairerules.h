@@ -70,6 +70,11 @@ QString dureeError(const QString &text);
 // "champ obligatoire"; a code not offered: "Soins non offert pour cette race
 // et ce toiletteur".
 QString soinsCheckMessage(const QString &code, bool soinsArriving, const QStringList &listCodeSoins);
+// "Soins" once the services offered for the breed and groomer are in: a code
+// they offer stays. The appointment's stored code stays too when they no
+// longer offer it, so that the form shows what was booked and the save says
+// why it refuses it; any other code goes.
+QString codeSoinsOnceOffered(const QString &code, const QStringList &listCodeSoins, const QString &storedCode);
 
 // An appointment's stored start: the day of its dateJour (2000-01-01 when
 // it does not read) at hreDebut rounded to the minute.

@@ -898,6 +898,73 @@ private slots:
     }
 
 
+    // Mended: the stored service vanished from the form once the services
+    // came without it, and the save said "champ obligatoire".
+    void aStoredServiceNoLongerOfferedStaysShown()
+    {
+        answerForSaving();
+        SoinsInfo bc = soins(u"BC"_s, u"Bain et coupe"_s, u"2"_s, u"70"_s);
+        bc.idSoins = u"32"_s;
+        fake->reply(u"getSoinsByRaceToiletteur.php"_s, jsonOf(QList<SoinsInfo>{bc}));
+        openExisting();
+        QTRY_COMPARE(page->listCodeSoins, QStringList{u"BC"_s});
+        QTRY_VERIFY(!page->isLoading);
+        QCOMPARE(page->codeSoinsController->text(), u"B"_s);
+        QCOMPARE(page->prixFinalController->text(), u"55.00"_s);
+        QCOMPARE(page->dureeController->text(), u"90"_s);
+        QVERIFY(!page->isModified);
+        typeInto(page->noteRDVController, u"Changé"_s);
+        pressSave();
+        QCOMPARE(page->codeSoinsController->errorText(), u"Soins non offert pour cette race et ce toiletteur"_s);
+        QCOMPARE(page->codeSoinsController->text(), u"B"_s);
+        QCOMPARE(fake->count(u"updateFicheRDV_V8.php"_s), 0);
+        QVERIFY(!result.has_value());
+        // Another service chosen from the list saves.
+        page->onSelectSoins(u"BC"_s);
+        pressSave();
+        QTRY_COMPARE(fake->count(u"updateFicheRDV_V8.php"_s), 1);
+        QCOMPARE(fake->last(u"updateFicheRDV_V8.php"_s).field(u"idSoins"_s), u"32"_s);
+    }
+
+    // Mended: the booking bar's service was taken whatever the breed and
+    // groomer offered, so that a cat was booked for a dog's service, with no price.
+    void aCarriedServiceIsTakenOnlyWhereOffered_data()
+    {
+        QTest::addColumn<QString>("carried");
+        QTest::addColumn<QString>("services");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("prix");
+        QTest::addColumn<QString>("duree");
+        const QString offered = jsonOf(QList<SoinsInfo>{soins(u"B"_s, u"Bain"_s, u"1"_s, u"40"_s),
+                                                        soins(u"BC"_s, u"Bain et coupe"_s, u"2"_s, u"70"_s)});
+        QTest::newRow("offered") << "BC" << offered << "BC" << "70.00" << "120";
+        QTest::newRow("not offered") << "BS" << offered << "" << "" << "";
+        QTest::newRow("nothing offered") << "BS" << "[]" << "" << "" << "";
+        QTest::newRow("no list") << "BS" << "pas une liste" << "" << "" << "";
+    }
+    void aCarriedServiceIsTakenOnlyWhereOffered()
+    {
+        QFETCH(QString, carried);
+        QFETCH(QString, services);
+        QFETCH(QString, code);
+        QFETCH(QString, prix);
+        QFETCH(QString, duree);
+        answerForSaving();
+        fake->reply(u"getSoinsByRaceToiletteur.php"_s, services);
+        Opening o;
+        o.idClient = u"301"_s;
+        o.nomAnimal = u"Rex"_s;
+        o.codeSoins = carried;
+        open(o);
+        QTRY_COMPARE(fake->count(u"getSoinsByRaceToiletteur.php"_s), 1);
+        QTRY_VERIFY(page->soinsRequests == 0);
+        QTRY_VERIFY(!page->isLoading);
+        QCOMPARE(page->codeSoinsController->text(), code);
+        QCOMPARE(page->prixFinalController->text(), prix);
+        QCOMPARE(page->dureeController->text(), duree);
+        QVERIFY(!page->isModified);
+    }
+
     void aSaveBeforeTheServicesArriveSaysSo()
     {
         answerForSaving();
@@ -1316,8 +1383,10 @@ private slots:
         page->onSelectAnimal(u"Rex"_s);
         QCOMPARE(page->tempsExtraController->text(), u"0"_s);
         QTRY_COMPARE(fake->count(u"getSoinsByRaceToiletteur.php"_s), 1);
-        QTRY_VERIFY(page->codeSoinsController->text().isEmpty());
+        QTRY_COMPARE(page->soinsRequests, 0);
         QVERIFY(page->listCodeSoins.isEmpty());
+        // The appointment's own service stays shown; the save refuses it.
+        QCOMPARE(page->codeSoinsController->text(), u"B"_s);
     }
 
     void addressEnterTakesTheSuggestionOfTheTextAsTyped()

@@ -240,6 +240,30 @@ private slots:
         QCOMPARE(soinsCheckMessage(code, arriving, {"B", "BC"}), message);
     }
 
+    // Once the offered services are in, "Soins" keeps a code they offer, or
+    // the appointment's own even when they no longer offer it.
+    void codeSoinsOnceTheServicesAreIn_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QStringList>("offered");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("offered") << "BC" << QStringList{"B", "BC"} << "B" << "BC";
+        QTest::newRow("stored, no longer offered") << "BS" << QStringList{"B", "BC"} << "BS" << "BS";
+        QTest::newRow("stored, nothing offered") << "BS" << QStringList() << "BS" << "BS";
+        QTest::newRow("chosen, not offered") << "BS" << QStringList{"B", "BC"} << "B" << "";
+        QTest::newRow("new appointment, not offered") << "BS" << QStringList{"B"} << "" << "";
+        QTest::newRow("none") << "" << QStringList{"B"} << "" << "";
+    }
+    void codeSoinsOnceTheServicesAreIn()
+    {
+        QFETCH(QString, code);
+        QFETCH(QStringList, offered);
+        QFETCH(QString, stored);
+        QFETCH(QString, kept);
+        QCOMPARE(codeSoinsOnceOffered(code, offered, stored), kept);
+    }
+
     void fillOfAnAppointment()
     {
         const CaseHoraireFill fill = fillFromCaseHoraire(appointment(), "0", at("2024-04-02 14:00"));
