@@ -198,6 +198,9 @@ public:
     FormFieldWidget *toiletteurPrefController = nullptr;
     FormFieldWidget *noteAnimalController = nullptr;
     FormFieldWidget *tarifExtraController = nullptr;
+    // "prix sup" is blank because the stored amount could not be read, not
+    // because the user emptied it.
+    bool tarifExtraUnreadable = false;
     FormFieldWidget *tempsExtraController = nullptr;
     FormFieldWidget *codeSoinsController = nullptr;
     FormFieldWidget *prixFinalController = nullptr;

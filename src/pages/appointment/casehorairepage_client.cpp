@@ -217,6 +217,7 @@ void CaseHorairePage::onSelectAnimal(const QString &nomAnimal)
         nomRaceController->setText(orEmpty(row.nomRace));
         toiletteurPrefController->setText(orEmpty(row.toiletteurPref));
         tarifExtraController->setText(serviceMoneyText(row.tarifExtra));
+        tarifExtraUnreadable = tarifExtraController->text().isEmpty();
         tempsExtraController->setText(QString::number(tempsExtraMinutes(row.soinsTempsExtra)));
         getData_fillListSoinsByRace(license, getIdRaceInList(listRace, nomRaceController->text()), idToiletteur);
         calculDuree();

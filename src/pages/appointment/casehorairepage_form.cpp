@@ -204,7 +204,13 @@ QWidget *CaseHorairePage::buildAnimalRows()
     tempsExtraController->setObjectName(QStringLiteral("tempsExtra"));
     for (FormFieldWidget *field : {tarifExtraController, tempsExtraController})
         field->setValueInputHints(Qt::ImhFormattedNumbersOnly);
-    tarifExtraController->setCheck(&requiredMoneyMessage);
+    // "champ obligatoire" would point at a field nobody emptied.
+    tarifExtraController->setCheck(
+        [this](const QString &text) { return tarifExtraMessage(text, tarifExtraUnreadable); });
+    connect(tarifExtraController, &FormFieldWidget::textChanged, this, [this](const QString &text) {
+        if (!text.isEmpty())
+            tarifExtraUnreadable = false;
+    });
     tempsExtraController->setCheck(&requiredMinutesMessage);
     column->addLayout(rowOf({{nomAnimalController, 3}, {tarifExtraController, 2}, {tempsExtraController, 2}}));
 

@@ -158,6 +158,7 @@ void CaseHorairePage::applyFill(const CaseHoraireFill &fill)
     noteRDVController->setText(fill.noteRDV);
     nomAnimalController->setText(fill.nomAnimal);
     tarifExtraController->setText(fill.tarifExtra);
+    tarifExtraUnreadable = fill.tarifExtra.isEmpty();
     tempsExtraController->setText(fill.tempsExtra);
     borderColor = fill.borderColor;
 }

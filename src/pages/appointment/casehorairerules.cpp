@@ -125,6 +125,13 @@ QString dureeError(const QString &text)
     return text.isEmpty() || !ok || minutes <= 0 ? QStringLiteral("valeur invalide") : QString();
 }
 
+QString tarifExtraMessage(const QString &text, bool storedUnreadable)
+{
+    if (text.isEmpty() && storedUnreadable)
+        return QStringLiteral("Prix sup illisible : entrez un montant");
+    return requiredMoneyMessage(text);
+}
+
 QString soinsCheckMessage(const QString &code, bool soinsArriving, const QStringList &listCodeSoins)
 {
     if (soinsArriving)

@@ -65,6 +65,10 @@ qint64 minutesBetween(const QDateTime &start, const QDateTime &end);
 QString requiredError(const QString &text);
 // "Minutes": a whole number of minutes above 0.
 QString dureeError(const QString &text);
+// "prix sup": blank because the stored amount could not be read (NaN, an
+// infinity), "Prix sup illisible : entrez un montant"; otherwise the
+// messages of a required amount.
+QString tarifExtraMessage(const QString &text, bool storedUnreadable);
 // "Soins": a code among those the breed and groomer offer. While the offered
 // services are on their way: "Chargement en cours, réessayez"; no code:
 // "champ obligatoire"; a code not offered: "Soins non offert pour cette race

@@ -1669,6 +1669,58 @@ private slots:
         QCOMPARE(page->prixAvTxController->text(), QString());
     }
 
+    // Mended: a stored extra price that reads as no number ("NaN") showed a
+    // blank "prix sup" whose save stopped with "champ obligatoire", on a field
+    // nobody had touched.
+    void anUnreadableExtraPriceSaysSo_data()
+    {
+        QTest::addColumn<bool>("fromTheAnimal"); // else from the appointment
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("appointment, NaN") << false << "NaN";
+        QTest::newRow("appointment, infinity") << false << "Infinity";
+        QTest::newRow("animal chosen, NaN") << true << "NaN";
+    }
+    void anUnreadableExtraPriceSaysSo()
+    {
+        QFETCH(bool, fromTheAnimal);
+        QFETCH(QString, stored);
+        answerForSaving();
+        if (fromTheAnimal) {
+            AnimalInfo rex = animal(u"401"_s, u"Rex"_s, u"Caniche"_s, QString());
+            rex.tarifExtra = stored;
+            fake->reply(u"getAnimalFromClientV2.php"_s,
+                        jsonOf(QList<AnimalInfo>{rex, animal(u"0"_s, u"Nouvel animal"_s, QString(), QString())}));
+        } else {
+            // No animal row comes to fill the field again.
+            fake->reply(u"getAnimalFromClientV2.php"_s, u"[]"_s);
+            CaseHoraire c = cannedAppointment();
+            c.tarifExtra = stored;
+            fake->reply(u"getCaseHoraireByIdV2.php"_s, jsonOf(QList<CaseHoraire>{c}));
+        }
+        openExisting();
+        QTRY_VERIFY(!page->isLoading);
+        QTRY_COMPARE(page->soinsRequests, 0);
+        QCOMPARE(page->tarifExtraController->text(), QString());
+        typeInto(page->noteRDVController, u"Changé"_s);
+        pressSave();
+        QCOMPARE(page->tarifExtraController->errorText(), u"Prix sup illisible : entrez un montant"_s);
+        QCOMPARE(fake->count(u"updateFicheRDV_V8.php"_s), 0);
+        // Typed and emptied again, the field is the user's: it is required.
+        typeInto(page->tarifExtraController, u"5"_s);
+        typeInto(page->tarifExtraController, QString());
+        pressSave();
+        QCOMPARE(page->tarifExtraController->errorText(), u"champ obligatoire"_s);
+        // An amount typed passes.
+        typeInto(page->tarifExtraController, u"5"_s);
+        leave(page->tarifExtraController);
+        pressSave();
+        QCOMPARE(page->tarifExtraController->errorText(), QString());
+        if (fromTheAnimal) {
+            QTRY_COMPARE(fake->count(u"updateFicheRDV_V8.php"_s), 1);
+            QCOMPARE(fake->last(u"updateFicheRDV_V8.php"_s).field(u"tarifExtra"_s), u"5.00"_s);
+        }
+    }
+
     // Mended: closing the window lost what was typed, and closed without a
     // word while a save was on its way. (A window close is the desktop's own.)
     void closingTheWindowAsksTheLeaveQuestion()

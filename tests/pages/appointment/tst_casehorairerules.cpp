@@ -264,6 +264,25 @@ private slots:
         QCOMPARE(codeSoinsOnceOffered(code, offered, stored), kept);
     }
 
+    // "prix sup" blank because its stored amount did not read says so.
+    void tarifExtraCheck_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("storedUnreadable");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("unreadable stored amount") << "" << true << "Prix sup illisible : entrez un montant";
+        QTest::newRow("emptied") << "" << false << "champ obligatoire";
+        QTest::newRow("amount") << "5.00" << false << "";
+        QTest::newRow("letters") << "5x" << false << "Montant invalide";
+    }
+    void tarifExtraCheck()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, storedUnreadable);
+        QFETCH(QString, message);
+        QCOMPARE(tarifExtraMessage(text, storedUnreadable), message);
+    }
+
     void fillOfAnAppointment()
     {
         const CaseHoraireFill fill = fillFromCaseHoraire(appointment(), "0", at("2024-04-02 14:00"));
