@@ -53,3 +53,26 @@ QList<CalendarResource> CalendarCaseHoraireDataSource::resources() const
 {
     return m_resources;
 }
+
+QString CalendarCaseHoraireDataSource::entryId(qsizetype index) const
+{
+    const CalendarCaseHoraire &e = *m_entries->at(index);
+    if (e.idCaseHoraire.isEmpty())
+        return CalendarDataSource::entryId(index);
+    return e.typeCase + QLatin1Char(':') + e.idCaseHoraire;
+}
+
+QString CalendarCaseHoraireDataSource::statusText(qsizetype index) const
+{
+    const CalendarCaseHoraire &e = *m_entries->at(index);
+    // Groups, notes, blocks and the cancellations' entry draw no status of
+    // an appointment of their own.
+    if (!m_statuses || !e.caseHoraire || e.typeCase != QLatin1String("1"))
+        return {};
+    const QString id = orEmpty(e.caseHoraire->idStatut);
+    for (const StatutInfo &s : *m_statuses) {
+        if (s.idStatut == id)
+            return orEmpty(s.statut);
+    }
+    return {};
+}

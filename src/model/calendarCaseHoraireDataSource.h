@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/calendarCaseHoraire.h"
+#include "model/statutInfo.h"
 #include "platform/calendar/calendardatasource.h"
 
 #include <QList>
@@ -27,8 +28,16 @@ public:
     QColor color(qsizetype index) const override;
     QStringList resourceIds(qsizetype index) const override;
     QList<CalendarResource> resources() const override;
+    // The record's id with its kind: a reload makes new entries for the
+    // same appointments. Entries without one are themselves.
+    QString entryId(qsizetype index) const override;
+    // An appointment's status by its name in `statuses` (the salon's list,
+    // which outlives the source; none: no status is said).
+    void setStatuses(const QList<StatutInfo> *statuses) { m_statuses = statuses; }
+    QString statusText(qsizetype index) const override;
 
 private:
     const QList<CalendarCaseHorairePtr> *m_entries;
     QList<CalendarResource> m_resources;
+    const QList<StatutInfo> *m_statuses = nullptr;
 };

@@ -44,6 +44,8 @@ private Q_SLOTS:
     void renderingMadeWhenFirstRead_data();
     void renderingMadeWhenFirstRead();
     void emptyEntry();
+    void statusAndIdAreSaid_data();
+    void statusAndIdAreSaid();
 };
 
 void TestCalendarCaseHoraire::emptyListShowsNothing()
@@ -176,6 +178,42 @@ void TestCalendarCaseHoraire::renderingMadeWhenFirstRead()
     // A record whose hours cannot be read has no rendering.
     cell->hreFin = u"10h"_s;
     QVERIFY(!cell->canRender());
+}
+
+void TestCalendarCaseHoraire::statusAndIdAreSaid_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("idStatut");
+    QTest::addColumn<QString>("status");
+    QTest::newRow("an appointment, confirmed") << "1" << "3" << "Confirmé";
+    QTest::newRow("an appointment, cancelled") << "1" << "99" << "Annulé";
+    QTest::newRow("a status the salon does not have") << "1" << "42" << "";
+    QTest::newRow("a group") << "-2000" << "3" << "";
+    QTest::newRow("a block") << "-1" << "3" << "";
+}
+
+// The status an appointment's colour shows, by the salon's name for it; the
+// entry stands for its record, through a reload too.
+void TestCalendarCaseHoraire::statusAndIdAreSaid()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, idStatut);
+    QFETCH(QString, status);
+    const QList<StatutInfo> statuses{{u"3"_s, u"Confirmé"_s, u"#4CAF50"_s, {}, {}},
+                                     {u"99"_s, u"Annulé"_s, u"#9E9E9E"_s, {}, {}}};
+    const CaseHorairePtr rdv = record(kind, u"5803"_s, u"10"_s);
+    rdv->idStatut = idStatut;
+    QList<CalendarCaseHorairePtr> entries{CalendarCaseHoraire::ofRecord(rdv, u"texte"_s)};
+    CalendarCaseHoraireDataSource source(entries);
+    QCOMPARE(source.statusText(0), QString());
+    source.setStatuses(&statuses);
+    QCOMPARE(source.statusText(0), status);
+
+    const QString id = source.entryId(0);
+    entries = {CalendarCaseHoraire::ofRecord(record(kind, u"5804"_s), u"autre"_s),
+               CalendarCaseHoraire::ofRecord(record(kind, u"5803"_s), u"texte"_s)};
+    QCOMPARE(source.entryId(1), id);
+    QVERIFY(source.entryId(0) != id);
 }
 
 void TestCalendarCaseHoraire::emptyEntry()

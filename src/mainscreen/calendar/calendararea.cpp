@@ -114,6 +114,7 @@ void CalendarArea::build(QWidget *host)
     m_singleCalendar->setController(m_model.state().calendarController);
     // The model's list, read in place: it lives as long as the model.
     m_singleSource = new CalendarCaseHoraireDataSource(m_model.state().listCalendarCaseHoraire, {}, this);
+    m_singleSource->setStatuses(&m_model.statuses());
     m_singleCalendar->setDataSource(m_singleSource);
     m_singleSeen = m_model.state().listCalendarCaseHoraire;
     m_singleCalendar->setEntryBuilder(
@@ -298,6 +299,8 @@ void CalendarArea::redraw()
             const QList<CalendarCaseHorairePtr> *list = i < columns.size() ? &columns[i] : nullptr;
             if (list != c.list) {
                 auto *source = list ? new CalendarCaseHoraireDataSource(*list, {}, this) : nullptr;
+                if (source)
+                    source->setStatuses(&m_model.statuses());
                 c.calendar->setDataSource(source);
                 delete c.source;
                 c.source = source;

@@ -28,6 +28,11 @@ CalendarModel::CalendarModel(const MainScreenContext &context, MainSession &sess
 
 CalendarModel::~CalendarModel() = default;
 
+const QList<StatutInfo> &CalendarModel::statuses() const
+{
+    return m_session.state().listStatut;
+}
+
 CalendarFormParams CalendarModel::calendarFormParams() const
 {
     CalendarFormParams p;
@@ -186,6 +191,7 @@ void CalendarModel::wireLoader()
         CalendarCaseHoraireDataSource *previous = m_state.pensionDataSource;
         m_state.pensionDataSource =
             new CalendarCaseHoraireDataSource(m_state.listCaseHorairePension, m_state.listResourcePension, this);
+        m_state.pensionDataSource->setStatuses(&statuses());
         emit pensionDataSourceChanged(m_state.pensionDataSource);
         delete previous;
         m_context.redraw();

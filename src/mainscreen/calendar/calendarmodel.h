@@ -4,6 +4,7 @@
 #include "mainscreen/calendarforms.h"
 #include "mainscreen/calendarparam.h"
 #include "model/casehoraire.h"
+#include "model/statutInfo.h"
 
 #include <QObject>
 
@@ -42,6 +43,8 @@ public:
 
     // What the calendars take from the state.
     CalendarFormParams calendarFormParams() const;
+    // The salon's statuses, which the calendars name to screen readers.
+    const QList<StatutInfo> &statuses() const;
     // The controller that gives the view and the date shown: the first
     // groomer column's under "Tous", else the single calendar's (which the
     // boarding timeline runs on too).

@@ -32,6 +32,16 @@ QList<CalendarResource> CalendarDataSource::resources() const
     return {};
 }
 
+QString CalendarDataSource::statusText(qsizetype) const
+{
+    return {};
+}
+
+QString CalendarDataSource::entryId(qsizetype index) const
+{
+    return QString::number(quintptr(entryAt(index).get()), 16);
+}
+
 void CalendarDataSource::notifyChanged()
 {
     Q_EMIT dataChanged();

@@ -46,6 +46,14 @@ public:
     virtual QColor color(qsizetype index) const; // invalid QColor: the view's default
     virtual QStringList resourceIds(qsizetype index) const;
     virtual QList<CalendarResource> resources() const;
+    // What the entry stands for, the same across re-reads of the list (a
+    // record's id): the view keeps an entry's accessible item and its
+    // keyboard focus on it while its position changes. By default the entry
+    // object itself.
+    virtual QString entryId(qsizetype index) const;
+    // What the entry's colour tells, in words, for those who do not see it
+    // (an appointment's status): screen readers hear it with the subject.
+    virtual QString statusText(qsizetype index) const;
 
     // The owner changed the list in place: the view re-reads it.
     void notifyChanged();

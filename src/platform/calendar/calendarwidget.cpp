@@ -262,6 +262,9 @@ void CalendarWidget::invalidate()
         QAccessibleEvent event(this, QAccessible::ObjectReorder);
         QAccessible::updateAccessibility(&event);
     }
+    // The focused item may stand elsewhere now, or read otherwise.
+    if (hasFocus())
+        followKeyFocus();
 }
 
 void CalendarWidget::scrolled()
@@ -830,7 +833,33 @@ void CalendarWidget::leaveEvent(QEvent *event)
 
 CalendarKeyLayouts CalendarWidget::keyLayouts() const
 {
-    return {m_layoutView, &m_day, &m_month, &m_timeline};
+    return {m_layoutView, &m_day, &m_month, &m_timeline, m_source.data()};
+}
+
+qsizetype CalendarWidget::shownEntry(const QString &entryId) const
+{
+    if (entryId.isEmpty())
+        return -1;
+    const auto find = [this, &entryId](const QList<CalendarEntryBox> &boxes) -> qsizetype {
+        for (const CalendarEntryBox &b : boxes) {
+            if (calendarEntryId(m_source, b.index) == entryId)
+                return b.index;
+        }
+        return -1;
+    };
+    if (isDayView(m_layoutView)) {
+        const qsizetype timed = find(m_day.timed);
+        return timed >= 0 ? timed : find(m_day.allDayBoxes);
+    }
+    if (m_layoutView == CalendarView::Month)
+        return find(m_month.agendaBoxes);
+    return find(m_timeline.boxes);
+}
+
+void CalendarWidget::rememberKeyFocusEntry()
+{
+    m_keyFocusEntry =
+        m_keyFocus.target == CalendarTarget::Entry ? calendarEntryId(m_source, m_keyFocus.entry) : QString();
 }
 
 void CalendarWidget::ensureKeyFocus()
@@ -838,8 +867,14 @@ void CalendarWidget::ensureKeyFocus()
     ensureLayout();
     if (m_keyFocusGeneration == m_layoutGeneration && m_keyFocus.isValid())
         return;
-    m_keyFocus = CalendarKeys::settle(keyLayouts(), m_keyFocus, selectedDate(), m_selectedRow);
+    // The entries may have moved in the list since: the focus stays on the
+    // one it stood on, wherever it now is, or on its slot once it went.
+    CalendarKeyFocus place = m_keyFocus;
+    if (place.target == CalendarTarget::Entry)
+        place.entry = shownEntry(m_keyFocusEntry);
+    m_keyFocus = CalendarKeys::settle(keyLayouts(), place, selectedDate(), m_selectedRow);
     m_keyFocusGeneration = m_layoutGeneration;
+    rememberKeyFocusEntry();
 }
 
 CalendarKeyFocus CalendarWidget::keyFocus()
@@ -859,6 +894,7 @@ void CalendarWidget::setKeyFocus(const CalendarKeyFocus &focus)
     ensureLayout();
     m_keyFocus = focus;
     m_keyFocusGeneration = m_layoutGeneration;
+    rememberKeyFocusEntry();
     scrollToKeyFocus();
     update();
     if (hasFocus())
@@ -890,6 +926,7 @@ void CalendarWidget::focusFromHit(const CalendarHit &hit)
     }
     m_keyFocus = CalendarKeys::settle(keyLayouts(), f, selectedDate(), m_selectedRow);
     m_keyFocusGeneration = m_layoutGeneration;
+    rememberKeyFocusEntry();
     update();
 }
 
@@ -1001,12 +1038,43 @@ void CalendarWidget::scrollToKeyFocus()
 
 void CalendarWidget::announceKeyFocus()
 {
-    const int index = accessibleItemIndex(focusedItemKey());
+    const QString key = focusedItemKey();
+    const int index = accessibleItemIndex(key);
     if (index < 0)
         return;
+    m_announcedKey = key;
+    m_announcedName = m_items.at(index).name;
     QAccessibleEvent event(this, QAccessible::Focus);
     event.setChild(index);
     announceCalendarEvent(&event);
+}
+
+void CalendarWidget::followKeyFocus()
+{
+    if (m_followQueued)
+        return;
+    m_followQueued = true;
+    // Once the change is whole: a reload changes the list, then the view.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_followQueued = false;
+            if (!hasFocus())
+                return;
+            const QString key = focusedItemKey();
+            const int index = accessibleItemIndex(key);
+            if (index < 0)
+                return;
+            if (key != m_announcedKey) {
+                announceKeyFocus();
+            } else if (m_items.at(index).name != m_announcedName) {
+                m_announcedName = m_items.at(index).name;
+                QAccessibleEvent event(this, QAccessible::NameChanged);
+                event.setChild(index);
+                announceCalendarEvent(&event);
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 void CalendarWidget::keyPressEvent(QKeyEvent *event)
@@ -1082,16 +1150,13 @@ void CalendarWidget::focusInEvent(QFocusEvent *event)
     scrollToKeyFocus();
     update();
     // After the calendar's own focus event, which QWidget sends once this returns.
-    QMetaObject::invokeMethod(
-        this, [this] {
-            if (hasFocus())
-                announceKeyFocus();
-        },
-        Qt::QueuedConnection);
+    m_announcedKey.clear();
+    followKeyFocus();
 }
 
 void CalendarWidget::focusOutEvent(QFocusEvent *event)
 {
     QWidget::focusOutEvent(event);
+    m_announcedKey.clear();
     update();
 }

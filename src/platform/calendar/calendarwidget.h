@@ -153,6 +153,11 @@ private:
     void pressKeyFocus(bool longPress);
     void scrollToKeyFocus();
     void announceKeyFocus();
+    // After a change: a focus event when the focus now stands on another
+    // item, a name change when its item reads otherwise.
+    void followKeyFocus();
+    qsizetype shownEntry(const QString &entryId) const; // its position, -1 when not laid out
+    void rememberKeyFocusEntry();
     void onAppended(qsizetype first);
     void onEntriesChanged(const QList<qsizetype> &positions);
     void scheduleReport();
@@ -194,6 +199,10 @@ private:
     int m_layoutGeneration = 0;
     CalendarKeyFocus m_keyFocus;
     int m_keyFocusGeneration = -1; // the layout the focus was settled in
+    QString m_keyFocusEntry;        // the id of the entry it stands on
+    QString m_announcedKey;         // the item the last focus event named, and its name then
+    QString m_announcedName;
+    bool m_followQueued = false;
     QElapsedTimer m_keyMenuClock;   // the Menu key's press, before its context-menu event
     bool m_keyFocusShown = false;   // the keyboard moved in it since the last press of the pointer
     QScrollBar *m_vbar = nullptr;

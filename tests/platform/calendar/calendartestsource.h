@@ -28,6 +28,8 @@ public:
     QColor background;
     bool allDay;
     QStringList resourceIds;
+    QString id; // what it stands for; none: the entry object itself
+    QString status;
 };
 
 // Reads a list it does not own, as the records' data source does.
@@ -48,6 +50,11 @@ public:
     QColor color(qsizetype i) const override { return at(i)->background; }
     QStringList resourceIds(qsizetype i) const override { return at(i)->resourceIds; }
     QList<CalendarResource> resources() const override { return m_resources ? *m_resources : QList<CalendarResource>(); }
+    QString statusText(qsizetype i) const override { return at(i)->status; }
+    QString entryId(qsizetype i) const override
+    {
+        return at(i)->id.isEmpty() ? CalendarDataSource::entryId(i) : at(i)->id;
+    }
 
 private:
     TestEntry *at(qsizetype i) const { return static_cast<TestEntry *>(m_entries->at(i).get()); }

@@ -1,4 +1,5 @@
 #include "calendartestsource.h"
+#include "platform/calendar/access/calendaraccessible.h"
 #include "platform/calendar/access/calendaraccessibleitems.h"
 #include "platform/calendar/calendarwidget.h"
 #include "support/testenv.h"
@@ -71,6 +72,34 @@ struct Calendar
         return named;
     }
 };
+
+// What a screen reader hears: each focus event and name change, with the
+// name of the item it is about.
+QStringList &heard()
+{
+    static QStringList events;
+    return events;
+}
+
+void recordHeard(QAccessibleEvent *event)
+{
+    QString kind;
+    if (event->type() == QAccessible::Focus)
+        kind = u"focus"_s;
+    else if (event->type() == QAccessible::NameChanged)
+        kind = u"name"_s;
+    else
+        return;
+    QAccessibleInterface *iface = event->accessibleInterface();
+    heard().append(kind + u": "_s + (iface ? iface->text(QAccessible::Name) : QString()));
+}
+
+CalendarEntryPtr appointment(const QString &id, const QString &subject, const QDateTime &from, int minutes = 60)
+{
+    auto *entry = new TestEntry(subject, from, from.addSecs(minutes * 60));
+    entry->id = id;
+    return CalendarEntryPtr(entry);
+}
 
 } // namespace
 
@@ -155,12 +184,44 @@ private slots:
     void monthCells()
     {
         Calendar c(CalendarView::Month);
-        QAccessibleInterface *cell = c.childNamed(u"vendredi 15 mars"_s);
+        QAccessibleInterface *cell = c.childNamed(u"vendredi 15 mars, aucun rendez-vous"_s);
         QVERIFY(cell);
         QSignalSpy taps(&c.widget, &CalendarWidget::tapped);
         cell->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QCOMPARE(taps.size(), 1);
         QCOMPARE(taps.first().first().value<CalendarTapDetails>().target, CalendarTarget::MonthCell);
+    }
+
+    // What colours tell is said too: an entry's status after its subject, a
+    // month day's number of entries after its date.
+    void statusesAndCountsAreSaid_data()
+    {
+        QTest::addColumn<CalendarView>("view");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("week, confirmed") << CalendarView::Week << u"Confirmé"_s
+                                         << QStringList{u"Julie Roy\nRex\nConfirmé"_s, u"Note du jour"_s};
+        QTest::newRow("day, the client arrived")
+            << CalendarView::Day << u"Client arrivé"_s << QStringList{u"Julie Roy\nRex\nClient arrivé"_s};
+        QTest::newRow("timeline, cancelled")
+            << CalendarView::TimelineDay << u"Annulé"_s << QStringList{u"Julie Roy\nRex\nAnnulé"_s};
+        QTest::newRow("week, no status") << CalendarView::Week << QString() << QStringList{u"Julie Roy\nRex"_s};
+        QTest::newRow("month") << CalendarView::Month << u"Confirmé"_s
+                               << QStringList{u"mardi 12 mars, 1 rendez-vous"_s, u"mercredi 13 mars, 2 rendez-vous"_s,
+                                              u"jeudi 14 mars, aucun rendez-vous"_s};
+    }
+
+    void statusesAndCountsAreSaid()
+    {
+        QFETCH(CalendarView, view);
+        QFETCH(QString, status);
+        QFETCH(QStringList, names);
+        Calendar c(view);
+        static_cast<TestEntry *>(c.entries.first().get())->status = status;
+        c.entries << CalendarEntryPtr(new TestEntry(u"Marc Roy"_s, at(2024, 3, 13, 15), at(2024, 3, 13, 16)));
+        c.source.notifyChanged();
+        for (const QString &name : names)
+            QVERIFY2(c.childNamed(name), qPrintable(name));
     }
 
     // The items are built once for what is shown: questions about them
@@ -198,6 +259,84 @@ private slots:
         QVERIFY(c.walk() > 5);
         QVERIFY(c.walk() > 5);
         QCOMPARE(c.widget.accessibleItemBuilds(), built + 1);
+    }
+
+    // The keyboard stands on Sophie Lavoie's 10:30, after Louis Morin's
+    // 08:30 in the list; then the list changes. The focus stays on her
+    // appointment, wherever the list now holds it; a screen reader hears a
+    // name change when her entry reads otherwise, and a focus event when
+    // the focus had to move.
+    void theFocusStaysOnItsAppointment_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("focused");
+        QTest::addColumn<bool>("sameObject");
+        QTest::addColumn<QStringList>("events");
+        QTest::newRow("an entry pasted before it")
+            << u"paste"_s << u"Sophie Lavoie\n10:30"_s << true << QStringList();
+        QTest::newRow("reloaded, in another order")
+            << u"reload"_s << u"Sophie Lavoie\n10:30"_s << true << QStringList();
+        QTest::newRow("its note changed") << u"note"_s << u"Sophie Lavoie\n10:30\nAllergie"_s << true
+                                          << QStringList{u"name: Sophie Lavoie\n10:30\nAllergie"_s};
+        QTest::newRow("removed") << u"remove"_s << u"mercredi 13 mars 10:30"_s << false
+                                 << QStringList{u"focus: mercredi 13 mars 10:30"_s};
+        QTest::newRow("another in its place")
+            << u"replace"_s << u"Marc Roy\n10:30"_s << false << QStringList{u"focus: Marc Roy\n10:30"_s};
+    }
+
+    void theFocusStaysOnItsAppointment()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, focused);
+        QFETCH(bool, sameObject);
+        QFETCH(QStringList, events);
+
+        QList<CalendarEntryPtr> entries{appointment(u"5801"_s, u"Louis Morin\n08:30"_s, at(2024, 3, 13, 8, 30)),
+                                        appointment(u"5803"_s, u"Sophie Lavoie\n10:30"_s, at(2024, 3, 13, 10, 30))};
+        TestSource source(&entries);
+        CalendarWidget widget;
+        widget.setSettings(testSettings(-1));
+        widget.setView(CalendarView::Week);
+        widget.setDisplayDate(at(2024, 3, 13, 10));
+        widget.setSelectedDate(at(2024, 3, 13, 10, 30));
+        widget.setDataSource(&source);
+        widget.resize(750, 580);
+        heard().clear();
+        setCalendarAnnouncer(recordHeard);
+        widget.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&widget));
+        widget.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&widget));
+        widget.setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(heard(), QStringList{u"focus: Sophie Lavoie\n10:30"_s});
+        QAccessibleInterface *calendar = QAccessible::queryAccessibleInterface(&widget);
+        QAccessibleInterface *before = calendar->focusChild();
+        QVERIFY(before);
+        heard().clear();
+
+        if (change == u"paste"_s) {
+            entries.prepend(appointment(u"5810"_s, u"Copie\n14:00"_s, at(2024, 3, 14, 14)));
+        } else if (change == u"reload"_s) {
+            entries = {appointment(u"5803"_s, u"Sophie Lavoie\n10:30"_s, at(2024, 3, 13, 10, 30)),
+                       appointment(u"5801"_s, u"Louis Morin\n08:30"_s, at(2024, 3, 13, 8, 30))};
+        } else if (change == u"note"_s) {
+            entries[1] = appointment(u"5803"_s, u"Sophie Lavoie\n10:30\nAllergie"_s, at(2024, 3, 13, 10, 30));
+        } else if (change == u"remove"_s) {
+            entries.removeAt(1);
+        } else {
+            entries[1] = appointment(u"5820"_s, u"Marc Roy\n10:30"_s, at(2024, 3, 13, 10, 30));
+        }
+        source.notifyChanged();
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+
+        QAccessibleInterface *after = calendar->focusChild();
+        QVERIFY(after);
+        QCOMPARE(after->text(QAccessible::Name), focused);
+        QCOMPARE(after == before, sameObject);
+        QCOMPARE(before->isValid(), sameObject);
+        QCOMPARE(heard(), events);
+        setCalendarAnnouncer(nullptr);
     }
 
     void aHiddenEntryIsNoLongerOffered()

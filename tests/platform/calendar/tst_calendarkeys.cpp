@@ -138,17 +138,17 @@ private slots:
                                                    << u"mardi 12 mars 08:30"_s;
 
         const auto month = CalendarView::Month;
-        QTest::newRow("month: the selected day") << month << QList<int>{} << u"mercredi 13 mars"_s;
-        QTest::newRow("month: right a day") << month << QList<int>{Qt::Key_Right} << u"jeudi 14 mars"_s;
-        QTest::newRow("month: down a week") << month << QList<int>{Qt::Key_Down} << u"mercredi 20 mars"_s;
+        QTest::newRow("month: the selected day") << month << QList<int>{} << u"mercredi 13 mars, 1 rendez-vous"_s;
+        QTest::newRow("month: right a day") << month << QList<int>{Qt::Key_Right} << u"jeudi 14 mars, 2 rendez-vous"_s;
+        QTest::newRow("month: down a week") << month << QList<int>{Qt::Key_Down} << u"mercredi 20 mars, aucun rendez-vous"_s;
         QTest::newRow("month: end of the week") << month << QList<int>{Qt::Key_End}
-                                                         << u"samedi 16 mars"_s;
-        QTest::newRow("month: page down") << month << QList<int>{Qt::Key_PageDown} << u"samedi 13 avril"_s;
+                                                         << u"samedi 16 mars, aucun rendez-vous"_s;
+        QTest::newRow("month: page down") << month << QList<int>{Qt::Key_PageDown} << u"samedi 13 avril, aucun rendez-vous"_s;
         QTest::newRow("month: down from the last week, the agenda")
             << month << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down} << u"Julie"_s;
         QTest::newRow("month: up from the agenda, its day")
             << month << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Up}
-            << u"mercredi 13 mars"_s;
+            << u"mercredi 13 mars, 1 rendez-vous"_s;
 
         const auto timeline = CalendarView::TimelineDay;
         QTest::newRow("timeline: the selected slot of the first row")

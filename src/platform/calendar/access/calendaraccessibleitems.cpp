@@ -11,6 +11,14 @@ QString dayName(const QDate &date)
     return CalendarDates::format(date, QStringLiteral("EEEE d MMMM"));
 }
 
+// The cell's marks are its entries, told by their number.
+QString monthCellName(const QDate &date, qsizetype entries)
+{
+    const QString count = entries == 0 ? QStringLiteral("aucun rendez-vous")
+                                       : QString::number(entries) + QStringLiteral(" rendez-vous");
+    return dayName(date) + QStringLiteral(", ") + count;
+}
+
 QString timeOf(const QDateTime &t)
 {
     return t.toString(QStringLiteral("HH:mm"));
@@ -38,9 +46,19 @@ public:
         items.append({key, name, rect, target});
     }
 
+    // The subject, and on a line of its own what its colour tells.
     QString subject(qsizetype index) const
     {
-        return m_source && index < m_source->count() ? accessibleSubject(m_source->subject(index)) : QString();
+        if (!m_source || index >= m_source->count())
+            return {};
+        const QString status = m_source->statusText(index);
+        const QString subject = accessibleSubject(m_source->subject(index));
+        return status.isEmpty() ? subject : subject + QLatin1Char('\n') + status;
+    }
+
+    QString entryKey(const CalendarEntryBox &box, int row = -1) const
+    {
+        return calendarEntryKey(calendarEntryId(m_source, box.index), box.date, row);
     }
 
     QList<CalendarAccessibleItem> items;
@@ -53,11 +71,11 @@ void dayItems(Collector &c, const CalendarDayLayout &day, const CalendarScroll &
 {
     const auto hit = [&day, &s](const QPointF &p) { return day.hitTest(p, s); };
     for (const CalendarEntryBox &box : day.allDayBoxes)
-        c.add(calendarEntryKey(box.index, box.date), c.subject(box.index), box.rect.intersected(day.allDay),
+        c.add(c.entryKey(box), c.subject(box.index), box.rect.intersected(day.allDay),
               CalendarTarget::Entry, box.index, hit);
     for (const CalendarEntryBox &box : day.timed) {
         const QRectF r = box.rect.translated(day.body.left(), day.body.top() - s.y).intersected(day.body);
-        c.add(calendarEntryKey(box.index, box.date), c.subject(box.index), r, CalendarTarget::Entry, box.index, hit);
+        c.add(c.entryKey(box), c.subject(box.index), r, CalendarTarget::Entry, box.index, hit);
     }
     for (int col = 0; col < day.dates.size(); ++col) {
         const QDate date = day.dates.at(col);
@@ -84,13 +102,13 @@ void monthItems(Collector &c, const CalendarMonthLayout &month, const CalendarSc
     const auto hit = [&month, &s](const QPointF &p) { return month.hitTest(p, s); };
     for (const CalendarMonthLayout::Cell &cell : month.cells) {
         if (cell.shown)
-            c.add(calendarMonthCellKey(cell.date), dayName(cell.date), cell.rect,
+            c.add(calendarMonthCellKey(cell.date), monthCellName(cell.date, cell.indices.size()), cell.rect,
                   CalendarTarget::MonthCell, -1, hit);
     }
     for (const CalendarEntryBox &box : month.agendaBoxes) {
         const QRectF r = box.rect.translated(month.agendaRows.left(), month.agendaRows.top() - s.agenda)
                              .intersected(month.agendaRows);
-        c.add(calendarEntryKey(box.index, box.date), c.subject(box.index), r, CalendarTarget::Entry, box.index, hit);
+        c.add(c.entryKey(box), c.subject(box.index), r, CalendarTarget::Entry, box.index, hit);
     }
 }
 
@@ -99,7 +117,7 @@ void timelineItems(Collector &c, const CalendarTimelineLayout &t, const Calendar
     const auto hit = [&t, &s](const QPointF &p) { return t.hitTest(p, s); };
     for (const CalendarEntryBox &box : t.boxes) {
         const QRectF r = box.rect.translated(t.body.left() - s.x, t.body.top() - s.y).intersected(t.body);
-        c.add(calendarEntryKey(box.index, box.date, box.resourceRow), c.subject(box.index), r, CalendarTarget::Entry,
+        c.add(c.entryKey(box, box.resourceRow), c.subject(box.index), r, CalendarTarget::Entry,
               box.index, hit);
     }
     for (int d = 0; d < t.dates.size(); ++d) {
@@ -145,12 +163,18 @@ QString accessibleSubject(const QString &subject)
     return kept.join(QLatin1Char('\n'));
 }
 
-QString calendarEntryKey(qsizetype index, const QDate &date, int row)
+QString calendarEntryId(const CalendarDataSource *source, qsizetype index)
 {
-    QString key = QStringLiteral("e:%1:%2").arg(index).arg(date.toString(Qt::ISODate));
+    return source && index >= 0 && index < source->count() ? source->entryId(index) : QString();
+}
+
+QString calendarEntryKey(const QString &entryId, const QDate &date, int row)
+{
+    // The id last: it may hold any character.
+    QString key = QStringLiteral("e:") + date.toString(Qt::ISODate);
     if (row >= 0)
         key += QStringLiteral(":%1").arg(row);
-    return key;
+    return key + QLatin1Char('/') + entryId;
 }
 
 QString calendarCellKey(const QDateTime &slotStart, int row)

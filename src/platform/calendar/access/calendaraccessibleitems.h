@@ -14,7 +14,7 @@
 // that very item: items whose centre something else covers are left out.
 struct CalendarAccessibleItem
 {
-    QString key;  // stable while the item is shown: "e:", "h:", "c:" or "m:" and its place
+    QString key;  // stable while the item is shown: "e:", "h:", "c:" or "m:" and what it stands for
     QString name; // the subject, or the day (and time, and row) in French
     QRectF rect;  // the visible part, in widget coordinates
     CalendarTarget target = CalendarTarget::None;
@@ -24,9 +24,13 @@ struct CalendarAccessibleItem
 // a rule ("==========") left out.
 QString accessibleSubject(const QString &subject);
 
-// The items' keys: an entry's piece on a day (and timeline row), a time cell
-// by its slot's start (and row), a month day, a day header.
-QString calendarEntryKey(qsizetype index, const QDate &date, int row = -1);
+// The items' keys: an entry's piece on a day (and timeline row) by what the
+// entry stands for (CalendarDataSource::entryId), not its position, which a
+// reload gives to another entry; a time cell by its slot's start (and row),
+// a month day, a day header.
+QString calendarEntryKey(const QString &entryId, const QDate &date, int row = -1);
+// The id of the entry at a source's position, "" for none.
+QString calendarEntryId(const CalendarDataSource *source, qsizetype index);
 QString calendarCellKey(const QDateTime &slotStart, int row = -1);
 QString calendarMonthCellKey(const QDate &date);
 QString calendarHeaderKey(const QDate &date);

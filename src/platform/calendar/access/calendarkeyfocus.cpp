@@ -279,7 +279,7 @@ CalendarKeyFocus dayFirst(const CalendarDayLayout &L, const QDateTime &selected)
     return g.land(c, k);
 }
 
-QString dayKey(const CalendarDayLayout &L, const CalendarKeyFocus &f)
+QString dayKey(const CalendarDayLayout &L, const CalendarKeyFocus &f, const QString &entryId)
 {
     const int c = int(L.dates.indexOf(f.date));
     if (c < 0)
@@ -292,9 +292,9 @@ QString dayKey(const CalendarDayLayout &L, const CalendarKeyFocus &f)
     case CalendarTarget::Entry: {
         const int box = DayGrid{L}.boxOf(f, c);
         if (box >= 0)
-            return calendarEntryKey(f.entry, L.timed.at(box).date);
+            return calendarEntryKey(entryId, L.timed.at(box).date);
         if (box <= -2)
-            return calendarEntryKey(f.entry, L.allDayBoxes.at(-2 - box).date);
+            return calendarEntryKey(entryId, L.allDayBoxes.at(-2 - box).date);
         return {};
     }
     default:
@@ -408,12 +408,12 @@ CalendarKeyFocus monthSettle(const CalendarMonthLayout &L, const CalendarKeyFocu
     return monthFirst(L, selected);
 }
 
-QString monthKey(const CalendarMonthLayout &L, const CalendarKeyFocus &f)
+QString monthKey(const CalendarMonthLayout &L, const CalendarKeyFocus &f, const QString &entryId)
 {
     if (f.target == CalendarTarget::MonthCell)
         return calendarMonthCellKey(f.date);
     if (f.target == CalendarTarget::Entry && agendaBoxOf(L, f.entry) >= 0)
-        return calendarEntryKey(f.entry, L.agendaDay);
+        return calendarEntryKey(entryId, L.agendaDay);
     return {};
 }
 
@@ -561,14 +561,14 @@ CalendarKeyFocus timelineSettle(const CalendarTimelineLayout &L, const CalendarK
     return g.land(f.row, j);
 }
 
-QString timelineKey(const CalendarTimelineLayout &L, const CalendarKeyFocus &f)
+QString timelineKey(const CalendarTimelineLayout &L, const CalendarKeyFocus &f, const QString &entryId)
 {
     if (f.target == CalendarTarget::TimeCell)
         return calendarCellKey(slotDateTime(f.date, f.minute), f.row);
     if (f.target == CalendarTarget::Entry) {
         const int box = TimelineGrid{L}.boxOf(f);
         if (box >= 0)
-            return calendarEntryKey(f.entry, L.boxes.at(box).date, f.row);
+            return calendarEntryKey(entryId, L.boxes.at(box).date, f.row);
     }
     return {};
 }
@@ -652,11 +652,13 @@ QString itemKey(const CalendarKeyLayouts &L, const CalendarKeyFocus &focus)
 {
     if (!focus.isValid())
         return {};
+    const QString entryId =
+        focus.target == CalendarTarget::Entry ? calendarEntryId(L.source, focus.entry) : QString();
     if (isDayView(L.view))
-        return dayKey(*L.day, focus);
+        return dayKey(*L.day, focus, entryId);
     if (L.view == CalendarView::Month)
-        return monthKey(*L.month, focus);
-    return timelineKey(*L.timeline, focus);
+        return monthKey(*L.month, focus, entryId);
+    return timelineKey(*L.timeline, focus, entryId);
 }
 
 } // namespace CalendarKeys

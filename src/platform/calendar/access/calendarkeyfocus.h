@@ -33,6 +33,7 @@ struct CalendarKeyLayouts
     const CalendarDayLayout *day = nullptr;
     const CalendarMonthLayout *month = nullptr;
     const CalendarTimelineLayout *timeline = nullptr;
+    const CalendarDataSource *source = nullptr; // the entries' ids, for their items' keys
 };
 
 // How the arrows, Home and End move the focus: by slot and by day in the day
