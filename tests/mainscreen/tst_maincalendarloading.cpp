@@ -14,6 +14,7 @@
 #include "mainscreen/maincalendar.h"
 #include "model/calendarCaseHoraireDataSource.h"
 #include "model/jsonrecord.h"
+#include "platform/calendar/access/calendaraccessible.h"
 #include "platform/calendar/calendarwidget.h"
 #include "widgets/toast.h"
 
@@ -86,6 +87,20 @@ private:
     QElapsedTimer clock;
 };
 
+// The focus events a screen reader hears from the calendars: the item each
+// named, kept to ask it again later.
+QList<QAccessibleInterface *> &heardFocus()
+{
+    static QList<QAccessibleInterface *> items;
+    return items;
+}
+
+void recordFocus(QAccessibleEvent *event)
+{
+    if (event->type() == QAccessible::Focus)
+        heardFocus().append(event->accessibleInterface());
+}
+
 } // namespace
 
 // The main screen's calendars loaded through the service: what is posted,
@@ -126,6 +141,33 @@ private slots:
     {
         ToastView::dismiss();
         closeScreen();
+    }
+
+    // Opened as after a sign-in, the keyboard on the calendar: the last focus
+    // event names the item under the focus once the salon's hours and week
+    // are in, not one the first layout had.
+    void theFirstFocusEventNamesTheFocusedItem()
+    {
+        heardFocus().clear();
+        setCalendarAnnouncer(recordFocus);
+        answerWeeks();
+        salon.answer(*fake);
+        answerWeeks();
+        openScreen();
+        CalendarWidget *single = main->calendarArea()->singleCalendar();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        single->setFocus(Qt::TabFocusReason);
+        waitUntilReady();
+        waitForRest();
+        QTRY_VERIFY(!heardFocus().isEmpty());
+        QCoreApplication::processEvents();
+        QAccessibleInterface *focused = QAccessible::queryAccessibleInterface(single)->focusChild();
+        QVERIFY(focused);
+        QAccessibleInterface *last = heardFocus().last();
+        QVERIFY(last->isValid());
+        QCOMPARE(last, focused);
+        setCalendarAnnouncer(nullptr);
     }
 
     // The screen is painted first with its week, not empty and then again.
@@ -353,6 +395,11 @@ private slots:
         auto *band = main->findChild<QLabel *>(u"leftOutBand"_qs);
         QVERIFY(band && band->isVisible());
         QCOMPARE(band->text(), u"Rendez-vous 2 non affiché : couleur illisible"_qs);
+        // A screen reader hears the lines after the band's title.
+        QAccessibleInterface *heard = QAccessible::queryAccessibleInterface(band);
+        QVERIFY(heard);
+        QCOMPARE(heard->text(QAccessible::Name),
+                 u"Rendez-vous non affichés\nRendez-vous 2 non affiché : couleur illisible"_qs);
 
         answerWeeks();
         main->calendarModel().reloadCalendar();

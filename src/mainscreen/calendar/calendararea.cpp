@@ -38,6 +38,8 @@ void nameCalendar(CalendarWidget *calendar, const QString &name)
 
 enum CalendarPage { SinglePage, GroomersPage, BoardingPage };
 
+const QString kLeftOutTitle = QStringLiteral("Rendez-vous non affichés");
+
 QFont entryFont(double size)
 {
     return CalendarTextStyle{Qt::white, size, 400, false, 0, false}.font();
@@ -98,7 +100,7 @@ void CalendarArea::build(QWidget *host)
     // Stays until a load places them: a cell left out is no free time.
     m_leftOutBand = new QLabel;
     m_leftOutBand->setObjectName(QStringLiteral("leftOutBand"));
-    m_leftOutBand->setAccessibleName(QStringLiteral("Rendez-vous non affichés"));
+    m_leftOutBand->setAccessibleName(kLeftOutTitle);
     m_leftOutBand->setTextFormat(Qt::PlainText);
     m_leftOutBand->setWordWrap(true);
     m_leftOutBand->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -244,8 +246,11 @@ QList<CalendarWidget *> CalendarArea::groomerCalendars() const
 
 void CalendarArea::redrawLeftOut()
 {
-    m_leftOutBand->setText(m_model.state().listCaseNonAffichee.join(u'\n'));
-    m_leftOutBand->setVisible(!m_model.state().listCaseNonAffichee.isEmpty());
+    const QString lines = m_model.state().listCaseNonAffichee.join(u'\n');
+    m_leftOutBand->setText(lines);
+    // A name hides the text from screen readers: the lines follow the title.
+    m_leftOutBand->setAccessibleName(lines.isEmpty() ? kLeftOutTitle : kLeftOutTitle + u'\n' + lines);
+    m_leftOutBand->setVisible(!lines.isEmpty());
 }
 
 void CalendarArea::redraw()

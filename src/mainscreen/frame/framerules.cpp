@@ -92,3 +92,16 @@ bool showsCalendarArea(int bottomIndex, int moreIndex)
 {
     return bottomIndex == 0 || bottomIndex == 4 || (bottomIndex == 5 && moreIndex == 10);
 }
+
+QString periodArrowName(CalendarView view, int direction)
+{
+    const bool next = direction > 0;
+    switch (view) {
+    case CalendarView::Day:
+        return next ? QStringLiteral("Jour suivant") : QStringLiteral("Jour précédent");
+    case CalendarView::Month:
+        return next ? QStringLiteral("Mois suivant") : QStringLiteral("Mois précédent");
+    default:
+        return next ? QStringLiteral("Semaine suivante") : QStringLiteral("Semaine précédente");
+    }
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/calendar/calendartypes.h"
+
 #include <QDate>
 #include <QString>
 
@@ -33,6 +35,10 @@ enum class AppBarKind { Calendar, Boarding, Search, None };
 AppBarKind appBarKind(int bottomIndex, int moreIndex);
 // The hint of the section's search field; "" where there is none.
 QString searchHint(int bottomIndex, int moreIndex);
+
+// The calendar bar's period arrows, named by the step they take in the view
+// shown: "Jour précédent", "Semaine suivante", "Mois précédent"...
+QString periodArrowName(CalendarView view, int direction);
 
 // The dot on the calendar bar's menu button: unpaid invoices, or a version
 // other than this one (also before the service has answered).

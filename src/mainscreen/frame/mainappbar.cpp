@@ -320,6 +320,14 @@ void MainAppBar::refresh(bool landscape)
         m_checkButton->setVisible(m_groomers.nomToiletteurSelected == Langue::tous());
         m_calendarPrevious->setVisible(landscape);
         m_calendarNext->setVisible(landscape);
+        // Named by what they do in the view shown.
+        for (auto [button, direction] : {std::pair(m_calendarPrevious, -1), std::pair(m_calendarNext, 1)}) {
+            const QString name = periodArrowName(m_navigation.calendarView, direction);
+            if (button->accessibleName() != name) {
+                button->setToolTip(name);
+                button->setAccessibleName(name);
+            }
+        }
         break;
     }
     case AppBarKind::Boarding:

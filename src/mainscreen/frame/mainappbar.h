@@ -36,6 +36,8 @@ public:
     QLabel *groomerName() const { return m_groomerName; }
     QToolButton *checkButton() const { return m_checkButton; }
     QToolButton *viewButton() const { return m_viewButton; }
+    QToolButton *previousButton() const { return m_calendarPrevious; }
+    QToolButton *nextButton() const { return m_calendarNext; }
     // None until the boarding section first shows.
     BadgeButton *annulationButton() const { return m_annulationButton; }
     // The search field shown, or null.

@@ -14,6 +14,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+Q_DECLARE_METATYPE(CalendarView)
+
 // The app bar and the floating buttons of each section.
 class TestMainBars : public MainFrameTest
 {
@@ -196,6 +198,40 @@ private slots:
         main->frame()._onItemTapped(2);
         main->frame()._onItemTapped(0);
         QCOMPARE(main->navigation().state().calendarView, CalendarView::Month);
+    }
+
+    // The period arrows say the step they take in the view shown.
+    void periodArrowsAreNamedByTheirStep_data()
+    {
+        QTest::addColumn<CalendarView>("view");
+        QTest::addColumn<QString>("previous");
+        QTest::addColumn<QString>("next");
+        QTest::newRow("day") << CalendarView::Day << "Jour précédent" << "Jour suivant";
+        QTest::newRow("week") << CalendarView::Week << "Semaine précédente" << "Semaine suivante";
+        QTest::newRow("work week") << CalendarView::WorkWeek << "Semaine précédente" << "Semaine suivante";
+        QTest::newRow("month") << CalendarView::Month << "Mois précédent" << "Mois suivant";
+    }
+
+    void periodArrowsAreNamedByTheirStep()
+    {
+        QFETCH(CalendarView, view);
+        QFETCH(QString, previous);
+        QFETCH(QString, next);
+        open();
+        QTRY_VERIFY(!calendar().isLoadingCalendar);
+        main->frame().onSelectView(view);
+        MainAppBar *bar = main->appBar();
+        QVERIFY(bar->previousButton()->isVisible());
+        QCOMPARE(bar->previousButton()->accessibleName(), previous);
+        QCOMPARE(bar->previousButton()->toolTip(), previous);
+        QCOMPARE(bar->nextButton()->accessibleName(), next);
+        QCOMPARE(bar->nextButton()->toolTip(), next);
+        const QDate shown = calendar().calendarController->displayDate().date();
+        bar->nextButton()->click();
+        const QDate after = calendar().calendarController->displayDate().date();
+        QCOMPARE(after, view == CalendarView::Day     ? shown.addDays(1)
+                        : view == CalendarView::Month ? shown.addMonths(1)
+                                                      : shown.addDays(7));
     }
 
     void searchFieldsKeepTheirText()
