@@ -10,14 +10,18 @@
 #include "model/soinsExtraInfo.h"
 #include "net/webservice.h"
 #include "pages/appointment/casehorairepage.h"
+#include "pages/appointment/extradialog.h"
+#include "pages/appointment/soinsextratagswidget.h"
 #include "pages/history/historytabwidget.h"
 #include "platform/installsettings.h"
 #include "widgets/dialogs/alertdialog.h"
+#include "widgets/dialogs/choicemenu.h"
 #include "widgets/fields/formfieldwidget.h"
 #include "widgets/tabrowbar.h"
 #include "widgets/toast.h"
 
 #include <QLineEdit>
+#include <QPushButton>
 #include <QToolButton>
 #include <QtTest>
 
@@ -130,6 +134,45 @@ private slots:
         QCOMPARE(::calculTaxes(page->prixFinalController->text(), u"0.05"_s, u"0.09975"_s),
                  std::optional<QString>(page->prixAvTxController->text()));
         QVERIFY(page->listRace.size() > 5);
+    }
+
+    // The extra dialog offers the salon's extras, those the demo's own
+    // appointments carry: chosen from its menu or typed, one takes its code,
+    // amount and minutes.
+    void theExtrasAreOffered()
+    {
+        const std::optional<CaseHoraire> cell = appointmentWithExtras();
+        QVERIFY(cell);
+        open(orEmpty(cell->idCaseHoraire), u"0"_s);
+        QTRY_COMPARE(page->soinsExtras.count(), 2);
+        QTRY_VERIFY(!page->listDescSoins.isEmpty());
+        QTRY_VERIFY(!page->isLoading);
+        QVERIFY(page->listDescSoins.contains(u"Brossage des dents"_s));
+        QVERIFY(page->listDescSoins.contains(u"Nettoyage des oreilles"_s));
+        // The booked service is still the one shown.
+        QCOMPARE(page->codeSoinsController->text(), orEmpty(cell->codeDisplay));
+
+        findButton(page, u"Ajouter Extra"_s)->click();
+        page->extraTags()->chips().at(2)->click();
+        ExtraDialog *dialog = page->extraDialog();
+        QVERIFY(dialog);
+        dialog->descriptionMenu()->click();
+        ChoiceMenu *menu = openLayers<ChoiceMenu>(window).value(0);
+        QVERIFY(menu);
+        QVERIFY(menu->choose(u"Brossage des dents"_s));
+        QCOMPARE(dialog->codeField()->text(), u"BD"_s);
+        QCOMPARE(dialog->montantField()->text(), u"12.00"_s);
+        QCOMPARE(dialog->minutesField()->text(), u"15"_s);
+        // Typed, then left: the same reading.
+        dialog->descriptionField()->editor()->setFocus(Qt::MouseFocusReason);
+        dialog->descriptionField()->lineEdit()->selectAll();
+        dialog->descriptionField()->lineEdit()->insert(u"Nettoyage des oreilles"_s);
+        dialog->minutesField()->editor()->setFocus(Qt::MouseFocusReason);
+        QTRY_COMPARE(dialog->codeField()->text(), u"OR"_s);
+        QCOMPARE(dialog->montantField()->text(), u"10.00"_s);
+        dialog->okButton()->click();
+        QTRY_VERIFY(!page->extraDialog() || !page->extraDialog()->isOpen());
+        QVERIFY(page->getSoinsExtraInfoString().endsWith(u"~OR;Nettoyage des oreilles;10.00;15~"_s));
     }
 
     // The "RDV" tab lists the client's appointments; "Confirmer" changes the

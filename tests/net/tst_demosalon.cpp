@@ -214,7 +214,8 @@ private slots:
 
     // The editor offers, for the animal's breed and the groomer or boarding
     // row, the service each appointment, stay and waiting-list entry was
-    // booked with: none opens with a service it would refuse to save.
+    // booked with, and the extras it carries: none opens with a service it
+    // would refuse to save, nor an extra its dialog does not know.
     void bookedServicesAreOffered_data() { salons(); }
     void bookedServicesAreOffered()
     {
@@ -247,6 +248,26 @@ private slots:
                                                      {{u"idToiletteur"_s, u"1001"_s}, {u"search"_s, QString()}}))
             QVERIFY2(offered(orEmpty(a.idAnimal), orEmpty(a.idToiletteur)).contains(orEmpty(a.codeDisplay)),
                      qPrintable(orEmpty(a.idAttente) + u' ' + orEmpty(a.codeDisplay)));
+        // The extras they carry are offered with them, under their codes.
+        for (const CaseHoraire &c : std::as_const(booked)) {
+            if (!isAppointment(c) || orEmpty(c.codeSoinsExtras).isEmpty())
+                continue;
+            const auto animal = one(ask<AnimalInfo>(d, u"getAnimalById_V2.php"_s, {{u"idAnimal"_s, orEmpty(c.idAnimal)}}));
+            QVERIFY(animal);
+            const auto services = ask<SoinsInfo>(d, u"getSoinsByRaceToiletteur.php"_s,
+                                                 {{u"license"_s, u"k"_s}, {u"idRace"_s, orEmpty(animal->idRace)},
+                                                  {u"idToiletteur"_s, orEmpty(c.idToiletteur)}});
+            const auto extras = ask<SoinsExtraInfo>(d, u"getSoinsExtra.php"_s,
+                                                    {{u"license"_s, u"k"_s}, {u"idCaseHoraire"_s, orEmpty(c.idCaseHoraire)}});
+            QVERIFY(!extras.isEmpty());
+            for (const SoinsExtraInfo &e : extras) {
+                QVERIFY2(std::any_of(services.cbegin(), services.cend(),
+                                     [&e](const SoinsInfo &s) {
+                                         return s.descSoins == e.descSoinsExtra && s.codeDisplay == e.codeSoinsExtra;
+                                     }),
+                         qPrintable(orEmpty(c.idCaseHoraire) + u' ' + orEmpty(e.descSoinsExtra)));
+            }
+        }
         // Each boarding row boards a cat and a dog with the services of their kind.
         const auto boarding = ask<ToiletteurInfo>(d, u"getToiletteurPension.php"_s, {{u"license"_s, u"k"_s}});
         QVERIFY(!boarding.isEmpty());

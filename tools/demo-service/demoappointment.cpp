@@ -183,9 +183,10 @@ HttpAnswer saveAppointment(DemoSalon &salon, const DemoFields &f)
     return HttpAnswer::text(u"succes~%1~%2~%3~%4"_s.arg(idAttente, id, idClient, idAnimal));
 }
 
-// The services of the breed's species offered by that groomer, extras and
-// services no longer offered left out. A service kept for some groomers names
-// their codes; a boarding row is none of them and boards cats and dogs alike.
+// The services of the breed's species offered by that groomer, extras
+// included (the editor's extra dialog offers their descriptions), services no
+// longer offered left out. A service kept for some groomers names their
+// codes; a boarding row is none of them and boards cats and dogs alike.
 QList<SoinsInfo> servicesFor(const DemoSalon &salon, const QString &idRace, const QString &idToiletteur)
 {
     const RaceInfo *race = salon.race(idRace);
@@ -193,7 +194,7 @@ QList<SoinsInfo> servicesFor(const DemoSalon &salon, const QString &idRace, cons
     const QString code = groomer ? u"["_s + orEmpty(groomer->codeToiletteur) + u"]"_s : QString();
     QList<SoinsInfo> found;
     for (const SoinsInfo &s : salon.soins) {
-        if (s.isExtra == u"1"_s || s.nonUtilise == u"1"_s)
+        if (s.nonUtilise == u"1"_s)
             continue;
         if (race && s.idEspece != race->idEspece)
             continue;
