@@ -206,13 +206,20 @@ private:
 
     static QString noColumn() { return u"toiletteur absent de la liste"_s; }
 
-    // Reminders and blocks stay within the calendar's hours.
-    void clamp(Cell &c)
+    // Reminders and blocks stay within the calendar's hours. True when that
+    // moved the start or the end.
+    bool clamp(Cell &c)
     {
-        if (c.debut < s.heureDebutJour)
+        bool moved = false;
+        if (c.debut < s.heureDebutJour) {
             c.from = getDateTimeFromMinutes(c.day, minutesOf(s.heureDebutJour));
-        if (c.fin > s.heureFinJour)
+            moved = true;
+        }
+        if (c.fin > s.heureFinJour) {
             c.to = getDateTimeFromMinutes(c.day, minutesOf(s.heureFinJour));
+            moved = true;
+        }
+        return moved;
     }
 
     CalendarCaseHorairePtr entry(const Cell &c, const QString &subject, const QColor &colour,
@@ -267,7 +274,7 @@ private:
             if (!target)
                 return noColumn();
         }
-        clamp(c);
+        const bool clamped = clamp(c);
         bool allDay = dayNote;
         Rendering rendering = Rendering::SingleLine;
         if (s.view == CalendarView::Day)
@@ -279,6 +286,11 @@ private:
         const std::optional<QColor> colour = c.record.getColor();
         if (!c.record.canRender() || !colour)
             return u"texte ou couleur illisible"_s;
+        // Wholly outside the hours shown (closed until the opening hour),
+        // clamped to nothing: the calendar would lengthen it into a stub
+        // beside the first appointment. Not drawn, as when not clamped.
+        if (clamped && !allDay && (s.view == CalendarView::Day || weekView()) && c.to <= c.from)
+            return std::nullopt;
         const CalendarCaseHorairePtr made = entry(c, rendering, *colour, allDay);
         if (tous && dayNote) {
             // The same entry in every column.

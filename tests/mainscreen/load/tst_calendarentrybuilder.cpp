@@ -90,6 +90,8 @@ private slots:
     void multiDay();
     void blocksClamped_data();
     void blocksClamped();
+    void blocksClampedToNothing_data();
+    void blocksClampedToNothing();
     void dayNote();
     void reminder();
     void hiddenKinds();
@@ -315,6 +317,48 @@ void TestCalendarEntryBuilder::blocksClamped()
         {cell(typeCase, u"3"_qs, u"2024-03-15"_qs, hreDebut, hreFin)}, settings());
     QCOMPARE(spans(built.single), QStringList{expected});
     QVERIFY(!built.failed());
+}
+
+// The salon opens at 08:00: the block closed before it ends where the
+// calendar starts. Clamped, it has nothing left and takes no room: the 08:00
+// appointment keeps the whole width, as on the load that did not clamp it.
+void TestCalendarEntryBuilder::blocksClampedToNothing_data()
+{
+    QTest::addColumn<QString>("typeCase");
+    QTest::addColumn<QString>("hreDebut");
+    QTest::addColumn<QString>("hreFin");
+    QTest::addColumn<CalendarView>("view");
+    QTest::addColumn<bool>("tous");
+
+    QTest::newRow("opening 00:00-08:00, day view") << "-1" << "0" << "8" << CalendarView::Day << false;
+    QTest::newRow("opening 00:00-08:00, week") << "-1" << "0" << "8.0" << CalendarView::Week << false;
+    QTest::newRow("opening 00:00-08:00, work week, Tous") << "-1" << "0" << "8" << CalendarView::WorkWeek << true;
+    QTest::newRow("a break ending before the day") << "-5" << "6" << "7" << CalendarView::Week << false;
+    QTest::newRow("closing from the last hour") << "-2" << "20" << "24" << CalendarView::Day << false;
+}
+
+void TestCalendarEntryBuilder::blocksClampedToNothing()
+{
+    QFETCH(QString, typeCase);
+    QFETCH(QString, hreDebut);
+    QFETCH(QString, hreFin);
+    QFETCH(CalendarView, view);
+    QFETCH(bool, tous);
+
+    EntryBuildSettings s = tous ? ::tous(view) : settings(view);
+    s.heureDebutJour = 8;
+    const CalendarEntries built = build(
+        {cell(typeCase, u"3"_qs, u"2024-03-15"_qs, hreDebut, hreFin), rdv(u"4"_qs, u"2024-03-15"_qs, u"8"_qs, u"9"_qs)},
+        s);
+    const QList<CalendarCaseHorairePtr> &list = tous ? built.columns.value(0) : built.single;
+    QCOMPARE(ids(list), QStringList{u"4"_qs});
+    QCOMPARE(spans(list), QStringList{u"15 08:00 - 15 09:00"_qs});
+    QVERIFY(!built.failed());
+
+    // Within the hours, the same block is drawn.
+    s.heureDebutJour = 5;
+    const CalendarEntries wide = build({cell(typeCase, u"3"_qs, u"2024-03-15"_qs, hreDebut, hreFin)}, s);
+    QCOMPARE((tous ? wide.columns.value(0) : wide.single).size(), qsizetype(typeCase == u"-2"_qs ? 0 : 1));
 }
 
 void TestCalendarEntryBuilder::dayNote()
