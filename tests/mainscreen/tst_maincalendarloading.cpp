@@ -441,6 +441,55 @@ private slots:
         QCOMPARE(entryIds(calendar().listCalendarCaseHoraire), before);
     }
 
+    // The veil's card grows with its text at every window size: the title
+    // and the reason on as many lines as they wrap to, "Réessayer" whole,
+    // all inside the card and the card inside the calendar's area.
+    void theFailureCardHoldsItsText_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("360 x 640") << QSize(360, 640);
+        QTest::newRow("480 x 800") << QSize(480, 800);
+        QTest::newRow("1024 x 700") << QSize(1024, 700);
+        QTest::newRow("1366 x 768") << QSize(1366, 768);
+        QTest::newRow("1920 x 1080") << QSize(1920, 1080);
+    }
+
+    void theFailureCardHoldsItsText()
+    {
+        QFETCH(QSize, size);
+        const QSize before = windowSize;
+        windowSize = size;
+        openOnAWeek();
+        windowSize = before;
+        if (QTest::currentTestFailed())
+            return;
+        fake->reply(kCalendar, 502, "Bad Gateway");
+        main->calendarModel().reloadCalendar();
+        QTRY_VERIFY(calendar().loadFailed);
+        waitForRest();
+        auto *veil = main->findChild<CalendarFailureView *>();
+        QVERIFY(veil->isVisible());
+        auto *card = veil->findChild<QWidget *>(u"calendarFailureCard"_qs);
+        auto *reason = veil->findChild<QLabel *>(u"calendarFailureReason"_qs);
+        auto *title = veil->findChild<QLabel *>(u"calendarFailureTitle"_qs);
+        QPushButton *retry = veil->retryButton();
+        QVERIFY(card && reason && title);
+        QCOMPARE(reason->text(), calendar().calendarLoadError);
+        for (QLabel *label : {title, reason}) {
+            QVERIFY2(label->height() >= label->heightForWidth(label->width()),
+                     qPrintable(u"%1: %2 high, %3 needed at %4 wide"_qs.arg(label->text())
+                                    .arg(label->height())
+                                    .arg(label->heightForWidth(label->width()))
+                                    .arg(label->width())));
+        }
+        QVERIFY2(retry->height() >= retry->sizeHint().height() && retry->width() >= retry->sizeHint().width(),
+                 qPrintable(u"%1 x %2"_qs.arg(retry->width()).arg(retry->height())));
+        for (QWidget *part : {static_cast<QWidget *>(title), static_cast<QWidget *>(reason),
+                              static_cast<QWidget *>(retry)})
+            QVERIFY(card->rect().contains(part->geometry()));
+        QVERIFY(veil->rect().contains(card->geometry()));
+    }
+
     // Another week that does not come: nothing of the week before under the
     // veil, and no free time either.
     void aWeekThatFailsShowsNothingButTheVeil()

@@ -15,6 +15,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 const QString kTitre = u"Calendrier non chargé"_s;
+constexpr int kCardWidth = 420;
 } // namespace
 
 CalendarFailureView::CalendarFailureView(QWidget *area)
@@ -27,17 +28,17 @@ CalendarFailureView::CalendarFailureView(QWidget *area)
     setAttribute(Qt::WA_NoSystemBackground);
     hide();
 
-    auto *card = new QFrame;
-    card->setObjectName(u"calendarFailureCard"_s);
-    card->setStyleSheet(u"#calendarFailureCard { background: white; border: 1px solid #BDBDBD;"
-                        u" border-radius: 8px; }"_s);
-    card->setMaximumWidth(420);
-    auto *column = new QVBoxLayout(card);
+    m_card = new QFrame(this);
+    m_card->setObjectName(u"calendarFailureCard"_s);
+    m_card->setStyleSheet(u"#calendarFailureCard { background: white; border: 1px solid #BDBDBD;"
+                          u" border-radius: 8px; }"_s);
+    auto *column = new QVBoxLayout(m_card);
     column->setContentsMargins(20, 16, 20, 16);
     auto *title = new QLabel(kTitre);
     title->setObjectName(u"calendarFailureTitle"_s);
     title->setStyleSheet(u"font-weight: bold; font-size: 16px; color: #B71C1C;"_s);
     title->setAlignment(Qt::AlignCenter);
+    title->setWordWrap(true);
     column->addWidget(title);
     // The reason is ours, but never markup.
     m_reason->setObjectName(u"calendarFailureReason"_s);
@@ -52,15 +53,31 @@ CalendarFailureView::CalendarFailureView(QWidget *area)
     column->addWidget(m_retry, 0, Qt::AlignHCenter);
     connect(m_retry, &QPushButton::clicked, this, &CalendarFailureView::retry);
 
-    auto *layout = new QVBoxLayout(this);
-    layout->addStretch(1);
-    layout->addWidget(card, 0, Qt::AlignHCenter);
-    layout->addStretch(1);
-
     if (area) {
         area->installEventFilter(this);
         setGeometry(area->rect());
     }
+}
+
+// Placed by hand: a layout centring the card gave it the height of its text
+// on one line at the view's width, while the reason wrapped at the card's
+// own width, and cut both the reason and "Réessayer".
+void CalendarFailureView::placeCard()
+{
+    if (!isVisible())
+        return;
+    // The style sheets' fonts, which the heights depend on, are in once shown.
+    m_card->ensurePolished();
+    const int margin = 16;
+    const int width = qMax(0, qMin(kCardWidth, this->width() - 2 * margin));
+    const int height = qMin(m_card->heightForWidth(width), qMax(0, this->height() - 2 * margin));
+    m_card->setGeometry((this->width() - width) / 2, (this->height() - height) / 2, width, height);
+}
+
+void CalendarFailureView::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    placeCard();
 }
 
 void CalendarFailureView::setError(const QString &error)
@@ -85,6 +102,7 @@ void CalendarFailureView::setError(const QString &error)
         setGeometry(area->rect());
     show();
     raise();
+    placeCard();
     // A keyboard user in the calendar lands on "Réessayer"; one typing
     // elsewhere keeps typing there.
     if (appearing && area && focus && (focus == area || area->isAncestorOf(focus)) && !isAncestorOf(focus)) {

@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+class QFrame;
 class QLabel;
 class QPushButton;
 
@@ -28,10 +29,15 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Centred, as wide as it may be and as high as its text then needs.
+    void placeCard();
+
     QString m_error;
+    QFrame *m_card;
     QLabel *m_reason;
     QPushButton *m_retry;
     FocusReturn m_focusReturn;
