@@ -4,8 +4,18 @@
 #include <QList>
 #include <QPaintDevice>
 #include <QPaintEngine>
+#include <QPointF>
 #include <QSize>
+#include <QString>
 #include <QTextItem>
+
+// One text a paint drew: where its baseline starts, what, in which font.
+struct RecordedText
+{
+    QPointF at;
+    QString text;
+    QFont font;
+};
 
 // A paint device that draws nothing and keeps the fonts of a paint: those
 // each text was drawn in, and those set on the painter (text drawn into an
@@ -32,11 +42,16 @@ public:
     void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
     void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
     void drawImage(const QRectF &, const QImage &, const QRectF &, Qt::ImageConversionFlags) override {}
-    void drawTextItem(const QPointF &, const QTextItem &item) override { fontsDrawn.append(item.font()); }
+    void drawTextItem(const QPointF &at, const QTextItem &item) override
+    {
+        fontsDrawn.append(item.font());
+        textsDrawn.append({at, item.text(), item.font()});
+    }
     Type type() const override { return QPaintEngine::User; }
 
     QList<QFont> fontsDrawn;
     QList<QFont> fontsSet;
+    QList<RecordedText> textsDrawn;
 };
 
 class FontRecordingDevice : public QPaintDevice
@@ -49,6 +64,7 @@ public:
     QPaintEngine *paintEngine() const override { return &m_engine; }
     QList<QFont> fonts() const { return m_engine.fontsDrawn; }
     QList<QFont> fontsSet() const { return m_engine.fontsSet; }
+    QList<RecordedText> texts() const { return m_engine.textsDrawn; }
 
 protected:
     int metric(PaintDeviceMetric metric) const override

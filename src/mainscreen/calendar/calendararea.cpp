@@ -375,5 +375,6 @@ void CalendarArea::appointmentBuilder(QPainter &painter, const QRectF &rect,
     }
     painter.setFont(m_entryFont);
     painter.setPen(d.textColor);
-    m_entryTexts.draw(painter, inside, d.text);
+    // Too narrow for a word of its text: its start time, not "…" alone.
+    m_entryTexts.draw(painter, inside, d.text, e->isAllDay ? QString() : e->from.toString(u"HH:mm"));
 }

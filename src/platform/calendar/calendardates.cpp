@@ -1,5 +1,7 @@
 #include "platform/calendar/calendardates.h"
 
+#include <QFontMetricsF>
+
 #include <QLocale>
 
 namespace {
@@ -84,6 +86,18 @@ QDate CalendarDates::step(CalendarView view, QDate displayDate, int direction, i
         return displayDate.addDays(clampedDays(timelineDays) * sign);
     }
     return displayDate;
+}
+
+QString CalendarDates::fittingDayName(QDate date, const QString &pattern, const QFontMetricsF &metrics,
+                                      double width)
+{
+    const QString full = format(date, pattern);
+    if (metrics.horizontalAdvance(full) <= width)
+        return full;
+    const QString letter = full.left(1).toUpper();
+    if (!letter.isEmpty() && metrics.horizontalAdvance(letter) <= width)
+        return letter;
+    return {};
 }
 
 QString CalendarDates::format(QDate date, const QString &pattern)

@@ -6,6 +6,8 @@
 #include <QList>
 #include <QString>
 
+class QFontMetricsF;
+
 // Which dates a view shows and how it moves. Weeks start on Sunday.
 class CalendarDates
 {
@@ -26,6 +28,11 @@ public:
     // EEEEE narrow; d, dd; M, MM, MMM ("mars", "janv."), MMMM; yy, yyyy.
     // Other letters are kept as they are; text between quotes is literal.
     static QString format(QDate date, const QString &pattern);
+
+    // A day's name in a header `width` wide: the pattern's own ("dim."),
+    // else its first letter ("D"), else none, the day's number standing
+    // alone under it. Never wider than its day.
+    static QString fittingDayName(QDate date, const QString &pattern, const QFontMetricsF &metrics, double width);
 
     // The header band's title: "mars 2024", "mars – avril 2024", "15 – 17 mars 2024".
     static QString title(CalendarView view, const QList<QDate> &dates, QDate displayDate);

@@ -1,5 +1,6 @@
 #include "platform/calendar/calendarentrytext.h"
 
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QTextLayout>
@@ -63,12 +64,50 @@ QList<EntryTextLine> fitEntryText(const QString &text, const QFont &font, const 
     return lines;
 }
 
-void drawEntryText(QPainter &painter, const QRectF &rect, const QString &text)
+namespace {
+// The smallest size a start time is drawn in, in pixels: smaller is no
+// longer read.
+constexpr int kNarrowMinimumPixels = 6;
+
+bool firstWordFits(const QString &text, const QFontMetricsF &metrics, qreal width)
 {
-    const QList<EntryTextLine> lines = fitEntryText(text, painter.font(), rect.size(), painter.device());
-    if (lines.isEmpty())
+    const QString trimmed = text.trimmed();
+    qsizetype end = 0;
+    while (end < trimmed.size() && !trimmed.at(end).isSpace())
+        ++end;
+    return end == 0 || metrics.horizontalAdvance(trimmed.left(end)) <= width + 0.01;
+}
+} // namespace
+
+EntryTextShown entryTextShown(const QString &text, const QString &narrowText, const QFont &font, const QSizeF &box,
+                              QPaintDevice *device)
+{
+    const auto metricsOf = [device](const QFont &f) { return device ? QFontMetricsF(f, device) : QFontMetricsF(f); };
+    if (narrowText.isEmpty() || box.width() <= 0 || firstWordFits(text, metricsOf(font), box.width()))
+        return {fitEntryText(text, font, box, device), font};
+    QFont small = font;
+    int pixels = QFontInfo(font).pixelSize();
+    while (pixels > kNarrowMinimumPixels && metricsOf(small).horizontalAdvance(narrowText) > box.width() + 0.01)
+        small.setPixelSize(--pixels);
+    const QFontMetricsF metrics = metricsOf(small);
+    if (metrics.horizontalAdvance(narrowText) > box.width() + 0.01 || metrics.height() > box.height())
+        return {{}, small};
+    return {{EntryTextLine{narrowText, QPointF(0, 0)}}, small};
+}
+
+void drawEntryText(QPainter &painter, const QRectF &rect, const QString &text, const QString &narrowText)
+{
+    const EntryTextShown shown = entryTextShown(text, narrowText, painter.font(), rect.size(), painter.device());
+    if (shown.lines.isEmpty())
         return;
-    const qreal ascent = QFontMetricsF(painter.font(), painter.device()).ascent();
-    for (const EntryTextLine &line : lines)
+    const bool smaller = shown.font != painter.font();
+    if (smaller) {
+        painter.save();
+        painter.setFont(shown.font);
+    }
+    const qreal ascent = QFontMetricsF(shown.font, painter.device()).ascent();
+    for (const EntryTextLine &line : shown.lines)
         painter.drawText(rect.topLeft() + line.position + QPointF(0, ascent), line.text);
+    if (smaller)
+        painter.restore();
 }

@@ -27,5 +27,18 @@ struct EntryTextLine
 QList<EntryTextLine> fitEntryText(const QString &text, const QFont &font, const QSizeF &box,
                                   QPaintDevice *device = nullptr);
 
-// Draws those lines in `rect`, in the painter's font and pen.
-void drawEntryText(QPainter &painter, const QRectF &rect, const QString &text);
+// What an entry shows: the lines of its text that fit, in its font; or,
+// when not even the first word of the text fits the width (an entry a few
+// pixels wide would show "…" alone), `narrowText` (its start time,
+// "08:30"), in the font made smaller until it fits. No `narrowText`: the
+// text's lines all the same.
+struct EntryTextShown
+{
+    QList<EntryTextLine> lines;
+    QFont font;
+};
+EntryTextShown entryTextShown(const QString &text, const QString &narrowText, const QFont &font, const QSizeF &box,
+                              QPaintDevice *device = nullptr);
+
+// Draws what entryTextShown gives in `rect`, in the painter's font and pen.
+void drawEntryText(QPainter &painter, const QRectF &rect, const QString &text, const QString &narrowText = {});

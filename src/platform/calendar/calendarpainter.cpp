@@ -32,14 +32,14 @@ CalendarPainter::CalendarPainter(const State &state)
 }
 
 void CalendarPainter::paintDefaultEntry(QPainter &p, const QRectF &rect, const QColor &color, const QString &text,
-                                        const QFont &font, const QColor &textColor)
+                                        const QFont &font, const QColor &textColor, const QString &narrowText)
 {
     p.fillRect(rect, color);
     if (rect.width() < 6 || rect.height() < 6 || text.isEmpty())
         return;
     p.setFont(font);
     p.setPen(textColor);
-    drawEntryText(p, rect.adjusted(3, 1, -2, -1), text);
+    drawEntryText(p, rect.adjusted(3, 1, -2, -1), text, narrowText);
 }
 
 void CalendarPainter::paintKeyFocus(QPainter &p, const QRectF &rect)
@@ -73,8 +73,9 @@ void CalendarPainter::paintEntry(QPainter &p, qsizetype index, const QRectF &rec
     QColor color = m.source->color(index);
     if (!color.isValid())
         color = m.settings->decorations.defaultEntryColor;
+    const QString start = m.source->isAllDay(index) ? QString() : m.source->startTime(index).toString(u"HH:mm");
     paintDefaultEntry(p, rect.intersected(clip), color, m.source->subject(index), m_entryFont,
-                      m.settings->decorations.entryTextStyle.color);
+                      m.settings->decorations.entryTextStyle.color, start);
 }
 
 void CalendarPainter::paintSelection(QPainter &p, const QRectF &rect) const
@@ -158,8 +159,15 @@ void CalendarPainter::paintDay(QPainter &p, const CalendarDayLayout &L) const
         setStyle(p, s.viewHeader.dayTextStyle);
         if (d == m.today)
             p.setPen(s.decorations.todayHighlightColor);
-        p.drawText(upper, Qt::AlignHCenter | Qt::AlignBottom, CalendarDates::format(d, ts.dayFormat));
+        // Narrow days (a groomer's column of seven) get a shorter name, and
+        // nothing of a day reaches its neighbour.
+        p.save();
+        p.setClipRect(col, Qt::IntersectClip);
+        const QString name = CalendarDates::fittingDayName(d, ts.dayFormat, QFontMetricsF(p.font(), p.device()),
+                                                           col.width() - 2);
+        p.drawText(upper, Qt::AlignHCenter | Qt::AlignBottom, name);
         paintDateBadge(p, lower, d, CalendarDates::format(d, ts.dateFormat), s.viewHeader.dateTextStyle, false);
+        p.restore();
     }
     p.fillRect(QRectF(0, L.viewHeader.bottom() - 1, L.viewHeader.width(), 1), grid);
 
@@ -218,9 +226,11 @@ void CalendarPainter::paintMonth(QPainter &p, const CalendarMonthLayout &L) cons
 
     p.fillRect(L.viewHeader, s.viewHeader.background);
     setStyle(p, s.viewHeader.dayTextStyle);
+    const QFontMetricsF dayMetrics(p.font(), p.device());
     for (int c = 0; c < 7 && c < L.cells.size(); ++c) {
         const QRectF r(c * L.cellWidth, L.viewHeader.top(), L.cellWidth, L.viewHeader.height());
-        p.drawText(r, Qt::AlignCenter, CalendarDates::format(L.cells.at(c).date, ms.dayFormat));
+        p.drawText(r, Qt::AlignCenter,
+                   CalendarDates::fittingDayName(L.cells.at(c).date, ms.dayFormat, dayMetrics, r.width() - 2));
     }
 
     for (const CalendarMonthLayout::Cell &cell : L.cells) {

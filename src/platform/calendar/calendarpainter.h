@@ -41,8 +41,9 @@ public:
     void paintTimeline(QPainter &p, const CalendarTimelineLayout &layout) const;
 
     // What an entry looks like without a builder: its colour, its subject.
+    // `narrowText` stands for the text when no word of it fits (its start time).
     static void paintDefaultEntry(QPainter &p, const QRectF &rect, const QColor &color, const QString &text,
-                                  const QFont &font, const QColor &textColor);
+                                  const QFont &font, const QColor &textColor, const QString &narrowText = {});
     // The keyboard's mark, over whatever the item shows: dark and white
     // lines, so that it reads on white cells and on coloured entries alike.
     static void paintKeyFocus(QPainter &p, const QRectF &rect);

@@ -22,9 +22,9 @@ class QRectF;
 class CalendarTextCache
 {
 public:
-    // Draws as drawEntryText(painter, rect, text) would: the lines that fit
-    // whole, in the painter's font and pen.
-    void draw(QPainter &painter, const QRectF &rect, const QString &text);
+    // Draws as drawEntryText(painter, rect, text, narrowText) would: the
+    // lines that fit whole, in the painter's font and pen.
+    void draw(QPainter &painter, const QRectF &rect, const QString &text, const QString &narrowText = {});
     void clear();
     // Images held.
     qsizetype size() const { return m_drawn.size(); }
@@ -32,6 +32,7 @@ public:
     struct Look
     {
         QString text;
+        QString narrowText;
         QSizeF size;
         QPointF fraction; // of the box's device position: glyphs sit on it
         QFont font;

@@ -1,6 +1,7 @@
 #include "platform/calendar/calendarentrytext.h"
 #include "support/testenv.h"
 
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QtTest>
 
@@ -99,6 +100,39 @@ private Q_SLOTS:
                  qPrintable(shown.first()));
         QVERIFY(QFontMetricsF(entryFont()).horizontalAdvance(shown.first()) <= size.width());
         QCOMPARE(shown.last(), u"Max"_s);
+    }
+    // An entry so narrow that not a word of its text fits (a groomer's
+    // column under "Tous", 28 pixels) shows its start time, smaller if it
+    // must, rather than "…" alone. Where a word fits, its text as before.
+    void tooNarrowForAWordShowsTheStartTime_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("width");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<bool>("smaller");
+        const QString rdv = u"08:30\n09:30\nRex\n[B]"_s;
+        QTest::newRow("28 pixels: the time, smaller") << rdv << 24.0 << QStringList{u"08:30"_s} << true;
+        QTest::newRow("a block's word too wide") << u"Dîner"_s << 20.0 << QStringList{u"08:30"_s} << true;
+        QTest::newRow("room for the time: its text") << rdv << 80.0 << QStringList{u"08:30"_s, u"09:30"_s, u"Rex…"_s}
+                                                     << false;
+        QTest::newRow("not even a small time: nothing") << rdv << 4.0 << QStringList{} << true;
+    }
+
+    void tooNarrowForAWordShowsTheStartTime()
+    {
+        QFETCH(QString, text);
+        QFETCH(double, width);
+        QFETCH(QStringList, shown);
+        QFETCH(bool, smaller);
+        const QSizeF size(width, box(u"x"_s, 3).height());
+        const EntryTextShown drawn = entryTextShown(text, u"08:30"_s, entryFont(), size);
+        QCOMPARE(texts(drawn.lines), shown);
+        QCOMPARE(QFontInfo(drawn.font).pixelSize() < QFontInfo(entryFont()).pixelSize(), smaller);
+        for (const EntryTextLine &line : drawn.lines)
+            QVERIFY(QFontMetricsF(drawn.font).horizontalAdvance(line.text) <= width);
+        // Without a time to show: the text's own lines, as ever.
+        QCOMPARE(texts(entryTextShown(text, QString(), entryFont(), size).lines),
+                 texts(fitEntryText(text, entryFont(), size)));
     }
 };
 

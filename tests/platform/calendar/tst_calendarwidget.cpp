@@ -595,6 +595,50 @@ private Q_SLOTS:
         QVERIFY(c.widget.entryRect(0).left() < c.widget.entryRect(1).left());
         QCOMPARE(c.widget.entryRect(0).top(), c.widget.entryRect(1).top());
     }
+    // Seven days in a groomer's column (five groomers in 1,280 pixels): a
+    // day name wider than its day is drawn shorter ("D" over its number),
+    // never over the next day's.
+    void narrowDaysGetShorterNames_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QString>("sunday");
+        QTest::newRow("wide: the short name") << 750 << u"dim."_qs;
+        QTest::newRow("28 pixels a day: the first letter") << 250 << u"D"_qs;
+        QTest::newRow("3 pixels a day: the number alone") << 71 << QString();
+    }
+
+    void narrowDaysGetShorterNames()
+    {
+        QFETCH(int, width);
+        QFETCH(QString, sunday);
+        Calendar c(CalendarView::Week, QSize(width, 580));
+        CalendarViewHeaderSettings header = c.widget.settings().viewHeader;
+        header.dayTextStyle.size = 14.5;
+        header.dayTextStyle.weight = 500;
+        c.widget.setViewHeaderSettings(header);
+        c.show();
+        FontRecordingDevice device(c.widget.size());
+        c.widget.render(&device);
+        const double column = (width - 50) / 7.0;
+        QStringList names;
+        for (const RecordedText &t : device.texts()) {
+            if (t.at.y() <= 40 || t.at.y() >= 100)
+                continue;
+            bool number = false;
+            t.text.toInt(&number);
+            if (!number)
+                names << t.text;
+            // Within its own day (a number wider than its day is cut at its edges).
+            if (number && sunday.isEmpty())
+                continue;
+            const int day = int((t.at.x() - 50) / column);
+            const double right = t.at.x() + QFontMetricsF(t.font).horizontalAdvance(t.text);
+            QVERIFY2(t.at.x() >= 50 + day * column && right <= 50 + (day + 1) * column + 0.5,
+                     qPrintable(t.text + u" at "_qs + QString::number(t.at.x())));
+        }
+        QCOMPARE(names.value(0), sunday);
+        QCOMPARE(names.size(), sunday.isEmpty() ? 0 : 7);
+    }
 };
 
 BRINDEL_TEST_MAIN(TestCalendarWidget)
