@@ -273,6 +273,7 @@ void MainCalendar::buildChrome()
     m_fabs = new MainFabArea(m_navigation.state(), m_session.groomers(), m_calendarModel.state(), this);
     m_frame->connectFabs(m_fabs);
     new FabPlacer(m_fabs, m_calendarArea, m_sectionsHost);
+    m_calendars->setCoveringWidgets({m_fabs});
 
     fabKey = m_fabs->plusButton();
     redrawFrame();

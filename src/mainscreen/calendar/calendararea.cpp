@@ -177,6 +177,11 @@ QWidget *CalendarArea::getGroomerCalendar(int i)
     c.calendar = new CalendarWidget;
     c.calendar->setObjectName(QStringLiteral("groomerCalendar%1").arg(i));
     c.calendar->setController(m_model.state().listCalendarController.value(i));
+    // The columns' hours line up whatever each one's all-day panel holds.
+    if (!m_groomerScale)
+        m_groomerScale = new CalendarScaleGroup(this);
+    c.calendar->setScaleGroup(m_groomerScale);
+    c.calendar->setCoveringWidgets(m_covering);
     c.calendar->setEntryBuilder(
         [this](QPainter &p, const QRectF &r, const CalendarEntryPtr &e) { appointmentBuilder(p, r, e); });
     layout->addWidget(c.calendar, 1);
@@ -242,6 +247,16 @@ QList<CalendarWidget *> CalendarArea::groomerCalendars() const
     for (const GroomerColumn &c : m_groomerColumns)
         calendars.append(c.calendar);
     return calendars;
+}
+
+void CalendarArea::setCoveringWidgets(const QList<QWidget *> &widgets)
+{
+    m_covering = widgets;
+    m_singleCalendar->setCoveringWidgets(widgets);
+    for (const GroomerColumn &c : std::as_const(m_groomerColumns))
+        c.calendar->setCoveringWidgets(widgets);
+    if (m_pensionCalendar)
+        m_pensionCalendar->setCoveringWidgets(widgets);
 }
 
 void CalendarArea::redrawLeftOut()

@@ -11,6 +11,7 @@
 
 class CalendarCaseHoraireDataSource;
 class CalendarModel;
+class CalendarScaleGroup;
 class CalendarWidget;
 class QHBoxLayout;
 class QLabel;
@@ -38,6 +39,9 @@ public:
     void redraw();
     // The band of the cells the last load could not place.
     void redrawLeftOut();
+    // What floats over the calendars (the floating buttons): each calendar
+    // keeps the keyboard's item clear of it.
+    void setCoveringWidgets(const QList<QWidget *> &widgets);
     // The fonts the calendar in front draws text in, its entries' included.
     QList<QFont> textFonts() const;
 
@@ -90,6 +94,8 @@ private:
     QWidget *m_groomerRow = nullptr;
     QHBoxLayout *m_groomerRowLayout = nullptr;
     QList<GroomerColumn> m_groomerColumns;
+    CalendarScaleGroup *m_groomerScale = nullptr;
+    QList<QWidget *> m_covering;
     QWidget *m_shiftScheduler = nullptr;
     CalendarWidget *m_pensionCalendar = nullptr;
 };

@@ -6,27 +6,18 @@
 
 #include <QtMath>
 
-void CalendarDayLayout::build(const CalendarLayoutInput &input)
+namespace {
+struct AllDayPlace
 {
-    const CalendarSettings &s = *input.settings;
-    const double width = input.size.width();
-    const double height = input.size.height();
-    *this = CalendarDayLayout();
-    dates = input.dates;
-    const int n = int(qMax<qsizetype>(1, dates.size()));
+    qsizetype index;
+    int c0;
+    int c1;
+    int row;
+};
 
-    header = CalendarHeaderGeometry::make(width, s.header);
-    title = CalendarDates::title(input.view, input.dates, input.displayDate);
-    const double viewHeaderHeight = s.viewHeader.height >= 0 ? s.viewHeader.height : 60;
-    viewHeader = QRectF(0, header.band.bottom(), width, viewHeaderHeight);
-    const double rulerWidth = s.timeSlot.timeRulerSize >= 0 ? s.timeSlot.timeRulerSize : 50;
-
-    QList<CalendarEntryIndex::Item> items;
-    if (input.index && !dates.isEmpty())
-        items = input.index->itemsBetween(dates.first(), dates.last());
-
-    // All-day entries take rows across the columns they cover, first come first served.
-    struct AllDayPlace { qsizetype index; int c0; int c1; int row; };
+// All-day entries take rows across the columns they cover, first come first served.
+QList<AllDayPlace> placeAllDay(const QList<CalendarEntryIndex::Item> &items, const QList<QDate> &dates, int *rows)
+{
     QList<AllDayPlace> places;
     QList<int> rowEnds;
     for (const CalendarEntryIndex::Item &item : items) {
@@ -52,7 +43,40 @@ void CalendarDayLayout::build(const CalendarLayoutInput &input)
             rowEnds[row] = c1;
         places.append({item.index, c0, c1, row});
     }
-    allDayRows = int(rowEnds.size());
+    *rows = int(rowEnds.size());
+    return places;
+}
+} // namespace
+
+int CalendarDayLayout::allDayRowCount(const CalendarEntryIndex &index, const QList<QDate> &dates)
+{
+    int rows = 0;
+    if (!dates.isEmpty())
+        placeAllDay(index.itemsBetween(dates.first(), dates.last()), dates, &rows);
+    return rows;
+}
+
+void CalendarDayLayout::build(const CalendarLayoutInput &input)
+{
+    const CalendarSettings &s = *input.settings;
+    const double width = input.size.width();
+    const double height = input.size.height();
+    *this = CalendarDayLayout();
+    dates = input.dates;
+    const int n = int(qMax<qsizetype>(1, dates.size()));
+
+    header = CalendarHeaderGeometry::make(width, s.header);
+    title = CalendarDates::title(input.view, input.dates, input.displayDate);
+    const double viewHeaderHeight = s.viewHeader.height >= 0 ? s.viewHeader.height : 60;
+    viewHeader = QRectF(0, header.band.bottom(), width, viewHeaderHeight);
+    const double rulerWidth = s.timeSlot.timeRulerSize >= 0 ? s.timeSlot.timeRulerSize : 50;
+
+    QList<CalendarEntryIndex::Item> items;
+    if (input.index && !dates.isEmpty())
+        items = input.index->itemsBetween(dates.first(), dates.last());
+
+    const QList<AllDayPlace> places = placeAllDay(items, dates, &allDayRows);
+    allDayRows = qMax(allDayRows, input.minimumAllDayRows);
     const double rowHeight = qMax(8.0, s.allDayRowHeight);
     allDay = QRectF(0, viewHeader.bottom(), width, allDayRows * rowHeight);
 
@@ -64,7 +88,11 @@ void CalendarDayLayout::build(const CalendarLayoutInput &input)
         : CalendarTimeAxis::fittedSlotExtent(bodyHeight, ts.firstHour, ts.lastHour, ts.slotMinutes);
     axis = CalendarTimeAxis(ts.firstHour, ts.lastHour, ts.slotMinutes, slotExtent);
     contentHeight = axis.extent();
-    verticalScroll = contentHeight > bodyHeight + 0.5;
+    // Hours of a set height scroll on until the last one clears what floats
+    // over the calendar's foot; hours fitted to the view stay fitted.
+    if (ts.slotHeight > 0)
+        scrollRoom = qMax(0.0, input.coveredBottom);
+    verticalScroll = contentHeight + scrollRoom > bodyHeight + 0.5;
     const double bodyWidth = qMax(0.0, width - rulerWidth - (verticalScroll ? input.scrollBarExtent : 0));
     columnWidth = bodyWidth / n;
     body = QRectF(rulerWidth, bodyTop, bodyWidth, bodyHeight);

@@ -10,6 +10,8 @@ class CalendarDayLayout
 {
 public:
     void build(const CalendarLayoutInput &input);
+    // The rows the all-day entries of those dates take, one under another.
+    static int allDayRowCount(const CalendarEntryIndex &index, const QList<QDate> &dates);
     CalendarHit hitTest(const QPointF &pos, const CalendarScroll &scroll) const;
 
     // Content position of a date-time's slot, for the selection.
@@ -28,8 +30,9 @@ public:
     double columnWidth = 0;
     CalendarTimeAxis axis;
     double contentHeight = 0;
+    double scrollRoom = 0; // below the hours, scrolled over to clear what floats on the calendar
     bool verticalScroll = false;
     QList<CalendarEntryBox> timed;
     QList<CalendarEntryBox> allDayBoxes;
-    int allDayRows = 0;
+    int allDayRows = 0; // at least the input's minimum
 };

@@ -28,6 +28,8 @@ struct CalendarLayoutInput
     QDateTime selectedDate;
     QDate today; // the month agenda's day when none of the month is selected; invalid: the clock's
     double scrollBarExtent = 0; // room a scroll bar takes when one is needed
+    int minimumAllDayRows = 0;  // day views: calendars side by side share their hour scale
+    double coveredBottom = 0;   // what floats over the calendar's foot, from its top to the bottom
 };
 
 // How far the scrollable parts are scrolled.

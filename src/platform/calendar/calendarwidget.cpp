@@ -2,6 +2,7 @@
 
 #include "platform/calendar/access/calendaraccessible.h"
 #include "platform/calendar/calendardates.h"
+#include "platform/calendar/calendarnavigationbutton.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -63,6 +64,13 @@ CalendarWidget::CalendarWidget(QWidget *parent)
     m_hbar->setFocusPolicy(Qt::NoFocus);
     connect(m_vbar, &QScrollBar::valueChanged, this, &CalendarWidget::scrolled);
     connect(m_hbar, &QScrollBar::valueChanged, this, &CalendarWidget::scrolled);
+    // After the calendar in the Tab order.
+    m_back = new CalendarNavigationButton(this);
+    m_forward = new CalendarNavigationButton(this);
+    m_back->hide();
+    m_forward->hide();
+    connect(m_back, &QAbstractButton::clicked, this, [this] { backward(); });
+    connect(m_forward, &QAbstractButton::clicked, this, [this] { forward(); });
 
     m_longPressTimer.setSingleShot(true);
     m_longPressTimer.setInterval(longPressMs);
@@ -78,6 +86,11 @@ CalendarWidget::~CalendarWidget()
         disconnect(m_controller, nullptr, this, nullptr);
     if (m_source)
         disconnect(m_source, nullptr, this, nullptr);
+    if (m_scaleGroup) {
+        disconnect(m_scaleGroup, nullptr, this, nullptr);
+        m_scaleGroup->remove(this);
+        Q_EMIT m_scaleGroup->memberChanged(this);
+    }
 }
 
 void CalendarWidget::setController(CalendarController *controller)
@@ -256,7 +269,10 @@ void CalendarWidget::invalidate()
 {
     m_layoutDirty = true;
     m_itemsDirty = true;
+    m_allDayNeedDirty = true;
     update();
+    if (m_scaleGroup)
+        Q_EMIT m_scaleGroup->memberChanged(this);
     // Screen readers ask for the items again.
     if (QAccessible::isActive()) {
         QAccessibleEvent event(this, QAccessible::ObjectReorder);
@@ -331,7 +347,7 @@ void CalendarWidget::reportIfChanged()
     Q_EMIT viewChanged(details);
 }
 
-void CalendarWidget::ensureLayout()
+void CalendarWidget::ensureIndex()
 {
     if (m_dataDirty) {
         m_index.rebuild(m_source, m_settings.timeSlot.minimumEntryMinutes);
@@ -352,6 +368,11 @@ void CalendarWidget::ensureLayout()
             m_layoutDirty = true;
         }
     }
+}
+
+void CalendarWidget::ensureLayout()
+{
+    ensureIndex();
     if (!m_layoutDirty)
         return;
     m_layoutDirty = false;
@@ -367,6 +388,9 @@ void CalendarWidget::ensureLayout()
     in.resources = m_resources;
     in.selectedDate = selectedDate();
     in.scrollBarExtent = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    if (m_scaleGroup && isDayView(in.view))
+        in.minimumAllDayRows = m_scaleGroup->allDayRowsBeside(this);
+    in.coveredBottom = coveredBottom();
     m_layoutView = in.view;
     if (isDayView(in.view))
         m_day.build(in);
@@ -375,6 +399,7 @@ void CalendarWidget::ensureLayout()
     else
         m_timeline.build(in);
     placeScrollBars();
+    placeNavigation();
 }
 
 void CalendarWidget::placeScrollBars()
@@ -384,7 +409,7 @@ void CalendarWidget::placeScrollBars()
         vertical = true;
         m_vbar->setGeometry(QRectF(m_day.body.right(), m_day.body.top(), width() - m_day.body.right(),
                                    m_day.body.height()).toRect());
-        m_vbar->setRange(0, int(qCeil(m_day.contentHeight - m_day.body.height())));
+        m_vbar->setRange(0, int(qCeil(m_day.contentHeight + m_day.scrollRoom - m_day.body.height())));
         m_vbar->setPageStep(int(m_day.body.height()));
         m_vbar->setSingleStep(int(qMax(1.0, m_day.axis.slotExtent())));
     } else if (m_layoutView == CalendarView::TimelineDay) {
@@ -478,6 +503,16 @@ void CalendarWidget::showEvent(QShowEvent *event)
             m_controller->setDisplayDate(QDateTime(QDate::currentDate(), QTime(0, 0)));
     }
     scheduleReport();
+    // A column shown again counts in its group's hour scale.
+    if (m_scaleGroup)
+        Q_EMIT m_scaleGroup->memberChanged(this);
+}
+
+void CalendarWidget::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    if (m_scaleGroup)
+        Q_EMIT m_scaleGroup->memberChanged(this);
 }
 
 CalendarHit CalendarWidget::hitAt(const QPointF &pos)
@@ -995,8 +1030,11 @@ void CalendarWidget::scrollToKeyFocus()
                     content = b.rect;
             }
         }
-        if (!content.isNull())
-            scrollBarToShow(m_vbar, m_day.body.height(), content.top(), content.bottom());
+        if (!content.isNull()) {
+            const double extent = uncoveredHeight(m_day.body, m_day.body.left() + content.left(),
+                                                  m_day.body.left() + content.right());
+            scrollBarToShow(m_vbar, extent, content.top(), content.bottom());
+        }
     } else if (m_layoutView == CalendarView::Month) {
         if (f.target == CalendarTarget::Entry) {
             for (const CalendarEntryBox &b : std::as_const(m_month.agendaBoxes)) {

@@ -8,6 +8,7 @@
 #include "platform/calendar/access/calendarkeyfocus.h"
 #include "platform/calendar/calendarmonthlayout.h"
 #include "platform/calendar/calendarpainter.h"
+#include "platform/calendar/calendarscalegroup.h"
 #include "platform/calendar/calendarsettings.h"
 #include "platform/calendar/calendartimelinelayout.h"
 
@@ -17,6 +18,7 @@
 #include <QTimer>
 #include <QWidget>
 
+class CalendarNavigationButton;
 class QScrollBar;
 
 // The calendar view component: day, week, work week, month (with the agenda
@@ -75,6 +77,18 @@ public:
     void setResourcePanelWidth(double width);
     void setAllowEntryResize(bool allow);
 
+    // Side by side with the group's other calendars on one hour scale (see
+    // calendarscalegroup.h); none: alone.
+    void setScaleGroup(CalendarScaleGroup *group);
+    // The all-day rows its own entries take in the dates shown (0 outside
+    // the day views, or when hidden).
+    int allDayRowsNeeded();
+
+    // Widgets that float over the calendar (a column of buttons at its foot):
+    // hours of a set height scroll on until the last clears them, and the
+    // keyboard's item is scrolled clear of them.
+    void setCoveringWidgets(const QList<QWidget *> &widgets);
+
     // Without a builder the widget draws the colour and the subject itself.
     void setEntryBuilder(CalendarEntryBuilder builder);
 
@@ -120,6 +134,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
@@ -130,6 +145,7 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
     void leaveEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     enum class ResizeEdge { None, Start, End };
@@ -162,8 +178,16 @@ private:
     void onEntriesChanged(const QList<qsizetype> &positions);
     void scheduleReport();
     void reportIfChanged();
+    void ensureIndex();
     void ensureLayout();
     void placeScrollBars();
+    void placeNavigation();
+    QList<QRect> coveringRects() const;
+    double coveredBottom() const;
+    // How much of `viewport`, from its top, shows what lies between left
+    // and right: down to what floats over it there.
+    double uncoveredHeight(const QRectF &viewport, double left, double right) const;
+    static constexpr double coverGap = 8; // between what floats over the calendar and an item clear of it
     CalendarScroll scroll() const;
     CalendarHit hitAt(const QPointF &pos);
     CalendarTapDetails detailsOf(const CalendarHit &hit) const;
@@ -188,6 +212,9 @@ private:
     bool m_appendDirty = false; // only new entries at the source's end to read
     QList<qsizetype> m_changed; // read positions changed in place, to read again
     bool m_layoutDirty = true;
+    QPointer<CalendarScaleGroup> m_scaleGroup;
+    bool m_allDayNeedDirty = true;
+    int m_allDayNeed = 0;
     CalendarView m_layoutView = CalendarView::Week;
     CalendarDayLayout m_day;
     CalendarMonthLayout m_month;
@@ -207,6 +234,9 @@ private:
     bool m_keyFocusShown = false;   // the keyboard moved in it since the last press of the pointer
     QScrollBar *m_vbar = nullptr;
     QScrollBar *m_hbar = nullptr;
+    QList<QPointer<QWidget>> m_covering;
+    CalendarNavigationButton *m_back = nullptr; // the header's arrows, where it shows them
+    CalendarNavigationButton *m_forward = nullptr;
     double m_agendaScroll = 0;
     int m_wheelAccumulator = 0;
 

@@ -3,6 +3,7 @@
 #include "platform/calendar/calendarwidget.h"
 #include "support/testenv.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
@@ -250,6 +251,77 @@ private slots:
         QVERIFY(c.widget->hasFocus());
         QTest::keyClick(c.widget, Qt::Key_Backtab);
         QVERIFY(c.before->hasFocus());
+    }
+
+    // The timeline's "‹ date ›" arrows are controls: Tab stops after the
+    // calendar, named on the bus by what they do, pressed by Return.
+    void theHeaderArrowsAreTabStops()
+    {
+        Calendar c(CalendarView::TimelineDay);
+        CalendarHeaderSettings header = c.widget->settings().header;
+        header.showNavigationArrows = true;
+        c.widget->setHeaderSettings(header);
+        QTRY_VERIFY(c.widget->findChildren<QAbstractButton *>().size() == 2
+                    && c.widget->findChildren<QAbstractButton *>().first()->isVisible());
+        QVERIFY(c.widget->hasFocus());
+
+        QTest::keyClick(c.widget, Qt::Key_Tab);
+        QWidget *back = QApplication::focusWidget();
+        QVERIFY(back && c.widget->isAncestorOf(back));
+        QCOMPARE(back->accessibleName(), u"Jour précédent"_s);
+        QTest::keyClick(back, Qt::Key_Tab);
+        QWidget *forward = QApplication::focusWidget();
+        QCOMPARE(forward->accessibleName(), u"Jour suivant"_s);
+        QTest::keyClick(forward, Qt::Key_Return);
+        QCOMPARE(c.widget->displayDate().date(), QDate(2024, 3, 14));
+        QTest::keyClick(forward, Qt::Key_Tab);
+        QVERIFY(c.after->hasFocus());
+        QTest::keyClick(c.after, Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), forward);
+        QTest::keyClick(forward, Qt::Key_Backtab);
+        QTest::keyClick(back, Qt::Key_Space);
+        QCOMPARE(c.widget->displayDate().date(), QDate(2024, 3, 13));
+        QTest::keyClick(back, Qt::Key_Backtab);
+        QVERIFY(c.widget->hasFocus());
+
+        // In the accessible tree, beside the calendar's items.
+        QAccessibleInterface *calendar = QAccessible::queryAccessibleInterface(c.widget);
+        QStringList buttons;
+        for (int i = 0; i < calendar->childCount(); ++i) {
+            QAccessibleInterface *child = calendar->child(i);
+            if (child && child->role() == QAccessible::Button && child->object())
+                buttons << child->text(QAccessible::Name);
+        }
+        QCOMPARE(buttons, (QStringList{u"Jour précédent"_s, u"Jour suivant"_s}));
+    }
+
+    // The column of floating buttons at the calendar's foot never hides the
+    // entry the keyboard stands on: the hours scroll it clear of them.
+    void theFocusedEntryClearsWhatFloatsOverIt()
+    {
+        Calendar c(CalendarView::Week);
+        CalendarTimeSlotSettings timing = c.widget->settings().timeSlot;
+        timing.slotHeight = 40;
+        c.widget->setTimeSlotSettings(timing);
+        c.entries << CalendarEntryPtr(new TestEntry(u"Dîner"_s, at(2024, 3, 16, 17), at(2024, 3, 16, 18)));
+        c.source.notifyChanged();
+        auto *buttons = new QWidget(&c.window);
+        const QRect calendar = c.widget->geometry();
+        buttons->setGeometry(calendar.right() - 120, calendar.bottom() - 170, 110, 160);
+        buttons->show();
+        buttons->raise();
+        c.widget->setCoveringWidgets({buttons});
+
+        c.press({Qt::Key_Right, Qt::Key_Right, Qt::Key_Right});
+        for (int i = 0; i < 40 && c.focused() != u"Dîner"_s; ++i)
+            c.press({Qt::Key_Down});
+        QCOMPARE(c.focused(), u"Dîner"_s);
+        const QRect item = c.widget->accessibleItem(c.widget->focusedItemKey())->rect.toRect();
+        const QRect onWindow = item.translated(calendar.topLeft());
+        QVERIFY2(!onWindow.intersects(buttons->geometry()),
+                 qPrintable(u"entry at %1-%2, buttons from %3"_s.arg(onWindow.top()).arg(onWindow.bottom())
+                                .arg(buttons->geometry().top())));
+        QVERIFY(c.widget->rect().contains(item));
     }
 
     // A screen reader follows the focused item: it is the calendar's focused

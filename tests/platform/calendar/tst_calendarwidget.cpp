@@ -595,6 +595,59 @@ private Q_SLOTS:
         QVERIFY(c.widget.entryRect(0).left() < c.widget.entryRect(1).left());
         QCOMPARE(c.widget.entryRect(0).top(), c.widget.entryRect(1).top());
     }
+    // Calendars side by side on one hour scale, as the groomers' columns:
+    // one whose all-day panel stacks two entries (a day note, the day's
+    // cancellations) makes every column's panel as tall, so that 07:00 and
+    // 08:00 stand level in each. A hidden column counts for nothing; the
+    // panels shrink back when the entries go.
+    void sideBySideCalendarsShareTheirHourScale()
+    {
+        QWidget row;
+        row.resize(2250, 580);
+        Calendar a, b, c;
+        CalendarScaleGroup group;
+        QList<Calendar *> columns{&a, &b, &c};
+        for (int i = 0; i < 3; ++i) {
+            columns[i]->widget.setParent(&row);
+            columns[i]->widget.setGeometry(i * 750, 0, 750, 580);
+            columns[i]->widget.setScaleGroup(&group);
+            columns[i]->widget.show();
+        }
+        a.add(new TestEntry("note", at(2024, 3, 12), at(2024, 3, 12), Qt::yellow, true));
+        a.add(new TestEntry("Annulation", at(2024, 3, 12, 9), at(2024, 3, 12, 10), Qt::red, true));
+        a.add(new TestEntry("a 07:00", at(2024, 3, 12, 7), at(2024, 3, 12, 8)));
+        b.add(new TestEntry("b 07:00", at(2024, 3, 13, 7), at(2024, 3, 13, 8)));
+        for (int i = 0; i < 3; ++i)
+            c.add(new TestEntry("c", at(2024, 3, 11), at(2024, 3, 11), Qt::blue, true));
+        c.add(new TestEntry("c 07:00", at(2024, 3, 14, 7), at(2024, 3, 14, 8)));
+        c.widget.hide();
+        row.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&row));
+
+        // Two rows of 24 under the view header, in both columns shown.
+        QCOMPARE(a.widget.entryRect(2).top(), 148.0);
+        QCOMPARE(b.widget.entryRect(0).top(), 148.0);
+        QCOMPARE(b.widget.entryRect(0).bottom(), a.widget.entryRect(2).bottom());
+
+        c.widget.show();
+        QCOMPARE(a.widget.entryRect(2).top(), 100.0 + 3 * 24);
+        QCOMPARE(b.widget.entryRect(0).top(), 100.0 + 3 * 24);
+        QCOMPARE(c.widget.entryRect(3).top(), 100.0 + 3 * 24);
+
+        c.widget.hide();
+        a.entries.remove(0, 2);
+        a.source.notifyChanged();
+        QCOMPARE(a.widget.entryRect(0).top(), 100.0);
+        QCOMPARE(b.widget.entryRect(0).top(), 100.0);
+
+        // Another week: what each column holds there.
+        a.add(new TestEntry("next week", at(2024, 3, 19), at(2024, 3, 19), Qt::yellow, true));
+        QCOMPARE(b.widget.entryRect(0).top(), 100.0);
+        b.widget.setDisplayDate(at(2024, 3, 20));
+        a.widget.setDisplayDate(at(2024, 3, 20));
+        b.add(new TestEntry("b 07:00", at(2024, 3, 20, 7), at(2024, 3, 20, 8)));
+        QCOMPARE(b.widget.entryRect(1).top(), 124.0);
+    }
     // Seven days in a groomer's column (five groomers in 1,280 pixels): a
     // day name wider than its day is drawn shorter ("D" over its number),
     // never over the next day's.
