@@ -330,6 +330,41 @@ private slots:
         }
     }
 
+    // Under "Tous" the columns share one hour scale: Émilie's all-day row
+    // stacks the day note and her day's cancellations, and her 09:00 still
+    // stands level with Mathieu's and Chloé's.
+    void underTousTheGroomersHoursLineUp()
+    {
+        fake->replyWith(kCalendar, [](const FakeRequest &r) {
+            const QString d = day(monday(r));
+            return FakeAnswer::text(array({
+                rdv(u"1"_qs, d, u"9"_qs, u"10"_qs, u"Émilie"_qs),
+                rdv(u"2"_qs, d, u"9"_qs, u"10"_qs, u"Mathieu"_qs),
+                rdv(u"3"_qs, d, u"9"_qs, u"10"_qs, u"Chloé"_qs),
+                rdv(u"4"_qs, d, u"11"_qs, u"12"_qs, u"Émilie"_qs).replace(u"\"idStatut\":\"1\""_qs,
+                                                                            u"\"idStatut\":\"99\""_qs),
+                QStringLiteral(R"({"typeCase":"-99","idCaseHoraire":"5","dateJour":"%1","hreDebut":"0",)"
+                               R"("hreFin":"24","idStatut":"1","couleur":"#DEC742","noteRDV":"Inventaire",)"
+                               R"("prenomToiletteur":"Émilie"})")
+                    .arg(d),
+            }));
+        });
+        open(QStringLiteral("Tous"));
+        QTRY_COMPARE(main->mainSession().groomers().idToiletteurSelected, QStringLiteral("1001"));
+        QTRY_COMPARE(calendar().listCalendarCaseHoraireToiletteur.size(), 3);
+        QTRY_COMPARE(entryIds(calendar().listCalendarCaseHoraireToiletteur[0]), (QStringList{"1", "5", "4;"}));
+        waitForRest();
+        const QList<CalendarWidget *> columns = main->calendarArea()->groomerCalendars();
+        QCOMPARE(columns.size(), 3);
+        QTRY_VERIFY(!columns[0]->entryRect(0).isNull());
+        // The note and the cancellations one under the other.
+        QVERIFY(columns[0]->entryRect(2).top() > columns[0]->entryRect(1).bottom());
+        for (int i = 1; i < 3; ++i) {
+            QCOMPARE(columns[i]->entryRect(0).top(), columns[0]->entryRect(0).top());
+            QCOMPARE(columns[i]->entryRect(0).bottom(), columns[0]->entryRect(0).bottom());
+        }
+    }
+
     // Under "Tous" each groomer's column reports the week it moved to: the
     // service is asked once, and every column shows that week's rows.
     void aWeekChangeUnderTousAsksOnce()
