@@ -4,6 +4,7 @@
 
 #include "widgets/frameicons.h"
 
+#include <QAccessible>
 #include <QHash>
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -191,9 +192,11 @@ SectionListView::SectionListView(SectionListModel *model, QWidget *parent)
     : QListView(parent)
     , m_model(model)
 {
+    // Before the model: under a running screen reader, setting it makes the
+    // view's accessible interface, which stays whatever made it.
+    installSectionListAccessible();
     model->setParent(this);
     setModel(model);
-    installSectionListAccessible();
     setItemDelegate(new SectionRowDelegate(this));
     setFrameShape(QFrame::NoFrame);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
@@ -346,4 +349,17 @@ void SectionListView::updateGeometries()
     QListView::updateGeometries();
     verticalScrollBar()->setRange(0, range);
     verticalScrollBar()->setValue(value);
+}
+
+void SectionListView::currentChanged(const QModelIndex &current, const QModelIndex &previous)
+{
+    // QListView tells a screen reader of each new current row even while the
+    // keys are elsewhere (the list reloaded behind the bottom bar's button):
+    // only the list that has the focus says where it stands.
+    QAbstractItemView::currentChanged(current, previous);
+    if (current.isValid() && hasFocus()) {
+        QAccessibleEvent event(this, QAccessible::Focus);
+        event.setChild(current.row());
+        QAccessible::updateAccessibility(&event);
+    }
 }
