@@ -1,8 +1,8 @@
 #include "widgets/modaloverlay.h"
 
+#include "widgets/accessiblerole.h"
 #include "widgets/keyboardfocus.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -56,10 +56,13 @@ void ModalOverlay::open()
     show();
     raise();
     setFocus(Qt::PopupFocusReason);
-    if (m_announced) {
-        QAccessibleEvent alert(this, QAccessible::Alert);
-        QAccessible::updateAccessibility(&alert);
-    }
+}
+
+void ModalOverlay::setAnnounced(bool announced)
+{
+    // The bridge reads an alert out as it shows; it passes no alert event on.
+    if (announced)
+        setAccessibleRole(this, QAccessible::AlertMessage);
 }
 
 void ModalOverlay::dismiss()

@@ -30,8 +30,8 @@ public:
     bool isOpen() const { return m_open; }
 
     // Announced to screen readers as an alert when it opens, by its
-    // accessible name and description.
-    void setAnnounced(bool announced) { m_announced = announced; }
+    // accessible name and description. Set before it opens.
+    void setAnnounced(bool announced);
 
     // Closes without action.
     void dismiss();
@@ -78,5 +78,4 @@ private:
     QColor m_barrier;
     bool m_open = false;
     bool m_dismissible = true;
-    bool m_announced = false;
 };

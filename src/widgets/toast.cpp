@@ -1,8 +1,8 @@
 #include "widgets/toast.h"
 
+#include "widgets/accessiblerole.h"
 #include "widgets/modaloverlay.h"
 
-#include <QAccessible>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QPainter>
@@ -34,6 +34,10 @@ ToastWidget::ToastWidget(QWidget *host, const QString &message, int position)
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
     setFocusPolicy(Qt::NoFocus);
+    // Drawn only: a screen reader reads it by its name as a notification
+    // shows (the bridge passes no alert event on).
+    setAccessibleRole(this, QAccessible::Notification);
+    setAccessibleName(message);
     if (host) {
         setGeometry(host->rect());
         host->installEventFilter(this);
@@ -97,10 +101,6 @@ void ToastView::createView(const QString &message, QWidget *context, int seconds
     visibleFlag = true;
     entry->show();
     entry->raise();
-    // Drawn only: a screen reader hears it through its name and an alert.
-    entry->setAccessibleName(message);
-    QAccessibleEvent alert(entry, QAccessible::Alert);
-    QAccessible::updateAccessibility(&alert);
     QPointer<ToastWidget> mine(entry);
     QTimer::singleShot(seconds * 1000, Qt::PreciseTimer, entry, [mine] {
         // A newer toast keeps its own full time.

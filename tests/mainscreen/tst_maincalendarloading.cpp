@@ -2,6 +2,7 @@
 #include "support/entrylists.h"
 #include "support/fakewebservice.h"
 #include "support/fontrecorder.h"
+#include "support/heardevents.h"
 #include "support/mainscreenfixture.h"
 #include "support/testenv.h"
 #include "support/widgettest.h"
@@ -457,12 +458,17 @@ private slots:
         QVERIFY(veil && !veil->isVisible());
 
         fake->reply(kCalendar, 502, "Bad Gateway");
+        HeardEvents::clear();
         main->calendarModel().reloadCalendar();
         QTRY_VERIFY(calendar().loadFailed);
         waitForRest();
         QCOMPARE(entryIds(calendar().listCalendarCaseHoraire), before);
         QCOMPARE(calendar().calendarLoadError, u"Impossible de joindre le service (statut 502)."_qs);
         QVERIFY(veil->isVisible());
+        // Read out as it appears, as an alert.
+        QCOMPARE(HeardEvents::shownNames(QAccessible::AlertMessage), QStringList{u"Calendrier non chargé"_qs});
+        QCOMPARE(QAccessible::queryAccessibleInterface(veil)->text(QAccessible::Description),
+                 calendar().calendarLoadError);
         QVERIFY(visibleLabelTexts(veil).contains(calendar().calendarLoadError));
         QCOMPARE(veil->retryButton()->accessibleName(), u"Réessayer"_qs);
 

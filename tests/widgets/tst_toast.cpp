@@ -1,3 +1,4 @@
+#include "support/heardevents.h"
 #include "support/testenv.h"
 #include "support/widgettest.h"
 #include "support/windowtestcase.h"
@@ -29,18 +30,24 @@ private slots:
     {
         QTest::addColumn<QString>("what");
         QTest::addColumn<QString>("heard");
-        QTest::newRow("bottom toast") << "toast" << "Erreur de sauvegarde|";
-        QTest::newRow("alert with a title") << "titled" << "Accès refusé|Vous n'avez pas l'autorisation sur cette section";
-        QTest::newRow("alert without a title") << "alert" << "ÉCHEC D'AUTHENTIFICATION|";
+        QTest::addColumn<int>("role");
+        QTest::newRow("bottom toast") << "toast" << "Erreur de sauvegarde|" << int(QAccessible::Notification);
+        QTest::newRow("alert with a title") << "titled" << "Accès refusé|Vous n'avez pas l'autorisation sur cette section"
+                                            << int(QAccessible::AlertMessage);
+        QTest::newRow("alert without a title") << "alert" << "ÉCHEC D'AUTHENTIFICATION|"
+                                               << int(QAccessible::AlertMessage);
     }
 
     // What a screen reader hears of them: the toast's text as its name, an
-    // alert's title and message (the alert event itself needs a platform
-    // bridge, which the offscreen platform has not).
+    // alert's title and message, read as a notification or an alert shows
+    // (the AT-SPI bridge passes the showing of such a role on, and no alert
+    // event).
     void toastsAndAlertsAreAnnounced()
     {
         QFETCH(QString, what);
         QFETCH(QString, heard);
+        QFETCH(int, role);
+        HeardEvents::clear();
         QWidget *shown = nullptr;
         if (what == QLatin1String("toast")) {
             textToastBottom(page, QStringLiteral("Erreur de sauvegarde"));
@@ -57,6 +64,11 @@ private slots:
         QVERIFY(shown);
         QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(shown);
         QCOMPARE(iface->text(QAccessible::Name) + u'|' + iface->text(QAccessible::Description), heard);
+        QCOMPARE(int(iface->role()), role);
+        bool shows = false;
+        for (const HeardEvent &event : HeardEvents::of(QAccessible::ObjectShow))
+            shows = shows || (event.object == shown && event.role == role && event.name == heard.section(u'|', 0, 0));
+        QVERIFY(shows);
     }
 
     void textToastIsCentredAndGoesAfterAboutASecond()

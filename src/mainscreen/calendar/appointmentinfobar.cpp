@@ -1,5 +1,6 @@
 #include "mainscreen/calendar/appointmentinfobar.h"
 
+#include "widgets/accessiblerole.h"
 #include "widgets/frameicons.h"
 
 #include <QAbstractButton>
@@ -99,6 +100,7 @@ AppointmentInfoBar::AppointmentInfoBar(const TapState &state, const InfoBarConte
     , m_phone(phoneLayout)
 {
     setObjectName(QStringLiteral("infoBar"));
+    setAccessibleRole(this, QAccessible::Pane);
     setAutoFillBackground(true);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, QColor(0x75, 0x75, 0x75));
@@ -108,7 +110,12 @@ AppointmentInfoBar::AppointmentInfoBar(const TapState &state, const InfoBarConte
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(16, 2, 16, 2);
     row->setSpacing(8);
-    auto *message = new QHBoxLayout;
+    // What the bar says is read out as it appears.
+    auto *messageArea = new QWidget;
+    messageArea->setObjectName(QStringLiteral("infoBarMessage"));
+    setAccessibleRole(messageArea, QAccessible::Notification);
+    auto *message = new QHBoxLayout(messageArea);
+    message->setContentsMargins(0, 0, 0, 0);
     message->setSpacing(12);
     message->addWidget(column(content.left, content.leftSize), 1, Qt::AlignTop);
     m_text = content.left;
@@ -116,8 +123,9 @@ AppointmentInfoBar::AppointmentInfoBar(const TapState &state, const InfoBarConte
         message->addWidget(column(content.right, content.rightSize), 3, Qt::AlignTop);
         m_text += QLatin1Char('\n') + content.right;
     }
-    row->addLayout(message, 1);
+    row->addWidget(messageArea, 1);
     setAccessibleName(m_text);
+    messageArea->setAccessibleName(m_text);
 
     auto *photos = new QWidget;
     photos->setObjectName(QStringLiteral("infoBarPhotos"));

@@ -1,5 +1,6 @@
 #include "mainscreen/calendar/copiercollerbar.h"
 
+#include "widgets/accessiblerole.h"
 #include "widgets/frameicons.h"
 #include "widgets/theme.h"
 
@@ -11,16 +12,25 @@ CopierCollerBar::CopierCollerBar(const QPixmap &icon, const QString &text, int t
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("copierCollerBar"));
+    setAccessibleRole(this, QAccessible::Pane);
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("#copierCollerBar { background: #303030; }"));
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(16, 5, 16, 5);
     row->setSpacing(0);
     row->addStretch(1);
+    // What the clipboard holds is read out as the bar appears.
+    auto *messageArea = new QWidget;
+    messageArea->setObjectName(QStringLiteral("copierCollerMessage"));
+    setAccessibleRole(messageArea, QAccessible::Notification);
+    messageArea->setAccessibleName(text);
+    auto *message = new QHBoxLayout(messageArea);
+    message->setContentsMargins(0, 0, 0, 0);
+    message->setSpacing(0);
     auto *image = new QLabel;
     image->setPixmap(icon);
-    row->addWidget(image, 0, Qt::AlignVCenter);
-    row->addSpacing(14);
+    message->addWidget(image, 0, Qt::AlignVCenter);
+    message->addSpacing(14);
     m_text = new QLabel(text);
     m_text->setObjectName(QStringLiteral("copierCollerText"));
     // Names and notes of the record are data, never markup.
@@ -31,7 +41,8 @@ CopierCollerBar::CopierCollerBar(const QPixmap &icon, const QString &text, int t
     QPalette palette = m_text->palette();
     palette.setColor(QPalette::WindowText, Qt::white);
     m_text->setPalette(palette);
-    row->addWidget(m_text, 0, Qt::AlignVCenter);
+    message->addWidget(m_text, 0, Qt::AlignVCenter);
+    row->addWidget(messageArea, 0, Qt::AlignVCenter);
     row->addStretch(1);
     m_terminer = new QToolButton;
     m_terminer->setObjectName(QStringLiteral("copierCollerTerminer"));

@@ -1,8 +1,8 @@
 #include "mainscreen/load/calendarfailureview.h"
 
+#include "widgets/accessiblerole.h"
 #include "widgets/theme.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QEvent>
 #include <QFrame>
@@ -24,6 +24,8 @@ CalendarFailureView::CalendarFailureView(QWidget *area)
     , m_retry(new QPushButton(u"Réessayer"_s))
 {
     setObjectName(u"calendarFailure"_s);
+    // Read out as it appears, by its title and reason, as an alert is.
+    setAccessibleRole(this, QAccessible::AlertMessage);
     setAccessibleName(kTitre);
     setAttribute(Qt::WA_NoSystemBackground);
     hide();
@@ -109,9 +111,6 @@ void CalendarFailureView::setError(const QString &error)
         m_focusReturn.remember(focus);
         m_retry->setFocus(Qt::OtherFocusReason);
     }
-    // Heard as a toast is.
-    QAccessibleEvent alert(this, QAccessible::Alert);
-    QAccessible::updateAccessibility(&alert);
 }
 
 void CalendarFailureView::paintEvent(QPaintEvent *)

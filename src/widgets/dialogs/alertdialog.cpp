@@ -1,5 +1,6 @@
 #include "widgets/dialogs/alertdialog.h"
 
+#include "widgets/accessiblerole.h"
 #include "widgets/theme.h"
 
 #include <QFrame>
@@ -13,6 +14,8 @@ AlertDialog::AlertDialog(QWidget *context, const QString &title, const QString &
     , m_card(new QFrame)
 {
     m_card->setObjectName(QStringLiteral("alertCard"));
+    // A part of the alert, not a window of its own.
+    setAccessibleRole(m_card, QAccessible::Pane);
     m_card->setStyleSheet(QStringLiteral("#alertCard { background: white; border-radius: 4px; }"
                                          "QLabel { color: #212121; background: transparent; }"));
     m_card->setMinimumWidth(280);
@@ -43,9 +46,9 @@ AlertDialog::AlertDialog(QWidget *context, const QString &title, const QString &
     m_column->addSpacing(8);
     setContent(m_card);
     // Heard as it opens, as a screen reader hears an alert.
+    setAnnounced(true);
     setAccessibleName(title.isEmpty() ? message : title);
     setAccessibleDescription(title.isEmpty() ? QString() : message);
-    setAnnounced(true);
 }
 
 QLabel *AlertDialog::makeTitle(const QString &title)

@@ -1,6 +1,9 @@
 #include "calendartapstest.h"
 
+#include "support/heardevents.h"
 #include "support/recordingurlhandoff.h"
+
+#include <QAccessible>
 
 #include "mainscreen/calendar/copiercollerbar.h"
 #include "mainscreen/calendar/calendarmenurules.h"
@@ -340,11 +343,15 @@ private slots:
         other.insert("tel", "4505551111");
         openWith({rdv(u"412"_s, 9.5, 10, u"Julie"_s, u"Rex"_s), other});
         longPressEntry(u"412"_s);
+        HeardEvents::clear();
         choose(u"Copier"_s);
         QTRY_VERIFY(bar());
         QCOMPARE(main->menus().state().modePressePapier, 20);
         QCOMPARE(main->menus().state().idsPressePapier, u"412"_s);
         QCOMPARE(bar()->text(), u"09:30 - 10:00\nC514-555-1234\nJulie Roy\nRex  Caniche\n[B] 60.00$"_s);
+        // A panel whose text is read out as it appears.
+        QCOMPARE(QAccessible::queryAccessibleInterface(bar())->role(), QAccessible::Pane);
+        QCOMPARE(HeardEvents::shownNames(QAccessible::Notification), QStringList{bar()->text()});
 
         const int loads = fake->count(CannedSalon::kCalendar);
         longPressCell(QDateTime(day(), QTime(14, 45)));

@@ -1,6 +1,9 @@
 #include "calendartapstest.h"
 
+#include "support/heardevents.h"
 #include "support/recordingurlhandoff.h"
+
+#include <QAccessible>
 
 #include "mainscreen/calendar/appointmentinfobar.h"
 #include "mainscreen/calendar/listcasehorairedialog.h"
@@ -63,6 +66,19 @@ private:
     }
 
 private slots:
+    // A panel whose text is read out as it appears.
+    void theInformationBarIsReadAsItAppears()
+    {
+        cells = {rdv(u"501"_s, 9.5, 10, u"Julie"_s, u"Rex"_s)};
+        openOnMathieu();
+        HeardEvents::clear();
+        tapEntry(u"501"_s);
+        QTRY_VERIFY(infoBar() && infoBar()->isVisible());
+        const QString text = static_cast<AppointmentInfoBar *>(infoBar())->text();
+        QCOMPARE(QAccessible::queryAccessibleInterface(infoBar())->role(), QAccessible::Pane);
+        QCOMPARE(HeardEvents::shownNames(QAccessible::Notification), QStringList{text});
+    }
+
     void secondTapOpensTheEditor()
     {
         cells = {rdv(u"501"_s, 9.5, 10, u"Julie"_s, u"Rex"_s), rdv(u"502"_s, 10, 10.5, u"Marc"_s, u"Pistache"_s)};
