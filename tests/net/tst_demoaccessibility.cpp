@@ -9,12 +9,14 @@
 #include "pages/breed/racepage.h"
 #include "pages/client/clientpage.h"
 #include "pages/expense/depensepage.h"
+#include "pages/export/exportpage.h"
 #include "pages/service/soinspage.h"
 #include "pages/settings/paramapppage.h"
 #include "pages/waitinglist/attentepage.h"
 #include "widgets/busyoverlay.h"
 #include "widgets/fields/formfieldwidget.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QComboBox>
@@ -40,6 +42,23 @@ bool isInteractive(QAccessible::Role role)
     case QAccessible::ListItem:
     case QAccessible::MenuItem:
     case QAccessible::Link:
+    case QAccessible::ButtonMenu:
+    case QAccessible::ButtonDropDown:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// What a person presses.
+bool isPressable(QAccessible::Role role)
+{
+    switch (role) {
+    case QAccessible::Button:
+    case QAccessible::CheckBox:
+    case QAccessible::RadioButton:
+    case QAccessible::MenuItem:
+    case QAccessible::PageTab:
     case QAccessible::ButtonMenu:
     case QAccessible::ButtonDropDown:
         return true;
@@ -74,6 +93,20 @@ void review(QAccessibleInterface *node, const QString &path, QStringList &faults
                           + (object && !object->objectName().isEmpty() ? u'#' + object->objectName() : QString());
     if (isInteractive(role) && name.isEmpty())
         faults << where + u" has no name"_s;
+    // What a screen reader would misread: a part of the page taken for a
+    // window's frame, a button that cannot be pressed, a text field that
+    // also offers a number to increase.
+    if (role == QAccessible::Border || role == QAccessible::Window)
+        faults << where + u" is read as a window's frame"_s;
+    if (isPressable(role) && !node->state().disabled
+        && (!node->actionInterface() || node->actionInterface()->actionNames().isEmpty()))
+        faults << where + u" cannot be pressed"_s;
+    if (role == QAccessible::EditableText && node->valueInterface())
+        faults << where + u" offers a number"_s;
+    if (auto *field = qobject_cast<FormFieldWidget *>(object); field && field->isActivatable()
+        && (!node->actionInterface()
+            || !node->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction())))
+        faults << where + u" opens a list but cannot be pressed"_s;
     if (const std::optional<QString> value = shownValue(object); value && !value->isEmpty()
         && node->text(QAccessible::Value) != *value)
         faults << where + u" hides its value \""_s + *value + u'"';
@@ -86,7 +119,8 @@ void review(QAccessibleInterface *node, const QString &path, QStringList &faults
 } // namespace
 
 // Every page read through the accessibility bus once loaded on the demo
-// service: no control without a name, no field without its value.
+// service: no control without a name, no field without its value, no part
+// read in a role it does not have.
 class TestDemoAccessibility : public DemoPageTestCase
 {
     Q_OBJECT
@@ -124,6 +158,13 @@ class TestDemoAccessibility : public DemoPageTestCase
                                                   QDateTime(salon.today, QTime(9, 0)), salon.settings, u"0"_s,
                                                   QString(), QString(), QString()));
         }
+        if (which == u"nouveau rendez-vous")
+            return host->open(new CaseHorairePage(u"0"_s, {}, groomerNames(), groomerIds(), groomerIds().first(),
+                                                  groomerIds().first(), salon.licenseKey,
+                                                  QDateTime(salon.today, QTime(9, 0)), salon.settings, u"0"_s,
+                                                  QString(), QString(), QString()));
+        if (which == u"export")
+            return host->open(new ExportPage(salon.licenseKey, groomerIds(), groomerNames(), salon.settings));
         if (which == u"client")
             return host->open(new ClientPage(orEmpty(salon.clients.first().idClient), salon.licenseKey, u"admin"_s,
                                              groomerIds(), groomerNames(), {}, {}, salon.settings));
@@ -161,8 +202,8 @@ private slots:
     void everyControlIsNamedAndEveryFieldRead_data()
     {
         QTest::addColumn<QString>("page");
-        for (const char *page : {"connexion", "paramètres", "rendez-vous", "client", "animal", "race", "soin",
-                                 "dépense", "liste d'attente"})
+        for (const char *page : {"connexion", "paramètres", "rendez-vous", "nouveau rendez-vous", "client",
+                                 "animal", "race", "soin", "dépense", "liste d'attente", "export"})
             QTest::newRow(page) << QString::fromUtf8(page);
     }
 
@@ -178,6 +219,48 @@ private slots:
         review(QAccessible::queryAccessibleInterface(opened), page, faults, nodes);
         QVERIFY(nodes > 10);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    }
+
+    // The buttons at a field's ends are named by what they do to that field:
+    // a list's arrow by the field it fills, the two clearing buttons apart.
+    void fieldButtonsAreNamedByTheirField_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QStringList>("buttons");
+        const QString swap = QStringLiteral("Inverser les numéros de téléphone");
+        QTest::newRow("appointment, animal") << "rendez-vous" << "Nom animal" << QStringList{"Nom animal"};
+        QTest::newRow("appointment, groomer") << "rendez-vous" << "Toil. préf." << QStringList{"Toil. préf."};
+        QTest::newRow("new appointment, home phone")
+            << "nouveau rendez-vous" << "fixe" << QStringList{swap, "Effacer le client (fixe)"};
+        QTest::newRow("new appointment, mobile")
+            << "nouveau rendez-vous" << "cellulaire" << QStringList{swap, "Effacer le client (cellulaire)"};
+        QTest::newRow("waiting list, animal") << "liste d'attente" << "Nom animal" << QStringList{"Nom animal"};
+        QTest::newRow("waiting list, home phone")
+            << "liste d'attente" << "fixe" << QStringList{swap, "Effacer le client (fixe)"};
+        QTest::newRow("waiting list, mobile")
+            << "liste d'attente" << "cellulaire" << QStringList{swap, "Effacer le client (cellulaire)"};
+        QTest::newRow("animal, groomer") << "animal" << "Toil. préf." << QStringList{"Toil. préf."};
+    }
+
+    void fieldButtonsAreNamedByTheirField()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, field);
+        QFETCH(QStringList, buttons);
+        Page *opened = openPage(page);
+        QVERIFY(opened);
+        QTRY_VERIFY_WITH_TIMEOUT(loaded(opened), 10000);
+        FormFieldWidget *found = nullptr;
+        for (FormFieldWidget *candidate : opened->findChildren<FormFieldWidget *>()) {
+            if (candidate->label() == field)
+                found = candidate;
+        }
+        QVERIFY2(found, qPrintable(field));
+        QStringList names;
+        for (QAbstractButton *button : found->findChildren<QAbstractButton *>())
+            names << QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name);
+        QCOMPARE(names, buttons);
     }
 };
 

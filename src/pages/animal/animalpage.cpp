@@ -93,6 +93,7 @@ void AnimalPage::buildForm()
     m_anniversaire->setReadOnly(true);
     QToolButton *clear = addFieldButton(m_anniversaire, FrameIcon::Cancel, QStringLiteral("Effacer"));
     QToolButton *menu = addFieldButton(m_toiletteurPref, FrameIcon::ExpandMore, Langue::typeExtraction());
+    menu->setAccessibleName(Langue::toiletteurPrefere());
     m_dateRappel->setReadOnly(true);
     m_dateRappelIcon = addFieldButton(m_dateRappel, FrameIcon::Calendar, QStringLiteral("Date de rappel"));
 

@@ -174,6 +174,9 @@ QWidget *CaseHorairePage::buildPhoneRow()
         buttons->swap = fieldIconButton(icon, Theme::primary(), Langue::inverserTel());
         connect(buttons->swap, &QToolButton::clicked, this, &CaseHorairePage::swapPhones);
         buttons->clear = fieldIconButton(FrameIcon::Close, QColor(0x61, 0x61, 0x61), QStringLiteral("Effacer le client"));
+        // Two of them, one in each phone: each is named by its own.
+        buttons->clear->setAccessibleName(QStringLiteral("Effacer le client (%1)")
+                                              .arg(field == telMaisonController ? Langue::telMaison() : Langue::telCell()));
         connect(buttons->clear, &QToolButton::clicked, this, [this] {
             clearClientFields();
             redraw();
@@ -196,6 +199,7 @@ QWidget *CaseHorairePage::buildAnimalRows()
     nomAnimalController->setObjectName(QStringLiteral("nomAnimal"));
     nomAnimalController->setCheck(&requiredError);
     m_animalMenu = fieldIconButton(FrameIcon::ExpandMore, QColor(0x61, 0x61, 0x61), QStringLiteral("pour"));
+    m_animalMenu->setAccessibleName(Langue::nomAnimal());
     nomAnimalController->addTrailing(m_animalMenu);
 
     tarifExtraController = markingField(QStringLiteral("prix sup"));
@@ -225,6 +229,7 @@ QWidget *CaseHorairePage::buildAnimalRows()
     toiletteurPrefController = markingField(Langue::toiletteurPrefere());
     toiletteurPrefController->setObjectName(QStringLiteral("toiletteurPref"));
     QToolButton *groomers = fieldIconButton(FrameIcon::ExpandMore, QColor(0x61, 0x61, 0x61), Langue::typeExtraction());
+    groomers->setAccessibleName(Langue::toiletteurPrefere());
     connect(groomers, &QToolButton::clicked, this, [this, groomers] {
         ChoiceMenu::open(groomers, listNomToiletteur, [this](const QString &nom) { onSelectToiletteur(nom); });
     });

@@ -6,6 +6,7 @@
 #include "pages/common/pictureslotsarea.h"
 #include "pages/expense/depenserequests.h"
 #include "platform/distancematrix.h"
+#include "widgets/accessiblerole.h"
 #include "widgets/dialogs/datepickerdialog.h"
 #include "widgets/fields/formfieldwidget.h"
 #include "widgets/toast.h"
@@ -124,6 +125,7 @@ void DepensePage::buildForm()
     column->addWidget(m_receipts);
     auto *closingBar = new QFrame;
     closingBar->setFrameShape(QFrame::HLine);
+    setAccessibleRole(closingBar, QAccessible::Separator);
     closingBar->setFixedHeight(8);
     column->addWidget(closingBar);
     column->addStretch(1);

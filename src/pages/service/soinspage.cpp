@@ -5,6 +5,7 @@
 #include "pages/service/soinsrequests.h"
 #include "pages/service/ticklistwidget.h"
 #include "util/langue.h"
+#include "widgets/accessiblerole.h"
 #include "widgets/dialogs/choicemenu.h"
 #include "widgets/dialogs/multiselectdialog.h"
 #include "widgets/fields/formfieldwidget.h"
@@ -113,6 +114,7 @@ QWidget *SoinsPage::buildInfos()
     grid->addWidget(m_minutes, 2, 3);
     auto *separator = new QFrame;
     separator->setFrameShape(QFrame::HLine);
+    setAccessibleRole(separator, QAccessible::Separator);
     separator->setStyleSheet(QStringLiteral("color: #BDBDBD;"));
     grid->addWidget(separator, 3, 0, 1, 4);
     grid->addWidget(m_isExtra, 4, 0, Qt::AlignLeft);

@@ -93,6 +93,9 @@ QWidget *AttentePage::buildClientPart()
         look->setProperty("phoneIcon", true);
         m_clientIcons.append(look);
         QToolButton *clear = fieldIconButton(FrameIcon::Close, kGreyIcon, QStringLiteral("Effacer le client"));
+        // Two of them, one in each phone: each is named by its own.
+        clear->setAccessibleName(
+            QStringLiteral("Effacer le client (%1)").arg(maison ? Langue::telMaison() : Langue::telCell()));
         phone->addLeading(swap);
         phone->addLeading(look);
         phone->addTrailing(clear);
@@ -144,6 +147,7 @@ QWidget *AttentePage::buildAnimalPart()
     m_nomAnimal = markingField(Langue::nomAnimal());
     m_nomAnimal->setObjectName(QStringLiteral("nomAnimal"));
     m_animalMenu = fieldIconButton(FrameIcon::ExpandMore, kGreyIcon, QStringLiteral("pour"));
+    m_animalMenu->setAccessibleName(Langue::nomAnimal());
     m_nomAnimal->addTrailing(m_animalMenu);
     m_tarifExtra = markingField(QStringLiteral("prix sup"));
     m_tarifExtra->setObjectName(QStringLiteral("tarifExtra"));

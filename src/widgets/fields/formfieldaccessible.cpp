@@ -3,12 +3,14 @@
 #include "widgets/fields/formfieldwidget.h"
 
 #include <QAccessibleWidget>
+#include <QApplication>
+#include <QKeyEvent>
 
 namespace {
 
-class FormFieldAccessible : public QAccessibleWidget,
-                            public QAccessibleTextInterface,
-                            public QAccessibleValueInterface
+// Text only: a value interface would add a number with "Increase" and
+// "Decrease" actions on the bus.
+class FormFieldAccessible : public QAccessibleWidget, public QAccessibleTextInterface
 {
 public:
     explicit FormFieldAccessible(FormFieldWidget *field)
@@ -49,12 +51,26 @@ public:
         return s;
     }
 
+    // A value that opens a picker or a list is pressed as a button is.
+    QStringList actionNames() const override
+    {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (field()->isActivatable())
+            names.prepend(pressAction());
+        return names;
+    }
+    void doAction(const QString &name) override
+    {
+        if (name == pressAction())
+            field()->activate();
+        else
+            QAccessibleWidget::doAction(name);
+    }
+
     void *interface_cast(QAccessible::InterfaceType t) override
     {
         if (standsIn() && t == QAccessible::TextInterface)
             return static_cast<QAccessibleTextInterface *>(this);
-        if (standsIn() && t == QAccessible::ValueInterface)
-            return static_cast<QAccessibleValueInterface *>(this);
         return QAccessibleWidget::interface_cast(t);
     }
 
@@ -80,13 +96,6 @@ public:
         *startOffset = *endOffset = offset;
         return QString();
     }
-
-    // The value interface: the same text.
-    QVariant currentValue() const override { return field()->text(); }
-    void setCurrentValue(const QVariant &) override {}
-    QVariant maximumValue() const override { return QVariant(); }
-    QVariant minimumValue() const override { return QVariant(); }
-    QVariant minimumStepSize() const override { return QVariant(); }
 };
 
 QAccessibleInterface *formFieldFactory(const QString &className, QObject *object)
@@ -96,13 +105,54 @@ QAccessibleInterface *formFieldFactory(const QString &className, QObject *object
     return nullptr;
 }
 
+// The widget a Tab from `from` reaches, as Qt chooses it.
+QWidget *nextTabStop(QWidget *from, bool next)
+{
+    QWidget *window = from->window();
+    for (QWidget *w = next ? from->nextInFocusChain() : from->previousInFocusChain(); w && w != from;
+         w = next ? w->nextInFocusChain() : w->previousInFocusChain()) {
+        if (w->window() == window && (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && w->isEnabled()
+            && w->isVisibleTo(window) && !w->focusProxy())
+            return w;
+    }
+    return nullptr;
+}
+
+// A field reached by Tab makes its editor before the focus moves, so the
+// focus lands on the editor at once: a screen reader hears one focus event,
+// not the field's after its editor's.
+class TabMakesEditors : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress || watched != QApplication::focusWidget())
+            return false;
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+            return false;
+        const bool backwards = key->key() == Qt::Key_Backtab
+                               || (key->key() == Qt::Key_Tab && (key->modifiers() & Qt::ShiftModifier));
+        if (key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab)
+            return false;
+        if (auto *field = qobject_cast<FormFieldWidget *>(nextTabStop(static_cast<QWidget *>(watched), !backwards));
+            field && !field->hasEditor())
+            field->editor();
+        return false;
+    }
+};
+
 } // namespace
 
 void installFormFieldAccessible()
 {
     static bool installed = false;
-    if (installed)
+    if (installed || !qApp)
         return;
     installed = true;
     QAccessible::installFactory(formFieldFactory);
+    qApp->installEventFilter(new TabMakesEditors(qApp));
 }

@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QMetaMethod>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -584,6 +585,17 @@ void FormFieldWidget::setValueAccessibleName(const QString &name)
         editor->setAccessibleName(name);
     else
         setAccessibleName(name);
+}
+
+bool FormFieldWidget::isActivatable() const
+{
+    return isReadOnly() && isEnabled() && isSignalConnected(QMetaMethod::fromSignal(&FormFieldWidget::activated));
+}
+
+void FormFieldWidget::activate()
+{
+    if (isActivatable())
+        emit activated();
 }
 
 // The field's focus is its editor's.

@@ -107,6 +107,10 @@ public:
 
     void setReadOnly(bool readOnly);
     bool isReadOnly() const;
+    // A read-only value that opens a picker or a list when pressed.
+    bool isActivatable() const;
+    // What a press or Enter on it does, when it is activatable.
+    void activate();
     void setTextPixelSize(int pixels);
     // The value's colour and slant (a figure the program writes).
     void setValueLook(const QColor &color, bool italic);

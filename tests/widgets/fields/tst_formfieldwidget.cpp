@@ -1,3 +1,4 @@
+#include "support/heardevents.h"
 #include "support/testenv.h"
 #include "support/widgettest.h"
 #include "support/windowtestcase.h"
@@ -76,8 +77,8 @@ private slots:
         QVERIFY(iface->state().focusable);
         QVERIFY(iface->textInterface());
         QCOMPARE(iface->textInterface()->text(0, iface->textInterface()->characterCount()), value);
-        QVERIFY(iface->valueInterface());
-        QCOMPARE(iface->valueInterface()->currentValue().toString(), value);
+        // Text only: no number to increase or decrease.
+        QVERIFY(!iface->valueInterface());
         // Read without making the editor.
         QVERIFY(!field->hasEditor());
 
@@ -423,6 +424,81 @@ private slots:
         unnamed->setValueName(QStringLiteral("Note client 3"));
         QVERIFY(!unnamed->hasEditor());
         QCOMPARE(unnamed->editor()->accessibleName(), QStringLiteral("Note client 3"));
+    }
+
+    // A read-only value that opens a picker or a list is pressed on the bus
+    // as it is with a click or Enter, with or without its editor; other
+    // fields have no press.
+    void aFieldThatOpensAListIsPressed_data()
+    {
+        QTest::addColumn<bool>("readOnly");
+        QTest::addColumn<bool>("opens");
+        QTest::addColumn<bool>("pressed");
+        QTest::newRow("a list's value") << true << true << true;
+        QTest::newRow("a read-only value") << true << false << false;
+        QTest::newRow("a typed value") << false << true << false;
+    }
+
+    void aFieldThatOpensAListIsPressed()
+    {
+        QFETCH(bool, readOnly);
+        QFETCH(bool, opens);
+        QFETCH(bool, pressed);
+        auto *field = place(new FormFieldWidget(QStringLiteral("Extraction")));
+        field->setReadOnly(readOnly);
+        int activations = 0;
+        if (opens)
+            connect(field, &FormFieldWidget::activated, this, [&activations] { ++activations; });
+        settle(field);
+        for (bool made : {false, true}) {
+            if (made)
+                field->editor();
+            QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(field);
+            const QStringList actions = iface->actionInterface() ? iface->actionInterface()->actionNames() : QStringList();
+            QCOMPARE(actions.contains(QAccessibleActionInterface::pressAction()), pressed);
+            if (pressed)
+                iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        }
+        QCOMPARE(activations, pressed ? 2 : 0);
+    }
+
+    // A Tab into a field is one focus event, its editor's, whichever way
+    // and whatever the field holds; the field is not announced after it.
+    void aTabIntoAFieldIsOneFocusEvent_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("backwards");
+        QTest::newRow("a line, forwards") << int(FormFieldWidget::Kind::Line) << false;
+        QTest::newRow("a note, forwards") << int(FormFieldWidget::Kind::MultiLine) << false;
+        QTest::newRow("a line, backwards") << int(FormFieldWidget::Kind::Line) << true;
+        QTest::newRow("a note, backwards") << int(FormFieldWidget::Kind::MultiLine) << true;
+    }
+
+    void aTabIntoAFieldIsOneFocusEvent()
+    {
+        QFETCH(int, kind);
+        QFETCH(bool, backwards);
+        auto *column = new QVBoxLayout(page);
+        auto *before = new FormFieldWidget(QStringLiteral("Prénom"));
+        auto *reached = new FormFieldWidget(QStringLiteral("Note client"), FormFieldWidget::Kind(kind));
+        reached->setText(QStringLiteral("Calme"));
+        auto *after = new FormFieldWidget(QStringLiteral("Nom"));
+        for (FormFieldWidget *field : {before, reached, after})
+            column->addWidget(field);
+        column->addStretch(1);
+        page->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(page));
+        settle(after);
+        (backwards ? after : before)->editor()->setFocus(Qt::TabFocusReason);
+        HeardEvents::clear();
+        QTest::keyClick(QApplication::focusWidget(), backwards ? Qt::Key_Backtab : Qt::Key_Tab,
+                        backwards ? Qt::ShiftModifier : Qt::NoModifier);
+        QVERIFY(reached->hasEditor());
+        QCOMPARE(QApplication::focusWidget(), reached->editor());
+        const QList<HeardEvent> focus = HeardEvents::of(QAccessible::Focus);
+        QCOMPARE(focus.size(), 1);
+        QCOMPARE(focus.first().object.data(), static_cast<QObject *>(reached->editor()));
+        QCOMPARE(focus.first().name, QStringLiteral("Note client"));
     }
 
     // Reached by Tab, its editor takes the keys and keeps the field's place
