@@ -55,7 +55,11 @@ void ModalOverlay::open()
     placeContent();
     show();
     raise();
-    setFocus(Qt::PopupFocusReason);
+    // Straight to the control it opens on: one focus event, not the layer's first.
+    if (m_openFocus && isAncestorOf(m_openFocus))
+        m_openFocus->setFocus(Qt::PopupFocusReason);
+    else
+        setFocus(Qt::PopupFocusReason);
 }
 
 void ModalOverlay::setAnnounced(bool announced)

@@ -28,6 +28,9 @@ public:
 
     void open();
     bool isOpen() const { return m_open; }
+    // The control of the content that has the focus as the layer opens;
+    // without one, the layer itself.
+    void setOpenFocus(QWidget *control) { m_openFocus = control; }
 
     // Announced to screen readers as an alert when it opens, by its
     // accessible name and description. Set before it opens.
@@ -75,6 +78,7 @@ private:
     FocusReturn m_focusReturn;
     QPointer<QWidget> m_context;
     QWidget *m_content = nullptr;
+    QPointer<QWidget> m_openFocus;
     QColor m_barrier;
     bool m_open = false;
     bool m_dismissible = true;

@@ -124,7 +124,10 @@ QWidget *MainAppBar::buildCalendarBar()
     m_groomerButton = actionButton(int(FrameIcon::Account), Langue::listeDesEmployes());
     m_groomerButton->setObjectName(QStringLiteral("groomerButton"));
     connect(m_groomerButton, &QToolButton::clicked, this, [this] {
-        ChoiceMenu::open(m_groomerButton, m_groomers.listNomToiletteur,
+        QList<ChoiceMenuEntry> groomers;
+        for (const QString &nom : m_groomers.listNomToiletteur)
+            groomers.append({nom, nom, 0, {}, true, {}, nom == m_groomers.nomToiletteurSelected});
+        ChoiceMenu::open(m_groomerButton, groomers,
                          [bar = QPointer<MainAppBar>(this)](const QString &nom) {
                              if (bar)
                                  emit bar->groomerChosen(nom);
@@ -155,11 +158,15 @@ QWidget *MainAppBar::buildCalendarBar()
     m_viewButton = actionButton(int(FrameIcon::MoreVert), QStringLiteral("Afficher le menu"));
     m_viewButton->setObjectName(QStringLiteral("viewButton"));
     connect(m_viewButton, &QToolButton::clicked, this, [this] {
+        const CalendarView shown = m_navigation.calendarView;
+        const auto view = [shown](const QString &value, const QString &label, CalendarView kind) {
+            return ChoiceMenuEntry{value, label, 0, {}, true, {}, kind == shown};
+        };
         const QList<ChoiceMenuEntry> views = {
-            {QStringLiteral("day"), QStringLiteral("Jour")},
-            {QStringLiteral("week"), QStringLiteral("Semaine")},
-            {QStringLiteral("workWeek"), QStringLiteral("Semaine ouvrable")},
-            {QStringLiteral("month"), QStringLiteral("Mois")},
+            view(QStringLiteral("day"), QStringLiteral("Jour"), CalendarView::Day),
+            view(QStringLiteral("week"), QStringLiteral("Semaine"), CalendarView::Week),
+            view(QStringLiteral("workWeek"), QStringLiteral("Semaine ouvrable"), CalendarView::WorkWeek),
+            view(QStringLiteral("month"), QStringLiteral("Mois"), CalendarView::Month),
         };
         ChoiceMenu::open(m_viewButton, views, [bar = QPointer<MainAppBar>(this)](const QString &value) {
             if (!bar)

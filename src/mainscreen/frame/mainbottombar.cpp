@@ -3,6 +3,7 @@
 #include "widgets/theme.h"
 #include "mainscreen/session/navigationstate.h"
 #include "mainscreen/session/sessionstate.h"
+#include "widgets/accessiblerole.h"
 #include "widgets/badgebutton.h"
 #include "widgets/dialogs/choicemenu.h"
 #include "widgets/frameicons.h"
@@ -15,6 +16,9 @@ BottomBarItem::BottomBarItem(int icon, const QString &label, QWidget *parent)
     : QAbstractButton(parent)
     , m_icon(icon)
 {
+    // Pressed, and read as checked when it is the section shown.
+    setAccessibleRole(this, QAccessible::Button);
+    setCheckable(true);
     setText(label);
     setToolTip(label);
     setAccessibleName(label);
@@ -28,7 +32,13 @@ void BottomBarItem::setCurrent(bool current)
     if (m_current == current)
         return;
     m_current = current;
+    setChecked(current);
     update();
+}
+
+void BottomBarItem::nextCheckState()
+{
+    // The section shown says which item is current, not the press.
 }
 
 void BottomBarItem::setBadgeCount(int count)

@@ -10,6 +10,7 @@
 #include "platform/installsettings.h"
 #include "platform/urlhandoff.h"
 #include "util/utils.h"
+#include "widgets/accessiblerole.h"
 #include "widgets/frameicons.h"
 #include "widgets/theme.h"
 
@@ -59,6 +60,7 @@ MainDrawerArea::MainDrawerArea(const SessionState &session, const DisplaySetting
     parent->installEventFilter(this);
 
     m_panel->setObjectName(QStringLiteral("drawerPanel"));
+    setAccessibleRole(m_panel, QAccessible::Pane);
     m_panel->setAutoFillBackground(true);
     QPalette palette = m_panel->palette();
     palette.setColor(QPalette::Window, Qt::white);
@@ -81,6 +83,7 @@ MainDrawerArea::MainDrawerArea(const SessionState &session, const DisplaySetting
 
     auto *header = new QFrame;
     header->setObjectName(QStringLiteral("drawerHeader"));
+    setAccessibleRole(header, QAccessible::Pane);
     header->setStyleSheet(QStringLiteral("#drawerHeader { background: #800080; }"
                                          "QLabel { color: white; background: transparent; }"));
     auto *headerColumn = new QVBoxLayout(header);

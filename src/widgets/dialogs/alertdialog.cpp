@@ -71,6 +71,12 @@ QPushButton *AlertDialog::addRaisedButton(const QString &label, const std::funct
     button->setCursor(Qt::PointingHandCursor);
     connect(button, &QPushButton::clicked, this, [this, action] { closeThen(action); });
     m_buttons->addWidget(button);
+    // It opens on the choice that changes nothing ("non", "Fermer"), or,
+    // when every choice acts, on the last, its main one ("ENREGISTRER").
+    if (!m_closesOnly)
+        setOpenFocus(button);
+    if (!action && !m_closesOnly)
+        m_closesOnly = button;
     placeContent();
     return button;
 }

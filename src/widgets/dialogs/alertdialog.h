@@ -18,7 +18,9 @@ class AlertDialog : public ModalOverlay
 public:
     AlertDialog(QWidget *context, const QString &title, const QString &message);
 
-    // A filled button that closes the dialog and then runs `action`.
+    // A filled button that closes the dialog and then runs `action`. The
+    // dialog opens with the focus on the first that only closes it, or else
+    // on the last.
     QPushButton *addRaisedButton(const QString &label, const std::function<void()> &action = {});
     // A flat button; `onClick` decides whether the dialog closes.
     QPushButton *addTextButton(const QString &label, const std::function<void()> &onClick);
@@ -32,4 +34,5 @@ private:
     QFrame *m_card;
     QVBoxLayout *m_column;
     QHBoxLayout *m_buttons;
+    QPushButton *m_closesOnly = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "widgets/dialogs/choicemenu.h"
 
+#include "widgets/accessiblerole.h"
 #include "widgets/badgebutton.h"
 #include "widgets/frameicons.h"
 
@@ -11,6 +12,8 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -58,11 +61,19 @@ ChoiceMenu::ChoiceMenu(QWidget *anchor, const QList<ChoiceMenuEntry> &entries, c
     shadow->setOffset(0, 3);
     shadow->setColor(QColor(0, 0, 0, 90));
     card->setGraphicsEffect(shadow);
+    setAccessibleRole(card, QAccessible::PopupMenu);
+    const bool anyCurrent = std::any_of(entries.begin(), entries.end(), [](const ChoiceMenuEntry &e) { return e.current; });
     auto *column = new QVBoxLayout(card);
     column->setContentsMargins(0, 8, 0, 8);
     column->setSpacing(0);
     for (const ChoiceMenuEntry &entry : entries) {
-        auto *button = new QPushButton(shownLabel(entry.label));
+        auto *button = new QPushButton;
+        setAccessibleRole(button, QAccessible::MenuItem);
+        button->setText(shownLabel(entry.label));
+        if (anyCurrent) {
+            button->setCheckable(true);
+            button->setChecked(entry.current);
+        }
         button->setFixedHeight(48);
         button->setMinimumWidth(112);
         button->setCursor(Qt::PointingHandCursor);
@@ -119,9 +130,9 @@ ChoiceMenu::ChoiceMenu(QWidget *anchor, const QList<ChoiceMenuEntry> &entries, c
 ChoiceMenu *ChoiceMenu::open(QWidget *anchor, const QList<ChoiceMenuEntry> &entries, const Chosen &chosen)
 {
     auto *menu = new ChoiceMenu(anchor, entries, chosen);
-    menu->ModalOverlay::open();
     if (!menu->m_buttons.isEmpty())
-        menu->m_buttons.first()->setFocus(Qt::PopupFocusReason);
+        menu->setOpenFocus(menu->m_buttons.first());
+    menu->ModalOverlay::open();
     return menu;
 }
 

@@ -25,12 +25,15 @@ struct ChoiceMenuEntry
     // When set, a three-dots button ("Afficher menu") at the entry's right
     // end hands over this value in place of the entry's.
     QString moreValue = QString();
+    // The choice in force (the view or groomer shown), read as checked.
+    bool current = false;
 };
 
 // A list of choices opened under (or, without room, above) the control that
 // opened it, each entry 48 high. Choosing closes the menu and then hands over
 // the entry's value; a press outside or Escape closes it without a choice.
-// It goes, without a word, with the control that opened it.
+// It goes, without a word, with the control that opened it. A screen reader
+// reads a menu of items, the one in force checked.
 class ChoiceMenu : public ModalOverlay
 {
     Q_OBJECT

@@ -9,6 +9,7 @@
 #include "widgets/dialogs/datepickerdialog.h"
 #include "widgets/dialogs/multiselectdialog.h"
 
+#include <QAccessible>
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QLineEdit>
@@ -151,6 +152,62 @@ private slots:
         }
         // The count's and the current section's.
         QCOMPARE(QSet<QString>(listed.cbegin(), listed.cend()).size(), 3);
+    }
+
+    // The menus of the bars hold items, the view or groomer shown checked;
+    // the bottom bar's section shown is its checked button.
+    void theBarsMenusHoldItems_data()
+    {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QStringList>("items");
+        QTest::newRow("groomer") << "groomerButton"
+                                 << QStringList{"Émilie", "Mathieu (checked)", "Chloé", "Tous"};
+        QTest::newRow("view") << "viewButton"
+                              << QStringList{"Jour", "Semaine (checked)", "Semaine ouvrable", "Mois"};
+        QTest::newRow("plus") << "moreButton"
+                              << QStringList{"Liste d'attente", "Modele Horaire", "Dépenses", "Liste des reçus",
+                                             "Rappel"};
+    }
+
+    void theBarsMenusHoldItems()
+    {
+        QFETCH(QString, menu);
+        QFETCH(QStringList, items);
+        open();
+        QTRY_VERIFY(!calendar().isLoadingCalendar);
+        auto *button = window->findChild<QAbstractButton *>(menu);
+        QVERIFY(button && button->isVisible());
+        button->click();
+        const auto menus = layers<ChoiceMenu>();
+        QCOMPARE(menus.size(), 1);
+        QStringList read;
+        for (QPushButton *entry : menus.first()->entries()) {
+            QAccessibleInterface *item = QAccessible::queryAccessibleInterface(entry);
+            QCOMPARE(item->role(), QAccessible::MenuItem);
+            QVERIFY(item->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+            read << item->text(QAccessible::Name).section(u'\n', 0, 0)
+                        + (item->state().checked ? QStringLiteral(" (checked)") : QString());
+        }
+        QCOMPARE(read, items);
+        menus.first()->dismiss();
+    }
+
+    void theBottomBarsSectionIsChecked()
+    {
+        open();
+        const QList<BottomBarItem *> items = main->bottomBar()->items();
+        for (int section : {0, 1, 2, 3, 4}) {
+            main->frame()._onItemTapped(section);
+            QStringList checked;
+            for (BottomBarItem *item : items) {
+                QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(item);
+                QCOMPARE(iface->role(), QAccessible::Button);
+                QVERIFY(iface->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+                if (iface->state().checked)
+                    checked << iface->text(QAccessible::Name);
+            }
+            QCOMPARE(checked, QStringList{items.at(section)->accessibleName()});
+        }
     }
 
     void appBarOfTheCalendar()

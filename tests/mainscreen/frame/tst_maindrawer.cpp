@@ -11,6 +11,7 @@
 #include "widgets/badgebutton.h"
 #include "widgets/frameicons.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPointer>
@@ -141,6 +142,21 @@ private slots:
         QTRY_COMPARE(top(), static_cast<Page *>(main.data()));
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(row));
         QVERIFY(main->drawer()->isOpen());
+    }
+
+    // The drawer's parts are panels of the window, not windows of their own.
+    void theDrawersPartsArePanels()
+    {
+        open();
+        main->openDrawer();
+        QStringList roles;
+        for (const char *part : {"drawerPanel", "drawerHeader"}) {
+            auto *widget = main->drawer()->findChild<QWidget *>(QLatin1String(part));
+            QVERIFY2(widget, part);
+            roles << QString::fromLatin1(part) + u'=' + QString::number(QAccessible::queryAccessibleInterface(widget)->role());
+        }
+        const QString pane = QString::number(QAccessible::Pane);
+        QCOMPARE(roles, (QStringList{QStringLiteral("drawerPanel=") + pane, QStringLiteral("drawerHeader=") + pane}));
     }
 
     void refreshButtonsAndBadgesAreNamed()

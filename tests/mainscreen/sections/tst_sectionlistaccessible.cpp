@@ -3,6 +3,7 @@
 #include "support/mainscreenfixture.h"
 #include "support/recordingpagefactory.h"
 #include "support/testenv.h"
+#include "support/widgettest.h"
 
 #include "app/appwindow.h"
 #include "mainscreen/frame/mainbottombar.h"
@@ -12,10 +13,12 @@
 #include "mainscreen/sections/sectionlistview.h"
 #include "mainscreen/sections/sectionloader.h"
 #include "widgets/busyoverlay.h"
+#include "widgets/dialogs/choicemenu.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QPointer>
+#include <QPushButton>
 #include <QtTest>
 
 namespace {
@@ -151,6 +154,19 @@ private slots:
         }
         QCOMPARE(children, buttons);
 
+        // Its "⋮" opens a menu of items.
+        for (int i = 0; i < row->childCount(); ++i) {
+            if (row->child(i)->text(QAccessible::Name) != QLatin1String("Actions"))
+                continue;
+            row->child(i)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+            QTRY_COMPARE(openLayers<ChoiceMenu>(window).size(), 1);
+            ChoiceMenu *menu = openLayers<ChoiceMenu>(window).first();
+            QVERIFY(!menu->entries().isEmpty());
+            for (QPushButton *entry : menu->entries())
+                QCOMPARE(QAccessible::queryAccessibleInterface(entry)->role(), QAccessible::MenuItem);
+            menu->dismiss();
+            QTRY_VERIFY(openLayers<ChoiceMenu>(window).isEmpty());
+        }
 
         int opened = -1;
         connect(shown, &SectionListView::rowTapped, this, [&opened](int at) { opened = at; });

@@ -1,3 +1,4 @@
+#include "support/heardevents.h"
 #include "support/testenv.h"
 #include "support/widgettest.h"
 #include "support/windowtestcase.h"
@@ -106,6 +107,85 @@ private slots:
         QVERIFY(openLayers<ChoiceMenu>(page).isEmpty());
         QTRY_VERIFY(menu.isNull());
         QCOMPARE(chosen, QStringList());
+    }
+
+    // A question is a dialog a screen reader reads as an alert, and it opens
+    // with the focus on one of its buttons: the one that changes nothing, or,
+    // when each choice acts, the last (to save rather than lose the edits).
+    // The focus lands there at once: one focus event.
+    void aQuestionOpensOnOneOfItsButtons_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("focused");
+        QTest::newRow("simple alert") << "simple" << "Fermer";
+        QTest::newRow("confirmation") << "confirm" << "non";
+        QTest::newRow("retry") << "retry" << "Fermer";
+        QTest::newRow("unsaved changes") << "leave" << "ENREGISTRER";
+        QTest::newRow("two actions and a cancel") << "cancel" << "annuler";
+    }
+
+    void aQuestionOpensOnOneOfItsButtons()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, focused);
+        page->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(page));
+        HeardEvents::clear();
+        if (kind == u"simple")
+            showSimpleAlert(page, QString(), QStringLiteral("ÉCHEC D'AUTHENTIFICATION"), QStringLiteral("Fermer"));
+        else if (kind == u"confirm")
+            showConfirmDialog(page, QStringLiteral("Suppression du RDV"), QStringLiteral("Êtes-vous sûr(e)?"),
+                              QColor(), QStringLiteral("non"), QStringLiteral("SUPPRIMER"), [] {});
+        else if (kind == u"retry")
+            showRetryAlert(page, QStringLiteral("Échec du chargement"), [] {});
+        else if (kind == u"leave")
+            showDoubleActionDialog(page, QStringLiteral("Voulez-vous enregistrer avant de quitter?"), QString(),
+                                   Qt::blue, QString(), QStringLiteral("Ne pas enregistrer"), [] {},
+                                   QStringLiteral("ENREGISTRER"), [] {});
+        else
+            showDoubleActionDialog(page, QStringLiteral("Source de l'image"), QStringLiteral("Choisir l'image avec :"),
+                                   QColor(), QStringLiteral("annuler"), QStringLiteral("Caméra"), [] {},
+                                   QStringLiteral("Galerie"), [] {});
+        AlertDialog *dialog = onlyDialog();
+        QVERIFY(dialog);
+        QCOMPARE(QAccessible::queryAccessibleInterface(dialog)->role(), QAccessible::AlertMessage);
+        QCOMPARE(QAccessible::queryAccessibleInterface(dialog->content())->role(), QAccessible::Pane);
+        auto *button = qobject_cast<QPushButton *>(QApplication::focusWidget());
+        QVERIFY(button && dialog->isAncestorOf(button));
+        QCOMPARE(button->text(), focused);
+        QCOMPARE(HeardEvents::focusNames(), QStringList{focused});
+        dialog->dismiss();
+    }
+
+    // A menu's entries are menu items, pressed as a click would; the choice
+    // in force is checked.
+    void aMenuHoldsItems()
+    {
+        auto *button = new QPushButton(QStringLiteral("Vue"), page);
+        button->show();
+        QStringList chosen;
+        QList<ChoiceMenuEntry> entries{{QStringLiteral("day"), QStringLiteral("Jour")},
+                                       {QStringLiteral("month"), QStringLiteral("Mois")}};
+        entries[1].current = true;
+        ChoiceMenu *menu = ChoiceMenu::open(button, entries, [&](const QString &value) { chosen << value; });
+        QStringList items;
+        for (QPushButton *entry : menu->entries()) {
+            QAccessibleInterface *item = QAccessible::queryAccessibleInterface(entry);
+            QCOMPARE(item->role(), QAccessible::MenuItem);
+            QCOMPARE(QAccessible::queryAccessibleInterface(entry->parentWidget())->role(), QAccessible::PopupMenu);
+            QVERIFY(item->state().checkable);
+            items << item->text(QAccessible::Name) + (item->state().checked ? QStringLiteral(" (checked)") : QString());
+        }
+        QCOMPARE(items, (QStringList{"Jour", "Mois (checked)"}));
+        QAccessibleInterface *jour = QAccessible::queryAccessibleInterface(menu->entries().first());
+        QVERIFY(jour->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        jour->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_COMPARE(chosen, QStringList{"day"});
+
+        // Without a choice in force, nothing is checkable.
+        menu = ChoiceMenu::open(button, QStringList{"Jour", "Mois"}, [](const QString &) {});
+        QVERIFY(!QAccessible::queryAccessibleInterface(menu->entries().first())->state().checkable);
+        menu->dismiss();
     }
 
     void tabStaysInsideTheDialog()
