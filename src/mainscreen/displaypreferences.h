@@ -32,9 +32,9 @@ inline const QString kPrefPensionNbDays = QStringLiteral("pensionNbDays");
 // format from the interval instead of reading it.
 inline const QString kPrefPensionCellTimeFormat = QStringLiteral("pensionCellTimeFormat");
 
-// The display preferences as the main screen applies them at start-up. The
-// member defaults are those of a key that is absent (or holds a value of
-// another type).
+// The display preferences as the main screen applies them. The member
+// defaults are those of a key that is absent (or holds a value of another
+// type), and the screen's own until the store has been read.
 struct DisplayPreferences
 {
     std::optional<QString> nomToiletteur; // nothing: the own groomer

@@ -339,11 +339,15 @@ private slots:
     {
         salon.answer(*fake);
         openScreen();
-        // Before the load the state's own initial values show.
-        QCOMPARE(main->displaySettings().state().calendarFontSize, 10.0);
-        QCOMPARE(main->displaySettings().state().cellHeight, 35.0);
-        QVERIFY(main->displaySettings().state().groupRdvWeek);
+        // Before the load the defaults of absent keys show already: the
+        // calendar drawn while the groomers come does not change its slots
+        // once an empty store is read (they were 35 high, then 31.25).
+        QCOMPARE(main->displaySettings().state().calendarFontSize, 12.5);
+        QCOMPARE(main->displaySettings().state().cellHeight, 25.0);
+        QVERIFY(!main->displaySettings().state().groupRdvWeek);
+        QCOMPARE(main->calendarArea()->singleCalendar()->settings().timeSlot.slotHeight, 31.25);
         waitUntilReady();
+        QCOMPARE(main->calendarArea()->singleCalendar()->settings().timeSlot.slotHeight, 31.25);
         QTRY_COMPARE(main->displaySettings().state().calendarFontSize, 12.5);
         QCOMPARE(main->displaySettings().state().calendarEchelle, 15.0);
         QCOMPARE(main->displaySettings().state().cellHeight, 25.0);
@@ -351,9 +355,9 @@ private slots:
         QVERIFY(!main->displaySettings().state().groupRdvDay);
         QVERIFY(!main->displaySettings().state().infoAbrege);
         QCOMPARE(main->displaySettings().state().mapApp, QStringLiteral("Google Maps"));
-        QCOMPARE(main->displaySettings().state().nonWorkingDays, QList<int>());
+        QCOMPARE(main->displaySettings().state().nonWorkingDays(), QList<int>());
         QCOMPARE(main->displaySettings().state().pensionCellEchelle, 60);
-        QCOMPARE(main->displaySettings().state().pensionCellTimeFormat, QStringLiteral("HH"));
+        QCOMPARE(main->displaySettings().state().pensionCellTimeFormat(), QStringLiteral("HH"));
         QCOMPARE(main->displaySettings().state().pensionNbDays, 1);
         QCOMPARE(main->displaySettings().state().pensionCellHeight, -1.0);
         QCOMPARE(main->displaySettings().state().pensionCellWidth, -1.0);
@@ -383,8 +387,8 @@ private slots:
         QVERIFY(main->displaySettings().state().infoAbrege);
         QCOMPARE(main->displaySettings().state().mapApp, QStringLiteral("Waze"));
         QVERIFY(main->displaySettings().state().hideSaturday && main->displaySettings().state().hideSunday && !main->displaySettings().state().hideMonday);
-        QCOMPARE(main->displaySettings().state().nonWorkingDays, (QList<int>{6, 7}));
-        QCOMPARE(main->displaySettings().state().pensionCellTimeFormat, QStringLiteral("HH:mm"));
+        QCOMPARE(main->displaySettings().state().nonWorkingDays(), (QList<int>{6, 7}));
+        QCOMPARE(main->displaySettings().state().pensionCellTimeFormat(), QStringLiteral("HH:mm"));
         QCOMPARE(main->displaySettings().state().pensionNbDays, 3);
         // The saved groomer, with the scale as the slot length.
         QTRY_COMPARE(main->mainSession().groomers().idToiletteurSelected, QStringLiteral("13"));

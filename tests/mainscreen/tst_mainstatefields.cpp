@@ -91,7 +91,7 @@ concept MainScreenState = requires(State &s) {
     s.displaySettings().state().pensionCellHeight;
     s.displaySettings().state().pensionCellWidth;
     s.displaySettings().state().pensionCellEchelle;
-    s.displaySettings().state().pensionCellTimeFormat;
+    s.displaySettings().state().pensionCellTimeFormat();
     s.displaySettings().state().pensionNbDays;
     s.displaySettings().state().calendarFontSize;
     s.displaySettings().state().calendarEchelle;
@@ -106,7 +106,7 @@ concept MainScreenState = requires(State &s) {
     s.displaySettings().state().hideFriday;
     s.displaySettings().state().hideSaturday;
     s.displaySettings().state().hideSunday;
-    s.displaySettings().state().nonWorkingDays;
+    s.displaySettings().state().nonWorkingDays();
     s.calendarModel().state().visibleDates;
     s.displaySettings().state().showDisplayOptions;
     s.mainSession().state().nbFactureNonPaye;

@@ -41,11 +41,11 @@ CalendarFormParams CalendarModel::calendarFormParams() const
     p.heureDebutJour = m_state.heureDebutJour;
     p.heureFinJour = m_state.heureFinJour;
     p.intervalleMinutes = m_state.intervalleMinutes;
-    p.nonWorkingDays = m_display.nonWorkingDays;
+    p.nonWorkingDays = m_display.nonWorkingDays();
     p.pensionCellEchelle = m_display.pensionCellEchelle;
     p.pensionCellHeight = m_display.pensionCellHeight;
     p.pensionCellWidth = m_display.pensionCellWidth;
-    p.pensionCellTimeFormat = m_display.pensionCellTimeFormat;
+    p.pensionCellTimeFormat = m_display.pensionCellTimeFormat();
     p.pensionNbDays = m_display.pensionNbDays;
     return p;
 }

@@ -53,14 +53,6 @@ QString weekdayName(int weekday)
     return weekday >= 1 && weekday <= 7 ? QString::fromLatin1(names[weekday - 1]) : QString();
 }
 
-QList<int> withWeekday(QList<int> nonWorkingDays, int weekday, bool hide)
-{
-    nonWorkingDays.removeAll(weekday);
-    if (hide)
-        nonWorkingDays.append(weekday);
-    return nonWorkingDays;
-}
-
 QList<OptionChoice> echelleChoices()
 {
     QList<OptionChoice> choices;

@@ -28,8 +28,6 @@ bool canSetWeekdayHidden(const std::array<bool, 7> &hidden, int weekday, bool hi
 inline const QString kHideAllDaysRefused = QStringLiteral("Impossible de cacher toutes les journées");
 // The days' names as the rows show them after "Cacher ".
 QString weekdayName(int weekday);
-// nonWorkingDays with the weekday added (hide) or removed.
-QList<int> withWeekday(QList<int> nonWorkingDays, int weekday, bool hide);
 
 struct OptionChoice
 {

@@ -18,26 +18,7 @@ PreferenceStore &DisplaySettings::store()
 void DisplaySettings::loadSharedPref()
 {
     const DisplayPreferences p = readDisplayPreferences(store());
-    m_state.calendarFontSize = p.calendarFontSize;
-    m_state.calendarEchelle = p.calendarEchelle;
-    m_state.cellHeight = p.cellHeight;
-    m_state.groupRdvWeek = p.groupRdvWeek;
-    m_state.groupRdvDay = p.groupRdvDay;
-    m_state.infoAbrege = p.infoAbrege;
-    m_state.hideMonday = p.hideMonday;
-    m_state.hideTuesday = p.hideTuesday;
-    m_state.hideWednesday = p.hideWednesday;
-    m_state.hideThursday = p.hideThursday;
-    m_state.hideFriday = p.hideFriday;
-    m_state.hideSaturday = p.hideSaturday;
-    m_state.hideSunday = p.hideSunday;
-    m_state.nonWorkingDays = p.nonWorkingDays();
-    m_state.pensionCellHeight = p.pensionCellHeight;
-    m_state.pensionCellWidth = p.pensionCellWidth;
-    m_state.pensionCellEchelle = p.pensionCellEchelle;
-    m_state.pensionCellTimeFormat = p.pensionCellTimeFormat();
-    m_state.pensionNbDays = p.pensionNbDays;
-    m_state.mapApp = p.mapApp;
+    static_cast<DisplayPreferences &>(m_state) = p;
     emit preferencesLoaded(p);
 }
 
@@ -118,7 +99,6 @@ bool DisplaySettings::setWeekdayHidden(int weekday, bool hide)
         return false;
     *flags[weekday - 1] = hide;
     store().setFlag(*keys[weekday - 1], hide);
-    m_state.nonWorkingDays = withWeekday(m_state.nonWorkingDays, weekday, hide);
     return true;
 }
 
@@ -131,9 +111,8 @@ void DisplaySettings::setPensionNbDays(int days)
 void DisplaySettings::setPensionCellEchelle(int minutes)
 {
     m_state.pensionCellEchelle = minutes;
-    m_state.pensionCellTimeFormat = pensionTimeFormat(minutes);
     store().setInteger(kPrefPensionCellEchelle, minutes);
-    store().setText(kPrefPensionCellTimeFormat, m_state.pensionCellTimeFormat);
+    store().setText(kPrefPensionCellTimeFormat, m_state.pensionCellTimeFormat());
 }
 
 bool DisplaySettings::stepPensionCellWidth(int direction)
@@ -165,5 +144,6 @@ void DisplaySettings::toggleDisplayOptions()
 
 void DisplaySettings::saveNomToiletteur(const QString &nom)
 {
+    m_state.nomToiletteur = nom;
     store().setText(kPrefNomToiletteur, nom);
 }

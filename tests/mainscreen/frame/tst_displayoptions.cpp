@@ -84,9 +84,6 @@ private slots:
             QVERIFY(canSetWeekdayHidden(hidden, day, false));
         // Ticking a box already ticked is no seventh day.
         QVERIFY(canSetWeekdayHidden(hidden, 3, true));
-        QCOMPARE(withWeekday({1, 6}, 7, true), (QList<int>{1, 6, 7}));
-        QCOMPARE(withWeekday({1, 6, 7}, 6, false), (QList<int>{1, 7}));
-        QCOMPARE(withWeekday({6}, 6, true), (QList<int>{6}));
         QCOMPARE(kHideAllDaysRefused, QStringLiteral("Impossible de cacher toutes les journées"));
         QStringList names;
         for (int day = 1; day <= 7; ++day)

@@ -99,7 +99,7 @@ private slots:
         QCOMPARE(PreferenceStore().text("pensionCellTimeFormat"), std::optional<QString>("HH"));
         chooseInMenu(QStringLiteral("pensionEchelleMenu"), QStringLiteral("30 min"));
         QCOMPARE(PreferenceStore().text("pensionCellTimeFormat"), std::optional<QString>("HH:mm"));
-        QCOMPARE(main->displaySettings().state().pensionCellTimeFormat, QStringLiteral("HH:mm"));
+        QCOMPARE(main->displaySettings().state().pensionCellTimeFormat(), QStringLiteral("HH:mm"));
 
         clickOption(QStringLiteral("widthReset"));
         QCOMPARE(storedDecimal(QStringLiteral("pensionCellWidth")), -1.0);
@@ -170,7 +170,7 @@ private slots:
         rows = main->drawer()->displayOptions();
         for (int day = 1; day <= 6; ++day)
             rows->hideBox(day)->click();
-        QCOMPARE(main->displaySettings().state().nonWorkingDays, (QList<int>{1, 2, 3, 4, 5, 6}));
+        QCOMPARE(main->displaySettings().state().nonWorkingDays(), (QList<int>{1, 2, 3, 4, 5, 6}));
         QCOMPARE(PreferenceStore().flag("hideSaturday"), std::optional<bool>(true));
         // Hiding a day shows the week.
         QCOMPARE(main->navigation().state().calendarView, CalendarView::Week);
@@ -182,10 +182,10 @@ private slots:
         QVERIFY(!rows->hideBox(7)->isChecked());
         QVERIFY(!main->displaySettings().state().hideSunday);
         QVERIFY(!PreferenceStore().contains("hideSunday"));
-        QCOMPARE(main->displaySettings().state().nonWorkingDays, (QList<int>{1, 2, 3, 4, 5, 6}));
+        QCOMPARE(main->displaySettings().state().nonWorkingDays(), (QList<int>{1, 2, 3, 4, 5, 6}));
 
         rows->hideBox(3)->click();
-        QCOMPARE(main->displaySettings().state().nonWorkingDays, (QList<int>{1, 2, 4, 5, 6}));
+        QCOMPARE(main->displaySettings().state().nonWorkingDays(), (QList<int>{1, 2, 4, 5, 6}));
         QCOMPARE(PreferenceStore().flag("hideWednesday"), std::optional<bool>(false));
     }
 

@@ -54,31 +54,30 @@ private slots:
         QCOMPARE(state.calendarFontSize, 14.5);
         QCOMPARE(state.cellHeight, -1.0);
         QVERIFY(state.hideSunday);
-        QCOMPARE(state.nonWorkingDays, QList<int>{7});
+        QCOMPARE(state.nonWorkingDays(), QList<int>{7});
         QCOMPARE(state.pensionCellEchelle, 30);
-        QCOMPARE(state.pensionCellTimeFormat, QStringLiteral("HH:mm"));
+        QCOMPARE(state.pensionCellTimeFormat(), QStringLiteral("HH:mm"));
         QCOMPARE(state.mapApp, QStringLiteral("Waze"));
         // Absent keys give their defaults, not the state's own.
         QCOMPARE(state.calendarEchelle, 15.0);
         QVERIFY(!state.infoAbrege);
     }
 
-    // An empty store: the defaults of absent keys (readDisplayPreferences'),
-    // in place of the screen's first values where they differ.
+    // One set of defaults, those of absent keys: the state starts from them,
+    // and the load of an empty store leaves it as it was.
     void anEmptyStoreGivesTheDefaults()
     {
         DisplaySettings settings;
         const DisplayState &state = settings.state();
-        QCOMPARE(state.calendarFontSize, 10.0);
-        QCOMPARE(state.mapApp, QString());
+        const DisplayPreferences d;
+        QCOMPARE(static_cast<const DisplayPreferences &>(state), d);
+        QVERIFY((std::tuple{state.calendarFontSize, state.cellHeight, state.groupRdvWeek, state.groupRdvDay,
+                            state.infoAbrege, state.mapApp}
+                 == std::tuple{12.5, 25.0, false, false, false, QStringLiteral("Google Maps")}));
         const std::optional<DisplayPreferences> read = loaded(settings);
         QVERIFY(read);
         QCOMPARE(read->nomToiletteur, std::nullopt);
-        const DisplayPreferences d;
-        QVERIFY((std::tuple{state.calendarFontSize, state.cellHeight, state.groupRdvWeek, state.groupRdvDay,
-                            state.infoAbrege, state.mapApp, state.nonWorkingDays, state.pensionCellTimeFormat})
-                == (std::tuple{d.calendarFontSize, d.cellHeight, d.groupRdvWeek, d.groupRdvDay, d.infoAbrege,
-                               d.mapApp, d.nonWorkingDays(), d.pensionCellTimeFormat()}));
+        QCOMPARE(static_cast<const DisplayPreferences &>(state), d);
     }
 
     void storedFieldsAreRead_data()
@@ -126,8 +125,8 @@ private slots:
             {"calendarEchelle", s.calendarEchelle},   {"pensionCellHeight", s.pensionCellHeight},
             {"pensionCellWidth", s.pensionCellWidth}, {"groupRdvWeek", s.groupRdvWeek},
             {"groupRdvDay", s.groupRdvDay},           {"infoAbrege", s.infoAbrege},
-            {"pensionNbDays", s.pensionNbDays},       {"pensionCellTimeFormat", s.pensionCellTimeFormat},
-            {"nonWorkingDays", QVariant::fromValue(s.nonWorkingDays)}};
+            {"pensionNbDays", s.pensionNbDays},       {"pensionCellTimeFormat", s.pensionCellTimeFormat()},
+            {"nonWorkingDays", QVariant::fromValue(s.nonWorkingDays())}};
         QVERIFY2(fields.contains(field), qPrintable(field));
         QCOMPARE(fields.value(field), value);
     }
@@ -161,7 +160,7 @@ private slots:
         QTest::newRow("scale") << Change([](DisplaySettings &s) { s.setCalendarEchelle(30); })
                                << "sfCalendarEchelle" << QVariant(30.0);
         QTest::newRow("font up") << Change([](DisplaySettings &s) { QVERIFY(s.stepCalendarFontSize(1)); })
-                                 << "sfCalendarFontSize" << QVariant(10.5);
+                                 << "sfCalendarFontSize" << QVariant(13.0);
         QTest::newRow("fit to screen, then one step down")
             << Change([](DisplaySettings &s) {
                    s.setAjusterEcran();
@@ -241,14 +240,14 @@ private slots:
         const DisplayState &state = settings.state();
         for (int day = 1; day <= 6; ++day)
             QVERIFY(settings.setWeekdayHidden(day, true));
-        QCOMPARE(state.nonWorkingDays, (QList<int>{1, 2, 3, 4, 5, 6}));
+        QCOMPARE(state.nonWorkingDays(), (QList<int>{1, 2, 3, 4, 5, 6}));
         QVERIFY(!settings.setWeekdayHidden(7, true));
         QVERIFY(!state.hideSunday);
         QVERIFY(!PreferenceStore().contains(QStringLiteral("hideSunday")));
         QVERIFY(!settings.setWeekdayHidden(0, true));
         QVERIFY(!settings.setWeekdayHidden(8, true));
         QVERIFY(settings.setWeekdayHidden(1, false));
-        QCOMPARE(state.nonWorkingDays, (QList<int>{2, 3, 4, 5, 6}));
+        QCOMPARE(state.nonWorkingDays(), (QList<int>{2, 3, 4, 5, 6}));
     }
 
     void displayOptionsToggle()
