@@ -192,8 +192,8 @@ private slots:
         QTRY_VERIFY(!page->isLoading);
         page->tabBar()->setCurrentIndex(2);
         QTRY_VERIFY(!page->historyTab()->rows().isEmpty());
-        // The tab follows the editor's animal, whose past appointments the
-        // demo lists: any of its rows will do.
+        // The tab follows the editor's animal, whose appointments the demo
+        // lists: any of its rows will do.
         QVERIFY(!page->listCaseHoraireClient.isEmpty());
         const std::optional<CaseHoraire> row = page->listCaseHoraireClient.first();
         const auto cellNow = [this, &row] {

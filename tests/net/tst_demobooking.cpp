@@ -61,18 +61,53 @@ private slots:
         QCOMPARE(ask<AnimalClientInfo>(demo, u"searchAnimalClient.php"_s, {{u"search"_s, u"5145551234"_s}}).size(), 1);
     }
 
-    void historyIsThePastOfThatAnimal()
+    // One animal's list is every appointment of that animal, past and
+    // coming, the latest first; "0" (the filter "Tous") lists the client's.
+    void historyIsEveryAppointmentOfThatAnimal()
     {
         DemoService demo(DemoSalon::sample(kToday));
-        const auto past = ask<CaseHoraire>(demo, u"getCaseHoraireByClientV4.php"_s,
-                                           {{u"license"_s, u"k"_s}, {u"idAnimal"_s, u"401"_s}, {u"idClient"_s, u"301"_s}});
-        QVERIFY(!past.isEmpty());
-        for (qsizetype i = 0; i < past.size(); ++i) {
-            QCOMPARE(orEmpty(past.at(i).idAnimal), u"401"_s);
-            QVERIFY(orEmpty(past.at(i).dateJour) < kToday.toString(Qt::ISODate));
-            if (i > 0)
-                QVERIFY(orEmpty(past.at(i - 1).dateJour) >= orEmpty(past.at(i).dateJour));
-        }
+        const auto asked = [&demo](const QString &idClient, const QString &idAnimal) {
+            return ask<CaseHoraire>(demo, u"getCaseHoraireByClientV4.php"_s,
+                                    {{u"license"_s, u"k"_s}, {u"idAnimal"_s, idAnimal}, {u"idClient"_s, idClient}});
+        };
+        const auto idSet = [](const QList<CaseHoraire> &cells) {
+            const QStringList list = ids(cells);
+            return QSet<QString>(list.cbegin(), list.cend());
+        };
+        const auto booked = [&demo](const QString &idClient, const QString &idAnimal) {
+            QSet<QString> found;
+            for (const CaseHoraire &c : demo.salon().cells + demo.salon().pension) {
+                if (c.typeCase == u"1"_s && c.idClient == idClient && (idAnimal == u"0"_s || c.idAnimal == idAnimal))
+                    found.insert(orEmpty(c.idCaseHoraire));
+            }
+            return found;
+        };
+        const auto listed = asked(u"301"_s, u"401"_s);
+        QCOMPARE(idSet(listed), booked(u"301"_s, u"401"_s));
+        QVERIFY(std::any_of(listed.cbegin(), listed.cend(), [](const CaseHoraire &c) {
+            return orEmpty(c.dateJour) > kToday.toString(Qt::ISODate);
+        }));
+        QVERIFY(std::any_of(listed.cbegin(), listed.cend(), [](const CaseHoraire &c) {
+            return orEmpty(c.dateJour) < kToday.toString(Qt::ISODate);
+        }));
+        for (qsizetype i = 1; i < listed.size(); ++i)
+            QVERIFY(orEmpty(listed.at(i - 1).dateJour) >= orEmpty(listed.at(i).dateJour));
+        // Her two animals apart, and together under "Tous".
+        const auto praline = asked(u"303"_s, u"408"_s);
+        QVERIFY(!praline.isEmpty());
+        for (const CaseHoraire &c : praline)
+            QCOMPARE(orEmpty(c.idAnimal), u"408"_s);
+        const auto both = asked(u"303"_s, u"0"_s);
+        QCOMPARE(idSet(both), booked(u"303"_s, u"0"_s));
+        QVERIFY(both.size() > praline.size());
+        // A new animal of hers has none yet.
+        QCOMPARE(demo.answer(u"updateAnimal_V4.php"_s,
+                             {{u"license"_s, u"k"_s}, {u"idAnimal"_s, u"0"_s}, {u"idClient"_s, u"303"_s},
+                              {u"nomAnimal"_s, u"Grisou"_s}, {u"idRace"_s, u"4"_s}, {u"actif"_s, u"1"_s}})
+                     .body,
+                 QByteArray("succes"));
+        const QString grisou = orEmpty(demo.salon().animaux.last().idAnimal);
+        QVERIFY(asked(u"303"_s, grisou).isEmpty());
     }
 
     void servicesBeginWithTheAnimalsOwn()

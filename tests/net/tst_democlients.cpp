@@ -123,6 +123,34 @@ private slots:
         QTRY_VERIFY(client->listAnimal().size() >= 2);
         QTRY_VERIFY(!client->listCaseHoraire().isEmpty());
     }
+
+    // The "RDV" tab opens on the client's first animal and lists its coming
+    // appointments as well as its past ones.
+    void oneAnimalsTabListsItsComingAppointments()
+    {
+        const DemoSalon &salon = demo->salon();
+        const QString today = salon.today.toString(Qt::ISODate);
+        std::optional<CaseHoraire> coming;
+        for (const CaseHoraire &c : salon.cells) {
+            if (c.typeCase == u"1"_s && c.idAnimal == u"403"_s && orEmpty(c.dateJour) > today)
+                coming = coming ? coming : std::optional<CaseHoraire>(c);
+        }
+        QVERIFY(coming);
+        PageHost host(page);
+        // Noémie Pelletier brings Câline and Praline.
+        auto *client = host.open(new ClientPage(u"303"_s, u"demo"_s, u"admin"_s, {u"1001"_s}, {u"Tous"_s}, {}, {},
+                                                salon.settings));
+        QTRY_COMPARE(client->animalFilter().idAnimal, u"403"_s);
+        QCOMPARE(client->animalFilter().names, (QStringList{u"Câline"_s, u"Praline"_s, u"Tous"_s}));
+        const auto listed = [client, &coming] {
+            const QList<CaseHoraire> rows = client->listCaseHoraire();
+            return std::any_of(rows.cbegin(), rows.cend(),
+                               [&coming](const CaseHoraire &c) { return c.idCaseHoraire == coming->idCaseHoraire; });
+        };
+        QTRY_VERIFY(listed());
+        for (const CaseHoraire &c : client->listCaseHoraire())
+            QCOMPARE(orEmpty(c.idAnimal), u"403"_s);
+    }
 };
 
 BRINDEL_TEST_MAIN(TestDemoClients)

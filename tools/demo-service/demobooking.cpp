@@ -54,26 +54,24 @@ HttpAnswer searchAnimalClient(const DemoSalon &salon, const DemoFields &fields)
     return jsonList(found);
 }
 
-// The animal's past appointments, the latest first.
+// The client's appointments and stays of one of her animals, past and
+// coming, the latest first; all of hers for an id that is no animal ("0", the
+// row that stands for a new animal under "Tous").
 HttpAnswer history(const DemoSalon &salon, const DemoFields &fields)
 {
     const QString idAnimal = field(fields, u"idAnimal"_s);
     const QString idClient = field(fields, u"idClient"_s);
-    const QString today = salon.today.toString(Qt::ISODate);
-    // No animal of the client ("0", or the editor's new-animal row under
-    // "Tous"): every appointment of the client, whatever its date.
-    const bool oneAnimal = std::any_of(salon.cells.cbegin(), salon.cells.cend(), [&](const CaseHoraire &c) {
-        return c.idClient == idClient && c.idAnimal == idAnimal;
-    });
+    const bool everyAnimal = salon.animal(idAnimal) == nullptr;
     QList<CaseHoraire> found;
     for (const CaseHoraire &c : salon.cells + salon.pension) {
         if (c.typeCase != u"1"_s || c.idClient != idClient)
             continue;
-        if (!oneAnimal || (c.idAnimal == idAnimal && orEmpty(c.dateJour) < today))
+        if (everyAnimal || c.idAnimal == idAnimal)
             found << c;
     }
-    std::sort(found.begin(), found.end(), [](const CaseHoraire &a, const CaseHoraire &b) {
-        return orEmpty(a.dateJour) > orEmpty(b.dateJour);
+    std::stable_sort(found.begin(), found.end(), [](const CaseHoraire &a, const CaseHoraire &b) {
+        return std::pair(orEmpty(a.dateJour), orEmpty(a.hreDebut).toDouble())
+               > std::pair(orEmpty(b.dateJour), orEmpty(b.hreDebut).toDouble());
     });
     return cellList(found);
 }
