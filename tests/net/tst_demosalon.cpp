@@ -386,6 +386,53 @@ private slots:
         }
     }
 
+    // A phone typed as the program prints it finds its client in the client
+    // list and the calendar's client search, as its digits alone do.
+    void aPhoneIsFoundAsItIsPrinted_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("digits") << u"5145550401"_s;
+        QTest::newRow("dashes") << u"514-555-0401"_s;
+        QTest::newRow("dots") << u"514.555.0401"_s;
+        QTest::newRow("brackets and blanks") << u" (514) 555-0401 "_s;
+        QTest::newRow("blanks") << u"514 555 0401"_s;
+    }
+    void aPhoneIsFoundAsItIsPrinted()
+    {
+        QFETCH(QString, typed);
+        openSalon(false);
+        const DemoService &d = *demo;
+        const auto clients = ask<ClientInfo>(d, u"searchClientV1.php"_s,
+                                             {{u"license"_s, u"k"_s}, {u"search"_s, typed}, {u"actif"_s, u"1"_s}});
+        QVERIFY(one(clients));
+        QCOMPARE(one(clients)->idClient, OptionalText(u"106"_s));
+        QCOMPARE(one(clients)->prenomClient, OptionalText(u"Geneviève"_s));
+        const auto rows = ask<AnimalClientInfo>(d, u"searchAnimalClient.php"_s,
+                                                {{u"license"_s, u"k"_s}, {u"search"_s, typed}});
+        QVERIFY(one(rows));
+        QCOMPARE(one(rows)->idClient, OptionalText(u"106"_s));
+        QCOMPARE(one(rows)->nomAnimal, OptionalText(u"Biscuit"_s));
+    }
+
+    // A phone stored with its separators is found by its digits, and a name
+    // search keeps its words.
+    void aPhoneStoredWithSeparatorsIsFoundByItsDigits()
+    {
+        openSalon(false);
+        const DemoService &d = *demo;
+        QVERIFY(text(d, u"insertClientV2.php"_s,
+                     {{u"idClient"_s, u"0"_s}, {u"actif"_s, u"1"_s}, {u"prenom"_s, u"Rosalie"_s},
+                      {u"nom"_s, u"Vachon"_s}, {u"telCell"_s, u"819-555-0999"_s}})
+                    .startsWith(u"succes~"_s));
+        for (const QString &typed : {u"8195550999"_s, u"819.555.0999"_s}) {
+            const auto found = ask<ClientInfo>(d, u"searchClientV1.php"_s, {{u"search"_s, typed}, {u"actif"_s, u"1"_s}});
+            QVERIFY2(one(found) && one(found)->nomClient == u"Vachon"_s, qPrintable(typed));
+        }
+        QCOMPARE(ask<ClientInfo>(d, u"searchClientV1.php"_s, {{u"search"_s, u"julie tremblay"_s}, {u"actif"_s, u"1"_s}})
+                     .size(),
+                 2);
+    }
+
     void idsAreUniqueAcrossTheSalon_data() { salons(); }
     void idsAreUniqueAcrossTheSalon()
     {

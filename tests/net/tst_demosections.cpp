@@ -142,6 +142,10 @@ private slots:
         main->controllerSearchClient->setText(QStringLiteral("Gauthier"));
         waitForRows(SectionList::Clients, 1);
         QCOMPARE(title(SectionList::Clients, 0), QStringLiteral("Gauthier, Camille"));
+        // A phone typed as the program prints it.
+        main->controllerSearchClient->setText(QStringLiteral("514-555-0401"));
+        QTRY_COMPARE(title(SectionList::Clients, 0), QStringLiteral("Bélanger, Geneviève"));
+        waitForRows(SectionList::Clients, 1);
         main->controllerSearchClient->clear();
         waitForRows(SectionList::Clients, active);
         main->sections().setAfficherInactifs(true);

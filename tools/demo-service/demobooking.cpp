@@ -1,5 +1,7 @@
 #include "demobooking.h"
 
+#include "demosections.h"
+
 #include "util/utils.h"
 
 #include <QRegularExpression>
@@ -39,13 +41,14 @@ HttpAnswer caseHoraireByIds(const DemoSalon &salon, const DemoFields &fields)
 
 HttpAnswer searchAnimalClient(const DemoSalon &salon, const DemoFields &fields)
 {
-    const QString search = removeAccent(field(fields, u"search"_s)).trimmed().toLower();
+    const QString search = removeAccent(demoSearchText(field(fields, u"search"_s))).trimmed().toLower();
     QList<AnimalClientInfo> found;
     if (search.isEmpty())
         return jsonList(found);
     for (const AnimalClientInfo &c : salon.animalClients()) {
-        const QString text = removeAccent(QStringList{orEmpty(c.prenomClient), orEmpty(c.nomClient),
-                                                      orEmpty(c.nomAnimal), orEmpty(c.tel)}
+        const QString text = removeAccent((QStringList{orEmpty(c.prenomClient), orEmpty(c.nomClient),
+                                                       orEmpty(c.nomAnimal)}
+                                           + demoPhoneTexts(orEmpty(c.tel)))
                                               .join(u' '))
                                  .toLower();
         if (text.contains(search))

@@ -4,13 +4,26 @@
 
 #include "util/textfold.h"
 
+#include <QRegularExpression>
+
 
 namespace {
+
+QString digitsOf(const QString &text)
+{
+    QString digits;
+    for (const QChar c : text) {
+        if (c.isDigit())
+            digits += c;
+    }
+    return digits;
+}
 
 bool matches(const QString &search, const QStringList &texts)
 {
     const QString haystack = removeAccent(texts.join(QLatin1Char(' '))).toLower();
-    const QStringList words = removeAccent(search).toLower().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const QStringList words =
+        removeAccent(demoSearchText(search)).toLower().split(QLatin1Char(' '), Qt::SkipEmptyParts);
     for (const QString &word : words) {
         if (!haystack.contains(word))
             return false;
@@ -55,8 +68,8 @@ HttpAnswer searchClient(const DemoSalon &salon, const DemoFields &fields)
         if (activeOnly && c.actif != QLatin1String("1"))
             continue;
         const QString named = animaux.value(orEmpty(c.idClient));
-        if (matches(search, {orEmpty(c.nomClient), orEmpty(c.prenomClient), orEmpty(c.telCell),
-                             orEmpty(c.telMaison), named})) {
+        if (matches(search, QStringList{orEmpty(c.nomClient), orEmpty(c.prenomClient), named}
+                                + demoPhoneTexts(orEmpty(c.telCell)) + demoPhoneTexts(orEmpty(c.telMaison)))) {
             found << c;
             found.last().animaux = named;
         }
@@ -155,6 +168,19 @@ HttpAnswer updateSoinsOrdre(DemoSalon &salon, const DemoFields &fields)
 bool demoSearchMatches(const QString &search, const QStringList &texts)
 {
     return matches(search, texts);
+}
+
+QString demoSearchText(const QString &search)
+{
+    static const QRegularExpression phone(QStringLiteral("^[0-9 ().+/-]*[0-9][0-9 ().+/-]*$"));
+    const QString trimmed = search.trimmed();
+    return phone.match(trimmed).hasMatch() ? digitsOf(trimmed) : search;
+}
+
+QStringList demoPhoneTexts(const QString &phone)
+{
+    const QString digits = digitsOf(phone);
+    return digits == phone ? QStringList{phone} : QStringList{phone, digits};
 }
 
 void addSectionEndpoints(const DemoAdd &add, DemoSalon &salon)

@@ -12,3 +12,11 @@ void addSectionEndpoints(const DemoAdd &add, DemoSalon &salon);
 // The service's search: every word of the search, accents and case aside,
 // somewhere in the record's texts.
 bool demoSearchMatches(const QString &search, const QStringList &texts);
+
+// The search as the service reads it: a phone typed with separators, as the
+// program prints it ("514-555-0401", "514.555.0401", "(514) 555-0401"), is
+// its digits, as the phones are stored; any other text is kept.
+QString demoSearchText(const QString &search);
+
+// A stored phone and its digits alone, so that either form finds it.
+QStringList demoPhoneTexts(const QString &phone);
