@@ -64,13 +64,14 @@ private:
         return false;
     }
 
-    // The subject of the first visible appointment.
+    // The name of the first visible appointment: its subject, then its status.
     QString firstAppointment() const
     {
         const QList<CalendarAccessibleItem> items = main->calendarArea()->singleCalendar()->accessibleItems();
         for (const CalendarAccessibleItem &item : items) {
             for (const CalendarCaseHorairePtr &e : calendar().listCalendarCaseHoraire) {
-                if (item.target == CalendarTarget::Entry && e->typeCase == u"1"_s && e->subject() == item.name
+                if (item.target == CalendarTarget::Entry && e->typeCase == u"1"_s
+                    && item.name.startsWith(e->subject() + u'\n')
                     && !orEmpty(e->caseHoraire->image1).isEmpty())
                     return item.name;
             }
