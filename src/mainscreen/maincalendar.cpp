@@ -286,8 +286,10 @@ void MainCalendar::redrawFrame()
     const bool landscape = isLandscapeNow();
     m_appBar->refresh(landscape);
     const bool area = showsCalendarArea(m_navigation.state().bottomIndex, m_navigation.state().moreIndex);
-    m_calendarArea->setVisible(area);
-    m_sectionsHost->setVisible(!area);
+    // The one going away first: shown together for a moment, they would
+    // share the height, and the calendar be laid out twice.
+    (area ? m_sectionsHost : m_calendarArea)->setVisible(false);
+    (area ? m_calendarArea : m_sectionsHost)->setVisible(true);
     redrawSections();
     m_bottomBar->refresh();
     m_fabs->refresh(landscape);

@@ -19,6 +19,7 @@ struct CalendarTextStyle
     bool tabularFigures = false;
 
     QFont font() const;
+    bool operator==(const CalendarTextStyle &) const = default;
 };
 
 // Day, week, work week and timeline. A slot height of -1 (or 0) fits the
@@ -40,6 +41,8 @@ struct CalendarTimeSlotSettings
     int minimumEntryMinutes = 15; // shortest drawn length
     double timelineEntryHeight = -1; // -1 fills the row
     int numberOfDays = 1; // timeline only
+
+    bool operator==(const CalendarTimeSlotSettings &) const = default;
 };
 
 enum class CalendarMonthEntryMode { Indicator, Entry };
@@ -55,6 +58,8 @@ struct CalendarMonthSettings
     Qt::Orientation navigationDirection = Qt::Horizontal;
     double agendaHeight = -1;     // -1: a third of the calendar
     double agendaItemHeight = -1; // -1: 50
+
+    bool operator==(const CalendarMonthSettings &) const = default;
 };
 
 // The band above the calendar with the period's title.
@@ -65,6 +70,8 @@ struct CalendarHeaderSettings
     Qt::Alignment alignment = Qt::AlignLeft;
     bool showNavigationArrows = false;
     QColor background = Qt::white;
+
+    bool operator==(const CalendarHeaderSettings &) const = default;
 };
 
 // The row of day names and dates above the day columns.
@@ -74,6 +81,8 @@ struct CalendarViewHeaderSettings
     CalendarTextStyle dayTextStyle = {QColor(0x61, 0x61, 0x61), 11, 400, false, 0, false};
     CalendarTextStyle dateTextStyle = {QColor(0x21, 0x21, 0x21), 15, 400, false, 0, false};
     QColor background = Qt::white;
+
+    bool operator==(const CalendarViewHeaderSettings &) const = default;
 };
 
 struct CalendarSelectionDecoration
@@ -82,6 +91,8 @@ struct CalendarSelectionDecoration
     QColor border = QColor(0x21, 0x96, 0xF3);
     double borderWidth = 1;
     double radius = 0;
+
+    bool operator==(const CalendarSelectionDecoration &) const = default;
 };
 
 struct CalendarDecorations
@@ -92,6 +103,8 @@ struct CalendarDecorations
     QColor defaultEntryColor = QColor(0x21, 0x96, 0xF3);
     QColor gridColor = QColor(0xE0, 0xE0, 0xE0);
     QColor background = Qt::white;
+
+    bool operator==(const CalendarDecorations &) const = default;
 };
 
 // Everything the layout needs besides the dates and the entries.
@@ -106,4 +119,6 @@ struct CalendarSettings
     double resourcePanelWidth = 75;
     double allDayRowHeight = 24;
     bool allowEntryResize = false;
+
+    bool operator==(const CalendarSettings &) const = default;
 };

@@ -198,6 +198,10 @@ void CalendarWidget::setDataSource(CalendarDataSource *source)
 
 void CalendarWidget::setSettings(const CalendarSettings &settings)
 {
+    // The owner hands them again at each redraw: the same ones keep the
+    // layout and the accessible items a screen reader walks.
+    if (settings == m_settings)
+        return;
     const bool datesMayChange = settings.hiddenWeekdays != m_settings.hiddenWeekdays
         || settings.timeSlot.numberOfDays != m_settings.timeSlot.numberOfDays
         || settings.month.numberOfWeeks != m_settings.month.numberOfWeeks;

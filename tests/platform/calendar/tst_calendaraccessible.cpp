@@ -339,6 +339,18 @@ private slots:
         setCalendarAnnouncer(nullptr);
     }
 
+    // The owner hands the same settings again at each redraw: the items a
+    // screen reader walks are kept, and so is the layout.
+    void theSameSettingsKeepTheItems()
+    {
+        Calendar c(CalendarView::Week);
+        QVERIFY(c.walk() > 10);
+        const int built = c.widget.accessibleItemBuilds();
+        c.widget.setSettings(CalendarSettings(c.widget.settings()));
+        QVERIFY(c.walk() > 10);
+        QCOMPARE(c.widget.accessibleItemBuilds(), built);
+    }
+
     void aHiddenEntryIsNoLongerOffered()
     {
         Calendar c(CalendarView::Week);

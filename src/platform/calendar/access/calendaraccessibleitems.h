@@ -32,6 +32,7 @@ QString calendarEntryKey(const QString &entryId, const QDate &date, int row = -1
 // The id of the entry at a source's position, "" for none.
 QString calendarEntryId(const CalendarDataSource *source, qsizetype index);
 QString calendarCellKey(const QDateTime &slotStart, int row = -1);
+QString calendarCellKey(const QDate &date, double slotMinute, int row = -1);
 QString calendarMonthCellKey(const QDate &date);
 QString calendarHeaderKey(const QDate &date);
 

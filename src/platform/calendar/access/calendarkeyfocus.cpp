@@ -15,11 +15,6 @@ bool isDayView(CalendarView v)
     return v == CalendarView::Day || v == CalendarView::Week || v == CalendarView::WorkWeek;
 }
 
-QDateTime slotDateTime(const QDate &date, double minute)
-{
-    return QDateTime(date, QTime::fromMSecsSinceStartOfDay(int(qRound(minute * 60000.0))));
-}
-
 CalendarKeyFocus cell(CalendarTarget target, const QDate &date, double minute = -1, int row = -1)
 {
     CalendarKeyFocus f;
@@ -288,7 +283,7 @@ QString dayKey(const CalendarDayLayout &L, const CalendarKeyFocus &f, const QStr
     case CalendarTarget::DayHeader:
         return calendarHeaderKey(f.date);
     case CalendarTarget::TimeCell:
-        return calendarCellKey(slotDateTime(f.date, f.minute));
+        return calendarCellKey(f.date, f.minute);
     case CalendarTarget::Entry: {
         const int box = DayGrid{L}.boxOf(f, c);
         if (box >= 0)
@@ -564,7 +559,7 @@ CalendarKeyFocus timelineSettle(const CalendarTimelineLayout &L, const CalendarK
 QString timelineKey(const CalendarTimelineLayout &L, const CalendarKeyFocus &f, const QString &entryId)
 {
     if (f.target == CalendarTarget::TimeCell)
-        return calendarCellKey(slotDateTime(f.date, f.minute), f.row);
+        return calendarCellKey(f.date, f.minute, f.row);
     if (f.target == CalendarTarget::Entry) {
         const int box = TimelineGrid{L}.boxOf(f);
         if (box >= 0)
