@@ -2,6 +2,7 @@
 
 #include "app/pagestack.h"
 #include "net/webservice.h"
+#include "widgets/keyboardfocus.h"
 
 #include <QAbstractButton>
 #include <QKeyEvent>
@@ -9,6 +10,7 @@
 Page::Page(QWidget *parent)
     : QWidget(parent)
 {
+    markAsPage(this);
 }
 
 void Page::openPage(Page *page, const ResultHandler &onResult)

@@ -1,5 +1,6 @@
 #include "widgets/busyoverlay.h"
 
+#include "widgets/keyboardfocus.h"
 #include "widgets/theme.h"
 
 #include <QApplication>
@@ -7,6 +8,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+
+#include <utility>
 
 namespace {
 constexpr int kSide = 36;
@@ -38,20 +41,32 @@ void BusyOverlay::setBusy(bool busy)
     if (busy == m_busy)
         return;
     m_busy = busy;
+    QWidget *page = pageOf(this);
     if (busy) {
         if (parentWidget())
             setGeometry(parentWidget()->rect());
         show();
         raise();
-        if (m_takesFocus) {
-            m_focusBefore = QApplication::focusWidget();
+        // Only a focus inside its own page is held: a page starts its load
+        // before it shows, while the keyboard is still on the page beneath,
+        // and taking it there would move it on a page about to be hidden.
+        QWidget *focused = QApplication::focusWidget();
+        if (m_takesFocus && focused && page && (focused == page || page->isAncestorOf(focused))) {
+            m_focusBefore = focused;
             setFocus(Qt::OtherFocusReason);
         }
     } else {
+        const bool held = window()->focusWidget() == this;
         hide();
-        if (m_focusBefore)
-            m_focusBefore->setFocus(Qt::OtherFocusReason);
-        m_focusBefore = nullptr;
+        const QPointer<QWidget> before = std::exchange(m_focusBefore, nullptr);
+        // Moved meanwhile (the page chose where the keyboard goes, a dialog
+        // opened): it stays where it went.
+        if (!held || !page)
+            return;
+        if (before && (before == page || page->isAncestorOf(before)) && before->isVisible() && before->isEnabled())
+            before->setFocus(Qt::OtherFocusReason);
+        else if (!focusFirstField(page))
+            page->setFocus(Qt::OtherFocusReason);
     }
 }
 

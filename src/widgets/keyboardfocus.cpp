@@ -15,6 +15,8 @@
 
 namespace {
 
+constexpr char kPageMark[] = "brindelPage";
+
 bool takesTab(const QWidget *w, const QWidget *root)
 {
     return (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(root);
@@ -86,6 +88,20 @@ bool focusFirstField(QWidget *root, Qt::FocusReason reason)
         return false;
     field->setFocus(reason);
     return true;
+}
+
+void markAsPage(QWidget *page)
+{
+    page->setProperty(kPageMark, true);
+}
+
+QWidget *pageOf(QWidget *widget)
+{
+    for (QWidget *w = widget; w; w = w->parentWidget()) {
+        if (w->property(kPageMark).toBool())
+            return w;
+    }
+    return widget ? widget->window() : nullptr;
 }
 
 void FocusReturn::remember()

@@ -11,6 +11,12 @@ QWidget *firstField(QWidget *root);
 // Puts the focus on firstField(root); false when there is none.
 bool focusFirstField(QWidget *root, Qt::FocusReason reason = Qt::OtherFocusReason);
 
+// A page of the window (the pages mark themselves): what the keyboard may
+// go back to when something of the page is done is inside it.
+void markAsPage(QWidget *page);
+// The marked page holding `widget`, else its window.
+QWidget *pageOf(QWidget *widget);
+
 // The widget that had the focus when something opened over it, given the
 // focus back when that closes, if it still shows.
 class FocusReturn

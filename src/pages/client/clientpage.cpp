@@ -15,7 +15,6 @@
 #include "widgets/toast.h"
 #include "widgets/windowpainthold.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -278,8 +277,7 @@ void ClientPage::fillInfoClient()
             return;
         }
         m_clientInfo = clients->first();
-        if (QWidget *focused = QApplication::focusWidget(); focused && isAncestorOf(focused))
-            focused->clearFocus();
+        leaveForm();
         fill(clientFormFromRecord(*m_clientInfo));
         m_adresse->clearChanged();
         setModified(false);

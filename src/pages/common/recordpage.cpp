@@ -163,8 +163,14 @@ QCheckBox *RecordPage::formCheckBox(const QString &text) const
 
 void RecordPage::leaveForm()
 {
-    if (QWidget *focused = QApplication::focusWidget(); focused && isAncestorOf(focused))
-        focused->clearFocus();
+    // To the back arrow, not nowhere: keys sent to no widget reach no page,
+    // and Escape would not close this one.
+    if (QWidget *focused = QApplication::focusWidget(); focused && m_body->isAncestorOf(focused)) {
+        if (m_appBar->backButton()->isEnabled())
+            m_appBar->backButton()->setFocus(Qt::OtherFocusReason);
+        else
+            focused->clearFocus();
+    }
 }
 
 void RecordPage::expectRecordLoad()

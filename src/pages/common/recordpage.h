@@ -144,9 +144,11 @@ protected:
         });
     }
 
-private:
-    // Takes the keyboard focus from the form, as a loaded record fills it.
+    // Takes the keyboard focus from the form to the back arrow, as a loaded
+    // record fills it.
     void leaveForm();
+
+private:
     void setSaving(bool saving);
     void saveAnswered(const WebReply &reply);
 

@@ -78,9 +78,13 @@ void ParamAppPage::buildForm()
             m_counters.insert(setting.key, count);
             column->addWidget(count);
             limitLength(field, setting.key, setting.maxLength);
-            count->setVisible(!setting.hidden);
+            if (setting.hidden)
+                count->hide();
         }
-        field->setVisible(!setting.hidden);
+        // Hidden only: the layout has no widget yet, and showing a field
+        // here would open it as a window of its own, taking the keyboard.
+        if (setting.hidden)
+            field->hide();
     }
     column->addStretch(1);
     setScrollingForm(column);

@@ -13,7 +13,6 @@
 #include "widgets/theme.h"
 #include "widgets/toast.h"
 
-#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -230,8 +229,7 @@ void AttentePage::fillInfoAttente()
                  m_idAttente = QStringLiteral("0");
              } else {
                  m_attenteInfo = entries->first();
-                 if (QWidget *focused = QApplication::focusWidget(); focused && isAncestorOf(focused))
-                     focused->clearFocus();
+                 leaveForm();
                  m_nomToiletteur = nomToiletteurFor(m_listIdToiletteur, m_listNomToiletteur,
                                                     orEmpty(m_attenteInfo->idToiletteur));
                  AttenteForm entryForm = attenteFormFromEntry(*m_attenteInfo);

@@ -5,15 +5,19 @@
 #include "widgets/dialogs/alertdialog.h"
 #include "widgets/dialogs/datetimepickerdialog.h"
 #include "widgets/dialogs/pickerrules.h"
+#include "widgets/keyboardfocus.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTextEdit>
 #include <QVBoxLayout>
 
 void showSimpleAlert(QWidget *context, const QString &title, const QString &message,
@@ -144,7 +148,17 @@ void timePickerDialog(QWidget *context, const QDateTime &initial, QLineEdit *fie
 void closeKeyboard(QWidget *context)
 {
     QWidget *focused = QApplication::focusWidget();
-    if (focused && context && focused->window() == context->window())
+    if (!focused || !context || focused->window() != context->window())
+        return;
+    // Only a text field holds a keyboard: a button keeps the focus.
+    if (!qobject_cast<QLineEdit *>(focused) && !qobject_cast<QPlainTextEdit *>(focused)
+        && !qobject_cast<QTextEdit *>(focused) && !qobject_cast<QAbstractSpinBox *>(focused))
+        return;
+    // The keys go on to the page (Escape leaves it), not to no widget.
+    QWidget *page = pageOf(context);
+    if (page && page->isAncestorOf(focused))
+        page->setFocus(Qt::OtherFocusReason);
+    else
         focused->clearFocus();
 }
 

@@ -57,8 +57,9 @@ void dateTimePickerDialog(QWidget *context, const QDateTime &initial, QLineEdit 
 void timePickerDialog(QWidget *context, const QDateTime &initial, QLineEdit *field,
                       const QDate &day, const std::function<void()> &onClosed = {});
 
-// Takes the keyboard focus away from the field that has it in the window of
-// `context`, as closing a phone's keyboard does; nothing when none has it.
+// Takes the keyboard focus away from the text field that has it in the
+// window of `context`, as closing a phone's keyboard does, to the page that
+// holds it; nothing when no text field has it.
 void closeKeyboard(QWidget *context);
 
 // The border-colour menu of the appointment editors: one row per colour of
