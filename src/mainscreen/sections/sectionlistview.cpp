@@ -300,6 +300,18 @@ void SectionListView::keyPressEvent(QKeyEvent *event)
         emit rowTapped(current.row());
         return;
     }
+    // The keyboard's way to drag a service by its handle: one row up or down.
+    if (current.isValid() && m_model->isDraggable() && event->modifiers() == Qt::ControlModifier
+        && (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down)) {
+        const int row = current.row();
+        const bool up = event->key() == Qt::Key_Up;
+        const int to = up ? row - 1 : row + 1;
+        // Reported as a drop is: a row moved down lands one past its place.
+        if (to >= 0 && to < m_model->rowCount()
+            && m_model->moveRow(QModelIndex(), row, QModelIndex(), up ? to : row + 2))
+            setCurrentIndex(m_model->index(to));
+        return;
+    }
     if (current.isValid() && event->key() == Qt::Key_Menu) {
         const QList<RowButton> buttons = m_model->row(current.row()).buttons;
         for (int i = 0; i < buttons.size(); ++i) {

@@ -12,8 +12,9 @@ FrameIcon frameIconOf(RowIcon icon);
 // (avatar or leading column, title and subtitle lines, buttons at the
 // right). A press on a row's button reports the button, a press elsewhere on
 // the row the row; Enter reports the current row and the menu key its menu
-// button. With a bottom padding the list scrolls that far past its last row,
-// clear of the floating buttons.
+// button; Ctrl+Up and Ctrl+Down move a draggable row as its handle does.
+// With a bottom padding the list scrolls that far past its last row, clear
+// of the floating buttons.
 class SectionListView : public QListView
 {
     Q_OBJECT

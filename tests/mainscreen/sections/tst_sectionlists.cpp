@@ -803,6 +803,56 @@ private slots:
         QCOMPARE(orEmpty(main->sections().state().listSoins.first().idSoins), QStringLiteral("12"));
     }
 
+    void reorderByKeys_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QList<int>>("keys"); // Ctrl with each
+        QTest::addColumn<QStringList>("posted"); // idSoinsOrdre, oldIdx, newIdx of each move
+        QTest::addColumn<int>("current");
+        // The services are 7, 3, 9 and 12; each move posts what a drag of the
+        // handle to the same place posts.
+        QTest::newRow("Ctrl+Down on the first") << 0 << QList<int>{Qt::Key_Down}
+                                                << QStringList{"3;7;9;12; 0 1"} << 1;
+        QTest::newRow("Ctrl+Up on the last") << 3 << QList<int>{Qt::Key_Up} << QStringList{"7;3;12;9; 3 2"} << 2;
+        QTest::newRow("Ctrl+Down twice: the row it moved moves again")
+            << 0 << QList<int>{Qt::Key_Down, Qt::Key_Down} << QStringList{"3;7;9;12; 0 1", "3;9;7;12; 1 2"} << 2;
+        QTest::newRow("Ctrl+Up on the first: nothing") << 0 << QList<int>{Qt::Key_Up} << QStringList{} << 0;
+        QTest::newRow("Ctrl+Down on the last: nothing") << 3 << QList<int>{Qt::Key_Down} << QStringList{} << 3;
+    }
+
+    void reorderByKeys()
+    {
+        QFETCH(int, row);
+        QFETCH(QList<int>, keys);
+        QFETCH(QStringList, posted);
+        QFETCH(int, current);
+        openSalon();
+        fake->reply("updateSoinsOrdre.php", "succes");
+        show(QStringLiteral("soins"));
+        waitForRows(SectionList::Soins, 4);
+        SectionListView *list = view(SectionList::Soins);
+        list->setFocus();
+        list->setCurrentIndex(list->model()->index(row, 0));
+        for (int key : keys)
+            QTest::keyClick(list, Qt::Key(key), Qt::ControlModifier);
+        QTRY_COMPARE(fake->count("updateSoinsOrdre.php"), posted.size());
+        QStringList sent;
+        for (const FakeRequest &request : fake->requests("updateSoinsOrdre.php")) {
+            QCOMPARE(request.fields.size(), 4);
+            QCOMPARE(request.fields.at(0), (QPair<QString, QString>("license", salon.key)));
+            QCOMPARE(request.fields.at(1).first, QStringLiteral("idSoinsOrdre"));
+            QCOMPARE(request.fields.at(2).first, QStringLiteral("oldIdx"));
+            QCOMPARE(request.fields.at(3).first, QStringLiteral("newIdx"));
+            sent << request.fields.at(1).second + u' ' + request.fields.at(2).second + u' '
+                        + request.fields.at(3).second;
+        }
+        QTest::qWait(50);
+        QCOMPARE(sent, posted);
+        QCOMPARE(fake->count("updateSoinsOrdre.php"), posted.size());
+        QTRY_COMPARE(list->currentIndex().row(), current);
+        QVERIFY(list->hasFocus());
+    }
+
     void aReorderThatFailsStaysOnScreen_data()
     {
         QTest::addColumn<int>("status"); // 0: no reply
