@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTextEdit>
 
 namespace {
@@ -87,6 +88,32 @@ bool focusFirstField(QWidget *root, Qt::FocusReason reason)
     if (!field)
         return false;
     field->setFocus(reason);
+    return true;
+}
+
+bool focusFirstFieldInError(QWidget *root)
+{
+    if (!root)
+        return false;
+    FormFieldWidget *first = nullptr;
+    QPoint firstAt;
+    const auto fields = root->findChildren<FormFieldWidget *>();
+    for (FormFieldWidget *field : fields) {
+        if (field->errorText().isEmpty() || !field->isVisible())
+            continue;
+        const QPoint at = field->mapTo(root, QPoint(0, 0));
+        if (!first || at.y() < firstAt.y() || (at.y() == firstAt.y() && at.x() < firstAt.x())) {
+            first = field;
+            firstAt = at;
+        }
+    }
+    if (!first)
+        return false;
+    for (QWidget *w = first->parentWidget(); w && w != root; w = w->parentWidget()) {
+        if (auto *scroll = qobject_cast<QScrollArea *>(w))
+            scroll->ensureWidgetVisible(first, 0, 8);
+    }
+    first->setFocus(Qt::OtherFocusReason);
     return true;
 }
 

@@ -17,6 +17,11 @@ void markAsPage(QWidget *page);
 // The marked page holding `widget`, else its window.
 QWidget *pageOf(QWidget *widget);
 
+// A refused save: the highest field under `root` that shows a message is
+// scrolled into view and takes the focus, so that its message is seen and
+// read; false when none shows one.
+bool focusFirstFieldInError(QWidget *root);
+
 // The widget that had the focus when something opened over it, given the
 // focus back when that closes, if it still shows.
 class FocusReturn

@@ -22,6 +22,22 @@ protected:
     DemoService *demo = nullptr;
     PageHost *host = nullptr;
 
+    // The demo's groomers as the pages take them, "Tous" last.
+    QStringList groomerNames() const
+    {
+        QStringList noms;
+        for (const ToiletteurInfo &t : demo->salon().groomers)
+            noms << orEmpty(t.prenomToiletteur);
+        return noms << QStringLiteral("Tous");
+    }
+    QStringList groomerIds() const
+    {
+        QStringList ids;
+        for (const ToiletteurInfo &t : demo->salon().groomers)
+            ids << orEmpty(t.idToiletteur);
+        return ids << QStringLiteral("1001");
+    }
+
     // With BRINDEL_SHOTS set to a folder, `what` (the window by default) saved
     // there as `name`.png, laid out and painted as a user would see it.
     void shot(const QString &name, QWidget *what = nullptr)

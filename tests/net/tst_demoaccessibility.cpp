@@ -125,21 +125,6 @@ class TestDemoAccessibility : public DemoPageTestCase
 {
     Q_OBJECT
 
-    QStringList groomerNames() const
-    {
-        QStringList noms;
-        for (const ToiletteurInfo &t : demo->salon().groomers)
-            noms << orEmpty(t.prenomToiletteur);
-        return noms << u"Tous"_s;
-    }
-    QStringList groomerIds() const
-    {
-        QStringList ids;
-        for (const ToiletteurInfo &t : demo->salon().groomers)
-            ids << orEmpty(t.idToiletteur);
-        return ids << u"1001"_s;
-    }
-
     Page *openPage(const QString &which)
     {
         const DemoSalon &salon = demo->salon();

@@ -8,6 +8,7 @@
 #include "widgets/dialogs/dialogs.h"
 #include "widgets/modaloverlay.h"
 #include "widgets/fields/formfieldwidget.h"
+#include "widgets/keyboardfocus.h"
 #include "util/numbers.h"
 #include "widgets/theme.h"
 #include "widgets/toast.h"
@@ -210,8 +211,10 @@ void RecordPage::save()
         return;
     }
     const std::optional<SaveRequest> request = prepareSave();
-    if (!request)
+    if (!request) {
+        focusFirstFieldInError(m_body);
         return;
+    }
     setSaving(true);
     post(request->endpoint, request->fields, [this](const WebReply &reply) { saveAnswered(reply); });
     savePosted();
