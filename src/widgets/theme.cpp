@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include <QPen>
 #include <QPalette>
 #include <QProxyStyle>
 #include <QStyle>
@@ -151,6 +152,18 @@ void setTextLook(QWidget *widget, const QColor &color, int pixelSize, QFont::Wei
     font.setPixelSize(pixelSize);
     font.setWeight(weight);
     widget->setFont(font);
+}
+
+void paintFocusRing(QPainter &painter, const QRectF &box, bool onPrimary, qreal radius)
+{
+    constexpr qreal kWidth = 2;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(onPrimary ? QColor(Qt::white) : primary(), kWidth));
+    const QRectF ring = box.adjusted(kWidth / 2, kWidth / 2, -kWidth / 2, -kWidth / 2);
+    painter.drawRoundedRect(ring, qMax<qreal>(0, radius - kWidth / 2), qMax<qreal>(0, radius - kWidth / 2));
+    painter.restore();
 }
 
 QString raisedButtonStyle()

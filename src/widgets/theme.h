@@ -4,6 +4,8 @@
 #include <QFont>
 
 class QApplication;
+class QPainter;
+class QRectF;
 class QWidget;
 
 // The salon's colours, used by every page and dialog.
@@ -23,6 +25,11 @@ void apply(QApplication &app);
 // a frameless field's): the palette and font rather than a style sheet, which
 // is parsed and polished for each widget.
 void setTextLook(QWidget *widget, const QColor &color, int pixelSize, QFont::Weight weight = QFont::Normal);
+
+// Where the keyboard stands: a ring two pixels wide just inside `box`, in
+// white over the primary colour (onPrimary) or in the primary colour over
+// white, either far above 3:1 against what it is drawn on.
+void paintFocusRing(QPainter &painter, const QRectF &box, bool onPrimary, qreal radius = 4);
 
 // Style sheet of the filled buttons of the dialogs: primary colour, white label.
 QString raisedButtonStyle();

@@ -2,6 +2,7 @@
 
 #include "widgets/badgebutton.h"
 #include "widgets/frameicons.h"
+#include "widgets/theme.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
@@ -10,6 +11,20 @@
 namespace {
 const QColor kTileText(0x21, 0x21, 0x21);
 const QColor kTileIcon(0, 0, 0, 0x8A);
+
+// The plain style marks a focused flat tool button too faintly to be found.
+class RingedToolButton : public QToolButton
+{
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        QToolButton::paintEvent(event);
+        if (hasFocus()) {
+            QPainter p(this);
+            Theme::paintFocusRing(p, QRectF(rect()), false, 6);
+        }
+    }
+};
 } // namespace
 
 DrawerTileButton::DrawerTileButton(int icon, const QString &text, QWidget *parent)
@@ -56,7 +71,7 @@ void DrawerTileButton::setTrailingIcon(int icon)
 
 QToolButton *DrawerTileButton::smallIconButton(int icon, const QString &tooltip)
 {
-    auto *button = new QToolButton;
+    auto *button = new RingedToolButton;
     button->setIcon(frameIcon(FrameIcon(icon), kTileIcon));
     button->setIconSize(QSize(22, 22));
     button->setAutoRaise(true);
@@ -112,4 +127,7 @@ void DrawerTileButton::paintEvent(QPaintEvent *)
     p.setPen(kTileText);
     p.drawText(QRect(x, 0, right - x, height()), Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine,
                text());
+    // The grey of a hovered row is too faint to find the keyboard by.
+    if (hasFocus())
+        Theme::paintFocusRing(p, QRectF(rect()).adjusted(2, 1, -2, -1), false);
 }

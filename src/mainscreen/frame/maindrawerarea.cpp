@@ -105,9 +105,11 @@ MainDrawerArea::MainDrawerArea(const SessionState &session, const DisplaySetting
                                 + phoneFormat(digitsOf(settings.supportPhone), QStringLiteral("-")));
     m_contact->setObjectName(QStringLiteral("supportLine"));
     m_contact->setCursor(Qt::PointingHandCursor);
-    m_contact->setStyleSheet(QStringLiteral("QPushButton { color: white; background: transparent; border: none;"
-                                            " text-align: left; padding: 2px 0; font-size: 14px; }"
-                                            "QPushButton:focus { text-decoration: underline; }"));
+    // Framed in white when focused: an underline alone is too thin to find.
+    m_contact->setStyleSheet(QStringLiteral("QPushButton { color: white; background: transparent;"
+                                            " border: 2px solid transparent; border-radius: 4px;"
+                                            " text-align: left; padding: 2px 4px; font-size: 14px; }"
+                                            "QPushButton:focus { text-decoration: underline; border-color: white; }"));
     connect(m_contact, &QPushButton::clicked, this,
             [] { callIntent(digitsOf(installSettings().supportPhone)); });
     headerColumn->addWidget(m_contact);

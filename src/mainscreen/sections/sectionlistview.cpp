@@ -3,6 +3,7 @@
 #include "mainscreen/sections/sectionlistaccessible.h"
 
 #include "widgets/frameicons.h"
+#include "widgets/theme.h"
 
 #include <QAccessible>
 #include <QHash>
@@ -52,6 +53,9 @@ public:
             p->fillRect(r, QColor(0, 0, 0, 0x0A));
         p->setPen(QColor(0xEE, 0xEE, 0xEE));
         p->drawLine(r.bottomLeft() + QPoint(kPadding, 0), r.bottomRight());
+        // The grey alone is too faint to find the keyboard by.
+        if (option.state & QStyle::State_HasFocus)
+            Theme::paintFocusRing(*p, QRectF(r).adjusted(2, 1, -2, -1), false);
 
         int x = r.left() + kPadding;
         if (row.leading == SectionRow::Leading::Avatar) {

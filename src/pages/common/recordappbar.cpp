@@ -11,7 +11,6 @@
 #include <QPainterPath>
 #include <QPushButton>
 #include <QStyleOptionButton>
-#include <QStyleOptionFocusRect>
 #include <QStyleOptionToolButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -29,7 +28,8 @@ QPalette whiteCaptions(QPalette palette)
     return palette;
 }
 
-// A round icon button, lit by a white veil when hovered or focused.
+// A round icon button, lit by a white veil when hovered or focused, and
+// ringed in white when focused.
 class RoundIconButton : public QToolButton
 {
 public:
@@ -63,10 +63,15 @@ protected:
             painter.setRenderHint(QPainter::Antialiasing, false);
         }
         style()->drawControl(QStyle::CE_ToolButtonLabel, &option, &painter, this);
+        // The veil alone is too faint to find the keyboard by.
+        if (option.state & QStyle::State_HasFocus) {
+            const QRectF box(rect());
+            Theme::paintFocusRing(painter, box, true, std::min({24.0, box.width() / 2, box.height() / 2}));
+        }
     }
 };
 
-// A white caption with room around it, underlined when focused.
+// A white caption with room around it, underlined and ringed when focused.
 class CaptionButton : public QPushButton
 {
 public:
@@ -102,12 +107,8 @@ protected:
             flags |= Qt::TextHideMnemonic;
         style()->drawItemText(&painter, inside, flags, option.palette, option.state & QStyle::State_Enabled, text(),
                               QPalette::ButtonText);
-        if (option.state & QStyle::State_HasFocus) {
-            QStyleOptionFocusRect focus;
-            focus.QStyleOption::operator=(option);
-            focus.rect = inside;
-            style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
-        }
+        if (option.state & QStyle::State_HasFocus)
+            Theme::paintFocusRing(painter, QRectF(rect()), true);
     }
 
 private:
