@@ -72,7 +72,12 @@ AppointmentMessaging *CaseHorairePage::messaging()
         isLoading = false;
         redraw();
     };
-    host.statusChanged = host.redraw;
+    // A status stored may bring the row a receipt number and always its
+    // colour: the retained rows are asked for again.
+    host.statusChanged = [this] {
+        isListCaseHoraireLoaded = false;
+        redraw();
+    };
     m_messaging = new AppointmentMessaging(std::move(host), this);
     return m_messaging;
 }

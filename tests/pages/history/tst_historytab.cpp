@@ -177,6 +177,39 @@ private slots:
         QCOMPARE(page->nomAnimalFiltre, u"Tous"_s);
     }
 
+    // A status stored changes the row's colour and may give it its receipt
+    // number: a client's retained rows are asked for again; a refused one
+    // changes nothing and asks nothing.
+    void aStatusStoredAsksForTheRowsAgain()
+    {
+        open();
+        page->idClient = u"301"_s;
+        showTab();
+        QTRY_VERIFY(page->isListCaseHoraireLoaded);
+        QTRY_VERIFY(!page->historyFetching);
+        int asked = fake->count(kHistory);
+        fake->reply(kHistory, jsonOf(QList<CaseHoraire>{historyRow(u"7001"_s, u"5145551234"_s, u"a@b.ca"_s)}));
+        tab()->statusButton(0)->click();
+        QTRY_VERIFY(menu());
+        QVERIFY(menu()->choose(u"Confirmer"_s));
+        QTRY_VERIFY(fake->count(kHistory) > asked);
+        QTRY_COMPARE(tab()->rows().size(), 1);
+        QTRY_VERIFY(page->isListCaseHoraireLoaded);
+        ToastView::dismiss();
+
+        QTRY_VERIFY(!page->historyFetching);
+        asked = fake->count(kHistory);
+        fake->reply(u"updateCaseStatut.php"_s, u"error: refusé"_s);
+        const int statuses = fake->count(u"updateCaseStatut.php"_s);
+        tab()->statusButton(0)->click();
+        QTRY_VERIFY(menu());
+        QVERIFY(menu()->choose(u"No show"_s));
+        QTRY_COMPARE(fake->count(u"updateCaseStatut.php"_s), statuses + 1);
+        QTest::qWait(50);
+        QCOMPARE(fake->count(kHistory), asked);
+        QVERIFY(page->isListCaseHoraireLoaded);
+    }
+
     void failureShowsTheNoteButtonWhichAsksAgain()
     {
         fake->reply(kHistory, 500, u""_s);
