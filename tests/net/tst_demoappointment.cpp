@@ -68,6 +68,17 @@ class TestDemoAppointment : public QObject
         QVERIFY(QTest::qWaitForWindowExposed(window));
     }
 
+    // The salon's mail account, whose mails the recording transport takes.
+    static void useMailServer()
+    {
+        InstallSettings settings = installSettings();
+        settings.smtpHost = u"127.0.0.1"_s;
+        settings.smtpPassword = u"x"_s;
+        settings.appointmentsSender = u"rdv@salon.example"_s;
+        settings.receiptsSender = u"recus@salon.example"_s;
+        setInstallSettings(settings);
+    }
+
     // The save icon pressed: the refusals shown under the fields, none when
     // the save left.
     QStringList save()
@@ -181,11 +192,7 @@ private slots:
     void theHistoryTab()
     {
         RecordingMailTransport transport;
-        InstallSettings settings = installSettings();
-        settings.smtpHost = u"127.0.0.1"_s;
-        settings.smtpPassword = u"x"_s;
-        settings.appointmentsSender = u"rdv@salon.example"_s;
-        setInstallSettings(settings);
+        useMailServer();
         const std::optional<CaseHoraire> cell = appointmentWithExtras();
         QVERIFY(cell);
         open(orEmpty(cell->idCaseHoraire), u"0"_s);
@@ -215,6 +222,41 @@ private slots:
         QVERIFY(transport.sent.first().attachments.first().endsWith(u"/invite.ics"_s));
         QVERIFY(transport.sent.first().html.contains(orEmpty(row->nomAnimal)));
         QTRY_COMPARE(cellNow().borderColor, std::optional<QString>(u"#FFA500"_s));
+        ToastView::dismiss();
+    }
+
+    // Marked finished from the "RDV" tab, the appointment shows its receipt
+    // number there, and the receipt sent right after carries it.
+    void aReceiptSentOnceFinishedHasItsNumber()
+    {
+        RecordingMailTransport transport;
+        useMailServer();
+        const std::optional<CaseHoraire> cell = appointmentWithExtras();
+        QVERIFY(cell);
+        const QString id = orEmpty(cell->idCaseHoraire);
+        open(id, u"0"_s);
+        QTRY_VERIFY(!page->isLoading);
+        page->tabBar()->setCurrentIndex(2);
+        const auto row = [this, &id] {
+            for (const CaseHoraire &c : page->listCaseHoraireClient) {
+                if (c.idCaseHoraire == id)
+                    return std::optional<CaseHoraire>(c);
+            }
+            return std::optional<CaseHoraire>();
+        };
+        QTRY_VERIFY(row());
+        QVERIFY(orEmpty(row()->idRecu).isEmpty());
+        page->onHistoryMenu(*row(), u"soinsTermines"_s);
+        QTRY_COMPARE(orEmpty(row()->idRecu), u"R"_s + id);
+        QCOMPARE(row()->idStatut, std::optional<QString>(u"8"_s));
+        ToastView::dismiss();
+
+        page->onHistoryMenu(*row(), u"recu"_s);
+        const QString send = u"envoyer à "_s + orEmpty(row()->courriel);
+        QTRY_VERIFY(findButton(window, send));
+        findButton(window, send)->click();
+        QTRY_COMPARE(transport.sent.size(), 1);
+        QVERIFY(transport.sent.first().html.contains(u"<h2>Reçu no R"_s + id + u"</h2>"_s));
         ToastView::dismiss();
     }
 

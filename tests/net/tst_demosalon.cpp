@@ -327,6 +327,52 @@ private slots:
             QVERIFY2(shown.contains(it.key()), qPrintable(it.key()));
     }
 
+    // An appointment marked finished gets its receipt number: the receipts
+    // list shows it first, and every reply that carries the appointment
+    // carries that number; marking it again keeps it.
+    void aFinishedAppointmentHasItsReceiptEverywhere()
+    {
+        openSalon(false);
+        const DemoService &d = *demo;
+        const DemoService::Fields today{{u"license"_s, u"k"_s}, {u"idToiletteur"_s, u"1001"_s},
+                                        {u"dateDebut"_s, day(kToday)}, {u"dateFin"_s, day(kToday)}};
+        const QList<CaseHoraire> cells = calendar(d, kToday, kToday);
+        const auto rdv = std::find_if(cells.cbegin(), cells.cend(), [](const CaseHoraire &c) {
+            return isAppointment(c) && c.idStatut != u"99"_s && c.idStatut != u"8"_s;
+        });
+        QVERIFY(rdv != cells.cend());
+        const QString id = orEmpty(rdv->idCaseHoraire);
+        const DemoService::Fields byId{{u"license"_s, u"k"_s}, {u"idCaseHoraire"_s, id}};
+        QVERIFY(receiptsOf(d, u"getCaseHoraireByIdV2.php"_s, byId).value(id).isEmpty());
+
+        QCOMPARE(text(d, u"updateCaseStatut.php"_s, byId + DemoService::Fields{{u"idStatut"_s, u"8"_s}}), u"succes"_s);
+        const QString number = receiptsOf(d, u"getCaseHoraireByIdV2.php"_s, byId).value(id);
+        QCOMPARE(number, u"R"_s + id);
+        const DemoService::Fields allReceipts{{u"license"_s, u"k"_s}, {u"search"_s, QString()}};
+        const auto listed = ask<CaseHoraire>(d, u"getCaseHoraireRecuV1.php"_s, allReceipts);
+        QVERIFY(!listed.isEmpty());
+        QCOMPARE(orEmpty(listed.first().idCaseHoraire), id);
+        for (qsizetype i = 1; i < listed.size(); ++i)
+            QVERIFY2(orEmpty(listed.at(i - 1).dateJour) >= orEmpty(listed.at(i).dateJour),
+                     qPrintable(orEmpty(listed.at(i).idCaseHoraire)));
+        QCOMPARE(receiptsOf(d, u"getCaseHoraireRecuV1.php"_s, allReceipts).value(id), number);
+        QCOMPARE(receiptsOf(d, u"getCaseHoraireByToiletteurV14.php"_s, today).value(id), number);
+        QCOMPARE(receiptsOf(d, u"getStatsCaseHoraireV1.php"_s, today).value(id), number);
+        QCOMPARE(receiptsOf(d, u"getCaseHoraireByClientV4.php"_s,
+                            {{u"license"_s, u"k"_s}, {u"idAnimal"_s, u"0"_s}, {u"idClient"_s, orEmpty(rdv->idClient)}})
+                     .value(id),
+                 number);
+        // The receipts list finds it by its number.
+        const auto found = ask<CaseHoraire>(d, u"getCaseHoraireRecuV1.php"_s,
+                                            {{u"license"_s, u"k"_s}, {u"search"_s, number}});
+        QVERIFY(one(found) && one(found)->idCaseHoraire == id);
+        for (const QString &statut : {u"8"_s, u"3"_s}) {
+            QCOMPARE(text(d, u"updateCaseStatut.php"_s, byId + DemoService::Fields{{u"idStatut"_s, statut}}),
+                     u"succes"_s);
+            QCOMPARE(receiptsOf(d, u"getCaseHoraireByIdV2.php"_s, byId).value(id), number);
+        }
+    }
+
     void listsNameWhatTheirPagesLoad_data() { salons(); }
     void listsNameWhatTheirPagesLoad()
     {

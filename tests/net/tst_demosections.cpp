@@ -110,11 +110,19 @@ private slots:
         QTest::newRow("templates") << "modeleHoraire" << int(SectionList::ModeleHoraire) << 2
                                    << "Semaine régulière  [Émilie]";
         QTest::newRow("expenses") << "depense" << int(SectionList::Depense) << 3 << "Shampoing hypoallergénique";
-        // Every appointment paid has its receipt.
-        const int receipts = int(std::count_if(salon.cells.cbegin(), salon.cells.cend(),
-                                               [](const CaseHoraire &c) { return !orEmpty(c.idRecu).isEmpty(); }));
-        QVERIFY(receipts > 20);
-        QTest::newRow("receipts") << "recu" << int(SectionList::Recu) << receipts << "Julie Tremblay (Pistache)";
+        // Every appointment paid has its receipt, the newest first.
+        QList<CaseHoraire> paid;
+        std::copy_if(salon.cells.cbegin(), salon.cells.cend(), std::back_inserter(paid),
+                     [](const CaseHoraire &c) { return !orEmpty(c.idRecu).isEmpty(); });
+        QVERIFY(paid.size() > 20);
+        std::stable_sort(paid.begin(), paid.end(), [](const CaseHoraire &a, const CaseHoraire &b) {
+            return std::pair(orEmpty(a.dateJour), orEmpty(a.hreDebut).toDouble())
+                   > std::pair(orEmpty(b.dateJour), orEmpty(b.hreDebut).toDouble());
+        });
+        const CaseHoraire &newest = paid.first();
+        QTest::newRow("receipts") << "recu" << int(SectionList::Recu) << int(paid.size())
+                                  << orEmpty(newest.prenomClient) + QLatin1Char(' ') + orEmpty(newest.nomClient)
+                                         + QStringLiteral(" (") + orEmpty(newest.nomAnimal) + QLatin1Char(')');
     }
 
     void eachSectionListsTheDemo()

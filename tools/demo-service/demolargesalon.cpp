@@ -352,7 +352,7 @@ CaseHoraire Generator::appointment(const QDate &day, double debut, double fin, c
             c.couleur = s.couleur;
     }
     if (day < m_salon.today && c.idStatut == u"8"_s)
-        c.idRecu = u"R"_s + orEmpty(c.idCaseHoraire);
+        demoGiveReceipt(c);
     // An extra now and then, from those of the species.
     if (animal.idEspece == u"1"_s && pick(8) == 0) {
         const SoinsInfo &e = m_salon.soins.at(m_salon.soins.size() - 6 + pick(6));

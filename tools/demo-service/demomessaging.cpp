@@ -24,6 +24,9 @@ HttpAnswer updateStatut(DemoSalon &salon, const DemoFields &f)
         if (s.idStatut == id)
             cell->couleur = s.couleur;
     }
+    // Finished is paid: the appointment gets its receipt, once.
+    if (id == u"8"_s)
+        demoGiveReceipt(*cell);
     return HttpAnswer::text(u"succes"_s);
 }
 

@@ -273,3 +273,9 @@ QJsonObject demoCellJson(const CaseHoraire &cell)
         object.insert(QStringLiteral("idRecu"), *cell.idRecu);
     return object;
 }
+
+void demoGiveReceipt(CaseHoraire &cell)
+{
+    if (cell.typeCase == QLatin1String("1") && orEmpty(cell.idRecu).isEmpty())
+        cell.idRecu = QStringLiteral("R") + orEmpty(cell.idCaseHoraire);
+}

@@ -141,3 +141,7 @@ CaseHoraire demoBlankCell(const QString &typeCase, const QString &idCaseHoraire)
 
 // The cell's JSON as the service sends it, its receipt number included.
 QJsonObject demoCellJson(const CaseHoraire &cell);
+
+// An appointment paid has its receipt number, "R" and its id, as the seeded
+// ones: given once, the same in every reply that carries the appointment.
+void demoGiveReceipt(CaseHoraire &cell);

@@ -418,7 +418,7 @@ CaseHoraire appointment(const DemoSalon &salon, int id, const QDate &day, double
     c.prixAvTx = getMoneyFormat(calculateApresTaxes(getMoneyFormat(prix), u"0.05"_s, u"0.09975"_s).value_or(prix));
     // A past appointment was paid: it has its receipt.
     if (day < salon.today && c.idStatut != QLatin1String(kAnnule))
-        c.idRecu = u"R"_s + orEmpty(c.idCaseHoraire);
+        demoGiveReceipt(c);
     salon.describe(c);
     return c;
 }

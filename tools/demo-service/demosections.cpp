@@ -144,6 +144,22 @@ HttpAnswer mergeClient(DemoSalon &salon, const DemoFields &fields)
     return HttpAnswer::text(QStringLiteral("succes"));
 }
 
+// The appointments and stays that have their receipt, the newest first.
+HttpAnswer receipts(const DemoSalon &salon, const QString &search)
+{
+    QList<CaseHoraire> found;
+    for (const CaseHoraire &h : salon.cells + salon.pension) {
+        if (!orEmpty(h.idRecu).isEmpty()
+            && matches(search, {orEmpty(h.prenomClient), orEmpty(h.nomClient), orEmpty(h.nomAnimal), orEmpty(h.idRecu)}))
+            found << h;
+    }
+    std::stable_sort(found.begin(), found.end(), [](const CaseHoraire &a, const CaseHoraire &b) {
+        return std::pair(orEmpty(a.dateJour), orEmpty(a.hreDebut).toDouble())
+               > std::pair(orEmpty(b.dateJour), orEmpty(b.hreDebut).toDouble());
+    });
+    return cellList(found);
+}
+
 // The services in the order of the ids given, each followed by ";".
 HttpAnswer updateSoinsOrdre(DemoSalon &salon, const DemoFields &fields)
 {
@@ -210,16 +226,7 @@ void addSectionEndpoints(const DemoAdd &add, DemoSalon &salon)
              });
          }},
         {QStringLiteral("searchDepense_V1.php"), [s](const DemoFields &f) { return searchDepense(*s, f); }},
-        {QStringLiteral("getCaseHoraireRecuV1.php"),
-         [s, search](const DemoFields &f) {
-             QList<CaseHoraire> found;
-             for (const CaseHoraire &h : s->cells) {
-                 if (!orEmpty(h.idRecu).isEmpty() && matches(search(f), {orEmpty(h.prenomClient), orEmpty(h.nomClient),
-                                                     orEmpty(h.nomAnimal), orEmpty(h.idRecu)}))
-                     found << h;
-             }
-             return cellList(found);
-         }},
+        {QStringLiteral("getCaseHoraireRecuV1.php"), [s, search](const DemoFields &f) { return receipts(*s, search(f)); }},
         {QStringLiteral("getNbAttente_V1.php"),
          [s](const DemoFields &) { return HttpAnswer::text(QString::number(s->attentes.size())); }},
         {QStringLiteral("deleteDepense.php"),
