@@ -11,9 +11,12 @@
 #include "widgets/frameicons.h"
 #include "widgets/theme.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -97,6 +100,7 @@ MainSectionsArea::MainSectionsArea(SectionLists &lists, QWidget *parent)
     placeLayout->addWidget(m_stack);
     m_empty = new QWidget;
     m_stack->addWidget(m_empty);
+    buildFailureCard();
     static const char *const names[] = {"clientList", "raceList", "soinsList", "attenteList",
                                         "modeleHoraireList", "depenseList", "recuList"};
     const QStringList captions = {QStringLiteral("Liste des clients"), QStringLiteral("Liste des races"),
@@ -138,6 +142,33 @@ MainSectionsArea::MainSectionsArea(SectionLists &lists, QWidget *parent)
     });
 }
 
+void MainSectionsArea::buildFailureCard()
+{
+    m_failure = new QWidget;
+    m_failure->setObjectName(QStringLiteral("sectionFailure"));
+    auto *column = new QVBoxLayout(m_failure);
+    column->setContentsMargins(24, 24, 24, 24);
+    column->setSpacing(16);
+    column->addStretch(1);
+    m_failureText = new QLabel;
+    m_failureText->setObjectName(QStringLiteral("sectionFailureText"));
+    // Ours, but never markup.
+    m_failureText->setTextFormat(Qt::PlainText);
+    m_failureText->setWordWrap(true);
+    m_failureText->setAlignment(Qt::AlignCenter);
+    Theme::setTextLook(m_failureText, QColor(0xB7, 0x1C, 0x1C), 16, QFont::Bold);
+    column->addWidget(m_failureText);
+    m_retry = new QPushButton(QStringLiteral("Réessayer"));
+    m_retry->setObjectName(QStringLiteral("sectionRetry"));
+    m_retry->setAccessibleName(QStringLiteral("Réessayer"));
+    m_retry->setStyleSheet(Theme::raisedButtonStyle());
+    m_retry->setCursor(Qt::PointingHandCursor);
+    connect(m_retry, &QPushButton::clicked, this, [this] { m_lists.loadSectionList(); });
+    column->addWidget(m_retry, 0, Qt::AlignHCenter);
+    column->addStretch(1);
+    m_stack->addWidget(m_failure);
+}
+
 void MainSectionsArea::refresh()
 {
     m_shown = m_lists.listShown();
@@ -165,7 +196,8 @@ void MainSectionsArea::showList(SectionList list)
     }
     // Only a newer reply resets the rows: the scroll position stays meanwhile.
     quint64 &version = m_versions[std::size_t(list)];
-    if (version != loader->shownVersion(list)) {
+    const bool replaced = version != loader->shownVersion(list);
+    if (replaced) {
         version = loader->shownVersion(list);
         // The list reloads behind a page opened from it: its current row
         // stays, for the keyboard and the screen reader back on it.
@@ -174,9 +206,28 @@ void MainSectionsArea::showList(SectionList list)
         if (current >= 0 && current < model->rowCount())
             view->setCurrentIndex(model->index(current));
     }
-    m_stack->setCurrentWidget(records ? static_cast<QWidget *>(view) : m_empty);
-    m_busy->setIndicatorColor(records ? Theme::primary() : Theme::accent());
-    m_busy->setBusy(!records || loader->isLoading(list));
+    const QString failure = loader->failure(list);
+    const bool failed = !records && !failure.isEmpty();
+    if (failed && m_failureText->text() != failure) {
+        m_failureText->setText(failure);
+        m_failure->setAccessibleName(failure);
+    }
+    QWidget *const before = m_stack->currentWidget();
+    QWidget *const now = records ? static_cast<QWidget *>(view) : failed ? m_failure : m_empty;
+    // A keyboard user on the rows lands on "Réessayer" rather than on a
+    // hidden list.
+    QWidget *const focus = QApplication::focusWidget();
+    const bool focusInPlace = focus && before && (focus == before || before->isAncestorOf(focus));
+    m_stack->setCurrentWidget(now);
+    if (failed && focusInPlace && before != m_failure)
+        m_retry->setFocus(Qt::OtherFocusReason);
+    // Each failure is heard as a toast is, a retry's included.
+    if (failed && replaced) {
+        QAccessibleEvent alert(m_failure, QAccessible::Alert);
+        QAccessible::updateAccessibility(&alert);
+    }
+    m_busy->setIndicatorColor(records || failed ? Theme::primary() : Theme::accent());
+    m_busy->setBusy((!records && !failed) || loader->isLoading(list));
 }
 
 void MainSectionsArea::onButtonClicked(SectionList list, int row, int button)

@@ -12,6 +12,7 @@
 class BusyOverlay;
 class QCheckBox;
 class QLabel;
+class QPushButton;
 class QStackedWidget;
 class QToolButton;
 class SectionListView;
@@ -44,12 +45,17 @@ public:
     QCheckBox *inactifsBox() const { return m_inactifs; }
     QLabel *attenteName() const { return m_attenteName; }
     QToolButton *attenteFilterButton() const { return m_attenteFilter; }
-    // The busy indicator alone (no rows yet, or the last request failed), or
-    // over the rows while a newer request runs.
+    // The busy indicator alone (no rows yet), or over the rows or the
+    // failure while a newer request runs.
     BusyOverlay *busyIndicator() const { return m_busy; }
+    // In the list's place when its last load failed: why, and "Réessayer".
+    QWidget *failureCard() const { return m_failure; }
+    QLabel *failureText() const { return m_failureText; }
+    QPushButton *retryButton() const { return m_retry; }
 
 private:
     void showList(SectionList list);
+    void buildFailureCard();
     void onButtonClicked(SectionList list, int row, int button);
     void openRowMenu(SectionList list, int row, int button);
 
@@ -62,6 +68,9 @@ private:
     QToolButton *m_attenteFilter = nullptr;
     QStackedWidget *m_stack = nullptr;
     QWidget *m_empty = nullptr;
+    QWidget *m_failure = nullptr;
+    QLabel *m_failureText = nullptr;
+    QPushButton *m_retry = nullptr;
     std::array<SectionListView *, kSectionListCount> m_views{};
     // The loader's version each model shows.
     std::array<quint64, kSectionListCount> m_versions{};

@@ -38,6 +38,11 @@ std::optional<SectionRecords> decodeList(SectionList list, const QString &text)
 
 } // namespace
 
+QString sectionLoadFailureText(const QString &reason)
+{
+    return QStringLiteral("Liste non chargée : ") + reason + QLatin1Char('.');
+}
+
 void keepInCaches(const SectionCaches &caches, const SectionQuery &query, const SectionRecords &records)
 {
     if (query.feedsCache) {
@@ -71,6 +76,7 @@ void SectionLoader::load(const SectionQuery &query, const QList<SoinsInfo> *cach
     const quint64 number = ++list.posted;
     if (query.list == SectionList::Soins && cachedSoins) {
         list.answered = number;
+        list.failure.clear();
         releaseOffThread(std::exchange(list.shown, SectionRecords(*cachedSoins)));
         ++list.version;
         emit changed(query.list);
@@ -94,7 +100,7 @@ void SectionLoader::onReply(const SectionQuery &query, quint64 number, const Web
     if (!newest && !query.feedsCache && query.list != SectionList::Attente)
         return;
     if (!reply.isOk()) {
-        onDecoded(query, number, std::nullopt);
+        onDecoded(query, number, std::nullopt, replyFailureReason(reply));
         return;
     }
     // A long list decodes off the UI thread. One decoding thread keeps the
@@ -106,7 +112,7 @@ void SectionLoader::onReply(const SectionQuery &query, quint64 number, const Web
             QCoreApplication::instance(),
             [self, query, number, records = std::move(records)]() mutable {
                 if (self)
-                    self->onDecoded(query, number, std::move(records));
+                    self->onDecoded(query, number, std::move(records), QStringLiteral("réponse illisible"));
                 else
                     releaseOffThread(std::move(records));
             },
@@ -114,7 +120,8 @@ void SectionLoader::onReply(const SectionQuery &query, quint64 number, const Web
     });
 }
 
-void SectionLoader::onDecoded(const SectionQuery &query, quint64 number, std::optional<SectionRecords> records)
+void SectionLoader::onDecoded(const SectionQuery &query, quint64 number, std::optional<SectionRecords> records,
+                              const QString &reason)
 {
     if (m_stopped) {
         releaseOffThread(std::move(records));
@@ -129,6 +136,8 @@ void SectionLoader::onDecoded(const SectionQuery &query, quint64 number, std::op
         return;
     }
     list.answered = number;
+    // A list that did not load says so: it never looks like loading.
+    list.failure = records ? QString() : sectionLoadFailureText(reason);
     releaseOffThread(std::exchange(list.shown, std::move(records)));
     ++list.version;
     emit changed(query.list);
@@ -149,6 +158,7 @@ void SectionLoader::forget(SectionList list)
 {
     ListState &s = state(list);
     releaseOffThread(std::exchange(s.shown, std::nullopt));
+    s.failure.clear();
     ++s.version;
     emit changed(list);
 }

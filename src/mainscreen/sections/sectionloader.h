@@ -52,6 +52,10 @@ void keepInCaches(const SectionCaches &caches, const SectionQuery &query, const 
 // clients, services and waiting list the pages are handed), in the order the
 // replies arrive. Replies decode on a thread of their own and come back to
 // the UI thread, where recordsRead reports each to the caches' owner.
+// A list's load that failed, with the reason of replyFailureReason() or
+// "réponse illisible": "Liste non chargée : statut 500.".
+QString sectionLoadFailureText(const QString &reason);
+
 class SectionLoader : public QObject
 {
     Q_OBJECT
@@ -73,7 +77,11 @@ public:
         const std::optional<SectionRecords> &records = shown(list);
         return records ? std::get_if<QList<Record>>(&*records) : nullptr;
     }
-    // Changes each time what shown() holds is replaced.
+    // Why the newest answered request brought no rows: "Liste non chargée :
+    // statut 500." (or "aucune réponse", "réponse illisible"); empty while
+    // rows are shown, before the first reply and after forget().
+    QString failure(SectionList list) const { return state(list).failure; }
+    // Changes each time what shown() or failure() holds is replaced.
     quint64 shownVersion(SectionList list) const { return state(list).version; }
     // A request newer than what is shown is under way.
     bool isLoading(SectionList list) const;
@@ -99,11 +107,14 @@ private:
         quint64 posted = 0;   // number of the newest request
         quint64 answered = 0; // number of the request whose outcome is shown
         std::optional<SectionRecords> shown;
+        QString failure;
         quint64 version = 0;
     };
 
     void onReply(const SectionQuery &query, quint64 number, const WebReply &reply);
-    void onDecoded(const SectionQuery &query, quint64 number, std::optional<SectionRecords> records);
+    // No records: `reason` says why.
+    void onDecoded(const SectionQuery &query, quint64 number, std::optional<SectionRecords> records,
+                   const QString &reason = QString());
     ListState &state(SectionList list) { return m_lists[std::size_t(list)]; }
     const ListState &state(SectionList list) const { return m_lists[std::size_t(list)]; }
 

@@ -10,6 +10,7 @@
 #include "app/pagestack.h"
 #include "mainscreen/actions/calendarmessaging.h"
 #include "mainscreen/frame/mainfabarea.h"
+#include "mainscreen/load/calendarfailureview.h"
 #include "mainscreen/maincalendar.h"
 #include "mainscreen/sections/mainsectionsarea.h"
 #include "mainscreen/sections/mergeclientbar.h"
@@ -71,6 +72,13 @@ class TestSectionLists : public QObject, public MainScreenFixture
 private:
     void openSalon()
     {
+        openSalonReplies();
+        openScreen();
+        waitUntilReady();
+    }
+
+    void openSalonReplies()
+    {
         salon.answer(*fake);
         fake->reply("searchClientV1.php", kClients);
         fake->reply("searchRace.php", R"([{"idRace":"1","nomRaceFr":"Caniche","codeTaille":"P","actif":"1"}])");
@@ -82,8 +90,20 @@ private:
                     R"([{"idCaseHoraire":"6001","idRecu":"1001","courriel":"client@example.com","tauxTPS":"0.05",)"
                     R"("tauxTVQ":"0.09975","prixFinal":"100","prixAvTx":"114.98"}])");
         fake->reply("getCaseHoraireByToiletteurV14.php", "[]");
-        openScreen();
-        waitUntilReady();
+    }
+
+    void failWith(const QString &endpoint, const QString &failing)
+    {
+        if (failing == QLatin1String("status 500")) {
+            fake->reply(endpoint, 500, QStringLiteral("[]"));
+        } else if (failing == QLatin1String("no reply")) {
+            fake->dropConnection(endpoint);
+        } else if (failing == QLatin1String("time-out")) {
+            fake->setServiceTimeout(300);
+            fake->silence(endpoint);
+        } else {
+            fake->reply(endpoint, QStringLiteral("<html><body>Erreur</body></html>"));
+        }
     }
 
     void show(const QString &section)
@@ -238,21 +258,16 @@ private slots:
         QCOMPARE(orEmpty(main->sections().state().listClient.first().idClient), QStringLiteral("101"));
     }
 
-    void busyIndicatorAloneUntilARepliesAndAfterAFailure()
+    void busyIndicatorAloneUntilTheFirstReply()
     {
         openSalon();
         fake->reply("searchRace.php", FakeAnswer::text("[]").late(300));
         show(QStringLiteral("race"));
         QVERIFY(area()->busyIndicator()->isBusy());
         QVERIFY(!view(SectionList::Races)->isVisible());
+        QVERIFY(!area()->failureCard()->isVisible());
         // An empty list is a list: no text, no indicator.
         waitForRows(SectionList::Races, 0);
-        fake->reply("searchRace.php", FakeAnswer::text("[]", 500));
-        main->redraw();
-        QTRY_VERIFY(!main->sections().loader()->shown(SectionList::Races).has_value());
-        QVERIFY(!main->sections().loader()->isLoading(SectionList::Races));
-        QVERIFY(area()->busyIndicator()->isBusy());
-        QVERIFY(!view(SectionList::Races)->isVisible());
 
         // Entering a section again starts from the indicator.
         fake->reply("searchRace.php", R"([{"idRace":"1","nomRaceFr":"Caniche"}])");
@@ -264,6 +279,116 @@ private slots:
         QVERIFY(area()->busyIndicator()->isBusy());
         QVERIFY(!view(SectionList::Races)->isVisible());
         waitForRows(SectionList::Races, 0);
+    }
+
+    void aFailedLoadSaysWhy_data()
+    {
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<int>("list");
+        QTest::addColumn<QString>("endpoint");
+        QTest::addColumn<QString>("failing");
+        QTest::addColumn<QString>("told");
+        struct Section
+        {
+            const char *section;
+            SectionList list;
+            const char *endpoint;
+        };
+        const Section sections[] = {
+            {"client", SectionList::Clients, "searchClientV1.php"},
+            {"race", SectionList::Races, "searchRace.php"},
+            {"soins", SectionList::Soins, "searchSoinsV1.php"},
+            {"listeAttente", SectionList::Attente, "searchAttenteV2.php"},
+            {"modeleHoraire", SectionList::ModeleHoraire, "searchModeleHoraire.php"},
+            {"depense", SectionList::Depense, "searchDepense_V1.php"},
+            {"recu", SectionList::Recu, "getCaseHoraireRecuV1.php"},
+        };
+        const QList<QPair<QString, QString>> failures = {
+            {"status 500", "Liste non chargée : statut 500."},
+            {"no reply", "Liste non chargée : aucune réponse."},
+            {"time-out", "Liste non chargée : aucune réponse."},
+            {"markup", "Liste non chargée : réponse illisible."},
+        };
+        for (const Section &s : sections) {
+            for (const auto &[failing, told] : failures) {
+                QTest::addRow("%s, %s", s.section, qPrintable(failing))
+                    << s.section << int(s.list) << s.endpoint << failing << told;
+            }
+        }
+    }
+
+    void theCalendarListsSayWhyToo_data()
+    {
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("endpoint");
+        QTest::addColumn<QString>("failing");
+        QTest::addColumn<QString>("told");
+        const QList<QPair<QString, QString>> failures = {
+            {"status 500", "Impossible de joindre le service (statut 500)."},
+            {"no reply", "Impossible de joindre le service (aucune réponse)."},
+            {"time-out", "Impossible de joindre le service (aucune réponse)."},
+        };
+        for (const auto &[failing, told] : failures) {
+            QTest::addRow("boarding, %s", qPrintable(failing))
+                << "pension" << CannedSalon::kBoardingCalendar << failing << told;
+            QTest::addRow("reminders, %s", qPrintable(failing)) << "rappel" << "getRappel.php" << failing << told;
+        }
+    }
+
+    // The boarding timeline and the reminders are calendars: their failure
+    // is the calendar's, which says why with "Réessayer" as the lists do.
+    void theCalendarListsSayWhyToo()
+    {
+        QFETCH(QString, section);
+        QFETCH(QString, endpoint);
+        QFETCH(QString, failing);
+        QFETCH(QString, told);
+        openSalon();
+        failWith(endpoint, failing);
+        show(section);
+        auto *veil = main->findChild<CalendarFailureView *>();
+        QTRY_VERIFY_WITH_TIMEOUT(veil->isVisible(), 10000);
+        QVERIFY(visibleLabelTexts(veil).contains(told));
+        QVERIFY(veil->retryButton()->isVisible());
+        QTRY_VERIFY(!main->findChild<BusyOverlay *>(QStringLiteral("loadingVeil"))->isBusy());
+        QTest::qWait(100);
+        QVERIFY(veil->isVisible());
+        QVERIFY(!main->findChild<BusyOverlay *>(QStringLiteral("loadingVeil"))->isBusy());
+    }
+
+    // A list that did not load never looks like one loading: it says why,
+    // and "Réessayer" asks again.
+    void aFailedLoadSaysWhy()
+    {
+        QFETCH(QString, section);
+        QFETCH(int, list);
+        QFETCH(QString, endpoint);
+        QFETCH(QString, failing);
+        QFETCH(QString, told);
+        const auto shown = SectionList(list);
+        openSalon();
+        failWith(endpoint, failing);
+        show(section);
+        QTRY_COMPARE_WITH_TIMEOUT(area()->failureText()->text(), told, 10000);
+        QVERIFY(area()->failureCard()->isVisible());
+        QVERIFY(area()->retryButton()->isVisible());
+        QCOMPARE(area()->retryButton()->accessibleName(), QStringLiteral("Réessayer"));
+        QVERIFY(!area()->busyIndicator()->isBusy());
+        QVERIFY(!view(shown)->isVisible());
+        // It stays so: nothing goes on by itself.
+        QTest::qWait(100);
+        QVERIFY(area()->failureCard()->isVisible());
+        QVERIFY(!area()->busyIndicator()->isBusy());
+
+        fake->clearReplies();
+        openSalonReplies();
+        const int asked = fake->count(endpoint);
+        area()->retryButton()->click();
+        QTRY_COMPARE(fake->count(endpoint), asked + 1);
+        QTRY_VERIFY(view(shown)->isVisible());
+        QVERIFY(view(shown)->model()->rowCount() > 0);
+        QVERIFY(!area()->failureCard()->isVisible());
+        QTRY_VERIFY(!area()->busyIndicator()->isBusy());
     }
 
     void inactiveClientsBox()
