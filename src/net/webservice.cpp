@@ -243,6 +243,10 @@ void WebService::post(const QString &endpoint, const FormFields &fields, QObject
 {
     if (!context)
         context = this;
+    for (const auto &[name, value] : fields) {
+        if (!value.isEmpty() && (name == QLatin1String("license") || name == QLatin1String("password")))
+            m_secrets.insert(value);
+    }
     const QUrl url = endpointUrl(endpoint);
     const QByteArray form = encodeForm(fields);
     QByteArray key;
@@ -360,6 +364,15 @@ void WebService::post(const QString &endpoint, const FormFields &fields, QObject
         reply->deleteLater();
     });
     deliver(reply, exchange, context, decode, std::move(done));
+}
+
+QString WebService::withoutSecrets(QString text) const
+{
+    for (const QString &secret : m_secrets) {
+        text.replace(secret, QStringLiteral("***"));
+        text.replace(QString::fromLatin1(percentEncodeFormValue(secret)), QStringLiteral("***"));
+    }
+    return text;
 }
 
 void WebService::postAhead(const QString &endpoint, const FormFields &fields)

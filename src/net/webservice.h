@@ -78,6 +78,11 @@ public:
 
     QNetworkAccessManager *network() const { return m_network; }
 
+    // `text` with every account key and password posted so far written
+    // "***", as they are and percent-encoded: for a reply that goes to the
+    // log, which may quote the request.
+    QString withoutSecrets(QString text) const;
+
     // Whether an endpoint only reads, so that identical requests in flight
     // may share one reply: names starting with "get", "search" or
     // "validate", and the few reads named otherwise.
@@ -115,6 +120,8 @@ private:
     // already in (undecoded).
     QSet<QByteArray> m_aheadWaiting;
     QHash<QByteArray, WebReply> m_aheadIn;
+    // The values posted as "license" or "password".
+    QSet<QString> m_secrets;
 };
 
 // The one service the application talks to; main points it at the

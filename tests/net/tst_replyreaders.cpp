@@ -4,6 +4,7 @@
 #include "net/webreply.h"
 #include "net/formencoding.h"
 #include "net/replyreaders.h"
+#include "net/savereplytext.h"
 #include "net/replytext.h"
 #include "support/cannedreply.h"
 #include "support/testenv.h"
@@ -134,6 +135,51 @@ private slots:
         QFETCH(QString, reply);
         QFETCH(SaveOutcome, outcome);
         QCOMPARE(saveOutcome(reply), outcome);
+    }
+
+    void saveRefusals_data()
+    {
+        QTest::addColumn<QString>("reply");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("logged");
+        const QString illisible = QStringLiteral("Erreur de sauvegarde : réponse illisible");
+        QTest::newRow("short text, after one blank") << "erreur" << "Erreur de sauvegarde erreur" << false;
+        QTest::newRow("words and a number") << "erreur SQL 1452 : clé étrangère"
+                                            << "Erreur de sauvegarde erreur SQL 1452 : clé étrangère" << false;
+        QTest::newRow("blanks around it go") << "  refus\n" << "Erreur de sauvegarde refus" << false;
+        QTest::newRow("blank reply") << " \n" << "Erreur de sauvegarde" << false;
+        QTest::newRow("empty reply") << "" << "Erreur de sauvegarde" << false;
+        QTest::newRow("a comparison is no markup") << "valeur < 5 refusée" << "Erreur de sauvegarde valeur < 5 refusée"
+                                                   << false;
+        QTest::newRow("an error page") << "<html><body><h1>500</h1><script>x()</script></body></html>" << illisible
+                                       << true;
+        QTest::newRow("a warning in markup") << "<br />\n<b>Warning</b>: mysqli error" << illisible << true;
+        QTest::newRow("a doctype") << "<!DOCTYPE html><p>x" << illisible << true;
+        QTest::newRow("bytes that were not UTF-8") << QString(200, QChar::ReplacementCharacter) << illisible << true;
+        QTest::newRow("one such byte in words") << "erreur " + QString(QChar::ReplacementCharacter) << illisible << true;
+        QTest::newRow("control characters") << QStringLiteral("erreur\x01\x02\x7f") << illisible << true;
+        QTest::newRow("mostly not letters") << "#*!{}[]-=+%$12345 ab" << illisible << true;
+        QTest::newRow("a number alone") << "-1" << illisible << true;
+        QTest::newRow("accents and letters of other scripts are letters") << "échec Ошибка"
+                                                                         << "Erreur de sauvegarde échec Ошибка" << false;
+        QTest::newRow("an emoji is no broken byte") << QString::fromUtf8("refus \U0001F436 chien")
+                                                    << QString::fromUtf8("Erreur de sauvegarde refus \U0001F436 chien")
+                                                    << false;
+        QTest::newRow("long text is cut") << QString(150, u'a') + QString(5000, u'b')
+                                          << "Erreur de sauvegarde " + QString(150, u'a') + QString(50, u'b') + u'…'
+                                          << false;
+    }
+
+    // One reader for every refused save: the user reads a reply only when
+    // it is text, and what is not goes to the log.
+    void saveRefusals()
+    {
+        QFETCH(QString, reply);
+        QFETCH(QString, shown);
+        QFETCH(bool, logged);
+        if (logged)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^save refused with a reply")));
+        QCOMPARE(saveRefusalText(reply), shown);
     }
 
     void errorWords()

@@ -1,5 +1,6 @@
 #include "mainscreen/load/loadsequencer.h"
 #include "net/installation.h"
+#include "net/savereplytext.h"
 #include "net/webservice.h"
 #include "platform/installsettings.h"
 #include "support/fakewebservice.h"
@@ -431,6 +432,31 @@ private slots:
         reply.status = status;
         reply.failure = WebFailure(failure);
         QCOMPARE(serviceUnreachableText(reply), text);
+    }
+
+    // A refused save's page that quotes the request goes to the log
+    // without the key or the password sent.
+    void secretsSentNeverReachTheLog()
+    {
+        FakeWebService fake;
+        fake.reply("updateClient.php", "<html><pre>license=CLE%20SECR%C3%88TE&password=mot-42</pre></html>");
+        const WebReply reply =
+            postAndWait("updateClient.php", {{"license", QString::fromUtf8("CLE SECRÈTE")}, {"password", "mot-42"}});
+        QVERIFY(reply.isOk());
+        QStringList logged;
+        static QStringList *sink = nullptr;
+        sink = &logged;
+        const QtMessageHandler before = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext &, const QString &message) { sink->append(message); });
+        const QString shown = saveRefusalText(reply.text + QString::fromUtf8(" CLE SECRÈTE"));
+        qInstallMessageHandler(before);
+        QCOMPARE(shown, QStringLiteral("Erreur de sauvegarde : réponse illisible"));
+        QCOMPARE(logged.size(), 1);
+        QVERIFY2(logged.first().endsWith(QStringLiteral("<pre>license=***&password=***</pre></html> ***")),
+                 qPrintable(logged.first()));
+        // Nor shown: a readable reply that quotes the key.
+        QCOMPARE(saveRefusalText(QString::fromUtf8("clé CLE SECRÈTE refusée")),
+                 QStringLiteral("Erreur de sauvegarde clé *** refusée"));
     }
 
     void lateReplyArrives()

@@ -1,5 +1,6 @@
 #include "mainscreen/calendar/calendaractionrequests.h"
 
+#include "net/savereplytext.h"
 #include "util/numbers.h"
 
 #include <QRegularExpression>
@@ -143,7 +144,7 @@ namespace {
 
 ActionOutcome saveFailure(const QString &body)
 {
-    return {false, u"Erreur de sauvegarde"_s + body, false};
+    return {false, saveRefusalText(body), false};
 }
 
 } // namespace

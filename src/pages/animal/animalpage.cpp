@@ -352,7 +352,7 @@ std::optional<RecordPage::SaveRequest> AnimalPage::prepareSave()
 
 SaveReplyRules AnimalPage::saveReplyRules() const
 {
-    return {{{QStringLiteral("doublon"), doublonTelephoneToast()}}, false};
+    return {{{QStringLiteral("doublon"), doublonTelephoneToast()}}};
 }
 
 void AnimalPage::savePosted()

@@ -2,6 +2,7 @@
 // follow, and leaving the page.
 #include "pages/appointment/casehorairepage.h"
 
+#include "net/savereplytext.h"
 #include "pages/appointment/casehorairesave.h"
 #include "pages/appointment/editorwidgets.h"
 #include "pages/common/addressfieldwidget.h"
@@ -119,7 +120,7 @@ void CaseHorairePage::updateFiche(const FormFields &fields, const QStringList &r
             return;
         }
         if (read.outcome == SaveOutcome::Refused) {
-            textToastBottom(this, QStringLiteral("Erreur de sauvegarde") + shownSaveReply(text));
+            textToastBottom(this, saveRefusalText(text));
             return;
         }
         // Replaced pictures leave the storage only once the record no longer names them.

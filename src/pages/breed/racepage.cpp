@@ -191,5 +191,5 @@ std::optional<RecordPage::SaveRequest> RacePage::prepareSave()
 
 SaveReplyRules RacePage::saveReplyRules() const
 {
-    return {{}, true};
+    return {};
 }

@@ -333,7 +333,7 @@ std::optional<RecordPage::SaveRequest> ClientPage::prepareSave()
 
 SaveReplyRules ClientPage::saveReplyRules() const
 {
-    return {{{QStringLiteral("doublon"), doublonTelephoneToast()}}, false};
+    return {{{QStringLiteral("doublon"), doublonTelephoneToast()}}};
 }
 
 void ClientPage::saveAccepted(const WebReply &reply)

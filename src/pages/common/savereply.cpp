@@ -1,5 +1,7 @@
 #include "pages/common/savereply.h"
 
+#include "net/savereplytext.h"
+
 namespace {
 const QString kErreur = QStringLiteral("Erreur de sauvegarde");
 }
@@ -29,19 +31,7 @@ SaveReplyReading readSaveReply(const WebReply &reply, const SaveReplyRules &rule
         if (text.contains(test.contains))
             return {false, test.toast};
     }
-    return {false, kErreur + (rules.blankBeforeReply ? QStringLiteral(" ") : QString()) + shownSaveReply(text)};
-}
-
-QString shownSaveReply(const QString &text)
-{
-    constexpr qsizetype kShown = 200;
-    if (text.size() <= kShown)
-        return text;
-    // Never half of a surrogate pair.
-    qsizetype end = kShown;
-    if (text.at(end - 1).isHighSurrogate())
-        --end;
-    return text.left(end) + QChar(0x2026);
+    return {false, saveRefusalText(text)};
 }
 
 QString doublonTelephoneToast()

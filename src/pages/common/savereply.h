@@ -8,7 +8,8 @@
 // How a record page reads the reply to its save. Only a reply of status 200
 // is read, as text, with "contains" tests in a fixed order: "succes" saves,
 // then the page's own duplicate tests, then anything else is an error shown
-// with the reply. No reply, or another status, is a failure whatever the body.
+// with the reply as saveRefusalText() shows it. No reply, or another status,
+// is a failure whatever the body.
 
 struct DuplicateTest
 {
@@ -19,8 +20,6 @@ struct DuplicateTest
 struct SaveReplyRules
 {
     QList<DuplicateTest> duplicates;
-    // "Erreur de sauvegarde" then the reply, after one blank or none.
-    bool blankBeforeReply = false;
 };
 
 struct SaveReplyReading
@@ -35,11 +34,6 @@ SaveReplyReading readSaveReply(const WebReply &reply, const SaveReplyRules &rule
 // Why a save's reply cannot be read at all ("Erreur de sauvegarde : statut
 // 500"); empty for a reply of status 200.
 QString saveFailureText(const WebReply &reply);
-
-// A refusal's reply as the user reads it after "Erreur de sauvegarde": cut
-// to 200 characters and "…", since a server's error page can run to
-// megabytes and a message holds a few lines.
-QString shownSaveReply(const QString &text);
 
 // The duplicate toasts the pages share.
 QString doublonTelephoneToast(); // "doublon de téléphone"

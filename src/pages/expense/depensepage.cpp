@@ -315,7 +315,7 @@ std::optional<RecordPage::SaveRequest> DepensePage::prepareSave()
 
 SaveReplyRules DepensePage::saveReplyRules() const
 {
-    return {{{QStringLiteral("doublon"), doublonTelephoneToast()}}, false};
+    return {{{QStringLiteral("doublon"), doublonTelephoneToast()}}};
 }
 
 void DepensePage::savePosted()

@@ -29,5 +29,5 @@ FormFields deleteCaseNaByDatesFields(const QString &license, const QString &date
 
 SaveReplyRules horaireSaveRules()
 {
-    return {{{QStringLiteral("doublon"), doublonTelephoneToast()}}, false};
+    return {{{QStringLiteral("doublon"), doublonTelephoneToast()}}};
 }

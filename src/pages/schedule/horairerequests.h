@@ -26,6 +26,6 @@ FormFields insertCaseNaFromModeleFields(const QString &license, const QString &i
 FormFields deleteCaseNaByDatesFields(const QString &license, const QString &dateDeb, const QString &dateFin,
                                      const QString &idToiletteur);
 
-// "doublon" shows "doublon de téléphone"; an error follows
-// "Erreur de sauvegarde" without a blank.
+// "doublon" shows "doublon de téléphone"; any other refusal reads as
+// saveRefusalText() shows it.
 SaveReplyRules horaireSaveRules();

@@ -102,5 +102,5 @@ std::variant<FormFields, QString> updateModeleHoraireFields(const QString &licen
 
 SaveReplyRules modeleHoraireSaveRules()
 {
-    return {{{QStringLiteral("doublon"), QStringLiteral("doublon Descriptif Horaire")}}, false};
+    return {{{QStringLiteral("doublon"), QStringLiteral("doublon Descriptif Horaire")}}};
 }

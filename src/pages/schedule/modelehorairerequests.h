@@ -55,6 +55,6 @@ std::variant<FormFields, QString> updateModeleHoraireFields(const QString &licen
 QString chooseToiletteurMessage(); // "Choisissez un toiletteur dans la liste"
 QString invalidHourMessage(int jour); // "Heure invalide : LUN"
 
-// "doublon" shows "doublon Descriptif Horaire"; an error follows
-// "Erreur de sauvegarde" without a blank.
+// "doublon" shows "doublon Descriptif Horaire"; any other refusal reads as
+// saveRefusalText() shows it.
 SaveReplyRules modeleHoraireSaveRules();

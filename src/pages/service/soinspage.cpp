@@ -375,5 +375,5 @@ std::optional<RecordPage::SaveRequest> SoinsPage::prepareSave()
 
 SaveReplyRules SoinsPage::saveReplyRules() const
 {
-    return {{{QStringLiteral("doublon"), QStringLiteral("doublon de code soin")}}, true};
+    return {{{QStringLiteral("doublon"), QStringLiteral("doublon de code soin")}}};
 }

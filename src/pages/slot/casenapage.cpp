@@ -1,5 +1,6 @@
 #include "pages/slot/casenapage.h"
 
+#include "net/savereplytext.h"
 #include "pages/appointment/casehorairerequests.h"
 #include "pages/appointment/editorwidgets.h"
 #include "pages/common/savereply.h"
@@ -385,7 +386,7 @@ void CaseNaPage::updateCaseNA(const FormFields &fields)
         else if (reply.text.contains(QLatin1String("doublon")))
             textToastBottom(this, doublonTelephoneToast());
         else
-            textToastBottom(this, QStringLiteral("Erreur de sauvegarde") + shownSaveReply(reply.text));
+            textToastBottom(this, saveRefusalText(reply.text));
     });
 }
 

@@ -65,8 +65,7 @@ QString clientDejaSurListe()
 SaveReplyRules attenteSaveReplyRules()
 {
     return {{{QStringLiteral("doublon client"), doublonTelephoneToast()},
-             {QStringLiteral("doublon attente"), clientDejaSurListe()}},
-            true};
+             {QStringLiteral("doublon attente"), clientDejaSurListe()}}};
 }
 
 } // namespace AttenteRequests

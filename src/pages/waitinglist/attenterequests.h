@@ -51,7 +51,7 @@ std::optional<QString> soinsTempsExtraHours(const QString &minutes);
 std::optional<FormFields> updateAttenteFields(const AttenteForm &form, const AttenteSaveContext &context);
 
 // "doublon client" is a phone already known, "doublon attente" a client
-// already waiting; any other refusal follows "Erreur de sauvegarde" after one blank.
+// already waiting; any other refusal reads as saveRefusalText() shows it.
 SaveReplyRules attenteSaveReplyRules();
 QString clientDejaSurListe(); // "Client déjà sur la liste d'attente"
 

@@ -197,9 +197,9 @@ private slots:
 
         QTest::newRow("note saved") << u"note"_s << u"succes"_s << true << u""_s;
         QTest::newRow("note duplicate") << u"note"_s << u"doublon"_s << false << u"doublon de téléphone"_s;
-        QTest::newRow("note refused") << u"note"_s << u"refus"_s << false << u"Erreur de sauvegarderefus"_s;
+        QTest::newRow("note refused") << u"note"_s << u"refus"_s << false << u"Erreur de sauvegarde refus"_s;
         QTest::newRow("block saved") << u"block"_s << u"ok succes"_s << true << u""_s;
-        QTest::newRow("break refused") << u"block"_s << u"erreur sql"_s << false << u"Erreur de sauvegardeerreur sql"_s;
+        QTest::newRow("break refused") << u"block"_s << u"erreur sql"_s << false << u"Erreur de sauvegarde erreur sql"_s;
         QTest::newRow("block no reply") << u"block"_s << u""_s << false << u"Erreur de sauvegarde"_s;
         QTest::newRow("recalculated") << u"dispo"_s << u"fait"_s << true << u""_s;
         QTest::newRow("recalculation error") << u"dispo"_s << u"error: day"_s << false << u"error: day"_s;

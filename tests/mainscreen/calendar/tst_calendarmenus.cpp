@@ -244,7 +244,7 @@ private slots:
         const int loads = fake->count(CannedSalon::kCalendar);
         longPressCell(QDateTime(day(), QTime(10, 15)));
         choose(u"Pause"_s);
-        QTRY_COMPARE(failure(), u"Erreur de sauvegardeerreur: case occupée"_s);
+        QTRY_COMPARE(failure(), u"Erreur de sauvegarde erreur: case occupée"_s);
         QCOMPARE(fake->count(CannedSalon::kCalendar), loads);
         QVERIFY(!main->isLoadingList);
     }
@@ -305,7 +305,7 @@ private slots:
         QTest::addColumn<QString>("reply");
         QTest::addColumn<QString>("failure");
         QTest::newRow("note doublon") << u"note du jour"_s << kNote << u"doublon"_s << u"doublon de téléphone"_s;
-        QTest::newRow("vacation refused") << u"Vacances"_s << kConge << u"erreur"_s << u"Erreur de sauvegardeerreur"_s;
+        QTest::newRow("vacation refused") << u"Vacances"_s << kConge << u"erreur"_s << u"Erreur de sauvegarde erreur"_s;
         QTest::newRow("recalculation error") << u"Recalcul\n Dispos"_s << kDispo << u"error: jour fermé"_s
                                              << u"error: jour fermé"_s;
     }

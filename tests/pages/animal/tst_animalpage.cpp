@@ -386,7 +386,7 @@ private slots:
     {
         QTest::addColumn<QString>("reply");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("error, no blank") << "error x" << "Erreur de sauvegardeerror x";
+        QTest::newRow("error, after a blank") << "error x" << "Erreur de sauvegarde error x";
         QTest::newRow("doublon") << "doublon" << "doublon de téléphone";
     }
 

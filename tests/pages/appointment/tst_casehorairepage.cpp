@@ -1125,7 +1125,7 @@ private slots:
         QTest::addColumn<QString>("expectedToast");
         QTest::newRow("success without item 1") << "succes" << "saved~succes~no" << "";
         QTest::newRow("duplicate phone") << "doublon" << "" << "doublon de téléphone";
-        QTest::newRow("refused") << "refus: base" << "" << "Erreur de sauvegarderefus: base";
+        QTest::newRow("refused") << "refus: base" << "" << "Erreur de sauvegarde refus: base";
     }
     void saveReplies()
     {
@@ -1766,7 +1766,7 @@ private slots:
             QTRY_VERIFY(!window->isVisible());
             QCOMPARE(result, std::optional<std::optional<QString>>(u"saved~succes~0~a~b~c~no"_s));
         } else {
-            QTRY_COMPARE(toast(), u"Erreur de sauvegardenon"_s);
+            QTRY_COMPARE(toast(), u"Erreur de sauvegarde non"_s);
             QTRY_VERIFY(!window->isCloseWaiting());
             QVERIFY(window->isVisible());
             QCOMPARE(page->noteRDVController->text(), u"Changé"_s);

@@ -405,7 +405,7 @@ private slots:
         QTest::addColumn<QString>("reply");
         QTest::addColumn<QString>("shown");
         QTest::newRow("duplicate") << "doublon" << "doublon de téléphone";
-        QTest::newRow("error") << "error x" << "Erreur de sauvegardeerror x";
+        QTest::newRow("error") << "error x" << "Erreur de sauvegarde error x";
     }
     void saveRefusalsKeepThePageOpen()
     {

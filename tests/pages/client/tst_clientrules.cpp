@@ -141,7 +141,7 @@ private slots:
         QTest::newRow("success, tilde alone") << "succes~" << true << close << "" << "";
         QTest::newRow("success with blank id") << "succes~  " << true << close << "" << "";
         QTest::newRow("doublon") << "doublon" << true << toast << "" << "doublon de téléphone";
-        QTest::newRow("failure") << "error x" << false << toast << "" << "Erreur de sauvegardeerror x";
+        QTest::newRow("failure") << "error x" << false << toast << "" << "Erreur de sauvegarde error x";
         QTest::newRow("empty") << "" << false << toast << "" << "Erreur de sauvegarde";
     }
     void saveReplies()

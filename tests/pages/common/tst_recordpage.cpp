@@ -48,7 +48,7 @@ protected:
         return SaveRequest{QStringLiteral("updateSample.php"),
                            {{QStringLiteral("license"), QStringLiteral("CLE")}, {QStringLiteral("nom"), nom->text()}}};
     }
-    SaveReplyRules saveReplyRules() const override { return {{{"doublon", "doublon de téléphone"}}, true}; }
+    SaveReplyRules saveReplyRules() const override { return {{{"doublon", "doublon de téléphone"}}}; }
 };
 
 } // namespace

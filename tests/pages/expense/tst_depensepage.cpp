@@ -261,7 +261,7 @@ private slots:
         QTest::addColumn<QString>("reply");
         QTest::addColumn<QString>("toast");
         QTest::newRow("doublon") << u"doublon"_s << u"doublon de téléphone"_s;
-        QTest::newRow("error: no blank") << u"erreur SQL"_s << u"Erreur de sauvegardeerreur SQL"_s;
+        QTest::newRow("error: after a blank") << u"erreur SQL"_s << u"Erreur de sauvegarde erreur SQL"_s;
     }
     void refusedSavesKeepThePage()
     {
@@ -405,7 +405,7 @@ private slots:
 
         fake->reply(kSave, u"erreur"_s);
         pressSaveIcon(depense);
-        QTRY_COMPARE(toast(), u"Erreur de sauvegardeerreur"_s);
+        QTRY_COMPARE(toast(), u"Erreur de sauvegarde erreur"_s);
         QCOMPARE(fake->last(kSave).field(u"image1"_s), fresh);
         QCOMPARE(fake->last(kSave).field(u"image2"_s), stored.image2.value());
         QTRY_COMPARE(requestsOfMethod("PUT").size(), 2);

@@ -226,8 +226,8 @@ private slots:
         QTest::addColumn<FakeAnswer>("answer");
         QTest::addColumn<QString>("toast");
         QTest::newRow("apply doublon") << false << FakeAnswer::text("doublon") << "doublon de téléphone";
-        QTest::newRow("apply error") << false << FakeAnswer::text("error x") << "Erreur de sauvegardeerror x";
-        QTest::newRow("delete error") << true << FakeAnswer::text("erreur") << "Erreur de sauvegardeerreur";
+        QTest::newRow("apply error") << false << FakeAnswer::text("error x") << "Erreur de sauvegarde error x";
+        QTest::newRow("delete error") << true << FakeAnswer::text("erreur") << "Erreur de sauvegarde erreur";
         QTest::newRow("delete succes on 500") << true << FakeAnswer::text("succes", 500)
                                               << "Erreur de sauvegarde : statut 500";
         QTest::newRow("apply without reply") << false << FakeAnswer::dropped()

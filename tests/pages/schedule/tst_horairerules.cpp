@@ -66,7 +66,7 @@ private slots:
         QTest::addColumn<QString>("toast");
         QTest::newRow("succes") << true << "succes" << true << "";
         QTest::newRow("doublon") << true << "doublon" << false << "doublon de téléphone";
-        QTest::newRow("error, no blank") << true << "error x" << false << "Erreur de sauvegardeerror x";
+        QTest::newRow("error, after a blank") << true << "error x" << false << "Erreur de sauvegarde error x";
         QTest::newRow("no reply") << false << "" << false << "Erreur de sauvegarde : le service web n'a pas répondu";
     }
 

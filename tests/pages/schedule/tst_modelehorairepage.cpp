@@ -382,7 +382,7 @@ private slots:
         QTest::addColumn<QString>("reply");
         QTest::addColumn<QString>("toast");
         QTest::newRow("doublon") << "doublon" << "doublon Descriptif Horaire";
-        QTest::newRow("error") << "error x" << "Erreur de sauvegardeerror x";
+        QTest::newRow("error") << "error x" << "Erreur de sauvegarde error x";
     }
 
     void saveReplies()

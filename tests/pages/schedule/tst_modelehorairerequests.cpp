@@ -193,7 +193,7 @@ private slots:
         QTest::newRow("succes") << "succes" << 200 << true << "";
         QTest::newRow("succes and doublon") << "doublon succes" << 200 << true << "";
         QTest::newRow("doublon") << "doublon" << 200 << false << "doublon Descriptif Horaire";
-        QTest::newRow("error, no blank") << "error x" << 200 << false << "Erreur de sauvegardeerror x";
+        QTest::newRow("error, after a blank") << "error x" << 200 << false << "Erreur de sauvegarde error x";
         // An error status is a failure whatever its body.
         QTest::newRow("succes on 500") << "succes" << 500 << false << "Erreur de sauvegarde : statut 500";
     }

@@ -247,8 +247,8 @@ private slots:
     {
         QTest::addColumn<FakeAnswer>("answer");
         QTest::addColumn<QString>("toast");
-        QTest::newRow("erreur") << FakeAnswer::text(u"erreur"_s) << u"Erreur de sauvegardeerreur"_s;
-        QTest::newRow("doublon is an error") << FakeAnswer::text(u"doublon"_s) << u"Erreur de sauvegardedoublon"_s;
+        QTest::newRow("erreur") << FakeAnswer::text(u"erreur"_s) << u"Erreur de sauvegarde erreur"_s;
+        QTest::newRow("doublon is an error") << FakeAnswer::text(u"doublon"_s) << u"Erreur de sauvegarde doublon"_s;
         QTest::newRow("empty") << FakeAnswer::text(QString()) << u"Erreur de sauvegarde"_s;
         QTest::newRow("no reply") << FakeAnswer::dropped()
                                   << u"Erreur de sauvegarde : le service web n'a pas répondu"_s;

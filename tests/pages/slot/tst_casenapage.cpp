@@ -227,7 +227,7 @@ private slots:
         QTest::addColumn<QString>("reply");
         QTest::addColumn<QString>("toast");
         QTest::newRow("duplicate") << "doublon" << "doublon de téléphone";
-        QTest::newRow("refused") << "non" << "Erreur de sauvegardenon";
+        QTest::newRow("refused") << "non" << "Erreur de sauvegarde non";
     }
     void refusalsKeepThePage()
     {
