@@ -387,8 +387,9 @@ void ExportPage::getCustomMessage()
         values.libreLabels[i] = orEmpty(i == 0 ? requete->param4 : i == 1 ? requete->param5 : requete->param6);
     }
     const QString requeteSql = orEmpty(requete->requeteSql);
+    // What the user asked for is refused: it stays until read.
     if (const std::optional<QString> refused = refusedSavedQueryField(requeteSql, values)) {
-        textToast(this, refusedFieldMessage(*refused));
+        showFailureAlert(this, refusedFieldMessage(*refused));
         return;
     }
     setBusy(true);

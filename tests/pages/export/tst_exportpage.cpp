@@ -445,10 +445,15 @@ private slots:
         page->libreControllers[1]->setText("1");
         page->libreControllers[field]->setText(text);
         page->extractToFile();
-        QCOMPARE(toast(), "Valeur refusée : " + label);
+        // It stays until "OK", not a toast gone within a second.
+        QVERIFY(alert());
+        QCOMPARE(alertText("alertMessage"), "Valeur refusée : " + label);
+        QCOMPARE(toast(), QString());
         QVERIFY(!page->isBusy);
         QTest::qWait(50);
         QCOMPARE(fake->count("getStatsCustom.php"), 0);
+        findButton(alert(), "OK")->click();
+        QTRY_VERIFY(!alert());
     }
 
     void mileageWithoutHomeAddress()
