@@ -9,6 +9,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace {
+// The card's width when nothing asks for more, and its margins.
+constexpr int kCardWidth = 560;
+constexpr int kCardMargin = 24;
+} // namespace
+
 AlertDialog::AlertDialog(QWidget *context, const QString &title, const QString &message)
     : ModalOverlay(context)
     , m_card(new QFrame)
@@ -19,9 +25,9 @@ AlertDialog::AlertDialog(QWidget *context, const QString &title, const QString &
     m_card->setStyleSheet(QStringLiteral("#alertCard { background: white; border-radius: 4px; }"
                                          "QLabel { color: #212121; background: transparent; }"));
     m_card->setMinimumWidth(280);
-    m_card->setMaximumWidth(560);
+    m_card->setMaximumWidth(kCardWidth);
     m_column = new QVBoxLayout(m_card);
-    m_column->setContentsMargins(24, 20, 24, 8);
+    m_column->setContentsMargins(kCardMargin, 20, kCardMargin, 8);
     m_column->setSpacing(16);
 
     if (!title.isEmpty()) {
@@ -64,32 +70,80 @@ QLabel *AlertDialog::makeTitle(const QString &title)
     return label;
 }
 
-QPushButton *AlertDialog::addRaisedButton(const QString &label, const std::function<void()> &action)
+QPushButton *AlertDialog::addButton(const QString &label, const QString &style)
 {
     auto *button = new QPushButton(label);
-    button->setStyleSheet(Theme::raisedButtonStyle());
+    button->setStyleSheet(style);
     button->setCursor(Qt::PointingHandCursor);
-    connect(button, &QPushButton::clicked, this, [this, action] { closeThen(action); });
     m_buttons->addWidget(button);
+    button->ensurePolished();
+    m_labels.append({button, label, button->sizeHint().width()});
+    placeContent();
+    return button;
+}
+
+QPushButton *AlertDialog::addRaisedButton(const QString &label, const std::function<void()> &action)
+{
+    QPushButton *button = addButton(label, Theme::raisedButtonStyle());
+    connect(button, &QPushButton::clicked, this, [this, action] { closeThen(action); });
     // It opens on the choice that changes nothing ("non", "Fermer"), or,
     // when every choice acts, on the last, its main one ("ENREGISTRER").
     if (!m_closesOnly)
         setOpenFocus(button);
     if (!action && !m_closesOnly)
         m_closesOnly = button;
-    placeContent();
     return button;
 }
 
 QPushButton *AlertDialog::addTextButton(const QString &label, const std::function<void()> &onClick)
 {
-    auto *button = new QPushButton(label);
-    button->setStyleSheet(Theme::textButtonStyle());
-    button->setCursor(Qt::PointingHandCursor);
+    QPushButton *button = addButton(label, Theme::textButtonStyle());
     connect(button, &QPushButton::clicked, this, [onClick] { onClick(); });
-    m_buttons->addWidget(button);
-    placeContent();
     return button;
+}
+
+void AlertDialog::placeContent()
+{
+    arrangeButtons();
+    ModalOverlay::placeContent();
+}
+
+void AlertDialog::arrangeButtons()
+{
+    if (m_labels.isEmpty())
+        return;
+    // Each change below lays the card out again, which arranges again:
+    // nothing is set that is already so.
+    int row = m_buttons->spacing() * int(m_labels.size() - 1);
+    for (const Button &b : m_labels)
+        row += b.width;
+    const int room = qMax(m_card->minimumWidth(), width() - 48);
+    const int card = qMin(qMax(kCardWidth, row + 2 * kCardMargin), room);
+    m_card->setMaximumWidth(card);
+    const int inside = card - 2 * kCardMargin;
+    const bool stacked = row > inside;
+    if (stacked != m_stacked) {
+        m_stacked = stacked;
+        m_buttons->setDirection(stacked ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+        for (const Button &b : m_labels)
+            m_buttons->setAlignment(b.button, stacked ? Qt::AlignRight : Qt::Alignment());
+    }
+    for (Button &b : m_labels) {
+        const bool elided = b.width > inside;
+        QString text = b.label;
+        if (elided) {
+            const QFontMetrics metrics = b.button->fontMetrics();
+            const int textRoom = metrics.horizontalAdvance(b.label) - (b.width - inside);
+            text = metrics.elidedText(b.label, Qt::ElideMiddle, qMax(0, textRoom));
+        }
+        if (b.button->text() != text)
+            b.button->setText(text);
+        if (elided != b.elided) {
+            b.elided = elided;
+            b.button->setToolTip(elided ? b.label : QString());
+            b.button->setAccessibleName(elided ? b.label : QString());
+        }
+    }
 }
 
 void AlertDialog::setBody(QWidget *body)

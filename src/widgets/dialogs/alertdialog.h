@@ -30,9 +30,28 @@ public:
     // The title line of the shared dialogs.
     static QLabel *makeTitle(const QString &title);
 
+protected:
+    void placeContent() override;
+
 private:
+    QPushButton *addButton(const QString &label, const QString &style);
+    // The buttons in one row, the card widened for them if the window
+    // allows; else one under the other; a label still too wide for the card
+    // loses its middle, never its ends (an address reads whole in its
+    // tooltip and accessible name).
+    void arrangeButtons();
+
     QFrame *m_card;
     QVBoxLayout *m_column;
     QHBoxLayout *m_buttons;
     QPushButton *m_closesOnly = nullptr;
+    struct Button
+    {
+        QPushButton *button;
+        QString label;
+        int width; // with the whole label
+        bool elided = false;
+    };
+    QList<Button> m_labels;
+    bool m_stacked = false;
 };

@@ -271,6 +271,57 @@ private slots:
         QCOMPARE(log, ran);
     }
 
+    void buttonsShowTheirWholeLabel_data()
+    {
+        QTest::addColumn<int>("width");
+        for (const int width : {1280, 800, 600, 480, 360, 300})
+            QTest::addRow("%d pixels", width) << width;
+    }
+
+    // The receipt's and the appointments' e-mail dialogs: the address on the
+    // send button reads whole, or loses its middle, never its ends.
+    void buttonsShowTheirWholeLabel()
+    {
+        QFETCH(int, width);
+        page->resize(width, 700);
+        QTRY_COMPARE(page->width(), width);
+        const QString send = QStringLiteral("envoyer à genevieve.belanger@exemple.ca");
+        showDoubleActionDialog(page, QStringLiteral("Envoi du reçu"), QStringLiteral("Que voulez-vous faire?"),
+                               Qt::red, QStringLiteral("Annuler"), QStringLiteral("Visualiser"), {}, send, {});
+        AlertDialog *dialog = onlyDialog();
+        QVERIFY(dialog);
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+        const QStringList labels = {QStringLiteral("Annuler"), QStringLiteral("Visualiser"), send};
+        const auto buttons = visibleButtons(dialog);
+        QCOMPARE(buttons.size(), 3);
+        const QRect card = dialog->content()->geometry();
+        QVERIFY2(dialog->rect().contains(card), qPrintable(QStringLiteral("card %1 wide").arg(card.width())));
+        QAbstractButton *sendButton = nullptr;
+        for (QAbstractButton *button : buttons) {
+            const QString text = button->text();
+            const QString label = button->accessibleName().isEmpty() ? text : button->accessibleName();
+            QVERIFY2(labels.contains(label), qPrintable(label));
+            if (label == send)
+                sendButton = button;
+            // Nothing drawn is cut by the button's edges.
+            QVERIFY2(button->width() >= button->sizeHint().width(),
+                     qPrintable(QStringLiteral("%1: %2 of %3").arg(text).arg(button->width()).arg(button->sizeHint().width())));
+            const QRect within(button->mapTo(dialog, QPoint(0, 0)), button->size());
+            QVERIFY(card.contains(within));
+            if (text != label) {
+                QVERIFY2(text.contains(QChar(0x2026)), qPrintable(text));
+                QVERIFY2(text.startsWith(label.left(10)), qPrintable(text));
+                QVERIFY2(text.endsWith(label.right(10)), qPrintable(text));
+                QCOMPARE(button->toolTip(), label);
+            }
+        }
+        QVERIFY(sendButton);
+        // Where the window allows, the address reads whole.
+        if (width >= 480)
+            QCOMPARE(sendButton->text(), send);
+    }
+
     void password_data()
     {
         QTest::addColumn<std::optional<QString>>("expected");
