@@ -22,6 +22,19 @@ constexpr int kVerticalPadding = 8;
 constexpr int kAvatar = 40;
 constexpr int kButton = 48;
 constexpr int kMinHeight = 56;
+// The paper clip before an amount, and the space between the leading
+// column's text and the title.
+constexpr int kLeadingIcon = 22;
+constexpr int kLeadingGap = 8;
+
+QFont lineFont(const QFont &base, const RowLine &line)
+{
+    QFont font = base;
+    font.setPixelSize(line.pixelSize);
+    font.setWeight(QFont::Weight(line.weight));
+    font.setItalic(line.italic);
+    return font;
+}
 
 QRect buttonRectIn(const QRect &rowRect, int count, int button)
 {
@@ -72,13 +85,15 @@ public:
             }
             x += kAvatar + kPadding;
         } else if (row.leading == SectionRow::Leading::Column) {
+            const auto *view = qobject_cast<const SectionListView *>(option.widget);
+            const int column = qMax(row.leadingWidth, view ? view->leadingColumnWidth() : 0);
             int cx = x;
             if (row.leadingIcon != RowIcon::None) {
                 p->drawPixmap(cx, r.center().y() - 10, icon(row.leadingIcon, QColor(0x61, 0x61, 0x61), 20));
-                cx += 22;
+                cx += kLeadingIcon;
             }
-            drawText(p, option.font, row.leadingText, QRect(cx, r.top(), x + row.leadingWidth - cx, r.height()));
-            x += row.leadingWidth;
+            drawText(p, option.font, row.leadingText, QRect(cx, r.top(), x + column - cx, r.height()));
+            x += column;
         }
 
         const int buttons = int(row.buttons.size());
@@ -113,10 +128,7 @@ private:
         const int key = line.pixelSize | (line.weight << 8) | (line.italic ? 1 << 20 : 0);
         auto it = m_styles.find(key);
         if (it == m_styles.end()) {
-            QFont font = base;
-            font.setPixelSize(line.pixelSize);
-            font.setWeight(QFont::Weight(line.weight));
-            font.setItalic(line.italic);
+            const QFont font = lineFont(base, line);
             const QFontMetrics metrics(font);
             it = m_styles.insert(key, {font, metrics, metrics.height() + 2});
         }
@@ -220,6 +232,28 @@ SectionListView::SectionListView(SectionListModel *model, QWidget *parent)
     palette.setColor(QPalette::Base, Qt::white);
     viewport()->setPalette(palette);
     updateDragging();
+    connect(model, &QAbstractItemModel::modelReset, this, &SectionListView::measureLeadingColumn);
+}
+
+void SectionListView::measureLeadingColumn()
+{
+    m_leadingColumn = 0;
+    const int count = m_model->rowCount();
+    if (count == 0)
+        return;
+    // A list's rows are all of one kind: the clients' thousands of avatars
+    // cost one row here.
+    const SectionRow first = m_model->row(0);
+    if (first.leading != SectionRow::Leading::Column)
+        return;
+    const QFontMetrics metrics(lineFont(font(), first.leadingText));
+    int widest = 0;
+    for (int i = 0; i < count; ++i) {
+        const SectionRow row = m_model->row(i);
+        const int icon = row.leadingIcon != RowIcon::None ? kLeadingIcon : 0;
+        widest = qMax(widest, icon + metrics.horizontalAdvance(row.leadingText.text));
+    }
+    m_leadingColumn = qMax(first.leadingWidth, widest + kLeadingGap);
 }
 
 void SectionListView::setBottomPadding(int pixels)

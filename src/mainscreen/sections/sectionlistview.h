@@ -33,6 +33,10 @@ public:
     QRect buttonRect(int row, int button) const;
     // The row's rectangle in the viewport.
     QRect rowRect(int row) const;
+    // The width of the rows' leading column (the receipt's number, the
+    // expense's amount): the rows' own least width, grown to the widest
+    // text of the list, so that no number is cut; 0 without such a column.
+    int leadingColumnWidth() const { return m_leadingColumn; }
 
     // What a tap on the row, or on one of its buttons, reports: the press
     // actions of a screen reader.
@@ -54,8 +58,10 @@ protected:
 private:
     // The button under a point of the viewport: its row and position, or -1.
     std::pair<int, int> buttonAt(const QPoint &point) const;
+    void measureLeadingColumn();
 
     SectionListModel *m_model;
     int m_bottomPadding = 0;
     int m_pressedRow = -1;
+    int m_leadingColumn = 0;
 };

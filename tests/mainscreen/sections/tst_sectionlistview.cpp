@@ -1,3 +1,5 @@
+#include "support/fontrecorder.h"
+
 #include "mainscreen/sections/mainsectionsarea.h"
 #include "mainscreen/sections/sectionlistmodel.h"
 #include "mainscreen/sections/sectionlistview.h"
@@ -130,6 +132,62 @@ private slots:
         turnEventLoop();
         QCOMPARE(bar->value(), bar->maximum());
         QCOMPARE(view->viewport()->height() - view->rowRect(19).bottom() - 1, MainSectionsArea::kBottomPadding);
+    }
+
+    void receiptNumbersReadWhole_data()
+    {
+        QTest::addColumn<QStringList>("numbers");
+        QTest::addColumn<bool>("grows");
+        QTest::newRow("short numbers keep the column's 70 pixels") << QStringList{"1001", "58", "1002"} << false;
+        QTest::newRow("long numbers, in the service's order")
+            << QStringList{"R5812345678", "1001", "R58-2026-000123", "R5800000001"} << true;
+    }
+
+    // The number is what a bookkeeper looks for: every one reads whole,
+    // clear of the name beside it, and the rows keep the service's order.
+    void receiptNumbersReadWhole()
+    {
+        QFETCH(QStringList, numbers);
+        QFETCH(bool, grows);
+        QList<CaseHoraire> receipts;
+        for (const QString &number : numbers) {
+            CaseHoraire receipt;
+            receipt.idRecu = number;
+            receipt.prenomClient = QStringLiteral("Geneviève");
+            receipt.nomClient = QStringLiteral("Bélanger");
+            receipt.nomAnimal = QStringLiteral("Pistache");
+            receipt.dateJour = QStringLiteral("2026-03-02");
+            receipts.append(receipt);
+        }
+        auto *model = new SectionListModel(SectionList::Recu);
+        auto view = std::make_unique<SectionListView>(model);
+        view->resize(480, 400);
+        view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+        model->setRecords(SectionRecords(receipts));
+        turnEventLoop();
+        QCOMPARE(view->leadingColumnWidth() > 70, grows);
+        QVERIFY(view->leadingColumnWidth() >= 70);
+
+        FontRecordingDevice device(view->viewport()->size());
+        view->viewport()->render(&device);
+        QStringList drawnNumbers;
+        QList<qreal> numberEnds;
+        QList<qreal> titleStarts;
+        for (const RecordedText &drawn : device.texts()) {
+            const QPointF at = drawn.at;
+            const QString &text = drawn.text;
+            if (text.startsWith(u'#')) {
+                drawnNumbers << text.mid(1);
+                numberEnds << at.x() + QFontMetricsF(drawn.font).horizontalAdvance(text);
+            } else if (text.startsWith(QStringLiteral("Geneviève"))) {
+                titleStarts << at.x();
+            }
+        }
+        QCOMPARE(drawnNumbers, numbers);
+        QCOMPARE(titleStarts.size(), numbers.size());
+        for (int i = 0; i < numbers.size(); ++i)
+            QVERIFY2(numberEnds.at(i) < titleStarts.at(i), qPrintable(numbers.at(i)));
     }
 };
 
