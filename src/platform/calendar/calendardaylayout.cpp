@@ -88,10 +88,9 @@ void CalendarDayLayout::build(const CalendarLayoutInput &input)
         : CalendarTimeAxis::fittedSlotExtent(bodyHeight, ts.firstHour, ts.lastHour, ts.slotMinutes);
     axis = CalendarTimeAxis(ts.firstHour, ts.lastHour, ts.slotMinutes, slotExtent);
     contentHeight = axis.extent();
-    // Hours of a set height scroll on until the last one clears what floats
-    // over the calendar's foot; hours fitted to the view stay fitted.
-    if (ts.slotHeight > 0)
-        scrollRoom = qMax(0.0, input.coveredBottom);
+    // The hours scroll on until the last one clears what floats over the
+    // calendar's foot; fitted hours still fill the view until scrolled.
+    scrollRoom = qMax(0.0, input.coveredBottom);
     verticalScroll = contentHeight + scrollRoom > bodyHeight + 0.5;
     const double bodyWidth = qMax(0.0, width - rulerWidth - (verticalScroll ? input.scrollBarExtent : 0));
     columnWidth = bodyWidth / n;

@@ -22,3 +22,21 @@ int CalendarScaleGroup::allDayRowsBeside(const CalendarWidget *asking) const
     }
     return rows;
 }
+
+double CalendarScaleGroup::coveredBottom() const
+{
+    double room = 0;
+    for (const QPointer<CalendarWidget> &member : m_members) {
+        if (member && member->isVisible())
+            room = qMax(room, member->ownCoveredBottom());
+    }
+    return room;
+}
+
+void CalendarScaleGroup::setVerticalScroll(CalendarWidget *by, int y)
+{
+    if (y == m_scroll)
+        return;
+    m_scroll = y;
+    Q_EMIT scrolled(by);
+}

@@ -40,7 +40,10 @@ void CalendarTimelineLayout::build(const CalendarLayoutInput &input)
         rowHeight = ts.slotHeight > 0 ? ts.slotHeight : qMax(20.0, viewportHeight / qMax(1, rows));
         contentHeight = rowHeight * rows;
         horizontalScroll = contentWidth > viewportWidth + 0.5;
-        verticalScroll = contentHeight > viewportHeight + 0.5;
+        // The rows scroll on until the last one clears what floats over the
+        // calendar's foot, above the sideways scroll bar when there is one.
+        scrollRoom = qMax(0.0, input.coveredBottom - (horizontalScroll ? bar : 0));
+        verticalScroll = contentHeight + scrollRoom > viewportHeight + 0.5;
         viewportWidth = qMax(0.0, width - panelWidth - (verticalScroll ? bar : 0));
         viewportHeight = qMax(0.0, height - top - (horizontalScroll ? bar : 0));
     }

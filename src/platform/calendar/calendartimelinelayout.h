@@ -32,6 +32,7 @@ public:
     double rowHeight = 0;
     double contentWidth = 0;
     double contentHeight = 0;
+    double scrollRoom = 0; // below the rows, scrolled over to clear what floats on the calendar
     bool horizontalScroll = false;
     bool verticalScroll = false;
     QList<CalendarResource> resources;

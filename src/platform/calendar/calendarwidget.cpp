@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QStyle>
 #include <QWheelEvent>
@@ -408,6 +409,8 @@ void CalendarWidget::ensureLayout()
 
 void CalendarWidget::placeScrollBars()
 {
+    // New ranges clamp the bars: no one scrolled, the group keeps its scroll.
+    const QScopedValueRollback quiet(m_quietScroll, true);
     bool vertical = false, horizontal = false;
     if (isDayView(m_layoutView) && m_day.verticalScroll) {
         vertical = true;
@@ -416,12 +419,14 @@ void CalendarWidget::placeScrollBars()
         m_vbar->setRange(0, int(qCeil(m_day.contentHeight + m_day.scrollRoom - m_day.body.height())));
         m_vbar->setPageStep(int(m_day.body.height()));
         m_vbar->setSingleStep(int(qMax(1.0, m_day.axis.slotExtent())));
+        if (m_scaleGroup)
+            m_vbar->setValue(m_scaleGroup->verticalScroll());
     } else if (m_layoutView == CalendarView::TimelineDay) {
         const CalendarTimelineLayout &t = m_timeline;
         if (t.verticalScroll) {
             vertical = true;
             m_vbar->setGeometry(QRectF(t.body.right(), t.body.top(), width() - t.body.right(), t.body.height()).toRect());
-            m_vbar->setRange(0, int(qCeil(t.contentHeight - t.body.height())));
+            m_vbar->setRange(0, int(qCeil(t.contentHeight + t.scrollRoom - t.body.height())));
             m_vbar->setPageStep(int(t.body.height()));
             m_vbar->setSingleStep(int(qMax(1.0, t.rowHeight / 2)));
         }
@@ -1073,7 +1078,9 @@ void CalendarWidget::scrollToKeyFocus()
         }
         if (!content.isNull()) {
             scrollBarToShow(m_hbar, m_timeline.body.width(), content.left(), content.right());
-            scrollBarToShow(m_vbar, m_timeline.body.height(), content.top(), content.bottom());
+            const double x = m_timeline.body.left() - scroll().x;
+            const double extent = uncoveredHeight(m_timeline.body, x + content.left(), x + content.right());
+            scrollBarToShow(m_vbar, extent, content.top(), content.bottom());
         }
     }
 }

@@ -85,9 +85,11 @@ public:
     int allDayRowsNeeded();
 
     // Widgets that float over the calendar (a column of buttons at its foot):
-    // hours of a set height scroll on until the last clears them, and the
-    // keyboard's item is scrolled clear of them.
+    // the hours, or the timeline's rows, scroll on until the last clears
+    // them, and the keyboard's item is scrolled clear of them.
     void setCoveringWidgets(const QList<QWidget *> &widgets);
+    // How far up from its foot they reach, with a gap: 0 when none is over it.
+    double ownCoveredBottom() const;
 
     // Without a builder the widget draws the colour and the subject itself.
     void setEntryBuilder(CalendarEntryBuilder builder);
@@ -183,7 +185,8 @@ private:
     void placeScrollBars();
     void placeNavigation();
     QList<QRect> coveringRects() const;
-    double coveredBottom() const;
+    double coveredBottom() const; // its group's, in a group
+    void followGroupScroll();
     // How much of `viewport`, from its top, shows what lies between left
     // and right: down to what floats over it there.
     double uncoveredHeight(const QRectF &viewport, double left, double right) const;
@@ -213,6 +216,7 @@ private:
     QList<qsizetype> m_changed; // read positions changed in place, to read again
     bool m_layoutDirty = true;
     QPointer<CalendarScaleGroup> m_scaleGroup;
+    bool m_quietScroll = false; // the scroll bar moves, but not by anyone's wish: the group keeps its scroll
     bool m_allDayNeedDirty = true;
     int m_allDayNeed = 0;
     CalendarView m_layoutView = CalendarView::Week;

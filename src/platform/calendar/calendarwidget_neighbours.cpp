@@ -5,6 +5,8 @@
 #include "platform/calendar/calendarnavigationbutton.h"
 
 #include <QEvent>
+#include <QScopedValueRollback>
+#include <QScrollBar>
 
 namespace {
 // The header's arrows by what they do in the view.
@@ -36,6 +38,7 @@ void CalendarWidget::setScaleGroup(CalendarScaleGroup *group)
         return;
     if (m_scaleGroup) {
         disconnect(m_scaleGroup, nullptr, this, nullptr);
+        disconnect(m_vbar, nullptr, m_scaleGroup, nullptr);
         m_scaleGroup->remove(this);
         Q_EMIT m_scaleGroup->memberChanged(this);
     }
@@ -48,6 +51,15 @@ void CalendarWidget::setScaleGroup(CalendarScaleGroup *group)
             m_layoutDirty = true;
             m_itemsDirty = true;
             update();
+        });
+        connect(group, &CalendarScaleGroup::scrolled, this, [this](CalendarWidget *by) {
+            if (by != this)
+                followGroupScroll();
+        });
+        connect(m_vbar, &QScrollBar::valueChanged, group, [this, group](int y) {
+            // The month shows no hours; the timeline's rows are its own.
+            if (!m_quietScroll && m_layoutView != CalendarView::TimelineDay && m_vbar->isVisible())
+                group->setVerticalScroll(this, y);
         });
     }
     invalidate();
@@ -103,12 +115,28 @@ QList<QRect> CalendarWidget::coveringRects() const
     return rects;
 }
 
-double CalendarWidget::coveredBottom() const
+double CalendarWidget::ownCoveredBottom() const
 {
     double room = 0;
     for (const QRect &r : coveringRects())
         room = qMax(room, height() - r.top() + coverGap);
     return room;
+}
+
+double CalendarWidget::coveredBottom() const
+{
+    // Every column leaves the same room, so that they scroll as one.
+    if (m_scaleGroup)
+        return qMax(ownCoveredBottom(), m_scaleGroup->coveredBottom());
+    return ownCoveredBottom();
+}
+
+void CalendarWidget::followGroupScroll()
+{
+    if (!m_scaleGroup || m_layoutView == CalendarView::TimelineDay || m_layoutView == CalendarView::Month)
+        return;
+    const QScopedValueRollback quiet(m_quietScroll, true);
+    m_vbar->setValue(m_scaleGroup->verticalScroll());
 }
 
 int CalendarWidget::allDayRowsNeeded()

@@ -1,11 +1,13 @@
 #include "calendartestsource.h"
 #include "platform/calendar/access/calendaraccessible.h"
+#include "platform/calendar/calendarscalegroup.h"
 #include "platform/calendar/calendarwidget.h"
 #include "support/testenv.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QVBoxLayout>
@@ -296,14 +298,38 @@ private slots:
     }
 
     // The column of floating buttons at the calendar's foot never hides the
-    // entry the keyboard stands on: the hours scroll it clear of them.
+    // entry the keyboard stands on: the hours, or the timeline's rows, scroll
+    // it clear of them, whether they have a height of their own or share the
+    // view's.
+    void theFocusedEntryClearsWhatFloatsOverIt_data()
+    {
+        QTest::addColumn<CalendarView>("view");
+        QTest::addColumn<double>("slotHeight");
+        QTest::addColumn<QList<int>>("toward"); // then the last of them again until the entry
+        QTest::newRow("week, hours of a set height")
+            << CalendarView::Week << 40.0 << QList<int>{Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Down};
+        QTest::newRow("week, hours fitted to the view")
+            << CalendarView::Week << -1.0 << QList<int>{Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Down};
+        QTest::newRow("day, hours fitted to the view") << CalendarView::Day << -1.0 << QList<int>{Qt::Key_Down};
+        QTest::newRow("timeline, rows fitted to the view")
+            << CalendarView::TimelineDay << -1.0 << QList<int>{Qt::Key_Down, Qt::Key_Right};
+        QTest::newRow("timeline, rows of a set height")
+            << CalendarView::TimelineDay << 240.0 << QList<int>{Qt::Key_Down, Qt::Key_Right};
+    }
+
     void theFocusedEntryClearsWhatFloatsOverIt()
     {
-        Calendar c(CalendarView::Week);
+        QFETCH(CalendarView, view);
+        QFETCH(double, slotHeight);
+        QFETCH(QList<int>, toward);
+        Calendar c(view);
         CalendarTimeSlotSettings timing = c.widget->settings().timeSlot;
-        timing.slotHeight = 40;
+        timing.slotHeight = slotHeight;
         c.widget->setTimeSlotSettings(timing);
-        c.entries << CalendarEntryPtr(new TestEntry(u"Dîner"_s, at(2024, 3, 16, 17), at(2024, 3, 16, 18)));
+        // Late in the day, in the room's row, on the Wednesday shown and on Saturday.
+        for (int day : {13, 16})
+            c.entries << CalendarEntryPtr(new TestEntry(u"Dîner"_s, at(2024, 3, day, 17), at(2024, 3, day, 18),
+                                                        Qt::darkCyan, false, {u"22"_s}));
         c.source.notifyChanged();
         auto *buttons = new QWidget(&c.window);
         const QRect calendar = c.widget->geometry();
@@ -312,16 +338,84 @@ private slots:
         buttons->raise();
         c.widget->setCoveringWidgets({buttons});
 
-        c.press({Qt::Key_Right, Qt::Key_Right, Qt::Key_Right});
-        for (int i = 0; i < 40 && c.focused() != u"Dîner"_s; ++i)
-            c.press({Qt::Key_Down});
+        c.press(toward);
+        for (int i = 0; i < 60 && c.focused() != u"Dîner"_s; ++i)
+            c.press({toward.last()});
         QCOMPARE(c.focused(), u"Dîner"_s);
         const QRect item = c.widget->accessibleItem(c.widget->focusedItemKey())->rect.toRect();
         const QRect onWindow = item.translated(calendar.topLeft());
         QVERIFY2(!onWindow.intersects(buttons->geometry()),
-                 qPrintable(u"entry at %1-%2, buttons from %3"_s.arg(onWindow.top()).arg(onWindow.bottom())
+                 qPrintable(u"entry at %1,%2-%3,%4, buttons from %5,%6"_s.arg(onWindow.left()).arg(onWindow.top())
+                                .arg(onWindow.right()).arg(onWindow.bottom()).arg(buttons->geometry().left())
                                 .arg(buttons->geometry().top())));
         QVERIFY(c.widget->rect().contains(item));
+    }
+
+    // Columns side by side on one hour scale, the hours fitted to the view,
+    // the buttons over the last: its entry under them scrolls clear, and the
+    // other columns scroll with it, so that 17:00 stays level in each.
+    void columnsOnOneHourScaleScrollTogether()
+    {
+        struct Column
+        {
+            QList<CalendarEntryPtr> entries;
+            TestSource source{&entries};
+            CalendarWidget *widget = new CalendarWidget;
+        };
+        QWidget window;
+        auto *row = new QHBoxLayout(&window);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->setSpacing(0);
+        CalendarScaleGroup group;
+        Column columns[3];
+        const QStringList names{u"Émilie 17:00"_s, u"Mathieu 9:00"_s, u"Dîner"_s};
+        for (int i = 0; i < 3; ++i) {
+            Column &column = columns[i];
+            column.widget->setSettings(testSettings(-1));
+            column.widget->setView(CalendarView::Day);
+            column.widget->setDisplayDate(at(2024, 3, 13, 10));
+            column.widget->setSelectedDate(at(2024, 3, 13, 8, 30));
+            column.widget->setDataSource(&column.source);
+            column.widget->setScaleGroup(&group);
+            const int hour = i == 1 ? 9 : 17;
+            column.entries << CalendarEntryPtr(
+                new TestEntry(names[i], at(2024, 3, 13, hour), at(2024, 3, 13, hour + 1)));
+            column.source.notifyChanged();
+            row->addWidget(column.widget);
+        }
+        window.resize(900, 600);
+        auto *buttons = new QWidget(&window);
+        buttons->setGeometry(900 - 120, 600 - 170, 110, 160);
+        for (Column &column : columns)
+            column.widget->setCoveringWidgets({buttons});
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        buttons->raise();
+        CalendarWidget *last = columns[2].widget;
+        last->setFocus(Qt::TabFocusReason);
+
+        const auto focused = [last] {
+            const auto item = last->accessibleItem(last->focusedItemKey());
+            return item ? item->name : QString();
+        };
+        for (int i = 0; i < 40 && focused() != u"Dîner"_s; ++i)
+            QTest::keyClick(last, Qt::Key_Down);
+        QCOMPARE(focused(), u"Dîner"_s);
+        const QRect item = last->accessibleItem(last->focusedItemKey())->rect.toRect();
+        const QRect onWindow = item.translated(last->geometry().topLeft());
+        QVERIFY2(!onWindow.intersects(buttons->geometry()),
+                 qPrintable(u"entry at %1-%2, buttons from %3"_s.arg(onWindow.top()).arg(onWindow.bottom())
+                                .arg(buttons->geometry().top())));
+        QVERIFY(last->rect().contains(item));
+        QCOMPARE(columns[0].widget->entryRect(0), last->entryRect(0));
+        // Scrolled back by another column's keys, all together.
+        const QRectF nineBefore = columns[1].widget->entryRect(0);
+        columns[0].widget->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(columns[0].widget, Qt::Key_Home);
+        QVERIFY(columns[1].widget->entryRect(0).top() > nineBefore.top());
+        QCOMPARE(columns[0].widget->entryRect(0), last->entryRect(0));
     }
 
     // A screen reader follows the focused item: it is the calendar's focused
