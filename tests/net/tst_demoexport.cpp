@@ -139,7 +139,10 @@ private slots:
         page->libreControllers[0]->setText("Laval' OR '1'='1");
         QFile::remove(documentsFile("Clients-dune-ville.csv"));
         page->extractToFile();
-        QCOMPARE(ToastView::current()->message(), "Valeur refusée : Ville");
+        QVERIFY(!ToastView::current());
+        const QList<AlertDialog *> alerts = openLayers<AlertDialog>(window);
+        QCOMPARE(alerts.size(), 1);
+        QCOMPARE(alerts.last()->findChild<QLabel *>("alertMessage")->text(), "Valeur refusée : Ville");
         QTest::qWait(100);
         QVERIFY(!QFile::exists(documentsFile("Clients-dune-ville.csv")));
     }
