@@ -286,7 +286,10 @@ void ClientBooking::onSelectDispoFlushbar(int index)
         m_context.redraw();
     }
     m_navigation.selectDate(choice.when);
-    calendar.calendarController->setDisplayDate(choice.when);
+    CalendarController *single = calendar.calendarController;
+    if (!CalendarController::isSameTimeSlot(single->selectedDate(), choice.when, calendar.intervalleMinutes))
+        single->setSelectedDate(choice.when);
+    single->setDisplayDate(choice.when);
     if (groomers.idToiletteurSelected == kIdTous && m_navigation.state().bottomIndex != 4) {
         for (int i = 0; i < groomers.listNomToiletteur.size() - 1 && i < calendar.listCalendarController.size();
              ++i) {

@@ -117,6 +117,12 @@ void CalendarTaps::onTapCalendar(const CalendarTapDetails &details, const QStrin
     const TapDecision d = decideTap(context, details, idToiletteur);
     if (d.dateSelected.isValid())
         m_navigation.selectDate(d.dateSelected);
+    // A day of the month view is the salon's, not one groomer's: under
+    // "Tous" every column selects it.
+    if (context.view == CalendarView::Month && details.target == CalendarTarget::MonthCell) {
+        for (CalendarController *c : drivenControllers(m_groomers, m_model.state()))
+            c->setSelectedDate(details.dateTime);
+    }
     if (d.selectedEntry)
         m_model.selectEntry(d.selectedEntry);
     switch (d.tap) {

@@ -278,6 +278,13 @@ void FrameActions::gotoNextCalendar()
 
 void FrameActions::onSelectView(CalendarView view)
 {
+    // The month view selects a day of the month it shows: the other views
+    // open on that day.
+    const CalendarController *shown = m_model.viewController();
+    const bool fromMonth = shown && shown->view() == CalendarView::Month && view != CalendarView::Month
+        && shown->selectedDate().isValid();
+    if (fromMonth)
+        m_navigation.selectDate(shown->selectedDate());
     m_navigation.chooseView(view);
     if (m_groomers.nomToiletteurSelected == Langue::tous()) {
         for (CalendarController *controller : m_calendar.listCalendarController) {
@@ -286,6 +293,8 @@ void FrameActions::onSelectView(CalendarView view)
             controller->setDisplayDate(m_navigation.state().dateSelected);
         }
     } else if (m_calendar.calendarController->view() != view) {
+        if (fromMonth)
+            m_calendar.calendarController->setDisplayDate(m_navigation.state().dateSelected);
         m_calendar.calendarController->setView(view);
     }
     m_context.redraw();
@@ -348,7 +357,11 @@ void FrameActions::jumpToDate(const QDate &date)
 {
     const QDateTime day(date, QTime(0, 0));
     m_navigation.selectDate(day);
-    m_calendar.calendarController->setDisplayDate(day);
+    // The day chosen is the day selected, whatever the view.
+    CalendarController *single = m_calendar.calendarController;
+    if (!CalendarController::isSameTimeSlot(single->selectedDate(), day, m_calendar.intervalleMinutes))
+        single->setSelectedDate(day);
+    single->setDisplayDate(day);
     if (m_groomers.idToiletteurSelected == kIdTous && m_navigation.state().bottomIndex != 4) {
         const QList<CalendarController *> &controllers = m_calendar.listCalendarController;
         for (int i = 0; i < m_groomers.listNomToiletteur.size() - 1 && i < controllers.size(); ++i) {

@@ -3,6 +3,8 @@
 #include "platform/calendar/calendardates.h"
 #include "platform/calendar/calendarentryindex.h"
 
+#include <algorithm>
+
 QDate monthAgendaDay(const QDate &selected, const QDate &displayDate, const QDate &today)
 {
     if (!displayDate.isValid())
@@ -67,8 +69,15 @@ void CalendarMonthLayout::build(const CalendarLayoutInput &input)
         agendaDate = QRectF(0, agenda.top(), stripWidth, agendaHeight);
         agendaRows = QRectF(stripWidth, agenda.top(), width - stripWidth, agendaHeight);
         agendaItemHeight = ms.agendaItemHeight > 0 ? ms.agendaItemHeight : 50;
-        agendaDay = monthAgendaDay(input.selectedDate.date(), input.displayDate,
-                                   input.today.isValid() ? input.today : QDate::currentDate());
+        // The day framed in the grid is the day listed, a neighbouring
+        // month's day included.
+        const QDate selected = input.selectedDate.date();
+        const bool selectedShown = std::any_of(cells.cbegin(), cells.cend(), [&selected](const Cell &cell) {
+            return cell.shown && cell.date == selected;
+        });
+        agendaDay = selectedShown ? selected
+                                  : monthAgendaDay(selected, input.displayDate,
+                                                   input.today.isValid() ? input.today : QDate::currentDate());
         if (agendaDay.isValid() && input.index) {
             const QList<CalendarEntryIndex::Item> dayItems = input.index->itemsBetween(agendaDay, agendaDay);
             double y = 4;

@@ -2,10 +2,11 @@
 
 #include "platform/calendar/calendarlayoutinput.h"
 
-// The day whose entries the agenda under the month lists: always one of the
-// month shown (that of `displayDate`), so that an empty agenda means a free
-// day. The selected day when it is in that month, else today when today is,
-// else the month's first day.
+// The day of the month shown (that of `displayDate`) that the month view
+// selects and lists when it comes to that month, so that an empty agenda
+// means a free day: the selected day when it is in that month, else today
+// when today is, else the month's first day. The agenda lists the selected
+// day itself while the grid shows it.
 QDate monthAgendaDay(const QDate &selected, const QDate &displayDate, const QDate &today);
 
 // The month: header band, day names, a grid of weeks whose cells show their

@@ -114,6 +114,7 @@ void CalendarWidget::setController(CalendarController *controller)
     }
     connectController();
     pushNavigationContext();
+    holdSelectionInMonth();
     invalidate();
     scheduleReport();
 }
@@ -122,12 +123,14 @@ void CalendarWidget::connectController()
 {
     rememberShown();
     connect(m_controller, &CalendarController::viewChanged, this, [this] {
+        holdSelectionInMonth();
         rememberShown();
         m_agendaScroll = 0;
         invalidate();
         scheduleReport();
     });
     connect(m_controller, &CalendarController::displayDateChanged, this, [this] {
+        holdSelectionInMonth();
         rememberShown();
         invalidate();
         scheduleReport();
@@ -156,6 +159,15 @@ void CalendarWidget::connectController()
     });
 }
 
+void CalendarWidget::holdSelectionInMonth()
+{
+    if (!m_shown || view() != CalendarView::Month)
+        return;
+    const QDate day = monthAgendaDay(selectedDate().date(), displayDate().date(), QDate::currentDate());
+    if (day.isValid() && day != selectedDate().date())
+        m_controller->setSelectedDate(QDateTime(day, QTime(0, 0)));
+}
+
 void CalendarWidget::rememberShown()
 {
     m_shownView = m_controller->view();
@@ -179,6 +191,12 @@ QList<QDate> CalendarWidget::visibleDates() const
 {
     return CalendarDates::visibleDates(view(), displayDate().date(), m_settings.hiddenWeekdays,
                                        m_settings.timeSlot.numberOfDays, m_settings.month.numberOfWeeks);
+}
+
+QDate CalendarWidget::agendaDay()
+{
+    ensureLayout();
+    return m_layoutView == CalendarView::Month ? m_month.agendaDay : QDate();
 }
 
 void CalendarWidget::setDataSource(CalendarDataSource *source)
@@ -510,6 +528,7 @@ void CalendarWidget::showEvent(QShowEvent *event)
         m_shown = true;
         if (!m_controller->displayDate().isValid())
             m_controller->setDisplayDate(QDateTime(QDate::currentDate(), QTime(0, 0)));
+        holdSelectionInMonth();
     }
     scheduleReport();
     // A column shown again counts in its group's hour scale.

@@ -57,6 +57,8 @@ public:
     void backward() { m_controller->backward(); }
     void forward() { m_controller->forward(); }
     QList<QDate> visibleDates() const;
+    // The day the month view's agenda lists (invalid in the other views).
+    QDate agendaDay();
     // The dates of the last viewChanged (none before the first). Equal to
     // visibleDates() once every change has reached the owner.
     QList<QDate> reportedDates() const { return m_lastReported; }
@@ -156,6 +158,9 @@ private:
     template <typename T>
     void setPart(T CalendarSettings::*part, const T &value);
     void connectController();
+    // Once shown, the month view selects a day of the month it shows: the
+    // day its agenda lists, framed, and the day the other views open on.
+    void holdSelectionInMonth();
     void rememberShown();
     void pushNavigationContext();
     void invalidate();

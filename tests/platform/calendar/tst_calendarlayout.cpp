@@ -479,24 +479,28 @@ private Q_SLOTS:
         QVERIFY(!layout.cells.first().inPeriod);
     }
 
-    // The agenda lists a day of the month shown, never one of another month.
+    // The month view comes to a day of the month shown, never one of
+    // another month; the agenda lists the selected day while the grid shows
+    // it, framed.
     void monthAgendaDayIsInTheMonthShown_data()
     {
         QTest::addColumn<QDate>("selected");
         QTest::addColumn<QDate>("display");
         QTest::addColumn<QDate>("today");
+        QTest::addColumn<QDate>("day");
         QTest::addColumn<QDate>("agenda");
         const QDate today(2026, 12, 15);
         QTest::newRow("selected day of the month")
-            << QDate(2027, 3, 14) << QDate(2027, 3, 1) << today << QDate(2027, 3, 14);
+            << QDate(2027, 3, 14) << QDate(2027, 3, 1) << today << QDate(2027, 3, 14) << QDate(2027, 3, 14);
         QTest::newRow("December's day selected, March shown")
-            << QDate(2026, 12, 30) << QDate(2027, 3, 1) << today << QDate(2027, 3, 1);
+            << QDate(2026, 12, 30) << QDate(2027, 3, 1) << today << QDate(2027, 3, 1) << QDate(2027, 3, 1);
         QTest::newRow("March's day selected, December shown: today")
-            << QDate(2027, 3, 14) << QDate(2026, 12, 1) << today << today;
-        QTest::newRow("a leading day of the grid selected")
-            << QDate(2027, 2, 28) << QDate(2027, 3, 20) << today << QDate(2027, 3, 1);
-        QTest::newRow("nothing selected") << QDate() << QDate(2027, 3, 20) << today << QDate(2027, 3, 1);
-        QTest::newRow("nothing selected, today's month") << QDate() << QDate(2026, 12, 1) << today << today;
+            << QDate(2027, 3, 14) << QDate(2026, 12, 1) << today << today << today;
+        QTest::newRow("a leading day of the grid selected: listed")
+            << QDate(2027, 2, 28) << QDate(2027, 3, 20) << today << QDate(2027, 3, 1) << QDate(2027, 2, 28);
+        QTest::newRow("nothing selected") << QDate() << QDate(2027, 3, 20) << today << QDate(2027, 3, 1)
+                                          << QDate(2027, 3, 1);
+        QTest::newRow("nothing selected, today's month") << QDate() << QDate(2026, 12, 1) << today << today << today;
     }
 
     void monthAgendaDayIsInTheMonthShown()
@@ -504,8 +508,9 @@ private Q_SLOTS:
         QFETCH(QDate, selected);
         QFETCH(QDate, display);
         QFETCH(QDate, today);
+        QFETCH(QDate, day);
         QFETCH(QDate, agenda);
-        QCOMPARE(monthAgendaDay(selected, display, today), agenda);
+        QCOMPARE(monthAgendaDay(selected, display, today), day);
 
         Fixture f;
         f.add(new TestEntry("other month", at(2026, 12, 30, 9), at(2026, 12, 30, 10)));

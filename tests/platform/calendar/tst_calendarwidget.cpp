@@ -28,6 +28,14 @@ struct Calendar
         widget.setDataSource(&source);
         widget.resize(size);
     }
+    // The month view with an agenda 100 high under its grid.
+    void withAgenda()
+    {
+        CalendarMonthSettings ms;
+        ms.showAgenda = true;
+        ms.agendaHeight = 100;
+        widget.setMonthSettings(ms);
+    }
     CalendarEntryPtr add(TestEntry *e)
     {
         entries.append(CalendarEntryPtr(e));
@@ -436,10 +444,7 @@ private Q_SLOTS:
     void monthCellAndAgenda()
     {
         Calendar c(CalendarView::Month, QSize(700, 500));
-        CalendarMonthSettings ms;
-        ms.showAgenda = true;
-        ms.agendaHeight = 100;
-        c.widget.setMonthSettings(ms);
+        c.withAgenda();
         const CalendarEntryPtr b = c.add(new TestEntry("b", at(2024, 3, 13, 10), at(2024, 3, 13, 11)));
         const CalendarEntryPtr a = c.add(new TestEntry("a", at(2024, 3, 13, 9), at(2024, 3, 13, 10)));
         c.show();
@@ -460,6 +465,37 @@ private Q_SLOTS:
         QCOMPARE(taps.at(1).target, CalendarTarget::Entry);
         QCOMPARE(taps.at(1).entries, QList<CalendarEntryPtr>{b});
         QCOMPARE(taps.at(1).dateTime, at(2024, 3, 13, 10));
+    }
+
+    // Once shown, the month view selects a day of the month it shows, the
+    // day its agenda lists: the selected day in that month, else its first
+    // (today being in none of them). The other views keep any selection.
+    void monthSelectsADayOfTheMonthShown()
+    {
+        Calendar c(CalendarView::Week, QSize(700, 500));
+        c.withAgenda();
+        c.widget.setSelectedDate(at(2024, 1, 10, 9));
+        c.show();
+        QCOMPARE(c.widget.selectedDate(), at(2024, 1, 10, 9));
+        c.widget.setView(CalendarView::Month);
+        QCOMPARE(c.widget.selectedDate(), at(2024, 3, 1));
+        QCOMPARE(c.widget.agendaDay(), QDate(2024, 3, 1));
+
+        c.widget.setSelectedDate(at(2024, 3, 14));
+        c.widget.setDisplayDate(at(2024, 3, 28));
+        QCOMPARE(c.widget.selectedDate(), at(2024, 3, 14));
+        for (int i = 0; i < 3; ++i)
+            c.widget.backward();
+        QCOMPARE(c.widget.displayDate().date(), QDate(2023, 12, 28));
+        QCOMPARE(c.widget.selectedDate(), at(2023, 12, 1));
+        QCOMPARE(c.widget.agendaDay(), QDate(2023, 12, 1));
+        c.widget.forward();
+        QCOMPARE(c.widget.selectedDate(), at(2024, 1, 1));
+
+        c.widget.setView(CalendarView::Week);
+        c.widget.setSelectedDate(at(2024, 6, 5, 10));
+        c.widget.forward();
+        QCOMPARE(c.widget.selectedDate(), at(2024, 6, 5, 10));
     }
 
     void resizeEndRestoresTheEntry()
