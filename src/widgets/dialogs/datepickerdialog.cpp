@@ -2,13 +2,59 @@
 
 #include "widgets/theme.h"
 
+#include <QAbstractItemDelegate>
 #include <QCalendarWidget>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QTableView>
 #include <QVBoxLayout>
+
+namespace {
+
+// Qt's drawing of the days, with the keyboard's frame on the chosen day
+// only. Paging a month moves the calendar's cursor to the same day of the
+// new month, and Qt frames it as if it were chosen while the header still
+// shows the day chosen; the cursor stays in the month shown, so its day
+// number tells it.
+class ChosenDayFrameDelegate : public QAbstractItemDelegate
+{
+public:
+    ChosenDayFrameDelegate(QAbstractItemDelegate *days, QCalendarWidget *calendar)
+        : QAbstractItemDelegate(calendar)
+        , m_days(days)
+        , m_calendar(calendar)
+    {
+    }
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QStyleOptionViewItem day(option);
+        if (!isChosen(index))
+            day.state &= ~QStyle::State_HasFocus;
+        m_days->paint(painter, day, index);
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        return m_days->sizeHint(option, index);
+    }
+
+private:
+    bool isChosen(const QModelIndex &index) const
+    {
+        const QDate chosen = m_calendar->selectedDate();
+        return chosen.year() == m_calendar->yearShown() && chosen.month() == m_calendar->monthShown()
+            && index.data(Qt::DisplayRole).toInt() == chosen.day();
+    }
+
+    QAbstractItemDelegate *m_days;
+    QCalendarWidget *m_calendar;
+};
+
+} // namespace
 
 DatePickerDialog::DatePickerDialog(QWidget *context, const QString &helpText, const QDate &initial,
                                    const QDate &first, const QDate &last)
@@ -68,6 +114,10 @@ DatePickerDialog::DatePickerDialog(QWidget *context, const QString &helpText, co
     calendarBox->setContentsMargins(12, 0, 12, 0);
     calendarBox->addWidget(m_calendar);
     column->addLayout(calendarBox);
+    if (auto *days = m_calendar->findChild<QTableView *>(QStringLiteral("qt_calendar_calendarview"))) {
+        if (QAbstractItemDelegate *qtDays = days->itemDelegate())
+            days->setItemDelegate(new ChosenDayFrameDelegate(qtDays, m_calendar));
+    }
     connect(m_calendar, &QCalendarWidget::selectionChanged, this, &DatePickerDialog::showSelected);
     connect(m_calendar, &QCalendarWidget::activated, this, &DatePickerDialog::accept);
 

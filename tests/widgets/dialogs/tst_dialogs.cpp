@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTimeEdit>
 #include <QtTest>
 
@@ -43,6 +44,56 @@ private slots:
             names << QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name);
         }
         QCOMPARE(names, (QStringList{"Mois précédent", "Mois suivant"}));
+        picker->dismiss();
+    }
+
+    // Paging months shows the days without a frame until one is chosen; the
+    // header keeps the day chosen. The frame is what a grab with the days in
+    // focus shows beyond one without.
+    void datePickerFramesOnlyTheChosenDay()
+    {
+        auto *picker = DatePickerDialog::ask(page, QStringLiteral("Sauter à la date"), QDate(2026, 12, 16),
+                                             QDate(2000, 1, 1), QDate(2100, 12, 31), [](const QDate &) {});
+        QCalendarWidget *calendar = picker->calendar();
+        auto *days = calendar->findChild<QTableView *>(QStringLiteral("qt_calendar_calendarview"));
+        QVERIFY(days);
+        QAbstractButton *ok = findButton(picker, QStringLiteral("OK"));
+        QVERIFY(ok);
+        bool focusMoved = true;
+        const auto framed = [&] {
+            days->setFocus();
+            const bool in = QTest::qWaitFor([&] { return days->hasFocus(); }, 1000);
+            const QImage focused = days->grab().toImage();
+            ok->setFocus();
+            const bool out = QTest::qWaitFor([&] { return !days->hasFocus(); }, 1000);
+            const QImage unfocused = days->grab().toImage();
+            days->setFocus();
+            focusMoved = focusMoved && in && out;
+            return focused != unfocused;
+        };
+        auto *next = calendar->findChild<QAbstractButton *>(QStringLiteral("qt_calendar_nextmonth"));
+        auto *previous = calendar->findChild<QAbstractButton *>(QStringLiteral("qt_calendar_prevmonth"));
+        QVERIFY(next && previous);
+        QVERIFY(framed());
+
+        for (int i = 0; i < 3; ++i)
+            QTest::mouseClick(next, Qt::LeftButton);
+        QCOMPARE(calendar->monthShown(), 3);
+        QCOMPARE(calendar->selectedDate(), QDate(2026, 12, 16));
+        QVERIFY(visibleLabelTexts(picker).contains(QStringLiteral("mer. 16 déc.")));
+        QVERIFY(!framed());
+
+        for (int i = 0; i < 3; ++i)
+            QTest::mouseClick(previous, Qt::LeftButton);
+        QCOMPARE(calendar->monthShown(), 12);
+        QVERIFY(framed());
+
+        QTest::mouseClick(next, Qt::LeftButton);
+        QVERIFY(!framed());
+        calendar->setSelectedDate(QDate(2027, 1, 20));
+        QVERIFY(visibleLabelTexts(picker).contains(QStringLiteral("mer. 20 janv.")));
+        QVERIFY(framed());
+        QVERIFY(focusMoved);
         picker->dismiss();
     }
 
