@@ -113,7 +113,10 @@ bool focusFirstFieldInError(QWidget *root)
         if (auto *scroll = qobject_cast<QScrollArea *>(w))
             scroll->ensureWidgetVisible(first, 0, 8);
     }
-    first->setFocus(Qt::OtherFocusReason);
+    // The editor itself: focusing the field would take the focus out of an
+    // editor that has it and back, and a field's leave handling rewrites
+    // what it holds. A focus that moves in only enters the field.
+    first->editor()->setFocus(Qt::OtherFocusReason);
     return true;
 }
 

@@ -5,6 +5,8 @@
 #include "support/windowtestcase.h"
 
 #include "net/webservice.h"
+#include "widgets/busyoverlay.h"
+#include "widgets/fields/formfieldwidget.h"
 
 #include <QDate>
 #include <QDir>
@@ -36,6 +38,22 @@ protected:
         for (const ToiletteurInfo &t : demo->salon().groomers)
             ids << orEmpty(t.idToiletteur);
         return ids << QStringLiteral("1001");
+    }
+
+    // Its loads answered: no busy veil, and a field holding a value.
+    static bool loadedAndFilled(QWidget *page)
+    {
+        const auto overlays = page->findChildren<BusyOverlay *>();
+        for (BusyOverlay *overlay : overlays) {
+            if (overlay->isBusy())
+                return false;
+        }
+        const auto fields = page->findChildren<FormFieldWidget *>();
+        for (FormFieldWidget *field : fields) {
+            if (field->isVisible() && !field->text().isEmpty())
+                return true;
+        }
+        return fields.isEmpty();
     }
 
     // With BRINDEL_SHOTS set to a folder, `what` (the window by default) saved

@@ -167,22 +167,6 @@ class TestDemoAccessibility : public DemoPageTestCase
         return nullptr;
     }
 
-    // Its loads answered: no busy veil, and a field holding a value.
-    static bool loaded(Page *page)
-    {
-        const auto overlays = page->findChildren<BusyOverlay *>();
-        for (BusyOverlay *overlay : overlays) {
-            if (overlay->isBusy())
-                return false;
-        }
-        const auto fields = page->findChildren<FormFieldWidget *>();
-        for (FormFieldWidget *field : fields) {
-            if (field->isVisible() && !field->text().isEmpty())
-                return true;
-        }
-        return fields.isEmpty();
-    }
-
 private slots:
     void everyControlIsNamedAndEveryFieldRead_data()
     {
@@ -197,7 +181,7 @@ private slots:
         QFETCH(QString, page);
         Page *opened = openPage(page);
         QVERIFY(opened);
-        QTRY_VERIFY_WITH_TIMEOUT(loaded(opened), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(loadedAndFilled(opened), 10000);
         QTest::qWait(100);
         QStringList faults;
         int nodes = 0;
@@ -235,7 +219,7 @@ private slots:
         QFETCH(QStringList, buttons);
         Page *opened = openPage(page);
         QVERIFY(opened);
-        QTRY_VERIFY_WITH_TIMEOUT(loaded(opened), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(loadedAndFilled(opened), 10000);
         FormFieldWidget *found = nullptr;
         for (FormFieldWidget *candidate : opened->findChildren<FormFieldWidget *>()) {
             if (candidate->label() == field)

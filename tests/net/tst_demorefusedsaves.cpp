@@ -2,14 +2,15 @@
 #include "support/testenv.h"
 
 #include "pages/animal/animalpage.h"
+#include "pages/appointment/casehorairepage.h"
 #include "pages/breed/racepage.h"
 #include "pages/client/clientpage.h"
-#include "pages/common/recordappbar.h"
 #include "pages/expense/depensepage.h"
 #include "pages/service/soinspage.h"
+#include "pages/slot/casenapage.h"
 #include "pages/waitinglist/attentepage.h"
-#include "widgets/busyoverlay.h"
 #include "widgets/fields/formfieldwidget.h"
+#include "widgets/tabrowbar.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -20,18 +21,30 @@
 
 using namespace Qt::StringLiterals;
 
-// A save refused for a field out of view, on the record pages loaded from
-// the demo service: "enreg." brings that field into view with the focus in
+// A save refused for a field out of view, on the pages loaded from the
+// demo service: "enreg." brings that field into view with the focus in
 // it, so that its message is seen and read.
 class TestDemoRefusedSaves : public DemoPageTestCase
 {
     Q_OBJECT
 
-    RecordPage *openPage(const QString &which)
+    Page *openPage(const QString &which)
     {
         const DemoSalon &salon = demo->salon();
+        const QDateTime slot(salon.today, QTime(9, 0));
         Page *opened = nullptr;
-        if (which == u"client")
+        if (which == u"rendez-vous")
+            opened = host->open(new CaseHorairePage(orEmpty(firstAppointment().idCaseHoraire), {}, groomerNames(),
+                                                    groomerIds(), groomerIds().first(), groomerIds().first(),
+                                                    salon.licenseKey, slot, salon.settings, u"0"_s, QString(),
+                                                    QString(), QString()));
+        else if (which == u"nouveau rendez-vous")
+            opened = host->open(new CaseHorairePage(u"0"_s, {}, groomerNames(), groomerIds(), groomerIds().first(),
+                                                    groomerIds().first(), salon.licenseKey, slot, salon.settings,
+                                                    u"0"_s, QString(), QString(), QString()));
+        else if (which == u"non-dispo")
+            opened = host->open(new CaseNaPage(u"0"_s, groomerIds().first(), salon.licenseKey, slot, salon.settings));
+        else if (which == u"client")
             opened = host->open(new ClientPage(orEmpty(salon.clients.first().idClient), salon.licenseKey, u"admin"_s,
                                                groomerIds(), groomerNames(), {}, {}, salon.settings));
         else if (which == u"animal")
@@ -45,13 +58,39 @@ class TestDemoRefusedSaves : public DemoPageTestCase
         else if (which == u"liste d'attente")
             opened = host->open(new AttentePage(u"31"_s, {}, groomerNames(), groomerIds(), groomerIds().first(),
                                                 salon.licenseKey, salon.settings, u"0"_s));
-        return qobject_cast<RecordPage *>(opened);
+        return opened;
     }
 
-    static bool loaded(RecordPage *page)
+    // An appointment of a client, not a block or a day note.
+    CaseHoraire firstAppointment() const
     {
-        const auto overlays = page->findChildren<BusyOverlay *>();
-        return std::none_of(overlays.cbegin(), overlays.cend(), [](BusyOverlay *o) { return o->isBusy(); });
+        for (const CaseHoraire &cell : demo->salon().cells) {
+            if (orEmpty(cell.idClient).toInt() > 0)
+                return cell;
+        }
+        return CaseHoraire();
+    }
+
+    // Typed as the user does, or chosen through the field's picker.
+    static void type(FormFieldWidget *field, const QString &text)
+    {
+        if (field->isReadOnly()) {
+            field->setText(text);
+            return;
+        }
+        field->lineEdit()->setFocus();
+        field->lineEdit()->selectAll();
+        QTest::keyClicks(field->lineEdit(), text);
+    }
+
+    static FormFieldWidget *fieldOf(Page *page, const QString &caption)
+    {
+        const auto fields = page->findChildren<FormFieldWidget *>();
+        for (FormFieldWidget *field : fields) {
+            if (field->label() == caption || (field->label().isEmpty() && field->hint() == caption))
+                return field;
+        }
+        return nullptr;
     }
 
     static QScrollArea *scrollOf(QWidget *widget)
@@ -77,44 +116,65 @@ private slots:
     void init() { DemoPageTestCase::init(); }
     void cleanup() { DemoPageTestCase::cleanup(); }
 
+    // `text` is typed into the field named `typed` (chosen through its
+    // picker when it takes no typing; nothing when empty); the save is
+    // refused for the highest field in error, `caption`, with `message`.
     void aRefusedSaveShowsTheFieldInError_data()
     {
         QTest::addColumn<QString>("page");
-        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("message");
-        QTest::newRow("client") << u"client"_s << u"cellulaire"_s << u"123"_s << u"doit contenir 10 chiffres."_s;
-        QTest::newRow("animal") << u"animal"_s << u"Minutes extra"_s << u"abc"_s << u"Minutes invalides"_s;
-        QTest::newRow("breed") << u"race"_s << u"Minutes"_s << u"abc"_s << u"Minutes invalides"_s;
-        QTest::newRow("service") << u"soin"_s << u"Minutes"_s << u"abc"_s << u"Minutes invalides"_s;
-        QTest::newRow("expense") << u"dépense"_s << u"Montant total"_s << u"abc"_s << u"Montant invalide"_s;
-        QTest::newRow("waiting-list entry") << u"liste d'attente"_s << u"min. sup"_s << u"abc"_s
-                                            << u"Minutes invalides"_s;
+        const auto row = [](const char *name, const QString &page, const QString &caption, const QString &text,
+                            const QString &message) {
+            QTest::newRow(name) << page << caption << text << caption << message;
+        };
+        row("client", u"client"_s, u"cellulaire"_s, u"123"_s, u"doit contenir 10 chiffres."_s);
+        row("animal", u"animal"_s, u"Minutes extra"_s, u"abc"_s, u"Minutes invalides"_s);
+        row("breed", u"race"_s, u"Minutes"_s, u"abc"_s, u"Minutes invalides"_s);
+        row("service", u"soin"_s, u"Minutes"_s, u"abc"_s, u"Minutes invalides"_s);
+        row("expense", u"dépense"_s, u"Montant total"_s, u"abc"_s, u"Montant invalide"_s);
+        row("waiting-list entry", u"liste d'attente"_s, u"min. sup"_s, u"abc"_s, u"Minutes invalides"_s);
+        row("appointment", u"rendez-vous"_s, u"Prix"_s, u"abc"_s, u"Montant invalide"_s);
+        row("appointment, extra price", u"rendez-vous"_s, u"prix sup"_s, u"abc"_s, u"Montant invalide"_s);
+        QTest::newRow("new appointment, nothing filled in")
+            << u"nouveau rendez-vous"_s << QString() << QString() << u"fixe"_s
+            << u"au moins un numéro doit être spécifié"_s;
+        row("non-available slot", u"non-dispo"_s, u"Heure fin"_s, u"08:00"_s, u"doit suivre l'heure de début"_s);
     }
 
     void aRefusedSaveShowsTheFieldInError()
     {
         QFETCH(QString, page);
-        QFETCH(QString, caption);
+        QFETCH(QString, typed);
         QFETCH(QString, text);
+        QFETCH(QString, caption);
         QFETCH(QString, message);
         // Low enough that the form scrolls.
         this->page->resize(800, 200);
         this->page->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(this->page));
-        RecordPage *opened = openPage(page);
+        Page *opened = openPage(page);
         QVERIFY(opened);
-        QTRY_VERIFY_WITH_TIMEOUT(loaded(opened), 10000);
-        FormFieldWidget *field = opened->formField(caption);
+        QTRY_VERIFY_WITH_TIMEOUT(loadedAndFilled(opened), 10000);
+        // The editor checks its service against those of the breed.
+        if (auto *editor = qobject_cast<CaseHorairePage *>(opened))
+            QTRY_COMPARE_WITH_TIMEOUT(editor->soinsRequests, 0, 10000);
+        FormFieldWidget *field = fieldOf(opened, caption);
         QVERIFY(field);
-        // The record is in: its value fills the field.
-        QTRY_VERIFY_WITH_TIMEOUT(!field->text().isEmpty(), 10000);
-        field->lineEdit()->setFocus();
-        field->lineEdit()->selectAll();
-        QTest::keyClicks(field->lineEdit(), text);
+        if (!typed.isEmpty()) {
+            FormFieldWidget *typedInto = fieldOf(opened, typed);
+            QVERIFY(typedInto);
+            // The record is in: its value fills the field.
+            QTRY_VERIFY_WITH_TIMEOUT(!typedInto->text().isEmpty(), 10000);
+            type(typedInto, text);
+        }
+        const QString before = field->text();
         // The form scrolled until the field is out of view (a form that
         // does not scroll shows it always), the keyboard on "enreg.".
-        QPushButton *save = opened->appBar()->saveTextButton();
+        auto *save = opened->findChild<QPushButton *>(u"saveTextButton"_s);
+        QVERIFY(save);
         save->setFocus(Qt::TabFocusReason);
         if (QScrollArea *scroll = scrollOf(field)) {
             scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
@@ -130,9 +190,45 @@ private slots:
                  qPrintable(u"focus on "_s
                             + (focused ? QString::fromLatin1(focused->metaObject()->className()) : u"nothing"_s)));
         QTRY_VERIFY(inView(field));
-        // Nothing was posted: the page stays, with what was typed.
-        QCOMPARE(host->stack()->top(), static_cast<Page *>(opened));
-        QCOMPARE(field->text(), text);
+        // Nothing was posted: the page stays, with what was there.
+        QCOMPARE(host->stack()->top(), opened);
+        QCOMPARE(field->text(), before);
+    }
+
+    // The editor checks its Infos tab only: a save refused while another
+    // tab shows brings the Infos back, the field in error focused.
+    void aRefusedSaveOnAnotherTabShowsTheInfos_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::newRow("Notes") << 1;
+        QTest::newRow("RDV") << 2;
+    }
+
+    void aRefusedSaveOnAnotherTabShowsTheInfos()
+    {
+        QFETCH(int, tab);
+        this->page->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(this->page));
+        auto *editor = qobject_cast<CaseHorairePage *>(openPage(u"rendez-vous"_s));
+        QVERIFY(editor);
+        QTRY_VERIFY_WITH_TIMEOUT(loadedAndFilled(editor), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(editor->soinsRequests, 0, 10000);
+        FormFieldWidget *prix = fieldOf(editor, u"Prix"_s);
+        QVERIFY(prix);
+        QTRY_VERIFY_WITH_TIMEOUT(!prix->text().isEmpty(), 10000);
+        type(prix, u"abc"_s);
+        editor->tabBar()->tab(tab)->click();
+        QTRY_VERIFY(!prix->isVisible());
+        auto *save = editor->findChild<QPushButton *>(u"saveTextButton"_s);
+        save->setFocus(Qt::TabFocusReason);
+
+        QTest::keyClick(save, Qt::Key_Space);
+        QTRY_COMPARE(prix->errorText(), u"Montant invalide"_s);
+        QCOMPARE(editor->tabBar()->currentIndex(), 0);
+        QVERIFY(prix->isVisible());
+        QVERIFY(prix->isAncestorOf(QApplication::focusWidget()));
+        QTRY_VERIFY(inView(prix));
+        QCOMPARE(prix->text(), u"abc"_s);
     }
 };
 

@@ -12,6 +12,8 @@
 #include "shared/sharedrequests.h"
 #include "widgets/dialogs/dialogs.h"
 #include "widgets/fields/formfieldwidget.h"
+#include "widgets/keyboardfocus.h"
+#include "widgets/tabrowbar.h"
 #include "widgets/toast.h"
 
 #include <QFile>
@@ -42,6 +44,10 @@ void CaseHorairePage::saveFiche()
     }
     if (!validateForm()) {
         textToast(this, QStringLiteral("save error"));
+        // The fields checked are the Infos tab's: it shows again with the
+        // first of them in view and focused, so that its message is read.
+        m_tabBar->setCurrentIndex(0);
+        focusFirstFieldInError(m_infosTab);
         return;
     }
     calculTaxes();

@@ -17,6 +17,7 @@
 #include "widgets/dialogs/dialogs.h"
 #include "widgets/fields/formfieldwidget.h"
 #include "widgets/frameicons.h"
+#include "widgets/keyboardfocus.h"
 #include "widgets/swatchbutton.h"
 #include "widgets/theme.h"
 #include "widgets/toast.h"
@@ -98,6 +99,7 @@ QWidget *CaseNaPage::buildAppBar()
     m_title = appBarTitle();
     row->addWidget(m_title, 1);
     QPushButton *enreg = appBarTextButton(Langue::saveBtn());
+    enreg->setObjectName(QStringLiteral("saveTextButton"));
     connect(enreg, &QPushButton::clicked, this, &CaseNaPage::saveFiche);
     row->addWidget(enreg);
     QToolButton *save = appBarIconButton(FrameIcon::Save, QStringLiteral("ENREGISTRER"));
@@ -361,8 +363,10 @@ void CaseNaPage::saveFiche()
     }
     bool valid = typeCaseController->validate();
     valid = heureFinController->validate() && valid;
-    if (!valid)
+    if (!valid) {
+        focusFirstFieldInError(this);
         return;
+    }
     const QString id = getIdTypeCaseInList(listTypeCaseInfo, typeCaseController->text());
     const CaseNaTimes times = caseNaTimes(id, dateHeureDebutController->text(), heureFinController->text());
     updateCaseNA(caseNaFields(license, idCaseHoraire, times, id, idToiletteur, noteRDVController->text(), borderColor));
