@@ -181,7 +181,7 @@ void MainCalendar::loadFontsAhead()
 
 // The main screen's copy of the appointment messages: its key, its settings,
 // its toasts and dialogs, its loading veil, and after a status the reload of
-// the section shown.
+// the open appointment list and of the section shown.
 MessagingHost MainCalendar::messagingHost()
 {
     MessagingHost host = pageMessagingHost(this);
@@ -194,6 +194,7 @@ MessagingHost MainCalendar::messagingHost()
         m_context.redraw();
     };
     host.statusChanged = [this] {
+        m_listDialogs.statusStored();
         if (m_navigation.state().bottomIndex == 0)
             m_calendarModel.smartRefreshCalendarByDateInterval(QString(), QString(), QString());
         else if (m_navigation.state().bottomIndex == 4)

@@ -21,8 +21,21 @@
 #include "widgets/dialogs/dialogs.h"
 #include "widgets/toast.h"
 
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+QList<ListTile> appointmentTiles(const QList<CaseHoraire> &records, int mode)
+{
+    QList<ListTile> tiles;
+    for (qsizetype i = 0; i < records.size(); ++i)
+        tiles.append({ListTile::Kind::CaseHoraire, std::make_shared<CaseHoraire>(records.at(i)), int(i), mode});
+    return tiles;
+}
+
+} // namespace
 
 ListDialogs::ListDialogs(QWidget &screen, const MainScreenContext &context, MainSession &session,
                          Navigation &navigation, CalendarModel &calendar, CalendarMessaging &messaging,
@@ -74,6 +87,8 @@ void ListDialogs::fillListCaseHoraireDialog(const QString &ids, const QString &d
 {
     m_context.setLoading(true);
     const int run = ++m_listRun;
+    m_listIds = ids;
+    m_listMode = mode;
     post(caseHoraireByIdsRequest(session().licenseGlobale, ids), [this, run, date, mode](const WebReply &reply) {
         if (run != m_listRun)
             return;
@@ -83,10 +98,7 @@ void ListDialogs::fillListCaseHoraireDialog(const QString &ids, const QString &d
             m_context.redraw();
             return;
         }
-        m_state.listTileDialog.clear();
-        for (qsizetype i = 0; i < records->size(); ++i)
-            m_state.listTileDialog.append(
-                {ListTile::Kind::CaseHoraire, std::make_shared<CaseHoraire>(records->at(i)), int(i), mode});
+        m_state.listTileDialog = appointmentTiles(*records, mode);
         m_context.redraw();
         if (const std::optional<QString> title = listDialogTitle(mode, date))
             openListCaseHorairePage(*title);
@@ -104,11 +116,38 @@ void ListDialogs::openListCaseHorairePage(const QString &title)
 {
     auto *dialog = new ListCaseHoraireDialog(*this, title);
     const QPointer<ListCaseHoraireDialog> open(dialog);
+    m_dialog = open;
     m_state.refreshListDialog = [open] {
         if (open)
             open->refresh();
     };
     dialog->open();
+}
+
+bool ListDialogs::appointmentListOpen() const
+{
+    if (!m_dialog || !m_dialog->isVisible())
+        return false;
+    return std::any_of(m_state.listTileDialog.cbegin(), m_state.listTileDialog.cend(),
+                       [](const ListTile &tile) { return tile.kind == ListTile::Kind::CaseHoraire; });
+}
+
+void ListDialogs::statusStored()
+{
+    if (!appointmentListOpen())
+        return;
+    const int run = ++m_listRun;
+    post(caseHoraireByIdsRequest(session().licenseGlobale, m_listIds),
+         [this, run, mode = m_listMode](const WebReply &reply) {
+             // Closed meanwhile, the rows may be the booking bar's history.
+             if (run != m_listRun || !appointmentListOpen())
+                 return;
+             // Without rows the list stays as it was.
+             if (const std::optional<QList<CaseHoraire>> records = recordsFromReply<CaseHoraire>(reply)) {
+                 m_state.listTileDialog = appointmentTiles(*records, mode);
+                 redrawListDialog();
+             }
+         });
 }
 
 void ListDialogs::onTapListTile(const ListTile &tile)

@@ -18,6 +18,7 @@
 
 class CalendarMessaging;
 class CalendarModel;
+class ListCaseHoraireDialog;
 class MainSession;
 class Navigation;
 class PageOpeners;
@@ -56,6 +57,9 @@ public:
     // boarding load, at the date shown.
     void onPressAnnulationPension();
     void openListCaseHorairePage(const QString &title);
+    // A status the service stored: the open appointment list asks for its
+    // rows again, for the colour and the receipt number the service gave.
+    void statusStored();
     // A row of the list dialog: its appointment in the editor, or its
     // waiting-list entry booked at the row's date-time.
     void onTapListTile(const ListTile &tile);
@@ -81,6 +85,7 @@ public:
 
 private:
     const ListTile *appointmentTile(int row) const;
+    bool appointmentListOpen() const;
     void applyStatut(int row, const QString &value);
     void redrawListDialog() const;
 
@@ -99,4 +104,8 @@ private:
     ListDialogState m_state;
     // The fill under way: a reply of an earlier one is dropped.
     int m_listRun = 0;
+    // What the appointment list was filled with, to ask for it again.
+    QString m_listIds;
+    int m_listMode = 0;
+    QPointer<ListCaseHoraireDialog> m_dialog;
 };

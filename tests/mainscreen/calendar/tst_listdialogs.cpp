@@ -98,16 +98,23 @@ private:
         return disc ? disc->disc().fill : QColor();
     }
 
-    // Three appointments of three clients at 11:00, listed from their group.
-    void openGroupOfThree()
+    // Three appointments of three clients at 11:00.
+    static QList<QJsonObject> threeRows()
     {
-        salon.statuses.append({u"4"_s, u"No show"_s, kNoShow.name().toUpper()});
         QList<QJsonObject> three;
         for (int i = 0; i < 3; ++i) {
             QJsonObject o = rdv(QString::number(601 + i), 11, 11.5, u"Client%1"_s.arg(i + 1), u"Rex"_s);
             o.insert("idClient", u"c%1"_s.arg(i));
             three << o;
         }
+        return three;
+    }
+
+    // The three, listed from their group.
+    void openGroupOfThree()
+    {
+        salon.statuses.append({u"4"_s, u"No show"_s, kNoShow.name().toUpper()});
+        const QList<QJsonObject> three = threeRows();
         cells = three;
         openOnMathieu();
         QTRY_VERIFY(entryIndex(u"-2000"_s) >= 0);
@@ -152,11 +159,19 @@ private slots:
         fake->reply(kStatut, u"succes"_s);
         STEP(openGroupOfThree());
         const QColor before = discColour(0);
+        // What the service holds once it stored the status.
+        QList<QJsonObject> stored = threeRows();
+        stored[2].insert("idStatut", "4");
+        stored[2].insert("couleur", kNoShow.name().toUpper());
+        fake->reply(kIds, json(stored));
         STEP(chooseStatus(2, u"No show"_s));
+        // At once, before the service answers.
+        QCOMPARE(discColour(2), kNoShow);
         QTRY_COMPARE(fake->count(kStatut), 1);
         const FakeRequest posted = fake->last(kStatut);
         QCOMPARE(posted.field(u"idCaseHoraire"_s), u"603"_s);
         QCOMPARE(posted.field(u"idStatut"_s), u"4"_s);
+        QTRY_COMPARE(fake->count(kIds), 2);
         // Still open, the third row in the status's colour, the others as they were.
         QVERIFY(dialog());
         QTRY_COMPARE(discColour(2), kNoShow);
@@ -164,6 +179,41 @@ private slots:
         QCOMPARE(discColour(1), before);
         QCOMPARE(main->listDialogs().state().listTileDialog.at(2).record->idStatut, u"4"_s);
         QCOMPARE(main->listDialogs().state().listTileDialog.at(1).record->idStatut, u"1"_s);
+    }
+
+    // A status stored may give the row a receipt number, and its colour is
+    // the service's: the open list asks for its rows again and the row then
+    // holds what the service holds. A refused one asks for nothing.
+    void storedStatusAsksForTheRowsAgain()
+    {
+        const QColor termine(0x00, 0x6B, 0x33);
+        salon.statuses.append({u"8"_s, u"Toilettage terminé"_s, termine.name().toUpper()});
+        fake->reply(kStatut, u"succes"_s);
+        fake->reply(u"insertSendSms.php"_s, u"succes"_s);
+        STEP(openGroupOfThree());
+        QList<QJsonObject> after = threeRows();
+        after[2].insert("idStatut", "8");
+        after[2].insert("couleur", termine.name().toUpper());
+        after[2].insert("idRecu", "R603");
+        fake->reply(kIds, json(after));
+        const int asked = fake->count(kIds);
+        STEP(chooseStatus(2, u"Soins terminés"_s));
+        QTRY_COMPARE(fake->count(kStatut), 1);
+        QCOMPARE(fake->last(kStatut).field(u"idStatut"_s), u"8"_s);
+        QTRY_COMPARE(fake->count(kIds), asked + 1);
+        QCOMPARE(fake->last(kIds).field(u"ids"_s), fake->requests(kIds).first().field(u"ids"_s));
+        QTRY_COMPARE(orEmpty(main->listDialogs().state().listTileDialog.at(2).record->idRecu), u"R603"_s);
+        QVERIFY(dialog());
+        QCOMPARE(dialog()->rows().size(), 3);
+        QCOMPARE(discColour(2), termine);
+        QCOMPARE(orEmpty(main->listDialogs().state().listTileDialog.at(0).record->idRecu), QString());
+
+        fake->reply(kStatut, u"error: statut refusé"_s);
+        STEP(chooseStatus(0, u"No show"_s));
+        QTRY_COMPARE(fake->count(kStatut), 2);
+        QTRY_VERIFY(!failure().isEmpty());
+        QTest::qWait(50);
+        QCOMPARE(fake->count(kIds), asked + 1);
     }
 
     // A status the service refuses shows why and puts the row's colour back.
