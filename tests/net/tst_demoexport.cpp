@@ -20,7 +20,8 @@
 // The export page on the demo service, as scripts/run shows it: each
 // built-in file and a saved query are written into the documents folder
 // (Windows-1252 on Linux) and opened, the mileage tour measures the demo's
-// week, and a quote in a free field is refused.
+// week, and a quote in a free field or a missing maps key stops the export
+// with a message that stays until read.
 class TestDemoExport : public QObject
 {
     Q_OBJECT
@@ -51,6 +52,21 @@ private:
     {
         page->onSelectExtraction(extraction);
         page->extractToFile();
+    }
+
+    // An export that could not be made says why until "OK".
+    void expectFailureAlert(const QString &message)
+    {
+        QTRY_COMPARE(openAlertMessage(window), message);
+        QCOMPARE(openLayers<AlertDialog>(window).size(), 1);
+        QVERIFY(!ToastView::current());
+        QTest::qWait(100);
+        QCOMPARE(openAlertMessage(window), message);
+        QAbstractButton *ok = findButton(window, "OK");
+        QVERIFY(ok);
+        ok->click();
+        QTRY_COMPARE(openAlertMessage(window), QString());
+        QVERIFY(!page->isBusy);
     }
 
 private slots:
@@ -139,12 +155,18 @@ private slots:
         page->libreControllers[0]->setText("Laval' OR '1'='1");
         QFile::remove(documentsFile("Clients-dune-ville.csv"));
         page->extractToFile();
-        QVERIFY(!ToastView::current());
-        const QList<AlertDialog *> alerts = openLayers<AlertDialog>(window);
-        QCOMPARE(alerts.size(), 1);
-        QCOMPARE(alerts.last()->findChild<QLabel *>("alertMessage")->text(), "Valeur refusée : Ville");
-        QTest::qWait(100);
+        expectFailureAlert("Valeur refusée : Ville");
         QVERIFY(!QFile::exists(documentsFile("Clients-dune-ville.csv")));
+    }
+
+    void mileageWithoutMapsKey()
+    {
+        InstallSettings settings = installSettings();
+        settings.mapsApiKey.clear();
+        setInstallSettings(settings);
+        run("Calcul Kilométrage");
+        expectFailureAlert("Calcul du kilométrage indisponible : aucune clé configurée");
+        QVERIFY(!QFile::exists(documentsFile("Calcul-Kilométrage.csv")));
     }
 
     void customRunsOnlyItsOwnQueries()

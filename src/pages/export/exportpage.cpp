@@ -337,7 +337,7 @@ void ExportPage::getDistanceMessage()
     // Without a maps key no request is worth sending, the appointments' included.
     const QString unavailable = distanceServiceUnavailableMessage();
     if (!unavailable.isEmpty()) {
-        textToast(this, unavailable);
+        showFailureAlert(this, unavailable);
         return;
     }
     setBusy(true);
@@ -375,7 +375,7 @@ void ExportPage::getCustomMessage()
     const QString extraction = extractionController->text();
     const std::optional<RequeteInfo> requete = savedQueryTitled(listRequete, extraction);
     if (!requete) {
-        textToast(this, exportImpossibleMessage(QStringLiteral("requête introuvable")));
+        showFailureAlert(this, exportImpossibleMessage(QStringLiteral("requête introuvable")));
         return;
     }
     SavedQueryValues values;
@@ -405,10 +405,11 @@ void ExportPage::getCustomMessage()
     });
 }
 
+// The export the user asked for is lost: the reason stays until read.
 void ExportPage::failRun(const QString &message)
 {
     setBusy(false);
-    textToast(this, message);
+    showFailureAlert(this, message);
 }
 
 void ExportPage::finishExtraction(const QString &extraction, const QString &subject, const QByteArray &bytes)
@@ -436,7 +437,7 @@ void ExportPage::writeDataAndAction(const QString &extraction, const QByteArray 
     const QString path = exportFilePath(localPath(), extraction);
     const QString failure = writeExportFile(path, bytes);
     if (!failure.isEmpty()) {
-        textToastBottom(this, failure);
+        showFailureAlert(this, failure);
         return;
     }
     if (share) {

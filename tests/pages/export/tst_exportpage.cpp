@@ -148,6 +148,19 @@ private:
         return label ? label->text() : QString();
     }
 
+    // A failure that loses the export stays on screen until "OK", never in
+    // a toast gone within a second.
+    void expectFailureAlert(const QString &message)
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(alert(), 20000);
+        QCOMPARE(alertText("alertMessage"), message);
+        QCOMPARE(toast(), QString());
+        QTest::qWait(50);
+        QVERIFY(alert());
+        findButton(alert(), "OK")->click();
+        QTRY_VERIFY(!alert());
+    }
+
     void useMaps(const QString &key)
     {
         InstallSettings settings = installSettings();
@@ -355,29 +368,66 @@ private slots:
 
     void failedRuns_data()
     {
+        QTest::addColumn<QString>("extraction");
+        QTest::addColumn<QString>("endpoint");
+        QTest::addColumn<QString>("file");
         QTest::addColumn<FakeAnswer>("answer");
         QTest::addColumn<QString>("message");
-        QTest::newRow("not an array") << FakeAnswer::text("<html>erreur</html>", 500)
-                                      << "Export impossible : réponse illisible";
-        QTest::newRow("no reply") << FakeAnswer::dropped() << "Export impossible : aucune réponse";
-        CaseHoraire unreadable = revenu("Zoé", "2026-03-02", "");
-        unreadable.prixFinal = "abc";
-        QTest::newRow("unreadable amount") << FakeAnswer::text(jsonOf(QList<CaseHoraire>{unreadable}))
-                                           << "Export impossible : montant illisible";
+        const QString noReply = "Export impossible : aucune réponse";
+        const QString unreadable = "Export impossible : réponse illisible";
+        const FakeAnswer errorStatus = FakeAnswer::text("<html>erreur</html>", 500);
+        const FakeAnswer notAnArray = FakeAnswer::text("{\"erreur\": \"base\"}");
+        const struct
+        {
+            const char *name;
+            QString extraction;
+            QString endpoint;
+            QString file;
+        } builtIns[] = {
+            {"revenue", "Revenu-Service", "getStatsCaseHoraireV1.php", "Revenu-Service.csv"},
+            {"clients", "Liste clients", "searchClient.php", "Liste-clients.csv"},
+            {"expenses", "Calcul dépenses", "getStatsDepense.php", "Calcul-dépenses.csv"},
+            {"mileage", "Calcul Kilométrage", "getStatsCaseHoraireRevenus.php", "Calcul-Kilométrage.csv"},
+        };
+        for (const auto &b : builtIns) {
+            QTest::addRow("%s, no reply", b.name) << b.extraction << b.endpoint << b.file << FakeAnswer::dropped()
+                                                  << noReply;
+            QTest::addRow("%s, error status", b.name) << b.extraction << b.endpoint << b.file << errorStatus
+                                                      << unreadable;
+            QTest::addRow("%s, unreadable reply", b.name) << b.extraction << b.endpoint << b.file << notAnArray
+                                                          << unreadable;
+        }
+        CaseHoraire unreadableAmount = revenu("Zoé", "2026-03-02", "");
+        unreadableAmount.prixFinal = "abc";
+        QTest::newRow("revenue, unreadable amount")
+            << "Revenu-Service" << "getStatsCaseHoraireV1.php" << "Revenu-Service.csv"
+            << FakeAnswer::text(jsonOf(QList<CaseHoraire>{unreadableAmount})) << "Export impossible : montant illisible";
+        // A saved query's reply is written as it comes, error texts included:
+        // only no reply at all loses it.
+        QTest::newRow("saved query, no reply") << "Sans champ" << "getStatsCustom.php" << "Sans-champ.csv"
+                                               << FakeAnswer::dropped() << noReply;
     }
 
     void failedRuns()
     {
+        QFETCH(QString, extraction);
+        QFETCH(QString, endpoint);
+        QFETCH(QString, file);
         QFETCH(FakeAnswer, answer);
         QFETCH(QString, message);
-        fake->reply("getStatsCaseHoraireV1.php", answer);
+        useMaps("cle");
+        fake->reply(endpoint, answer);
         open();
+        QTRY_COMPARE(page->listExtraction.size(), 6);
+        page->onSelectExtraction(extraction);
         page->extractToFile();
-        QTRY_COMPARE(toast(), message);
+        QTRY_COMPARE_WITH_TIMEOUT(fake->count(endpoint), 1, 20000);
+        expectFailureAlert(message);
         QVERIFY(!page->isBusy);
         QVERIFY(!page->findChild<BusyOverlay *>("exportBusyOverlay")->isBusy());
-        QVERIFY(!QFile::exists(documentsFile("Revenu-Service.csv")));
+        QVERIFY(!QFile::exists(documentsFile(file)));
         QVERIFY(handoff->launched.isEmpty());
+        QCOMPARE(fake->count(mapsPath), 0);
     }
 
     void pressesIgnoredWhileBusy()
@@ -399,7 +449,7 @@ private slots:
         QVERIFY(QDir().mkpath(path));
         open();
         page->extractToFile();
-        QTRY_COMPARE(toast(), "Le fichier n'a pas pu être écrit : " + QDir::toNativeSeparators(path));
+        expectFailureAlert("Le fichier n'a pas pu être écrit : " + QDir::toNativeSeparators(path));
         QVERIFY(handoff->launched.isEmpty());
         QDir(path).removeRecursively();
     }
@@ -420,6 +470,43 @@ private slots:
                              {"custom", "SELECT c, t FROM v WHERE g = 1001 AND d >= '2026-04-01' "
                                         "AND ville = 'Laval' AND n > 10.5"}}));
         QCOMPARE(fileBytes(documentsFile("Ventes-davril.csv")), QByteArray("CLIENT;TOTAL\nZo\xE9;12.00\n"));
+    }
+
+    // Runs that cannot start send nothing: no maps key for the mileage
+    // (not even the appointments' request), or an extraction that names no
+    // saved query any more.
+    void stoppedBeforeAnyRequest_data()
+    {
+        QTest::addColumn<QString>("mapsKey");
+        QTest::addColumn<QString>("extraction");
+        QTest::addColumn<QString>("endpoint");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("mileage without maps key")
+            << QString() << "Calcul Kilométrage" << "getStatsCaseHoraireRevenus.php" << "Calcul-Kilométrage.csv"
+            << "Calcul du kilométrage indisponible : aucune clé configurée";
+        QTest::newRow("saved query gone") << "cle" << "Requête supprimée" << "getStatsCustom.php"
+                                          << "Requête-supprimée.csv" << "Export impossible : requête introuvable";
+    }
+
+    void stoppedBeforeAnyRequest()
+    {
+        QFETCH(QString, mapsKey);
+        QFETCH(QString, extraction);
+        QFETCH(QString, endpoint);
+        QFETCH(QString, file);
+        QFETCH(QString, message);
+        useMaps(mapsKey);
+        open();
+        QTRY_COMPARE(page->listExtraction.size(), 6);
+        page->onSelectExtraction(extraction);
+        page->extractToFile();
+        expectFailureAlert(message);
+        QVERIFY(!page->isBusy);
+        QTest::qWait(50);
+        QCOMPARE(fake->count(endpoint), 0);
+        QCOMPARE(fake->count(mapsPath), 0);
+        QVERIFY(!QFile::exists(documentsFile(file)));
     }
 
     void savedQueryRefusesTypedSql_data()
@@ -469,19 +556,6 @@ private slots:
         findButton(alert(), "fermer")->click();
         QTRY_VERIFY(!alert());
         QCOMPARE(fake->count("getStatsCaseHoraireRevenus.php"), 0);
-    }
-
-    void mileageWithoutMapsKey()
-    {
-        useMaps(QString());
-        open();
-        page->onSelectExtraction("Calcul Kilométrage");
-        page->extractToFile();
-        QCOMPARE(toast(), "Calcul du kilométrage indisponible : aucune clé configurée");
-        QVERIFY(!page->isBusy);
-        QTest::qWait(50);
-        QCOMPARE(fake->count("getStatsCaseHoraireRevenus.php"), 0);
-        QCOMPARE(fake->count(mapsPath), 0);
     }
 
     void mileageTour()
@@ -538,7 +612,7 @@ private slots:
         open();
         page->onSelectExtraction("Calcul Kilométrage");
         page->extractToFile();
-        QTRY_COMPARE_WITH_TIMEOUT(toast(), "Export impossible : réponse illisible du service de distances", 20000);
+        expectFailureAlert("Export impossible : réponse illisible du service de distances");
         QVERIFY(!page->isBusy);
         QVERIFY(!QFile::exists(documentsFile("Calcul-Kilométrage.csv")));
     }
