@@ -1,11 +1,68 @@
 #include "widgets/appbar.h"
 
+#include "widgets/bariconbutton.h"
 #include "widgets/theme.h"
 
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
+#include <QStyleOptionButton>
 #include <QToolButton>
 #include <QWidget>
+
+// The bar's buttons paint themselves: a style sheet would cost every page
+// that opens its parsing and the polish of all the bar holds, tabs included.
+namespace {
+
+// A white caption with room around it, underlined and ringed when focused.
+class CaptionButton : public QPushButton
+{
+public:
+    explicit CaptionButton(const QString &text)
+        : QPushButton(text)
+    {
+        QFont small = font();
+        small.setPixelSize(12);
+        setFont(small);
+        QPalette white = palette();
+        for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+            white.setColor(role, Qt::white);
+        setPalette(white);
+        setFlat(true);
+        setCursor(Qt::PointingHandCursor);
+    }
+
+    QSize sizeHint() const override
+    {
+        return fontMetrics().size(Qt::TextShowMnemonic, text()) + QSize(2 * kPadding, 2 * kPadding);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        const QRect inside = rect().adjusted(kPadding, kPadding, -kPadding, -kPadding);
+        if (option.state & QStyle::State_HasFocus) {
+            QFont underlined = painter.font();
+            underlined.setUnderline(true);
+            painter.setFont(underlined);
+        }
+        int flags = Qt::AlignCenter | Qt::TextShowMnemonic;
+        if (!style()->styleHint(QStyle::SH_UnderlineShortcut, &option, this))
+            flags |= Qt::TextHideMnemonic;
+        style()->drawItemText(&painter, inside, flags, option.palette, option.state & QStyle::State_Enabled, text(),
+                              QPalette::ButtonText);
+        if (option.state & QStyle::State_HasFocus)
+            Theme::paintFocusRing(painter, QRectF(rect()), true);
+    }
+
+private:
+    static constexpr int kPadding = 8;
+};
+
+} // namespace
 
 QWidget *appBarWidget(const QString &objectName)
 {
@@ -24,7 +81,9 @@ QWidget *appBarWidget(const QString &objectName)
 
 QToolButton *appBarIconButton(FrameIcon icon, const QString &tooltip, const QColor &color)
 {
-    auto *button = new QToolButton;
+    // A white icon stands on the bar; any other on a white ground.
+    QToolButton *button = color == QColor(Qt::white) ? static_cast<QToolButton *>(new BarIconButton)
+                                                     : new RingedToolButton;
     button->setIcon(frameIcon(icon, color));
     button->setIconSize(QSize(24, 24));
     button->setAutoRaise(true);
@@ -49,11 +108,5 @@ QLabel *appBarTitle(const QString &text)
 
 QPushButton *appBarTextButton(const QString &text)
 {
-    auto *button = new QPushButton(text);
-    button->setFlat(true);
-    button->setCursor(Qt::PointingHandCursor);
-    QFont font = button->font();
-    font.setPixelSize(12);
-    button->setFont(font);
-    return button;
+    return new CaptionButton(text);
 }

@@ -1,5 +1,7 @@
 #include "widgets/bariconbutton.h"
 
+#include "widgets/theme.h"
+
 #include <QPainter>
 
 BarIconButton::BarIconButton(QWidget *parent)
@@ -25,4 +27,21 @@ void BarIconButton::paintEvent(QPaintEvent *)
     iconRect.moveCenter(rect().center());
     const QIcon::Mode mode = !enabled ? QIcon::Disabled : underMouse() ? QIcon::Active : QIcon::Normal;
     icon().paint(&p, iconRect, Qt::AlignCenter, mode);
+    // The disc alone is too faint to find the keyboard by.
+    if (hasFocus())
+        Theme::paintFocusRing(p, QRectF(rect()), true, std::min(width(), height()) / 2.0);
+}
+
+RingedToolButton::RingedToolButton(QWidget *parent)
+    : QToolButton(parent)
+{
+}
+
+void RingedToolButton::paintEvent(QPaintEvent *event)
+{
+    QToolButton::paintEvent(event);
+    if (hasFocus()) {
+        QPainter p(this);
+        Theme::paintFocusRing(p, QRectF(rect()), false, 6);
+    }
 }

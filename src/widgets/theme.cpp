@@ -177,10 +177,12 @@ QString raisedButtonStyle()
 
 QString textButtonStyle()
 {
-    return QStringLiteral("QPushButton { background: transparent; color: %1; border: none;"
-                          " padding: 8px 12px; font-weight: bold; }"
+    // Ringed when focused, as the painted buttons are: an underline alone is
+    // too thin to find. The ring's room is kept, so nothing moves.
+    return QStringLiteral("QPushButton { background: transparent; color: %1; border: 2px solid transparent;"
+                          " border-radius: 4px; padding: 6px 10px; font-weight: bold; }"
                           "QPushButton:pressed { background-color: rgba(128, 0, 128, 40); }"
-                          "QPushButton:focus { text-decoration: underline; }")
+                          "QPushButton:focus { text-decoration: underline; border-color: %1; }")
         .arg(primary().name());
 }
 

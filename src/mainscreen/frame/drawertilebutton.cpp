@@ -1,6 +1,7 @@
 #include "mainscreen/frame/drawertilebutton.h"
 
 #include "widgets/badgebutton.h"
+#include "widgets/bariconbutton.h"
 #include "widgets/frameicons.h"
 #include "widgets/theme.h"
 
@@ -11,20 +12,6 @@
 namespace {
 const QColor kTileText(0x21, 0x21, 0x21);
 const QColor kTileIcon(0, 0, 0, 0x8A);
-
-// The plain style marks a focused flat tool button too faintly to be found.
-class RingedToolButton : public QToolButton
-{
-protected:
-    void paintEvent(QPaintEvent *event) override
-    {
-        QToolButton::paintEvent(event);
-        if (hasFocus()) {
-            QPainter p(this);
-            Theme::paintFocusRing(p, QRectF(rect()), false, 6);
-        }
-    }
-};
 } // namespace
 
 DrawerTileButton::DrawerTileButton(int icon, const QString &text, QWidget *parent)

@@ -75,8 +75,11 @@ void BottomBarItem::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    if (hasFocus())
+    if (hasFocus()) {
         p.fillRect(rect(), QColor(0x80, 0x00, 0x80, 20));
+        // The tint alone is too faint to find the keyboard by.
+        Theme::paintFocusRing(p, QRectF(rect()).adjusted(2, 2, -2, -2), false);
+    }
     const QColor color = m_current ? Theme::primary() : QColor(0, 0, 0, 0x8A);
     const bool labelled = !text().isEmpty();
     const int iconTop = labelled ? 8 : 16;

@@ -5,6 +5,7 @@
 #include "mainscreen/session/groomerstate.h"
 #include "mainscreen/session/navigationstate.h"
 #include "widgets/frameicons.h"
+#include "widgets/theme.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
@@ -70,12 +71,19 @@ void FabButton::paintEvent(QPaintEvent *)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF circle = QRectF(rect()).adjusted(2, 2, -2, -2);
+    // Around the button, in the salon's colour: the white ring inside is
+    // too faint on a light button, and a spinning one has none.
+    const auto ringIfFocused = [this, &p] {
+        if (hasFocus())
+            Theme::paintFocusRing(p, QRectF(rect()), false, std::min(width(), height()) / 2.0);
+    };
     if (m_spinning) {
         const QRectF ring = QRectF(rect().center() - QPointF(17, 17), QSizeF(34, 34));
         p.setPen(QPen(QColor(0x94, 0x00, 0x4A, 60), 4));
         p.drawEllipse(ring);
         p.setPen(QPen(kFabColor, 4, Qt::SolidLine, Qt::RoundCap));
         p.drawArc(ring, -m_angle * 16, 100 * 16);
+        ringIfFocused();
         return;
     }
     // A soft shadow under the raised button.
@@ -89,6 +97,7 @@ void FabButton::paintEvent(QPaintEvent *)
         p.setBrush(Qt::NoBrush);
         p.drawEllipse(circle.adjusted(3, 3, -3, -3));
     }
+    ringIfFocused();
     const int side = 24;
     p.drawPixmap(QRect(width() / 2 - side / 2, height() / 2 - side / 2, side, side),
                  frameIconPixmap(FrameIcon(m_icon), Qt::white, side));

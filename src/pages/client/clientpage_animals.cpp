@@ -17,7 +17,6 @@
 #include <QPainter>
 #include <QPointer>
 #include <QScrollArea>
-#include <QStyleOptionFocusRect>
 #include <QStyleOptionToolButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -86,12 +85,8 @@ protected:
         option.rect = rect().adjusted(kPaddingX, kPaddingY, -kPaddingX, -kPaddingY);
         style()->drawControl(QStyle::CE_ToolButtonLabel, &option, &painter, this);
         // Reached by Tab, it shows where the keyboard is.
-        if (hasFocus()) {
-            QStyleOptionFocusRect focus;
-            focus.QStyleOption::operator=(option);
-            focus.rect = rect().adjusted(3, 3, -3, -3);
-            style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
-        }
+        if (hasFocus())
+            Theme::paintFocusRing(painter, QRectF(rect()).adjusted(2, 2, -2, -2), true);
     }
 
 private:

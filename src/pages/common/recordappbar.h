@@ -19,10 +19,6 @@ class RecordAppBar : public QWidget
 public:
     explicit RecordAppBar(const QString &title, QWidget *parent = nullptr);
 
-    // A 48 x 48 white icon button in the bar's look, lit when hovered or
-    // focused; its name is also its tooltip.
-    static QToolButton *iconButton(FrameIcon icon, const QString &name);
-
     QString title() const;
     // A page whose title follows its state (the groomer chosen in its menu).
     void setTitle(const QString &title);

@@ -5,6 +5,7 @@
 #include "pages/common/recordappbar.h"
 #include "widgets/busyoverlay.h"
 #include "widgets/dialogs/datepickerdialog.h"
+#include "widgets/bariconbutton.h"
 #include "widgets/dialogs/dialogs.h"
 #include "widgets/modaloverlay.h"
 #include "widgets/fields/formfieldwidget.h"
@@ -84,7 +85,7 @@ QCheckBox *RecordPage::makeCheckBox(const QString &text)
 
 QToolButton *RecordPage::addFieldButton(FormFieldWidget *field, FrameIcon icon, const QString &toolTip)
 {
-    auto *button = new QToolButton;
+    auto *button = new RingedToolButton;
     button->setIcon(frameIcon(icon, QColor(0x75, 0x75, 0x75)));
     button->setIconSize(QSize(20, 20));
     button->setAutoRaise(true);

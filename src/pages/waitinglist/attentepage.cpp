@@ -5,6 +5,7 @@
 #include "pages/waitinglist/attenterequests.h"
 #include "util/langue.h"
 #include "util/numbers.h"
+#include "widgets/appbar.h"
 #include "widgets/busyoverlay.h"
 #include "widgets/dialogs/choicemenu.h"
 #include "widgets/fields/formfieldwidget.h"
@@ -77,7 +78,7 @@ void AttentePage::pageOpened()
 
 void AttentePage::buildForm()
 {
-    m_groomerMenu = RecordAppBar::iconButton(FrameIcon::Account, Langue::listeDesEmployes());
+    m_groomerMenu = appBarIconButton(FrameIcon::Account, Langue::listeDesEmployes());
     m_groomerMenu->setObjectName(QStringLiteral("groomerMenu"));
     appBar()->addTitleLeading(m_groomerMenu);
     connect(m_groomerMenu, &QToolButton::clicked, this, [this] {

@@ -2,7 +2,9 @@
 
 #include "widgets/accessiblerole.h"
 #include "widgets/badgebutton.h"
+#include "widgets/bariconbutton.h"
 #include "widgets/frameicons.h"
+#include "widgets/theme.h"
 
 #include <QFrame>
 #include <QGraphicsDropShadowEffect>
@@ -52,10 +54,14 @@ ChoiceMenu::ChoiceMenu(QWidget *anchor, const QList<ChoiceMenuEntry> &entries, c
     auto *card = new QFrame;
     card->setObjectName(QStringLiteral("choiceMenuCard"));
     card->setStyleSheet(QStringLiteral("#choiceMenuCard { background: white; border-radius: 4px; }"
-                                       "QPushButton { text-align: left; padding: 0 16px; border: none;"
-                                       " background: transparent; color: #212121; font-size: 15px; }"
+                                       "QPushButton { text-align: left; padding: 0 14px;"
+                                       " border: 2px solid transparent; background: transparent;"
+                                       " color: #212121; font-size: 15px; }"
                                        "QPushButton:hover, QPushButton:focus { background: #EEEEEE; }"
-                                       "QPushButton:disabled { color: #9E9E9E; }"));
+                                       // The grey alone is too faint to find the keyboard by.
+                                       "QPushButton:focus { border-color: %1; }"
+                                       "QPushButton:disabled { color: #9E9E9E; }")
+                           .arg(Theme::primary().name()));
     auto *shadow = new QGraphicsDropShadowEffect(card);
     shadow->setBlurRadius(16);
     shadow->setOffset(0, 3);
@@ -98,7 +104,7 @@ ChoiceMenu::ChoiceMenu(QWidget *anchor, const QList<ChoiceMenuEntry> &entries, c
             auto *row = new QHBoxLayout(button);
             row->setContentsMargins(0, 0, 4, 0);
             row->addStretch(1);
-            auto *more = new QToolButton;
+            auto *more = new RingedToolButton;
             more->setIcon(frameIcon(FrameIcon::MoreVert, QColor(0x21, 0x21, 0x21), 22));
             more->setToolTip(QStringLiteral("Afficher menu"));
             more->setAccessibleName(QStringLiteral("Afficher menu"));

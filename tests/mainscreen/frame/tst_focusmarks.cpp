@@ -1,11 +1,18 @@
 #include "mainframetest.h"
 
 #include "mainscreen/frame/frameactions.h"
+#include "mainscreen/frame/legenddialog.h"
+#include "mainscreen/frame/mainappbar.h"
+#include "mainscreen/frame/mainbottombar.h"
+#include "mainscreen/frame/mainfabarea.h"
 #include "mainscreen/sections/mainsectionsarea.h"
 #include "mainscreen/sections/sectionlistview.h"
 #include "mainscreen/sections/sectionloader.h"
 #include "pages/breed/racepage.h"
 #include "pages/common/recordappbar.h"
+#include "widgets/dialogs/alertdialog.h"
+#include "widgets/dialogs/choicemenu.h"
+#include "widgets/dialogs/datepickerdialog.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -44,6 +51,19 @@ QImage shown(QWidget *widget, const QRect &rect)
         .convertToFormat(QImage::Format_RGB32);
 }
 
+// The first shown button under `root` named `name` (object name,
+// accessible name or text).
+QAbstractButton *shownButton(QWidget *root, const QString &name)
+{
+    const auto buttons = root->findChildren<QAbstractButton *>();
+    for (QAbstractButton *button : buttons) {
+        const bool named = button->objectName() == name || button->accessibleName() == name || button->text() == name;
+        if (named && button->isVisible())
+            return button;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 // Each focused control shows where the keyboard is by a mark that stands at
@@ -54,22 +74,161 @@ class TestFocusMarks : public MainFrameTest
 {
     Q_OBJECT
 
+    // The control `name` in `where`, shown: the widget painted, the part of
+    // it the mark goes around, and the widget that takes the focus.
+    struct Located
+    {
+        QWidget *widget = nullptr;
+        QRect rect;
+        QWidget *focusTaker = nullptr;
+    };
+
+    // The page `where` opened over the calendar, once its loads are in.
+    void openPage(const QString &where)
+    {
+        const SessionState &state = main->mainSession().state();
+        const QStringList noms = main->mainSession().groomers().listNomToiletteur;
+        const QStringList ids = main->mainSession().groomers().listIdToiletteur;
+        const QString id = ids.value(1, ids.value(0));
+        const QDateTime at(QDate::currentDate(), QTime(9, 0));
+        if (where == u"record page"_s)
+            main->openers().openRacePage(u"0"_s);
+        else if (where == u"settings page"_s)
+            main->openers().openParamAppPage(state.license);
+        else if (where == u"schedule template page"_s)
+            main->openers().openModeleHorairePage(u"0"_s, noms, ids, noms.value(1));
+        else if (where == u"schedule page"_s)
+            main->openers().openHorairePage(at, state.paramApp);
+        else if (where == u"appointment editor"_s)
+            main->openers().openCaseHorairePage(u"0"_s, {}, noms, ids, id, id, at, state.paramApp, u"0"_s, QString(),
+                                                QString(), QString());
+        else if (where == u"non-available slot editor"_s)
+            main->openers().openCaseNaPage(u"0"_s, id, at);
+        else if (where == u"export page"_s)
+            main->openers().openExportPage(state.paramApp, state.license, noms, ids);
+        else if (where == u"client page"_s)
+            main->openers().openClientPage(u"0"_s, state.paramApp);
+        QTRY_VERIFY(top() != main);
+        QTRY_VERIFY(top()->isVisible());
+        waitForRest();
+    }
+
+    void locate(const QString &where, const QString &name, Located &found)
+    {
+        QWidget *root = nullptr;
+        if (where.endsWith(u"page"_s) || where.endsWith(u"editor"_s)) {
+            openPage(where);
+            root = top();
+        } else if (where == u"drawer"_s) {
+            main->openDrawer();
+            DrawerTileButton *tile = main->drawer()->tile(u"Paramètres"_s);
+            QVERIFY(tile);
+            if (name == u"a row"_s)
+                found.widget = tile;
+            else if (name == u"a row's button"_s)
+                found.widget = tile->findChild<QToolButton *>();
+            else
+                found.widget = main->drawer()->findChild<QPushButton *>(name);
+            // The panel has slid in.
+            QTRY_COMPARE(main->drawer()->findChild<QWidget *>(u"drawerPanel"_s)->x(), 0);
+        } else if (where == u"section list"_s) {
+            main->frame()._onItemTapped(1);
+            QTRY_VERIFY(main->sections().loader()->shown(SectionList::Clients).has_value());
+            SectionListView *view = main->sectionsArea()->view(SectionList::Clients);
+            QTRY_VERIFY(view->isVisible() && view->model()->rowCount() == 2);
+            view->setCurrentIndex(view->model()->index(0, 0));
+            // The list holds the focus; its current row shows it.
+            found = {view->viewport(), view->rowRect(0), view};
+            QVERIFY(!found.rect.isEmpty());
+            return;
+        } else if (where == u"main bar"_s || where == u"boarding bar"_s || where == u"search bar"_s) {
+            if (where != u"main bar"_s)
+                main->frame()._onItemTapped(where == u"boarding bar"_s ? 4 : 1);
+            root = main->appBar();
+        } else if (where == u"bottom bar"_s) {
+            root = main->bottomBar();
+        } else if (where.startsWith(u"floating buttons"_s)) {
+            root = main->fabs();
+            if (where.endsWith(u"client list"_s))
+                main->frame()._onItemTapped(1);
+            if (where.endsWith(u"loading"_s))
+                qobject_cast<FabButton *>(shownButton(root, name))->setSpinning(true);
+        } else if (where == u"alert"_s) {
+            auto *alert = new AlertDialog(main, u"Titre"_s, u"Message"_s);
+            alert->addRaisedButton(u"Annuler"_s);
+            alert->addRaisedButton(u"OK"_s, [] {});
+            alert->addTextButton(u"Plus tard"_s, [] {});
+            alert->open();
+            root = alert;
+        } else if (where == u"legend"_s) {
+            main->frame().openLegendePage();
+            QTRY_COMPARE(layers<LegendDialog>().size(), 1);
+            root = layers<LegendDialog>().first();
+        } else if (where == u"date picker"_s) {
+            root = DatePickerDialog::ask(main, u"Sélectionner une date"_s, QDate(2026, 12, 22), QDate(1900, 1, 1),
+                                         QDate(3000, 12, 31), [](const QDate &) {});
+        } else if (where == u"choice menu"_s) {
+            root = ChoiceMenu::open(main->appBar()->findChild<QWidget *>(u"viewButton"_s),
+                                    QStringList{u"Jour"_s, u"Semaine"_s, u"Mois"_s}, [](const QString &) {});
+        }
+        if (root) {
+            QTRY_VERIFY(shownButton(root, name));
+            found.widget = shownButton(root, name);
+        }
+        QVERIFY2(found.widget, qPrintable(name));
+        QTRY_VERIFY(found.widget->isVisible());
+        // A dialog has opened and come whole into the window (the two
+        // paintings compared are made one after the other, with no event
+        // between them: a dialog still sliding in is alike in both).
+        if (auto *layer = qobject_cast<ModalOverlay *>(root))
+            QTRY_VERIFY(layer->isOpen());
+        QTRY_VERIFY(window->rect().contains(
+            QRect(found.widget->mapTo(window, QPoint()), found.widget->size())));
+        found.rect = found.widget->rect();
+        found.focusTaker = found.widget;
+    }
+
 private slots:
     void init() { MainFrameTest::init(); }
     void cleanup() { MainFrameTest::cleanup(); }
 
     void everyFocusedControlShowsAMark_data()
     {
-        QTest::addColumn<QString>("control");
-        for (const char *control : {"record page: back arrow", "record page: enreg.", "record page: save icon",
-                                    "drawer: a row", "drawer: a row's button", "drawer: the support line",
-                                    "section list: a row"})
-            QTest::newRow(control) << QString::fromUtf8(control);
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<QString>("name");
+        const QList<std::pair<QString, QStringList>> controls = {
+            {u"record page"_s, {u"Retour"_s, u"enreg."_s, u"ENREGISTRER"_s}},
+            {u"settings page"_s, {u"Retour"_s, u"enreg."_s, u"ENREGISTRER"_s}},
+            {u"schedule template page"_s, {u"enreg."_s, u"Liste des employés"_s}},
+            {u"schedule page"_s, {u"enreg."_s}},
+            {u"appointment editor"_s, {u"Retour"_s, u"Liste des employés"_s, u"enreg."_s, u"ENREGISTRER"_s}},
+            {u"non-available slot editor"_s, {u"Retour"_s, u"enreg."_s, u"ENREGISTRER"_s}},
+            {u"export page"_s, {u"Retour"_s, u"exportTextButton"_s, u"exportIconButton"_s, u"extractionMenuButton"_s}},
+            {u"client page"_s, {u"Nouv. Animal"_s}},
+            {u"drawer"_s, {u"a row"_s, u"a row's button"_s, u"supportLine"_s}},
+            {u"section list"_s, {u"a row"_s}},
+            {u"main bar"_s, {u"menuButton"_s, u"groomerButton"_s, u"Sélectionner un client"_s, u"viewButton"_s}},
+            {u"boarding bar"_s, {u"annulationButton"_s}},
+            {u"search bar"_s, {u"Ouvrir le menu de navigation"_s}},
+            {u"bottom bar"_s, {u"Horaire"_s, u"Client"_s, u"Plus"_s}},
+            {u"floating buttons"_s, {u"refreshButton"_s, u"previousButton"_s, u"nextButton"_s}},
+            {u"floating buttons, client list"_s, {u"Nouv. Client"_s}},
+            {u"floating buttons, loading"_s, {u"refreshButton"_s}},
+            {u"alert"_s, {u"Annuler"_s, u"OK"_s, u"Plus tard"_s}},
+            {u"legend"_s, {u"fermer"_s}},
+            {u"date picker"_s, {u"OK"_s}},
+            {u"choice menu"_s, {u"Semaine"_s}},
+        };
+        for (const auto &[where, names] : controls) {
+            for (const QString &name : names)
+                QTest::newRow(qPrintable(where + u": "_s + name)) << where << name;
+        }
     }
 
     void everyFocusedControlShowsAMark()
     {
-        QFETCH(QString, control);
+        QFETCH(QString, where);
+        QFETCH(QString, name);
         fake->reply("searchClientV1.php",
                     uR"([{"idClient":"301","nomClient":"Tremblay","prenomClient":"Julie","actif":"1"},)"
                     uR"({"idClient":"302","nomClient":"Morin","prenomClient":"Louis","actif":"1"}])"_s);
@@ -77,52 +236,18 @@ private slots:
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window));
 
-        QWidget *widget = nullptr;
-        QRect rect;
-        if (control.startsWith(u"record page"_s)) {
-            main->openers().openRacePage(u"0"_s);
-            QTRY_VERIFY(qobject_cast<RacePage *>(top()));
-            RecordAppBar *bar = qobject_cast<RacePage *>(top())->appBar();
-            if (control.endsWith(u"back arrow"_s))
-                widget = bar->backButton();
-            else if (control.endsWith(u"enreg."_s))
-                widget = bar->saveTextButton();
-            else
-                widget = bar->saveIconButton();
-            QTRY_VERIFY(widget->isVisible());
-            rect = widget->rect();
-        } else if (control.startsWith(u"drawer"_s)) {
-            main->openDrawer();
-            DrawerTileButton *tile = main->drawer()->tile(u"Paramètres"_s);
-            QVERIFY(tile);
-            if (control.endsWith(u"a row"_s))
-                widget = tile;
-            else if (control.endsWith(u"button"_s))
-                widget = tile->findChild<QToolButton *>();
-            else
-                widget = main->drawer()->findChild<QPushButton *>(u"supportLine"_s);
-            QVERIFY(widget);
-            // The panel has slid in.
-            QTRY_COMPARE(main->drawer()->findChild<QWidget *>(u"drawerPanel"_s)->x(), 0);
-            rect = widget->rect();
-        } else {
-            main->frame()._onItemTapped(1);
-            QTRY_VERIFY(main->sections().loader()->shown(SectionList::Clients).has_value());
-            SectionListView *view = main->sectionsArea()->view(SectionList::Clients);
-            QTRY_VERIFY(view->isVisible() && view->model()->rowCount() == 2);
-            view->setCurrentIndex(view->model()->index(0, 0));
-            widget = view->viewport();
-            rect = view->rowRect(0);
-            // The list holds the focus; its current row shows it.
-            QVERIFY(!rect.isEmpty());
-        }
-        QWidget *focusTaker = control.startsWith(u"section list"_s) ? widget->parentWidget() : widget;
+        Located found;
+        locate(where, name, found);
+        if (QTest::currentTestFailed())
+            return;
+        QWidget *widget = found.widget;
+        const QRect rect = found.rect;
 
-        focusTaker->clearFocus();
-        QTRY_VERIFY(!focusTaker->hasFocus());
+        found.focusTaker->clearFocus();
+        QTRY_VERIFY(!found.focusTaker->hasFocus());
         const QImage without = shown(widget, rect);
-        focusTaker->setFocus(Qt::TabFocusReason);
-        QTRY_VERIFY(focusTaker->hasFocus());
+        found.focusTaker->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(found.focusTaker->hasFocus());
         const QImage with = shown(widget, rect);
         QCOMPARE(with.size(), rect.size());
 
