@@ -1,10 +1,11 @@
 #include "mainscreen/booking/clientpickerdialog.h"
 
 #include "mainscreen/booking/bookingrules.h"
-#include "mainscreen/calendar/listtileview.h"
 #include "mainscreen/booking/clientbooking.h"
+#include "mainscreen/calendar/listtileview.h"
 #include "mainscreen/session/displaystate.h"
 #include "platform/urlhandoff.h"
+#include "widgets/bariconbutton.h"
 #include "widgets/frameicons.h"
 #include "widgets/theme.h"
 
@@ -45,7 +46,7 @@ ClientPickerDialog::ClientPickerDialog(ClientBooking &booking)
     font.setPixelSize(20);
     font.setBold(true);
     title->setFont(font);
-    auto *close = new QToolButton;
+    auto *close = new RingedToolButton;
     close->setObjectName(QStringLiteral("pickerClose"));
     close->setIcon(frameIcon(FrameIcon::Cancel, QColor(0x9E, 0x9E, 0x9E)));
     close->setToolTip(QStringLiteral("Fermer"));
@@ -73,7 +74,7 @@ ClientPickerDialog::ClientPickerDialog(ClientBooking &booking)
         connect(m_field, &QLineEdit::returnPressed, this, [this] { m_booking.fillClientDialog(m_field->text()); });
         connect(m_field, &QLineEdit::textChanged, this, [this] { m_clear->setVisible(!m_field->text().isEmpty()); });
     }
-    m_clear = new QToolButton;
+    m_clear = new RingedToolButton;
     m_clear->setObjectName(QStringLiteral("pickerClear"));
     m_clear->setIcon(frameIcon(FrameIcon::Cancel, Theme::accent()));
     m_clear->setToolTip(QStringLiteral("Effacer"));
@@ -149,7 +150,7 @@ ListTileView *ClientPickerDialog::rowFor(int index)
     for (int i = 0; i + 1 < texts.notes.size(); i += 2)
         row->addLabelledLine(texts.notes.at(i), texts.notes.at(i + 1));
 
-    auto *menuButton = new QToolButton;
+    auto *menuButton = new RingedToolButton;
     menuButton->setIcon(frameIcon(FrameIcon::MoreVert, Qt::black));
     menuButton->setToolTip(QStringLiteral("Afficher menu"));
     menuButton->setAccessibleName(QStringLiteral("Afficher menu"));

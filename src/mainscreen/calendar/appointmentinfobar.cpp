@@ -1,6 +1,7 @@
 #include "mainscreen/calendar/appointmentinfobar.h"
 
 #include "widgets/accessiblerole.h"
+#include "widgets/bariconbutton.h"
 #include "widgets/frameicons.h"
 
 #include <QAbstractButton>
@@ -146,7 +147,7 @@ AppointmentInfoBar::AppointmentInfoBar(const TapState &state, const InfoBarConte
         m_slots << button;
     }
     if (!m_phone) {
-        m_terminer = new QToolButton;
+        m_terminer = new BarIconButton;
         m_terminer->setObjectName(QStringLiteral("terminer"));
         m_terminer->setIcon(frameIcon(FrameIcon::Cancel, Qt::white));
         m_terminer->setIconSize(QSize(24, 24));

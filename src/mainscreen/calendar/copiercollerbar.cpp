@@ -1,6 +1,7 @@
 #include "mainscreen/calendar/copiercollerbar.h"
 
 #include "widgets/accessiblerole.h"
+#include "widgets/bariconbutton.h"
 #include "widgets/frameicons.h"
 #include "widgets/theme.h"
 
@@ -44,7 +45,7 @@ CopierCollerBar::CopierCollerBar(const QPixmap &icon, const QString &text, int t
     message->addWidget(m_text, 0, Qt::AlignVCenter);
     row->addWidget(messageArea, 0, Qt::AlignVCenter);
     row->addStretch(1);
-    m_terminer = new QToolButton;
+    m_terminer = new BarIconButton;
     m_terminer->setObjectName(QStringLiteral("copierCollerTerminer"));
     m_terminer->setIcon(frameIcon(FrameIcon::Cancel, Theme::accent(), 28));
     m_terminer->setIconSize(QSize(28, 28));

@@ -6,6 +6,7 @@
 #include "mainscreen/calendar/listtileview.h"
 #include "mainscreen/sections/mainsectionsarea.h"
 #include "mainscreen/sections/sectionlistsstate.h"
+#include "widgets/bariconbutton.h"
 #include "widgets/dialogs/choicemenu.h"
 #include "widgets/frameicons.h"
 #include "widgets/theme.h"
@@ -126,7 +127,7 @@ ListCaseHoraireDialog::ListCaseHoraireDialog(ListDialogs &lists, const QString &
     font.setPixelSize(20);
     font.setBold(true);
     titleLabel->setFont(font);
-    m_close = new QToolButton;
+    m_close = new RingedToolButton;
     m_close->setObjectName(QStringLiteral("listClose"));
     m_close->setIcon(frameIcon(FrameIcon::Cancel, QColor(0, 0, 0, 0x73)));
     m_close->setToolTip(QStringLiteral("Fermer"));
@@ -204,7 +205,7 @@ void ListCaseHoraireDialog::refresh()
 
 QToolButton *ListCaseHoraireDialog::menuButton(const QString &objectName)
 {
-    auto *button = new QToolButton;
+    auto *button = new RingedToolButton;
     button->setObjectName(objectName);
     button->setIcon(frameIcon(FrameIcon::MoreVert, QColor(0x21, 0x21, 0x21)));
     button->setToolTip(QStringLiteral("Afficher menu"));
@@ -259,7 +260,7 @@ ListTileView *ListCaseHoraireDialog::attenteHeaderRow()
 {
     auto *row = new ListTileView;
     row->addTitleLine(TextLine{m_lists.sections().nomToiletteurAttente, Theme::accent(), 700, 20});
-    auto *filter = new QToolButton;
+    auto *filter = new RingedToolButton;
     filter->setObjectName(QStringLiteral("attenteDialogFilter"));
     filter->setIcon(frameIcon(FrameIcon::DropDown, Theme::accent(), 28));
     filter->setIconSize(QSize(28, 28));

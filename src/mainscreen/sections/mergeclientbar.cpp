@@ -1,5 +1,6 @@
 #include "mainscreen/sections/mergeclientbar.h"
 
+#include "widgets/bariconbutton.h"
 #include "widgets/frameicons.h"
 #include "widgets/theme.h"
 
@@ -32,7 +33,7 @@ MergeClientBar::MergeClientBar(QWidget *screen, const QString &text)
     palette.setColor(QPalette::WindowText, Qt::white);
     m_text->setPalette(palette);
     row->addWidget(m_text, 1);
-    m_end = new QToolButton;
+    m_end = new BarIconButton;
     m_end->setObjectName(QStringLiteral("mergeClientEnd"));
     m_end->setIcon(frameIcon(FrameIcon::Cancel, Theme::accent(), 28));
     m_end->setIconSize(QSize(28, 28));

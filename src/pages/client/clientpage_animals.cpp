@@ -6,6 +6,7 @@
 #include "model/jsonrecord.h"
 #include "pages/client/clientrequests.h"
 #include "pages/common/pressablerowwidget.h"
+#include "widgets/bariconbutton.h"
 #include "widgets/busyoverlay.h"
 #include "widgets/dialogs/dialogs.h"
 #include "widgets/frameicons.h"
@@ -171,7 +172,7 @@ void ClientPage::ensureMergeBar()
     m_mergeText = plainLabel(QString(), 12);
     m_mergeText->setObjectName(QStringLiteral("mergeText"));
     row->addWidget(m_mergeText, 1);
-    m_mergeClose = new QToolButton;
+    m_mergeClose = new BarIconButton;
     m_mergeClose->setIcon(frameIcon(FrameIcon::Cancel, Qt::white));
     m_mergeClose->setAutoRaise(true);
     m_mergeClose->setToolTip(QStringLiteral("Terminer"));

@@ -3,6 +3,7 @@
 #include "pages/common/pressablerowwidget.h"
 #include "pages/history/historytabrules.h"
 #include "shared/messaging/appointmentmessaging.h"
+#include "widgets/bariconbutton.h"
 #include "widgets/busyoverlay.h"
 #include "widgets/dialogs/choicemenu.h"
 #include "widgets/dialogs/dialogs.h"
@@ -77,7 +78,7 @@ QIcon statusDisc(const HistoryTabRow &row)
 
 QToolButton *iconButton(FrameIcon icon, const QColor &color, const QString &tooltip)
 {
-    auto *button = new QToolButton;
+    auto *button = new RingedToolButton;
     button->setIcon(frameIcon(icon, color));
     button->setIconSize(QSize(24, 24));
     button->setAutoRaise(true);
@@ -217,7 +218,7 @@ QWidget *HistoryTabWidget::buildRow(int index, const CaseHoraire &ch)
     auto *line = new QHBoxLayout(row);
     line->setContentsMargins(4, 6, 4, 6);
 
-    auto *status = new QToolButton;
+    auto *status = new RingedToolButton;
     status->setObjectName(QStringLiteral("historyStatus"));
     status->setIcon(statusDisc(texts));
     status->setIconSize(QSize(50, 50));

@@ -1,18 +1,30 @@
 #include "mainframetest.h"
+#include "support/cannedappointment.h"
+#include "support/recordsjson.h"
 
+#include "mainscreen/actions/calendarmenus.h"
+#include "mainscreen/actions/listdialogs.h"
+#include "mainscreen/booking/clientbooking.h"
+#include "mainscreen/booking/clientpickerdialog.h"
+#include "mainscreen/calendar/appointmentinfobar.h"
+#include "mainscreen/calendar/listcasehorairedialog.h"
+#include "mainscreen/calendar/tapstate.h"
 #include "mainscreen/frame/frameactions.h"
 #include "mainscreen/frame/legenddialog.h"
 #include "mainscreen/frame/mainappbar.h"
 #include "mainscreen/frame/mainbottombar.h"
 #include "mainscreen/frame/mainfabarea.h"
 #include "mainscreen/sections/mainsectionsarea.h"
+#include "mainscreen/sections/sectionlists.h"
 #include "mainscreen/sections/sectionlistview.h"
 #include "mainscreen/sections/sectionloader.h"
 #include "pages/breed/racepage.h"
+#include "pages/client/clientpage.h"
 #include "pages/common/recordappbar.h"
 #include "widgets/dialogs/alertdialog.h"
 #include "widgets/dialogs/choicemenu.h"
 #include "widgets/dialogs/datepickerdialog.h"
+#include "widgets/tabrowbar.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -108,6 +120,8 @@ class TestFocusMarks : public MainFrameTest
             main->openers().openExportPage(state.paramApp, state.license, noms, ids);
         else if (where == u"client page"_s)
             main->openers().openClientPage(u"0"_s, state.paramApp);
+        else if (where == u"known client page"_s)
+            main->openers().openClientPage(u"301"_s, state.paramApp);
         QTRY_VERIFY(top() != main);
         QTRY_VERIFY(top()->isVisible());
         waitForRest();
@@ -153,6 +167,49 @@ class TestFocusMarks : public MainFrameTest
                 main->frame()._onItemTapped(1);
             if (where.endsWith(u"loading"_s))
                 qobject_cast<FabButton *>(shownButton(root, name))->setSpinning(true);
+        } else if (where == u"client picker"_s) {
+            main->booking().openListClientPage();
+            QTRY_COMPARE(layers<ClientPickerDialog>().size(), 1);
+            auto *picker = layers<ClientPickerDialog>().first();
+            // The clear button shows once something is typed.
+            picker->field()->setText(u"Tr"_s);
+            root = picker;
+        } else if (where == u"appointment list"_s) {
+            main->listDialogs().openListCaseHorairePage(u"Rendez-vous"_s);
+            QTRY_COMPARE(layers<ListCaseHoraireDialog>().size(), 1);
+            root = layers<ListCaseHoraireDialog>().first();
+        } else if (where == u"copy bar"_s) {
+            main->menus().showFlushbarCopierColler(QPixmap(), u"Copier"_s, 14);
+            QTRY_VERIFY(main->menus().state().flushbarCopierColler);
+            root = main->menus().state().flushbarCopierColler.data();
+        } else if (where == u"information bar"_s) {
+            static TapState tapState;
+            auto *bar = new AppointmentInfoBar(tapState, InfoBarContent{u"10:30 - 11:00"_s, 14, QString(), 0, false},
+                                               false, main);
+            bar->setGeometry(0, 120, main->width(), 100);
+            bar->show();
+            root = bar;
+        } else if (where == u"merge bar"_s) {
+            main->sections().showFlushbarMergeClient(ClientInfo{});
+            QTRY_VERIFY(main->sections().state().flushbarMergeClient);
+            root = main->sections().state().flushbarMergeClient.data();
+        } else if (where.startsWith(u"client page, "_s)) {
+            if (where.endsWith(u"history"_s))
+                fake->reply("getCaseHoraireByClientV4.php", jsonArrayOf(QList<CaseHoraire>{cannedAppointment()}));
+            openPage(u"known client page"_s);
+            auto *client = qobject_cast<ClientPage *>(top());
+            QVERIFY(client);
+            if (where.endsWith(u"history"_s)) {
+                client->tabBar()->tab(ClientPage::RdvTab)->click();
+                QTRY_VERIFY(client->rdvTab()->isVisible());
+                QTRY_COMPARE(client->rdvTab()->rows().size(), 1);
+                root = client->rdvTab();
+            } else {
+                client->mergeBar()->show();
+                // The floating button makes room for the bar as a tab shows.
+                client->tabBar()->tab(ClientPage::RdvTab)->click();
+                root = client->mergeBar();
+            }
         } else if (where == u"alert"_s) {
             auto *alert = new AlertDialog(main, u"Titre"_s, u"Message"_s);
             alert->addRaisedButton(u"Annuler"_s);
@@ -205,6 +262,13 @@ private slots:
             {u"non-available slot editor"_s, {u"Retour"_s, u"enreg."_s, u"ENREGISTRER"_s}},
             {u"export page"_s, {u"Retour"_s, u"exportTextButton"_s, u"exportIconButton"_s, u"extractionMenuButton"_s}},
             {u"client page"_s, {u"Nouv. Animal"_s}},
+            {u"client page, history"_s, {u"Nom animal"_s, u"historyStatus"_s}},
+            {u"client page, merge bar"_s, {u"Terminer"_s}},
+            {u"client picker"_s, {u"pickerClose"_s, u"pickerClear"_s}},
+            {u"appointment list"_s, {u"listClose"_s}},
+            {u"copy bar"_s, {u"Terminer"_s}},
+            {u"information bar"_s, {u"Terminer"_s}},
+            {u"merge bar"_s, {u"Terminer"_s}},
             {u"drawer"_s, {u"a row"_s, u"a row's button"_s, u"supportLine"_s}},
             {u"section list"_s, {u"a row"_s}},
             {u"main bar"_s, {u"menuButton"_s, u"groomerButton"_s, u"Sélectionner un client"_s, u"viewButton"_s}},
