@@ -5,6 +5,7 @@
 #include "mainscreen/sections/sectionloader.h"
 #include "mainscreen/sections/sectionmenus.h"
 #include "platform/urlhandoff.h"
+#include "widgets/bariconbutton.h"
 #include "widgets/busyoverlay.h"
 #include "widgets/dialogs/choicemenu.h"
 #include "widgets/dialogs/dialogs.h"
@@ -77,7 +78,7 @@ MainSectionsArea::MainSectionsArea(SectionLists &lists, QWidget *parent)
     m_attenteName->setTextFormat(Qt::PlainText);
     Theme::setTextLook(m_attenteName, QColor(0x99, 0x32, 0x99), 20, QFont::Bold);
     attenteRow->addWidget(m_attenteName);
-    m_attenteFilter = new QToolButton;
+    m_attenteFilter = new RingedToolButton;
     m_attenteFilter->setObjectName(QStringLiteral("attenteFilter"));
     m_attenteFilter->setIcon(frameIcon(FrameIcon::DropDown, kAttentePurple, 28));
     m_attenteFilter->setIconSize(QSize(28, 28));

@@ -284,7 +284,7 @@ void ClientPage::drawAnimals()
         race->setPalette(grey);
         texts->addWidget(race);
         line->addLayout(texts, 1);
-        auto *merge = new QToolButton;
+        auto *merge = new RingedToolButton;
         merge->setObjectName(QStringLiteral("animalMerge"));
         merge->setIcon(frameIcon(FrameIcon::Merge, QColor(0x61, 0x61, 0x61)));
         merge->setIconSize(QSize(24, 24));

@@ -193,9 +193,17 @@ class TestFocusMarks : public MainFrameTest
             main->sections().showFlushbarMergeClient(ClientInfo{});
             QTRY_VERIFY(main->sections().state().flushbarMergeClient);
             root = main->sections().state().flushbarMergeClient.data();
+        } else if (where == u"waiting list"_s) {
+            main->frame().onSelectMore(u"listeAttente"_s);
+            root = main->sectionsArea();
         } else if (where.startsWith(u"client page, "_s)) {
             if (where.endsWith(u"history"_s))
                 fake->reply("getCaseHoraireByClientV4.php", jsonArrayOf(QList<CaseHoraire>{cannedAppointment()}));
+            AnimalInfo rex = AnimalInfo::empty();
+            rex.idAnimal = u"41"_s;
+            rex.idClient = u"301"_s;
+            rex.nomAnimal = u"Rex"_s;
+            fake->reply("getAnimalFromClientV1.php", jsonArrayOf(QList<AnimalInfo>{rex}));
             openPage(u"known client page"_s);
             auto *client = qobject_cast<ClientPage *>(top());
             QVERIFY(client);
@@ -204,6 +212,10 @@ class TestFocusMarks : public MainFrameTest
                 QTRY_VERIFY(client->rdvTab()->isVisible());
                 QTRY_COMPARE(client->rdvTab()->rows().size(), 1);
                 root = client->rdvTab();
+            } else if (where.endsWith(u"animals"_s)) {
+                client->tabBar()->tab(ClientPage::AnimauxTab)->click();
+                QTRY_COMPARE(client->animalRows().size(), 1);
+                root = client->animauxTab();
             } else {
                 client->mergeBar()->show();
                 // The floating button makes room for the bar as a tab shows.
@@ -264,6 +276,8 @@ private slots:
             {u"client page"_s, {u"Nouv. Animal"_s}},
             {u"client page, history"_s, {u"Nom animal"_s, u"historyStatus"_s}},
             {u"client page, merge bar"_s, {u"Terminer"_s}},
+            {u"client page, animals"_s, {u"animalMerge"_s}},
+            {u"waiting list"_s, {u"attenteFilter"_s}},
             {u"client picker"_s, {u"pickerClose"_s, u"pickerClear"_s}},
             {u"appointment list"_s, {u"listClose"_s}},
             {u"copy bar"_s, {u"Terminer"_s}},
