@@ -1,7 +1,8 @@
 #include "app/placeholderpage.h"
 
-#include "widgets/theme.h"
+#include "widgets/bariconbutton.h"
 #include "widgets/frameicons.h"
+#include "widgets/theme.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -31,7 +32,7 @@ PlaceholderPage::PlaceholderPage(const QString &title, QWidget *parent)
     bar->setPalette(barPalette);
     auto *row = new QHBoxLayout(bar);
     row->setContentsMargins(4, 0, 16, 0);
-    auto *back = new QToolButton;
+    auto *back = new BarIconButton;
     back->setObjectName(QStringLiteral("backButton"));
     back->setIcon(frameIcon(FrameIcon::ArrowBack, Qt::white));
     back->setIconSize(QSize(24, 24));

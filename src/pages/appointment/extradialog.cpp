@@ -1,5 +1,6 @@
 #include "pages/appointment/extradialog.h"
 
+#include "widgets/bariconbutton.h"
 #include "widgets/fields/formfieldwidget.h"
 #include "widgets/frameicons.h"
 #include "widgets/theme.h"
@@ -25,7 +26,7 @@ ExtraDialog::ExtraDialog(QWidget *context)
     , m_description(new FormFieldWidget(QStringLiteral("Description extra")))
     , m_montant(new FormFieldWidget(QStringLiteral("Tarif extra")))
     , m_minutes(new FormFieldWidget(QStringLiteral("Minutes extra")))
-    , m_menu(new QToolButton)
+    , m_menu(new RingedToolButton)
 {
     setObjectName(QStringLiteral("extraDialog"));
     m_code->setObjectName(QStringLiteral("codeSoinsExtra"));

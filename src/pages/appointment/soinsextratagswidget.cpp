@@ -1,6 +1,7 @@
 #include "pages/appointment/soinsextratagswidget.h"
 
 #include "pages/appointment/soinsextrarules.h"
+#include "widgets/bariconbutton.h"
 #include "widgets/frameicons.h"
 
 #include <QHBoxLayout>
@@ -73,7 +74,7 @@ void SoinsExtraTagsWidget::setLabels(const QStringList &labels)
         QFont font = chip->font();
         font.setPixelSize(qRound(14 * chipTextScale(label)));
         chip->setFont(font);
-        auto *remove = new QToolButton;
+        auto *remove = new BarIconButton;
         remove->setPalette(white);
         remove->setIcon(frameIcon(FrameIcon::Cancel, QColor(255, 255, 255, 200), 18));
         remove->setIconSize(QSize(18, 18));

@@ -11,6 +11,7 @@
 #include "util/datetimes.h"
 #include "util/langue.h"
 #include "widgets/appbar.h"
+#include "widgets/bariconbutton.h"
 #include "widgets/busyoverlay.h"
 #include "widgets/dialogs/choicemenu.h"
 #include "widgets/dialogs/datetimesheetdialog.h"
@@ -35,9 +36,10 @@ using CaseHoraireRequests::recordsOf;
 
 namespace {
 
-QToolButton *barIcon(FrameIcon icon, const QColor &color, const QString &tooltip, int size)
+// `onBar`: drawn on the coloured header, where the focus ring is white.
+QToolButton *barIcon(FrameIcon icon, const QColor &color, const QString &tooltip, int size, bool onBar)
 {
-    auto *button = new QToolButton;
+    QToolButton *button = onBar ? static_cast<QToolButton *>(new BarIconButton) : new RingedToolButton;
     button->setIcon(frameIcon(icon, color, size));
     button->setIconSize(QSize(size, size));
     button->setAutoRaise(true);
@@ -133,7 +135,7 @@ QWidget *CaseNaPage::buildForm()
     m_borderSquare = new SwatchButton(40);
     m_borderSquare->setObjectName(QStringLiteral("borderSquare"));
     headerRow->addWidget(m_borderSquare);
-    QToolButton *borders = barIcon(FrameIcon::ExpandMore, Qt::white, Langue::border(), 20);
+    QToolButton *borders = barIcon(FrameIcon::ExpandMore, Qt::white, Langue::border(), 20, true);
     borders->setObjectName(QStringLiteral("borderMenuButton"));
     const auto openBorders = [this, borders] {
         openBorderMenu(borders, listItemBordure, [this](int index) { onSelectBorder(index); });
@@ -149,7 +151,8 @@ QWidget *CaseNaPage::buildForm()
     typeCaseController->setObjectName(QStringLiteral("typeCase"));
     typeCaseController->setReadOnly(true);
     typeCaseController->setCheck(&requiredError);
-    QToolButton *kinds = barIcon(FrameIcon::ExpandMore, QColor(0x61, 0x61, 0x61), QStringLiteral("Type non-dispo"), 20);
+    QToolButton *kinds =
+        barIcon(FrameIcon::ExpandMore, QColor(0x61, 0x61, 0x61), QStringLiteral("Type non-dispo"), 20, false);
     kinds->setObjectName(QStringLiteral("typeCaseMenuButton"));
     connect(kinds, &QToolButton::clicked, this, [this, kinds] {
         ChoiceMenu::open(kinds, listTypeCase, [this](const QString &kind) { onSelectTypeCase(kind); });

@@ -2,6 +2,7 @@
 #include "support/cannedappointment.h"
 #include "support/recordsjson.h"
 
+#include "app/placeholderpage.h"
 #include "mainscreen/actions/calendarmenus.h"
 #include "mainscreen/actions/listdialogs.h"
 #include "mainscreen/booking/clientbooking.h"
@@ -18,6 +19,8 @@
 #include "mainscreen/sections/sectionlists.h"
 #include "mainscreen/sections/sectionlistview.h"
 #include "mainscreen/sections/sectionloader.h"
+#include "pages/appointment/extradialog.h"
+#include "pages/appointment/soinsextratagswidget.h"
 #include "pages/breed/racepage.h"
 #include "pages/client/clientpage.h"
 #include "pages/common/recordappbar.h"
@@ -193,6 +196,21 @@ class TestFocusMarks : public MainFrameTest
             main->sections().showFlushbarMergeClient(ClientInfo{});
             QTRY_VERIFY(main->sections().state().flushbarMergeClient);
             root = main->sections().state().flushbarMergeClient.data();
+        } else if (where == u"placeholder"_s) {
+            auto *page = new PlaceholderPage(u"ExportPage"_s, main);
+            page->setGeometry(main->rect());
+            page->show();
+            root = page;
+        } else if (where == u"extra dialog"_s) {
+            auto *dialog = new ExtraDialog(main);
+            dialog->open();
+            root = dialog;
+        } else if (where == u"service tags"_s) {
+            auto *tags = new SoinsExtraTagsWidget(main);
+            tags->setGeometry(0, 120, main->width(), 100);
+            tags->setLabels({u"Coupe griffes"_s});
+            tags->show();
+            root = tags;
         } else if (where == u"waiting list"_s) {
             main->frame().onSelectMore(u"listeAttente"_s);
             root = main->sectionsArea();
@@ -271,7 +289,11 @@ private slots:
             {u"schedule template page"_s, {u"enreg."_s, u"Liste des employés"_s}},
             {u"schedule page"_s, {u"enreg."_s}},
             {u"appointment editor"_s, {u"Retour"_s, u"Liste des employés"_s, u"enreg."_s, u"ENREGISTRER"_s}},
-            {u"non-available slot editor"_s, {u"Retour"_s, u"enreg."_s, u"ENREGISTRER"_s}},
+            {u"non-available slot editor"_s,
+             {u"Retour"_s, u"enreg."_s, u"ENREGISTRER"_s, u"borderMenuButton"_s, u"typeCaseMenuButton"_s}},
+            {u"placeholder"_s, {u"backButton"_s}},
+            {u"extra dialog"_s, {u"Description extra"_s}},
+            {u"service tags"_s, {u"Retirer Coupe griffes"_s}},
             {u"export page"_s, {u"Retour"_s, u"exportTextButton"_s, u"exportIconButton"_s, u"extractionMenuButton"_s}},
             {u"client page"_s, {u"Nouv. Animal"_s}},
             {u"client page, history"_s, {u"Nom animal"_s, u"historyStatus"_s}},
