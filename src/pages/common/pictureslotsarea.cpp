@@ -8,6 +8,7 @@
 #include "platform/picturestorage.h"
 #include "platform/urlhandoff.h"
 #include "util/backgroundwork.h"
+#include "widgets/bariconbutton.h"
 #include "widgets/dialogs/dialogs.h"
 #include "widgets/frameicons.h"
 #include "widgets/toast.h"
@@ -24,7 +25,7 @@ namespace {
 
 QToolButton *removalButton(const QString &name)
 {
-    auto *button = new QToolButton;
+    auto *button = new RingedToolButton;
     button->setIcon(frameIcon(FrameIcon::RemoveCircle, QColor(0xF4, 0x43, 0x36)));
     button->setIconSize(QSize(24, 24));
     button->setAutoRaise(true);

@@ -23,7 +23,9 @@
 #include "pages/appointment/soinsextratagswidget.h"
 #include "pages/breed/racepage.h"
 #include "pages/client/clientpage.h"
+#include "pages/common/pictureslotsarea.h"
 #include "pages/common/recordappbar.h"
+#include "platform/localpath.h"
 #include "widgets/dialogs/alertdialog.h"
 #include "widgets/dialogs/choicemenu.h"
 #include "widgets/dialogs/datepickerdialog.h"
@@ -211,6 +213,19 @@ class TestFocusMarks : public MainFrameTest
             tags->setLabels({u"Coupe griffes"_s});
             tags->show();
             root = tags;
+        } else if (where == u"picture slots"_s) {
+            // A slot whose copy is here shows its removal button.
+            const QString name = u"0b0c6a52-4f0e-4d2a-9a55-2d1c2a3b4c5d.jpg"_s;
+            QImage picture(20, 20, QImage::Format_RGB32);
+            picture.fill(Qt::green);
+            QVERIFY(picture.save(localPath() + u'/' + name));
+            auto *area = new PictureSlotsArea(PictureSlotsOptions{}, u"salon-7"_s, main);
+            area->setAutoFillBackground(true);
+            area->setPalette(QPalette(Qt::white));
+            area->setGeometry(0, 120, main->width(), 160);
+            area->showStored(name, QString());
+            area->show();
+            root = area;
         } else if (where == u"waiting list"_s) {
             main->frame().onSelectMore(u"listeAttente"_s);
             root = main->sectionsArea();
@@ -294,6 +309,7 @@ private slots:
             {u"placeholder"_s, {u"backButton"_s}},
             {u"extra dialog"_s, {u"Description extra"_s}},
             {u"service tags"_s, {u"Retirer Coupe griffes"_s}},
+            {u"picture slots"_s, {u"Retirer l'image 1"_s}},
             {u"export page"_s, {u"Retour"_s, u"exportTextButton"_s, u"exportIconButton"_s, u"extractionMenuButton"_s}},
             {u"client page"_s, {u"Nouv. Animal"_s}},
             {u"client page, history"_s, {u"Nom animal"_s, u"historyStatus"_s}},
