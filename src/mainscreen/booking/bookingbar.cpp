@@ -4,6 +4,7 @@
 #include "mainscreen/calendar/listcasehorairedialog.h"
 #include "mainscreen/calendar/listtileview.h"
 #include "util/utils.h"
+#include "widgets/bariconbutton.h"
 #include "widgets/dialogs/choicemenu.h"
 #include "widgets/frameicons.h"
 #include "widgets/theme.h"
@@ -21,7 +22,7 @@ namespace {
 
 QToolButton *barButton(FrameIcon icon, const QColor &color, const QString &tooltip)
 {
-    auto *button = new QToolButton;
+    auto *button = new BarIconButton;
     button->setIcon(frameIcon(icon, color));
     button->setIconSize(QSize(26, 26));
     button->setToolTip(tooltip);

@@ -5,6 +5,7 @@
 #include "app/placeholderpage.h"
 #include "mainscreen/actions/calendarmenus.h"
 #include "mainscreen/actions/listdialogs.h"
+#include "mainscreen/booking/bookingbar.h"
 #include "mainscreen/booking/clientbooking.h"
 #include "mainscreen/booking/clientpickerdialog.h"
 #include "mainscreen/calendar/appointmentinfobar.h"
@@ -226,6 +227,13 @@ class TestFocusMarks : public MainFrameTest
             area->showStored(name, QString());
             area->show();
             root = area;
+        } else if (where == u"booking bar"_s) {
+            static BookingState booking;
+            static const ListDialogState lists;
+            auto *bar = new BookingBar(booking, lists, AnimalClientInfo::empty(), u"1.5"_s, true, main);
+            bar->setGeometry(0, 120, main->width(), 100);
+            bar->show();
+            root = bar;
         } else if (where == u"waiting list"_s) {
             main->frame().onSelectMore(u"listeAttente"_s);
             root = main->sectionsArea();
@@ -310,6 +318,7 @@ private slots:
             {u"extra dialog"_s, {u"Description extra"_s}},
             {u"service tags"_s, {u"Retirer Coupe griffes"_s}},
             {u"picture slots"_s, {u"Retirer l'image 1"_s}},
+            {u"booking bar"_s, {u"bookingHistory"_s, u"bookingDispo"_s, u"bookingCode"_s, u"bookingEffacer"_s}},
             {u"export page"_s, {u"Retour"_s, u"exportTextButton"_s, u"exportIconButton"_s, u"extractionMenuButton"_s}},
             {u"client page"_s, {u"Nouv. Animal"_s}},
             {u"client page, history"_s, {u"Nom animal"_s, u"historyStatus"_s}},
