@@ -84,6 +84,27 @@ struct CellParts
     QString note;
 };
 
+// An amount with its mark: `before`, the amount and `after`; nothing for an
+// amount that is not shown.
+QString amountText(const CompactText &amount, QStringView before, QStringView after)
+{
+    const QString money = factMoney(amount);
+    if (money.isEmpty())
+        return {};
+    return before.toString() + money + after.toString();
+}
+
+QString dollars(const CompactText &amount)
+{
+    return amountText(amount, {}, u"$");
+}
+
+// The amounts shown, joined by `separator`.
+QString joinedAmounts(const QString &first, const QString &second, QStringView separator)
+{
+    return first.isEmpty() || second.isEmpty() ? first + second : first + separator.toString() + second;
+}
+
 std::optional<CellParts> cellParts(const CaseHoraire &cell)
 {
     const std::optional<QDateTime> start = factDateTime(cell.dateJour, cell.hreDebut);
@@ -103,7 +124,7 @@ std::optional<CellParts> cellParts(const CaseHoraire &cell)
 std::optional<QString> stackedForm(const CaseHoraire &cell, const CellParts &p)
 {
     if (p.kind == u"0"_s)
-        return factMoney(cell.prixFinal) + u"$"_s;
+        return dollars(cell.prixFinal);
     if (p.kind == u"-1"_s)
         return u"Ouvert\n"_s + p.e + u"\n"_s + p.note;
     if (p.kind == u"-2"_s)
@@ -156,6 +177,11 @@ QString CaseHoraire::toString() const
     return orEmpty(nomAnimal) + u" ("_s + orEmpty(nomClient) + u")"_s;
 }
 
+QString CaseHoraire::pricesText() const
+{
+    return joinedAmounts(dollars(prixFinal), amountText(prixAvTx, u"(", u"$)"), u"  ");
+}
+
 bool CaseHoraire::canRender() const
 {
     return factDateTime(dateJour, hreDebut) && factDateTime(dateJour, hreFin);
@@ -171,8 +197,7 @@ std::optional<QString> CaseHoraire::toStringLong() const
         return QString(p->s % u" - "_s % p->e % u"\n"_s % phoneKind(*this) % phone(*this) % u" "_s %
                        orEmpty(prenomClient) % u" "_s % orEmpty(nomClient) % u"\n"_s % orEmpty(nomAnimal) %
                        u"\n["_s % orEmpty(codeSoins) % u"]"_s % orEmpty(codeSoinsExtras).remove(u';') %
-                       u"\n"_s % orEmpty(nomFr) % u"\n"_s % factMoney(prixFinal) % u"$  ("_s %
-                       factMoney(prixAvTx) % u"$)"_s %
+                       u"\n"_s % orEmpty(nomFr) % u"\n"_s % pricesText() %
                        notePart(noteRDV, Langue::noteRdv(), separator) %
                        notePart(noteClient, u"note client"_s, separator) %
                        notePart(noteAnimal, Langue::noteAnimal(), separator));
@@ -190,7 +215,7 @@ std::optional<QString> CaseHoraire::toStringShort() const
     if (p->kind == u"1"_s) {
         return QString(p->s % u"\n"_s % p->e % u"\n"_s % orEmpty(nomAnimal) % u"\n["_s %
                        orEmpty(codeSoins) % u"]\n"_s % orEmpty(nomFr) % u"\n"_s %
-                       factMoney(prixFinal) % u"$ "_s);
+                       amountText(prixFinal, {}, u"$ "));
     }
     if (p->kind == u"-98"_s)
         return u"Rappel\n"_s + p->s;
@@ -206,13 +231,15 @@ std::optional<QString> CaseHoraire::toStringTimeline() const
         return std::nullopt;
     if (p->kind == u"1"_s) {
         const QString separator = u"\n"_s;
+        const QString amounts =
+            joinedAmounts(amountText(prixFinal, u"$", {}), amountText(prixAvTx, u"(", u")"), u" ");
+        const QString timelinePrices = amounts.isEmpty() ? QString() : u"   "_s + amounts;
         // The extras' codes keep their ";" here, and the animal's note comes
         // before the client's.
         return getDayMonthTime(p->start) + u" - "_s + getDayMonthTime(p->end) + u"\n"_s +
                orEmpty(prenomClient) + u" "_s + orEmpty(nomClient) + u" - "_s + orEmpty(nomFr) +
                u" "_s + phone(*this) + u"\n["_s + orEmpty(codeSoins) + u"]"_s +
-               orEmpty(codeSoinsExtras) + u"   $"_s + factMoney(prixFinal) + u" ("_s +
-               factMoney(prixAvTx) + u")"_s + notePart(noteRDV, Langue::noteRdv(), separator) +
+               orEmpty(codeSoinsExtras) + timelinePrices + notePart(noteRDV, Langue::noteRdv(), separator) +
                notePart(noteAnimal, Langue::noteAnimal(), separator) +
                notePart(noteClient, u"note client"_s, separator);
     }
@@ -235,7 +262,7 @@ std::optional<QString> CaseHoraire::toStringSingleLine() const
                        orEmpty(nomAnimal) % u" "_s % orEmpty(nomClient));
     }
     if (p->kind == u"0"_s)
-        return factMoney(prixFinal) + u"$"_s;
+        return dollars(prixFinal);
     if (p->kind == u"-1"_s)
         return u"Ouvert "_s + p->e + u" "_s + p->note + u"\n"_s;
     // The closed period's line ends with "\n1", the opening's with "\n" alone.

@@ -97,6 +97,11 @@ struct CaseHoraire
     std::optional<QColor> getColor() const;
     // Whether the renderings above can be made: dateJour, hreDebut and hreFin read.
     bool canRender() const;
+    // The price with taxes, then the price before taxes in brackets, each
+    // with its "$": "60.00$  (68.99$)". An amount that no salon uses (NaN,
+    // 1e308) is left out with its "$" and brackets, so nothing is shown for
+    // it rather than "NaN$".
+    QString pricesText() const;
 
     static std::span<const RecordField<CaseHoraire>> fields();
 };

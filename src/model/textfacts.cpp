@@ -9,7 +9,7 @@ TextFacts::TextFacts(const QString &text)
     , minutes(getMinutesFromHours(text))
     , cellHours(readCellHours(text))
     , decimal(parseDecimal(text))
-    , money(getMoneyFormat(std::optional<QString>(text)))
+    , money(serviceMoneyText(text))
     , color(HexColor(text))
 {
 }
@@ -46,7 +46,7 @@ QString factMoney(const CompactText &text)
 {
     if (const TextFacts *facts = text.facts())
         return facts->money;
-    return getMoneyFormat(std::optional<QString>(text));
+    return serviceMoneyText(text);
 }
 
 QColor factColor(const CompactText &text)

@@ -21,7 +21,7 @@ struct TextFacts
     std::optional<qint64> minutes;      // getMinutesFromHours
     std::optional<CellHours> cellHours; // readCellHours
     std::optional<double> decimal;      // parseDecimal
-    QString money;                      // getMoneyFormat
+    QString money;                      // serviceMoneyText
     QColor color;                       // HexColor: invalid when it is no colour
 };
 

@@ -239,3 +239,22 @@ std::optional<Decimal> strToDecimal(const QString &text)
 }
 
 QString doubleToTimeStrFormat(double value) { return formatFixed(value, 4); }
+
+namespace {
+constexpr double kLargestUsable = 1e13;
+} // namespace
+
+std::optional<double> usableNumber(const QString &text)
+{
+    const std::optional<double> value = strToDouble(text.trimmed());
+    if (!value || !std::isfinite(*value) || std::fabs(*value) >= kLargestUsable)
+        return std::nullopt;
+    return value;
+}
+
+QString serviceMoneyText(const std::optional<QString> &text)
+{
+    if (text && strToDouble(text->trimmed()) && !usableNumber(*text))
+        return QString();
+    return getMoneyFormat(text);
+}

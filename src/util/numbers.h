@@ -43,3 +43,16 @@ std::optional<double> strToDouble(const QString &text);
 std::optional<Decimal> strToDecimal(const QString &text);
 // Exactly four decimals.
 QString doubleToTimeStrFormat(double value);
+
+// The number in a text ("," or "." as mark, blanks around it ignored) when it
+// is one a salon can use: finite and under 1e13 in magnitude, past which a
+// double no longer holds cents exactly and a sum of such amounts reaches
+// infinity. None for a blank text, "NaN", "Infinity", "1e308" or anything
+// that is no number.
+std::optional<double> usableNumber(const QString &text);
+
+// A stored amount as every screen shows it: getMoneyFormat's two decimals
+// ("0.00" for an absent text or one that is no number), and nothing at all
+// for a number no salon uses (NaN, an infinity, 1e308), which is never shown
+// nor counted.
+QString serviceMoneyText(const std::optional<QString> &text);

@@ -1,4 +1,5 @@
 #include "model/casehoraire.h"
+#include "support/storedamounts.h"
 #include "support/testenv.h"
 
 #include <QtTest>
@@ -65,6 +66,8 @@ class TestCaseHoraire : public QObject
 private Q_SLOTS:
     void renderings_data();
     void renderings();
+    void storedAmounts_data();
+    void storedAmounts();
     void colours_data();
     void colours();
 };
@@ -268,6 +271,32 @@ void TestCaseHoraire::renderings()
     QCOMPARE(text.has_value(), renders);
     if (renders)
         QCOMPARE(*text, expected);
+}
+
+void TestCaseHoraire::storedAmounts_data()
+{
+    storedAmountRows();
+}
+
+// Every rendering reads an amount as every screen does: one no salon uses is
+// left out with its "$" and brackets.
+void TestCaseHoraire::storedAmounts()
+{
+    QFETCH(QString, amount);
+    QFETCH(QString, shown);
+    CaseHoraire rdv = withPrices(appointment(), amount);
+    QCOMPARE(rdv.toStringTimeline().value(),
+             u"15 mai 09:30 - 15 mai 10:45\nJulie Roy - Caniche 514-555-1234\n[B];T;"_s
+                 + (shown.isEmpty() ? QString() : u"   $"_s + shown + u" ("_s + shown + u")"_s));
+    rdv.prixAvTx = u"52.18"_s;
+    QCOMPARE(rdv.toStringTimeline().value().section(u'\n', 2),
+             u"[B];T;   "_s + (shown.isEmpty() ? QString() : u"$"_s + shown + u" "_s) + u"(52.18)"_s);
+
+    CaseHoraire cell = cellOfKind(u"0"_s, u"8"_s, u"8"_s);
+    cell.prixFinal = amount;
+    QCOMPARE(cell.toStringLong().value(), withDollar(shown));
+    QCOMPARE(cell.toStringShort().value(), withDollar(shown));
+    QCOMPARE(cell.toStringSingleLine().value(), withDollar(shown));
 }
 
 void TestCaseHoraire::colours_data()

@@ -1,5 +1,6 @@
 #include "util/utils.h"
 
+#include "support/storedamounts.h"
 #include "support/testenv.h"
 
 #include <QtTest>
@@ -22,6 +23,8 @@ private slots:
     void getMoneyFormat_data();
     void getMoneyFormat();
     void getMoneyFormatOfNumber();
+    void serviceMoneyText_data();
+    void serviceMoneyText();
     void getIntFormat_data();
     void getIntFormat();
     void strToDouble_data();
@@ -136,6 +139,23 @@ void TestUtils::getMoneyFormat()
     QFETCH(OptText, text);
     QFETCH(QString, expected);
     QCOMPARE(::getMoneyFormat(text), expected);
+}
+
+void TestUtils::serviceMoneyText_data()
+{
+    storedAmountRows();
+    QTest::newRow("1e13") << "1e13" << "";
+    QTest::newRow("just under 1e13") << "9999999999999" << "9999999999999.00";
+    QTest::newRow("comma, blanks around") << " 7,1 " << "7.10";
+    QTest::newRow("NaN among blanks") << " NaN " << "";
+}
+
+void TestUtils::serviceMoneyText()
+{
+    QFETCH(QString, amount);
+    QFETCH(QString, shown);
+    QCOMPARE(::serviceMoneyText(amount), shown);
+    QCOMPARE(::serviceMoneyText(std::nullopt), QStringLiteral("0.00"));
 }
 
 void TestUtils::getMoneyFormatOfNumber()

@@ -55,7 +55,7 @@ HistoryRowTexts historyRowTexts(const CaseHoraire &r)
     const QString length = debut && fin ? doubleToText(*fin - *debut) : QString();
     t.subtitle = orEmpty(r.dateJour) + u' ' + floatToTimeFormat(orEmpty(r.hreDebut)) + u" ("_s
                  + floatToTimeFormat(length).replace(u':', u'h') + u")"_s + u"\n"_s + orEmpty(r.noteRDV);
-    t.price = getMoneyFormat(r.prixFinal);
+    t.price = serviceMoneyText(r.prixFinal);
     return t;
 }
 

@@ -6,6 +6,15 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+// " 60.00$", or nothing for an amount that is not shown.
+QString price(const CaseHoraire &ch)
+{
+    const QString amount = serviceMoneyText(ch.prixFinal);
+    return amount.isEmpty() ? QString() : u' ' + amount + u'$';
+}
+} // namespace
+
 QString pressePapierText(const CaseHoraire &ch)
 {
     const QString day = orEmpty(ch.dateJour);
@@ -15,7 +24,7 @@ QString pressePapierText(const CaseHoraire &ch)
     return getTimePart(debut) + u" - "_s + getTimePart(fin) + u'\n' + kind + phoneFormat(orEmpty(ch.tel), u"-"_s)
            + u'\n' + orEmpty(ch.prenomClient) + u' ' + orEmpty(ch.nomClient) + u'\n' + orEmpty(ch.nomAnimal)
            + u"  "_s + orEmpty(ch.nomFr) + u'\n' + u'[' + orEmpty(ch.codeSoins) + u']' + orEmpty(ch.codeSoinsExtras)
-           + u' ' + getMoneyFormat(ch.prixFinal) + u'$';
+           + price(ch);
 }
 
 QString menuConfirmationText(const ParamAppInfo &param, const CaseHoraire &ch)

@@ -35,9 +35,11 @@ QString phoneKind(const CaseHoraire &r)
     return orEmpty(r.tel) == orEmpty(r.telCell) ? u"C"_s : u"M"_s;
 }
 
-QString prices(const CaseHoraire &r)
+// The service codes, then the prices when there is one to show.
+QString codeAndPrices(const QString &code, const CaseHoraire &r)
 {
-    return getMoneyFormat(r.prixFinal) + u"$  ("_s + getMoneyFormat(r.prixAvTx) + u"$)"_s;
+    const QString prices = r.pricesText();
+    return prices.isEmpty() ? code : code + u' ' + prices;
 }
 
 QString note(const QString &label, const OptionalText &text)
@@ -78,7 +80,7 @@ InfoBarContent infoBarContent(const CaseHoraire &r, InfoBarKind kind, bool phone
         phoneKind(r) + phoneFormat(orEmpty(r.tel), u"-"_s),
         orEmpty(r.prenomClient) + u' ' + orEmpty(r.nomClient),
         orEmpty(r.nomAnimal) + u"  "_s + orEmpty(r.nomFr),
-        code + u' ' + prices(r),
+        codeAndPrices(code, r),
     }.join(u'\n');
     if (!phoneLayout) {
         c.left = main;
@@ -90,7 +92,7 @@ InfoBarContent infoBarContent(const CaseHoraire &r, InfoBarKind kind, bool phone
         const QString initial = prenom.isEmpty() ? QString() : prenom.left(1) + u". "_s;
         main = hoursOf(period) + u" "_s + u" ["_s + phoneKind(r) + phoneFormat(orEmpty(r.tel), u"-"_s)
                + u"] "_s + initial + orEmpty(r.nomClient) + u"\n"_s + orEmpty(r.nomAnimal) + u" - "_s
-               + orEmpty(r.nomFr) + u" "_s + code + u' ' + prices(r);
+               + orEmpty(r.nomFr) + u" "_s + codeAndPrices(code, r);
     }
     c.twoColumns = false;
     c.left = (main + (clientNote.isEmpty() ? QString() : u"\n"_s + clientNote) + animalNote + rdvNote).trimmed();

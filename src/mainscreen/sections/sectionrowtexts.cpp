@@ -79,7 +79,7 @@ QString tempsLine(const OptionalText &hours)
 
 QString tarifLine(const OptionalText &amount)
 {
-    return QStringLiteral("Tarif :    ") + getMoneyFormat(amount);
+    return QStringLiteral("Tarif :    ") + serviceMoneyText(amount);
 }
 
 QString clientPhoneToDial(const ClientInfo &client)
@@ -167,7 +167,7 @@ SectionRow depenseRow(const DepenseInfo &depense)
     // One picture is enough, whichever of the two it is.
     if (!(orEmpty(depense.image1) + orEmpty(depense.image2)).isEmpty())
         row.leadingIcon = RowIcon::AttachFile;
-    row.leadingText = {getMoneyFormat(depense.montantTotal), kTitle, 14};
+    row.leadingText = {serviceMoneyText(depense.montantTotal), kTitle, 14};
     row.title = {title(orEmpty(depense.descDepense))};
     row.subtitle = {subtitle(orEmpty(depense.dateDepense)), subtitle(orEmpty(depense.km) + QStringLiteral("km"))};
     row.buttons = {{RowIcon::Delete, QColor(0x39, 0xC9, 0xBB), QStringLiteral("Supprimer")}};
@@ -182,7 +182,7 @@ SectionRow recuRow(const CaseHoraire &recu)
     row.leadingText = {QStringLiteral("#") + orEmpty(recu.idRecu), kTitle, 16, 700};
     row.title = {title(orEmpty(recu.prenomClient) + QStringLiteral(" ") + orEmpty(recu.nomClient) + QStringLiteral(" (")
                        + orEmpty(recu.nomAnimal) + QStringLiteral(")"))};
-    row.subtitle = {subtitle(orEmpty(recu.dateJour)), subtitle(getMoneyFormat(recu.prixAvTx))};
+    row.subtitle = {subtitle(orEmpty(recu.dateJour)), subtitle(serviceMoneyText(recu.prixAvTx))};
     row.buttons = {{RowIcon::Mail, QColor(0xFF, 0x98, 0x00), QStringLiteral("Envoyer\n   reçu")}};
     return row;
 }

@@ -76,7 +76,7 @@ SoinsExtraChoice soinsExtraChoice(const QString &description, const QStringList 
     // Decimal hours to minutes, halves away from zero; "0" when unreadable.
     const auto hours = strToDouble(orEmpty(soins.soinsTempsExtra));
     const QString minutes = hours ? getIntFormat(doubleToText(*hours * 60)) : QStringLiteral("0");
-    return {orEmpty(soins.codeDisplay), true, getMoneyFormat(soins.tarifExtra), minutes};
+    return {orEmpty(soins.codeDisplay), true, serviceMoneyText(soins.tarifExtra), minutes};
 }
 
 QString separatorError()

@@ -4,25 +4,13 @@
 #include "util/datetimes.h"
 #include "util/numbers.h"
 
-#include <cmath>
-
 namespace {
-constexpr double kLargestUsable = 1e13;
-
 // Read as a number at all, usable or not.
 std::optional<double> anyNumber(const QString &text)
 {
     return strToDouble(text.trimmed());
 }
 } // namespace
-
-std::optional<double> usableNumber(const QString &text)
-{
-    const std::optional<double> value = anyNumber(text);
-    if (!value || !std::isfinite(*value) || std::fabs(*value) >= kLargestUsable)
-        return std::nullopt;
-    return value;
-}
 
 namespace {
 QString numberMessage(const QString &text, const QString &message)
@@ -69,11 +57,6 @@ bool isUnusableNumber(const std::optional<QString> &text)
     return text && anyNumber(*text) && !usableNumber(*text);
 }
 } // namespace
-
-QString serviceMoneyText(const std::optional<QString> &text)
-{
-    return isUnusableNumber(text) ? QString() : getMoneyFormat(text);
-}
 
 QString serviceMinutesText(const std::optional<QString> &hours)
 {

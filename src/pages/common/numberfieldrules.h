@@ -1,17 +1,15 @@
 #pragma once
 
+#include "util/numbers.h"
+
 #include <QString>
 
 #include <optional>
 
 // The money and minutes of the record pages' forms: what a typed text must
 // be before a save posts it, and what a number read from the service shows.
-
-// The number in a form's text ("," or "." as mark), when it is one a salon
-// can use: finite and under 1e13 in magnitude, past which a double no longer
-// holds cents exactly and a sum of such amounts reaches infinity. None for
-// a blank text, "NaN", "Infinity", "1e308" or anything that is no number.
-std::optional<double> usableNumber(const QString &text);
+// A form's number is usable as usableNumber says, a stored amount shown as
+// serviceMoneyText says.
 
 // Under a field whose text is not blank and not a usable number: "Montant
 // invalide", "Minutes invalides"; "" otherwise. A blank text is the page's
@@ -29,9 +27,7 @@ QString requiredMinutesMessage(const QString &text);
 QString serviceNumberText(const QString &text);
 QString serviceNumberText(const std::optional<QString> &text);
 
-// A stored amount as a form shows it (two decimals), and stored decimal
-// hours as minutes; blank for a number no salon uses.
-QString serviceMoneyText(const std::optional<QString> &text);
+// Stored decimal hours as minutes; blank for a number no salon uses.
 QString serviceMinutesText(const std::optional<QString> &hours);
 
 // The value of a number from the service in a total: 0 when it is not usable.

@@ -78,7 +78,7 @@ HistoryTabRow historyTabRow(const CaseHoraire &ch)
         + QStringLiteral(" ") + firstLetter(ch.nomToiletteur);
     row.subtitle = text(ch.dateJour) + QStringLiteral(" ") + floatToTimeFormat(text(ch.hreDebut))
         + QStringLiteral(" (") + duree(ch) + QStringLiteral(")\n") + text(ch.noteRDV);
-    row.price = getMoneyFormat(ch.prixFinal);
+    row.price = serviceMoneyText(ch.prixFinal);
     row.letter = firstLetter(ch.codeSoins);
     row.statusColor = HexColor(text(ch.couleur));
     row.borderColor = text(ch.borderColor).isEmpty() ? QColor(Qt::transparent) : HexColor(text(ch.borderColor));

@@ -69,7 +69,7 @@ TickRow breedRow(const RaceInfo &race, bool ticked)
 {
     const QString temps = floatToTimeFormat(orEmpty(race.tempsExtra)).replace(QLatin1Char(':'), QLatin1Char('h'));
     return {orEmpty(race.codeTaille).left(1), orEmpty(race.nomRaceFr),
-            QStringLiteral("Temps : ") + temps + QStringLiteral("\nTarif :    ") + getMoneyFormat(race.tarifExtra),
+            QStringLiteral("Temps : ") + temps + QStringLiteral("\nTarif :    ") + serviceMoneyText(race.tarifExtra),
             ticked};
 }
 

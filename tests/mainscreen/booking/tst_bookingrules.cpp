@@ -1,6 +1,7 @@
 #include "mainscreen/booking/bookingrules.h"
 #include "mainscreen/calendar/calendarrequests.h"
 
+#include "support/storedamounts.h"
 #include "support/testenv.h"
 
 #include <QtTest>
@@ -44,6 +45,8 @@ private slots:
     void dialogWidth();
     void clientRows();
     void historyRow();
+    void historyRowAmount_data();
+    void historyRowAmount();
     void dispoRow();
     void codeAndDuration_data();
     void codeAndDuration();
@@ -120,6 +123,20 @@ void TestBookingRules::historyRow()
     t = historyRowTexts(r);
     QCOMPARE(t.title, u"Toilettage complet \nPar Émilie"_s);
     QCOMPARE(t.subtitle, u"2024-02-02 09:30 (00h00)\nCoupe courte"_s);
+}
+
+void TestBookingRules::historyRowAmount_data()
+{
+    storedAmountRows();
+}
+
+void TestBookingRules::historyRowAmount()
+{
+    QFETCH(QString, amount);
+    QFETCH(QString, shown);
+    CaseHoraire r;
+    r.prixFinal = amount;
+    QCOMPARE(historyRowTexts(r).price, shown);
 }
 
 void TestBookingRules::dispoRow()

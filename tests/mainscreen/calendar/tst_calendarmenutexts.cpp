@@ -1,6 +1,7 @@
 #include "mainscreen/calendar/calendarmenutexts.h"
 
 #include "model/jsonrecord.h"
+#include "support/storedamounts.h"
 #include "support/testenv.h"
 
 #include <QtTest>
@@ -52,6 +53,19 @@ private slots:
         CaseHoraire ch = appointment();
         ch.tel = tel;
         QCOMPARE(pressePapierText(ch), expected);
+    }
+
+    void clipboardAmount_data() { storedAmountRows(); }
+
+    // The copied text's price reads as every screen reads it.
+    void clipboardAmount()
+    {
+        QFETCH(QString, amount);
+        QFETCH(QString, shown);
+        CaseHoraire ch = appointment();
+        ch.prixFinal = amount;
+        QCOMPARE(pressePapierText(ch).section(u'\n', 4),
+                 u"[BC]+G"_s + (shown.isEmpty() ? QString() : u" "_s + withDollar(shown)));
     }
 
     void confirmationReplacesOnlyTheAnimalAndTheDate()

@@ -1,5 +1,6 @@
 #include "mainscreen/calendar/infobartexts.h"
 
+#include "support/storedamounts.h"
 #include "support/testenv.h"
 
 #include <QtTest>
@@ -38,6 +39,8 @@ private slots:
     void appointmentWide_data();
     void appointmentWide();
     void appointmentPhone();
+    void storedAmounts_data();
+    void storedAmounts();
     void notes();
     void dayNoteAndBlock();
 };
@@ -87,6 +90,29 @@ void TestInfoBarTexts::appointmentPhone()
 
     c = infoBarContent(appointment(), InfoBarKind::Appointment, true, 4, 12);
     QCOMPARE(c.left.section(u'\n', 0, 0), u"15 mars 09:30 - 15 mars 10:45"_s);
+}
+
+void TestInfoBarTexts::storedAmounts_data()
+{
+    storedAmountRows();
+}
+
+// Both prices read as every screen reads them; an amount no salon uses is
+// left out with its "$" and brackets, in both layouts.
+void TestInfoBarTexts::storedAmounts()
+{
+    QFETCH(QString, amount);
+    QFETCH(QString, shown);
+    CaseHoraire r = withPrices(appointment(), amount);
+    const QString prices = shown.isEmpty() ? QString() : u" "_s + shown + u"$  ("_s + shown + u"$)"_s;
+    QCOMPARE(infoBarContent(r, InfoBarKind::Appointment, false, 0, 10).left.section(u'\n', 4),
+             u"[B]+G"_s + prices);
+    QCOMPARE(infoBarContent(r, InfoBarKind::Appointment, true, 0, 10).left.section(u'\n', 1),
+             u"Rex - Caniche [B]+G"_s + prices);
+
+    r.prixAvTx = u"68.985"_s;
+    QCOMPARE(infoBarContent(r, InfoBarKind::Appointment, false, 0, 10).left.section(u'\n', 4),
+             u"[B]+G "_s + withDollar(shown) + (shown.isEmpty() ? QString() : u"  "_s) + u"(68.99$)"_s);
 }
 
 void TestInfoBarTexts::notes()

@@ -1,5 +1,6 @@
 #include "mainscreen/calendar/listdialogrows.h"
 
+#include "support/storedamounts.h"
 #include "support/testenv.h"
 
 #include <QtTest>
@@ -48,6 +49,8 @@ class TestListDialogRows : public QObject
 private slots:
     void titles();
     void rowsByMode();
+    void storedAmounts_data();
+    void storedAmounts();
     void discs_data();
     void discs();
 };
@@ -80,6 +83,22 @@ void TestListDialogRows::rowsByMode()
     t = listRowTexts(record(), 1);
     QVERIFY(t.main.isEmpty());
     QCOMPARE(t.second, QString());
+}
+
+void TestListDialogRows::storedAmounts_data()
+{
+    storedAmountRows();
+}
+
+// A boarding cancellation's row shows both prices as every screen reads them.
+void TestListDialogRows::storedAmounts()
+{
+    QFETCH(QString, amount);
+    QFETCH(QString, shown);
+    const ListRowTexts t = listRowTexts(withPrices(record(), amount), 734);
+    QCOMPARE(t.main.size(), 1);
+    QCOMPARE(t.main.first().text.section(u'\n', 2, 2),
+             u"[B]"_s + (shown.isEmpty() ? QString() : u"   $"_s + shown + u" ("_s + shown + u")"_s));
 }
 
 void TestListDialogRows::discs_data()

@@ -2,6 +2,7 @@
 #include "mainscreen/load/groupbuilder.h"
 
 #include "cellfixtures.h"
+#include "support/storedamounts.h"
 #include "support/testenv.h"
 
 #include <QtTest>
@@ -82,6 +83,8 @@ private slots:
     void minimumLength();
     void appointmentTexts_data();
     void appointmentTexts();
+    void storedAmounts_data();
+    void storedAmounts();
     void blockTexts_data();
     void blockTexts();
     void groupWithoutStatusesShowsBoth();
@@ -187,6 +190,38 @@ void TestCalendarEntryBuilder::appointmentTexts()
     QCOMPARE(list[0]->typeCase, u"1"_qs);
     QCOMPARE(list[0]->idCaseHoraire, u"1"_qs);
     QVERIFY(!list[0]->isAllDay);
+}
+
+void TestCalendarEntryBuilder::storedAmounts_data()
+{
+    storedAmountRows();
+}
+
+// Both prices of an entry read as every screen reads them: an amount no salon
+// uses is left out with its "$" and brackets.
+void TestCalendarEntryBuilder::storedAmounts()
+{
+    QFETCH(QString, amount);
+    QFETCH(QString, shown);
+    CaseHoraire r = withPrices(rdv(u"1"_qs, u"2024-03-15"_qs, u"9"_qs, u"10.5"_qs), amount);
+    EntryBuildSettings abridged = settings(CalendarView::WorkWeek);
+    abridged.infoAbrege = true;
+    const CalendarEntries full = build({r}, settings(CalendarView::Day));
+    const CalendarEntries brief = build({r}, abridged);
+    r.prixFinal = u"60"_qs;
+    const CalendarEntries oneKnown = build({r}, settings(CalendarView::Day));
+    QCOMPARE(full.single.size(), 1);
+    QCOMPARE(brief.single.size(), 1);
+    QCOMPARE(oneKnown.single.size(), 1);
+
+    const QString start = u"09:00 - 10:30\nC514-555-1234 Julie Roy\nRex\n[B]\nCaniche\n"_qs;
+    const QString beforeTaxes = shown.isEmpty() ? QString() : u"("_qs + shown + u"$)"_qs;
+    QCOMPARE(full.single[0]->subject(), start + (shown.isEmpty() ? QString() : shown + u"$  "_qs + beforeTaxes));
+    QCOMPARE(brief.single[0]->subject(),
+             u"09:00\n10:30\nRex\n[B]\nCaniche\n"_qs + (shown.isEmpty() ? QString() : shown + u"$ "_qs));
+    // A known price beside one that is not shown stands alone.
+    QCOMPARE(oneKnown.single[0]->subject(),
+             start + u"60.00$"_qs + (shown.isEmpty() ? QString() : u"  "_qs + beforeTaxes));
 }
 
 void TestCalendarEntryBuilder::blockTexts_data()

@@ -1,6 +1,7 @@
 #include "mainscreen/sections/sectionmenus.h"
 #include "mainscreen/sections/sectionrowtexts.h"
 
+#include "support/storedamounts.h"
 #include "support/testenv.h"
 
 #include <QtTest>
@@ -265,6 +266,28 @@ private slots:
         QCOMPARE(texts(row.title), QStringList{"Julie Tremblay (Pistache)"});
         QCOMPARE(texts(row.subtitle), (QStringList{"2024-03-15", "86.23"}));
         QCOMPARE(row.buttons[0].tooltip, QStringLiteral("Envoyer\n   reçu"));
+    }
+
+    void storedAmounts_data() { storedAmountRows(); }
+
+    // The breeds', services', expenses' and receipts' rows show a stored
+    // amount as every screen reads it.
+    void storedAmounts()
+    {
+        QFETCH(QString, amount);
+        QFETCH(QString, shown);
+        RaceInfo race;
+        race.tarifExtra = amount;
+        QCOMPARE(texts(raceRow(race).subtitle).value(1), QStringLiteral("Tarif :    ") + shown);
+        SoinsInfo soins;
+        soins.tarifExtra = amount;
+        QCOMPARE(texts(soinsRow(soins, false).subtitle).value(1), QStringLiteral("Tarif :    ") + shown);
+        DepenseInfo depense;
+        depense.montantTotal = amount;
+        QCOMPARE(depenseRow(depense).leadingText.text, shown);
+        CaseHoraire recu;
+        recu.prixAvTx = amount;
+        QCOMPARE(texts(recuRow(recu).subtitle).value(1), shown);
     }
 
     void clientMenu()

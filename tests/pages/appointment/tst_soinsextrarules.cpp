@@ -1,5 +1,6 @@
 #include "pages/appointment/soinsextrarules.h"
 
+#include "support/storedamounts.h"
 #include "support/testenv.h"
 
 #include <QtTest>
@@ -132,6 +133,18 @@ private slots:
         QCOMPARE(choice.fromService, fromService);
         QCOMPARE(choice.montant, montant);
         QCOMPARE(choice.minutes, minutes);
+    }
+
+    void choiceAmount_data() { storedAmountRows(); }
+
+    // The amount an extra brings into the form reads as every screen reads it.
+    void choiceAmount()
+    {
+        QFETCH(QString, amount);
+        QFETCH(QString, shown);
+        const SoinsExtraChoice choice =
+            soinsExtraChoice("Brossage", {"Brossage"}, {soins("BR", "Brossage", "0.25", amount)});
+        QCOMPARE(choice.montant, shown);
     }
 
     void checksAtOk_data()

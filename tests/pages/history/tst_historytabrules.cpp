@@ -1,5 +1,6 @@
 #include "pages/history/historytabrules.h"
 
+#include "support/storedamounts.h"
 #include "support/testenv.h"
 
 #include <QtTest>
@@ -43,6 +44,17 @@ class TestHistoryTabRules : public QObject
     Q_OBJECT
 
 private slots:
+    void rowAmount_data() { storedAmountRows(); }
+
+    void rowAmount()
+    {
+        QFETCH(QString, amount);
+        QFETCH(QString, shown);
+        CaseHoraire ch = row();
+        ch.prixFinal = amount;
+        QCOMPARE(historyTabRow(ch).price, shown);
+    }
+
     void rowTexts()
     {
         const HistoryTabRow texts = historyTabRow(row());

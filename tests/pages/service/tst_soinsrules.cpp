@@ -1,3 +1,4 @@
+#include "support/storedamounts.h"
 #include "support/testenv.h"
 
 #include "pages/service/soinsrules.h"
@@ -102,6 +103,18 @@ private slots:
         QFETCH(bool, shown);
         QCOMPARE(breedShown(race("Retriever du Labrador", "Grand chien"), ticked, filter), shown);
         QCOMPARE(breedShown(race("Épagneul", "Grand chien"), ticked, {"Épa", "", false}), true);
+    }
+
+    void breedRowAmount_data() { storedAmountRows(); }
+
+    void breedRowAmount()
+    {
+        QFETCH(QString, amount);
+        QFETCH(QString, shown);
+        RaceInfo r = race("Caniche", "Petit chien");
+        r.tempsExtra = QStringLiteral("0.5");
+        r.tarifExtra = amount;
+        QCOMPARE(breedRow(r, false).subtitle, QStringLiteral("Temps : 00h30\nTarif :    ") + shown);
     }
 
     void rows()
