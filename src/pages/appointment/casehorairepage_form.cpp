@@ -279,7 +279,7 @@ QWidget *CaseHorairePage::buildAppointmentRows()
     whiteOnFormBand(bordure, 14);
     m_borderSquare = new SwatchButton(40);
     m_borderSquare->setObjectName(QStringLiteral("borderSquare"));
-    QToolButton *borders = fieldIconButton(FrameIcon::ExpandMore, Qt::white, Langue::border());
+    QToolButton *borders = bandIconButton(FrameIcon::ExpandMore, Qt::white, Langue::border());
     borders->setObjectName(QStringLiteral("borderMenuButton"));
     const auto openBorders = [this, borders] {
         openBorderMenu(borders, listItemBordure, [this](int index) { onSelectBorder(index); });

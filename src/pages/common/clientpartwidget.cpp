@@ -1,5 +1,6 @@
 #include "pages/common/clientpartwidget.h"
 
+#include "widgets/bariconbutton.h"
 #include "widgets/theme.h"
 
 #include <QHBoxLayout>
@@ -54,9 +55,9 @@ QWidget *formBand(const QList<QWidget *> &content)
     return bar;
 }
 
-QToolButton *fieldIconButton(FrameIcon icon, const QColor &color, const QString &tooltip)
+namespace {
+QToolButton *iconButton(QToolButton *button, FrameIcon icon, const QColor &color, const QString &tooltip)
 {
-    auto *button = new QToolButton;
     button->setIcon(frameIcon(icon, color, 20));
     button->setIconSize(QSize(20, 20));
     button->setAutoRaise(true);
@@ -64,6 +65,17 @@ QToolButton *fieldIconButton(FrameIcon icon, const QColor &color, const QString 
     button->setAccessibleName(tooltip);
     button->setCursor(Qt::PointingHandCursor);
     return button;
+}
+} // namespace
+
+QToolButton *fieldIconButton(FrameIcon icon, const QColor &color, const QString &tooltip)
+{
+    return iconButton(new RingedToolButton, icon, color, tooltip);
+}
+
+QToolButton *bandIconButton(FrameIcon icon, const QColor &color, const QString &tooltip)
+{
+    return iconButton(new BarIconButton, icon, color, tooltip);
 }
 
 QLabel *fieldIconLabel(FrameIcon icon, const QColor &color)

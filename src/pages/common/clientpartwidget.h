@@ -28,6 +28,8 @@ QLabel *formBandText(const QString &objectName);
 void whiteOnFormBand(QWidget *widget, int pixels);
 
 QToolButton *fieldIconButton(FrameIcon icon, const QColor &color, const QString &tooltip);
+// The same on a coloured band: its focus ring is white.
+QToolButton *bandIconButton(FrameIcon icon, const QColor &color, const QString &tooltip);
 // An icon in front of a field; its kind is kept to redraw it in another colour.
 QLabel *fieldIconLabel(FrameIcon icon, const QColor &color);
 
