@@ -252,9 +252,19 @@ std::optional<double> usableNumber(const QString &text)
     return value;
 }
 
+bool spellsInfinity(const QString &text)
+{
+    QStringView t = QStringView(text).trimmed();
+    if (t.startsWith(u'+') || t.startsWith(u'-'))
+        t = t.mid(1);
+    return t.compare(u"inf", Qt::CaseInsensitive) == 0
+        || t.compare(u"infinity", Qt::CaseInsensitive) == 0;
+}
+
 QString serviceMoneyText(const std::optional<QString> &text)
 {
-    if (text && strToDouble(text->trimmed()) && !usableNumber(*text))
+    // Another reader's "inf" is an infinity too, never an amount of 0.00.
+    if (text && ((strToDouble(text->trimmed()) && !usableNumber(*text)) || spellsInfinity(*text)))
         return QString();
     return getMoneyFormat(text);
 }

@@ -51,8 +51,12 @@ QString doubleToTimeStrFormat(double value);
 // that is no number.
 std::optional<double> usableNumber(const QString &text);
 
+// Whether the text spells an infinity as some reader would take it: "inf",
+// "-INF", "+Infinity", "infinity", blanks around it ignored.
+bool spellsInfinity(const QString &text);
+
 // A stored amount as every screen shows it: getMoneyFormat's two decimals
 // ("0.00" for an absent text or one that is no number), and nothing at all
-// for a number no salon uses (NaN, an infinity, 1e308), which is never shown
-// nor counted.
+// for a number no salon uses (NaN, an infinity in any spelling, 1e308), which
+// is never shown nor counted.
 QString serviceMoneyText(const std::optional<QString> &text);

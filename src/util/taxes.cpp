@@ -112,3 +112,17 @@ std::optional<double> calculatePrixAvTx(const QString &prix, const QString &taux
     }
     return calculateApresTaxes(prix, tauxTPS, tauxTVQ);
 }
+
+std::optional<UsableRates> usableTaxRates(const QString &tauxTPS, const QString &tauxTVQ)
+{
+    const auto tps = usableNumber(tauxTPS);
+    const auto tvq = usableNumber(tauxTVQ);
+    if (!tps || !tvq)
+        return std::nullopt;
+    const auto within = [](double rate, double low, double high) { return rate >= low && rate <= high; };
+    if (within(*tps, 0, 1) && within(*tvq, 0, 1))
+        return UsableRates{*tps, *tvq, false};
+    if (within(*tps, -1, 0) && *tps < 0 && within(*tvq, -1, 0) && *tvq < 0)
+        return UsableRates{*tps, *tvq, true};
+    return std::nullopt;
+}

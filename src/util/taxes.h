@@ -48,3 +48,16 @@ bool taxesIncluses(const QString &tauxTPS, const QString &tauxTVQ);
 // rates' absolute values; else the price with both taxes added.
 std::optional<double> calculatePrixAvTx(const QString &prix, const QString &tauxTPS,
                                         const QString &tauxTVQ);
+
+// The rates stored with a record, as a receipt or an export may use them:
+// both from 0 to 1, or both negative down to -1 (the salon's prices include
+// the taxes), each read by usableNumber. Anything else (a rate that is no
+// usable number, 5 meant as 5 %, a negative rate beside one that is not)
+// would print taxes no salon charges: nothing.
+struct UsableRates
+{
+    double tps = 0;
+    double tvq = 0;
+    bool incluses = false; // both negative
+};
+std::optional<UsableRates> usableTaxRates(const QString &tauxTPS, const QString &tauxTVQ);

@@ -1,5 +1,6 @@
 #include "util/utils.h"
 
+#include "support/hostileamounts.h"
 #include "support/storedamounts.h"
 #include "support/testenv.h"
 
@@ -40,6 +41,10 @@ private slots:
     void totalsGiveTheirAmountsBack();
     void calculatePrixAvTx_data();
     void calculatePrixAvTx();
+    void documentAmounts_data();
+    void documentAmounts();
+    void usableTaxRates_data();
+    void usableTaxRates();
 
     void floatToTimeFormat_data();
     void floatToTimeFormat();
@@ -365,6 +370,38 @@ void TestUtils::calculatePrixAvTx()
     QFETCH(OptDouble, expected);
     QCOMPARE(::taxesIncluses(tps, tvq), incluses);
     QCOMPARE(::calculatePrixAvTx(prix, tps, tvq), expected);
+}
+
+void TestUtils::documentAmounts_data() { documentAmountRows(); }
+
+// What a document may print is what usableNumber accepts, written as the
+// screens write it.
+void TestUtils::documentAmounts()
+{
+    QFETCH(QString, amount);
+    QFETCH(bool, absent);
+    QFETCH(QString, printed);
+    if (absent)
+        return;
+    QCOMPARE(::usableNumber(amount).has_value(), !printed.isEmpty());
+    if (!printed.isEmpty())
+        QCOMPARE(::getMoneyFormat(amount), printed);
+}
+
+void TestUtils::usableTaxRates_data() { documentRateRows(); }
+
+void TestUtils::usableTaxRates()
+{
+    QFETCH(QString, tauxTPS);
+    QFETCH(QString, tauxTVQ);
+    QFETCH(bool, usable);
+    const auto rates = ::usableTaxRates(tauxTPS, tauxTVQ);
+    QCOMPARE(rates.has_value(), usable);
+    if (rates) {
+        QCOMPARE(rates->incluses, tauxTPS.startsWith(u'-'));
+        QCOMPARE(rates->tps, *::strToDouble(tauxTPS));
+        QCOMPARE(rates->tvq, *::strToDouble(tauxTVQ));
+    }
 }
 
 void TestUtils::floatToTimeFormat_data()
