@@ -16,6 +16,8 @@
 #include <QWheelEvent>
 #include <QtMath>
 
+#include <utility>
+
 namespace {
 constexpr double resizeGrip = 6;
 constexpr int resizeSnapMinutes = 5;
@@ -1133,14 +1135,17 @@ void CalendarWidget::followKeyFocus()
             const int index = accessibleItemIndex(key);
             if (index < 0)
                 return;
-            if (key != m_announcedKey) {
-                announceKeyFocus();
-            } else if (m_items.at(index).name != m_announcedName) {
+            // A name it knows the item by no longer holds: told before the
+            // focus, which a reader reads out by the name it has.
+            if (key == m_announcedKey && m_items.at(index).name != m_announcedName) {
                 m_announcedName = m_items.at(index).name;
                 QAccessibleEvent event(this, QAccessible::NameChanged);
                 event.setChild(index);
                 announceCalendarEvent(&event);
             }
+            const bool returned = std::exchange(m_focusReturned, false);
+            if (key != m_announcedKey || returned)
+                announceKeyFocus();
         },
         Qt::QueuedConnection);
 }
@@ -1218,13 +1223,12 @@ void CalendarWidget::focusInEvent(QFocusEvent *event)
     scrollToKeyFocus();
     update();
     // After the calendar's own focus event, which QWidget sends once this returns.
-    m_announcedKey.clear();
+    m_focusReturned = true;
     followKeyFocus();
 }
 
 void CalendarWidget::focusOutEvent(QFocusEvent *event)
 {
     QWidget::focusOutEvent(event);
-    m_announcedKey.clear();
     update();
 }

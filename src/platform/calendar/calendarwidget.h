@@ -177,7 +177,8 @@ private:
     void scrollToKeyFocus();
     void announceKeyFocus();
     // After a change: a focus event when the focus now stands on another
-    // item, a name change when its item reads otherwise.
+    // item or came back to the calendar, a name change (first) when its item
+    // reads otherwise than it was last told.
     void followKeyFocus();
     qsizetype shownEntry(const QString &entryId) const; // its position, -1 when not laid out
     void rememberKeyFocusEntry();
@@ -236,8 +237,12 @@ private:
     CalendarKeyFocus m_keyFocus;
     int m_keyFocusGeneration = -1; // the layout the focus was settled in
     QString m_keyFocusEntry;        // the id of the entry it stands on
-    QString m_announcedKey;         // the item the last focus event named, and its name then
+    // The item a screen reader was last told of, and its name then. Kept
+    // while the focus is away (a reload's veil holds it): the reader still
+    // knows the item by that name when the focus comes back to it.
+    QString m_announcedKey;
     QString m_announcedName;
+    bool m_focusReturned = false; // its item is announced again
     bool m_followQueued = false;
     QElapsedTimer m_keyMenuClock;   // the Menu key's press, before its context-menu event
     bool m_keyFocusShown = false;   // the keyboard moved in it since the last press of the pointer

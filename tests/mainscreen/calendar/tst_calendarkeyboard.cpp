@@ -1,9 +1,13 @@
 #include "calendartapstest.h"
 
+#include "support/heardevents.h"
+
 #include "mainscreen/calendar/calendarmenurules.h"
+#include "mainscreen/frame/frameactions.h"
 #include "widgets/menu_item_widget.h"
 #include "widgets/popup_menu.h"
 
+#include <QAccessible>
 #include <QApplication>
 
 using namespace Qt::StringLiterals;
@@ -17,11 +21,12 @@ class TestCalendarKeyboard : public CalendarTapsTest
 private:
     // The calendar has the keyboard, on the cells' day: its first slot, or
     // the appointment below it.
-    void focusOn(const QString &place)
+    void focusOn(const QString &place) { focusOn(main->calendarArea()->singleCalendar(), place); }
+
+    void focusOn(CalendarWidget *calendar, const QString &place)
     {
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window));
-        CalendarWidget *calendar = main->calendarArea()->singleCalendar();
         calendar->setFocus(Qt::TabFocusReason);
         QVERIFY(calendar->hasFocus());
         for (int i = 0; i < 7 && calendar->keyFocus().date != day(); ++i)
@@ -129,6 +134,106 @@ private slots:
             QCOMPARE(pages->count(u"CaseHorairePage"_s), 0);
             QCOMPARE(fake->count(u"updateCaseNA_V3.php"_s), 0);
         }
+    }
+
+    // The keyboard on an appointment that the service then sends otherwise:
+    // its status changed from its own menu, or its client renamed and the
+    // calendar refreshed. The loading veil holds the keyboard meanwhile; once
+    // it is back, the focused entry reads as drawn, and a screen reader that
+    // knew it by its old name is told of the new one before the focus.
+    void theFocusedAppointmentReadsAsReloaded_data()
+    {
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<QString>("item"); // its menu's; none: the refresh button
+        QTest::addColumn<QString>("was");
+        QTest::addColumn<QString>("now");
+        QTest::newRow("care finished from its menu") << u"Mathieu"_s << u"idStatut"_s << u"1"_s << u"8"_s
+                                                     << u"  Soins\nterminés"_s << u"\nInscrit"_s
+                                                     << u"\nSoins terminés"_s;
+        QTest::newRow("registered from its menu") << u"Mathieu"_s << u"idStatut"_s << u"3"_s << u"1"_s
+                                                  << u"Inscrit"_s << u"\nConfirmé"_s << u"\nInscrit"_s;
+        QTest::newRow("registered, every groomer shown") << u"Tous"_s << u"idStatut"_s << u"3"_s << u"1"_s
+                                                         << u"Inscrit"_s << u"\nConfirmé"_s << u"\nInscrit"_s;
+        QTest::newRow("the client renamed, refreshed") << u"Mathieu"_s << u"prenomClient"_s << u"Julie"_s
+                                                       << u"Julia"_s << QString() << u"Julie Roy"_s
+                                                       << u"Julia Roy"_s;
+    }
+
+    void theFocusedAppointmentReadsAsReloaded()
+    {
+        QFETCH(QString, nom);
+        QFETCH(QString, field);
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        QFETCH(QString, item);
+        QFETCH(QString, was);
+        QFETCH(QString, now);
+        salon.statuses.append({u"8"_s, u"Soins terminés"_s, u"#00C853"_s});
+        QJsonObject appointment = rdv(u"501"_s, 9.5, 10, u"Julie"_s, u"Rex"_s);
+        appointment.insert(field, before);
+        cells = {appointment};
+        salon.answer(*fake);
+        answerCells();
+        fake->reply(CannedSalon::kReminders, u"[]"_s);
+        fake->reply(CannedSalon::kBoardingCalendar, u"[]"_s);
+        open(nom);
+        fake->reply(u"updateCaseStatut.php"_s, u"succes"_s);
+        fake->reply(u"insertSendSms.php"_s, u"succes"_s);
+        CalendarWidget *calendar = nom == u"Tous"_s ? main->calendarArea()->groomerCalendars().value(1)
+                                                    : main->calendarArea()->singleCalendar();
+        QVERIFY(calendar && calendar->isVisible());
+        focusOn(calendar, u"appointment"_s);
+        QAccessibleInterface *access = QAccessible::queryAccessibleInterface(calendar);
+        QVERIFY(access->focusChild());
+        const QString named = access->focusChild()->text(QAccessible::Name);
+        QVERIFY2(named.contains(was), qPrintable(named));
+        const QString reads = QString(named).replace(was, now);
+
+        // The service holds the change from now on.
+        appointment.insert(field, after);
+        cells = {appointment};
+        const int loads = fake->count(CannedSalon::kCalendar);
+        HeardEvents::clear();
+        if (item.isEmpty()) {
+            main->frame().onPressFabRefresh();
+        } else {
+            QTest::keyClick(calendar, Qt::Key_Menu);
+            QTRY_VERIFY(menu());
+            for (int i = 0; i < 20; ++i) {
+                auto *focused = qobject_cast<MenuItemWidget *>(QApplication::focusWidget());
+                QVERIFY(focused);
+                if (focused->item().menuTitle() == item)
+                    break;
+                QTest::keyClick(focused, Qt::Key_Right);
+            }
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QTRY_COMPARE(fake->count(u"updateCaseStatut.php"_s), 1);
+            QCOMPARE(fake->last(u"updateCaseStatut.php"_s).field(u"idStatut"_s), after);
+        }
+        QTRY_VERIFY(fake->count(CannedSalon::kCalendar) > loads);
+        waitForRest();
+        QTRY_VERIFY(calendar->hasFocus());
+
+        QTRY_VERIFY(access->focusChild());
+        QCOMPARE(access->focusChild()->text(QAccessible::Name), reads);
+        // What the calendar told of its items, in order, names as they were
+        // then: last, the new name, then the focus on it.
+        const QStringList last{u"name: "_s + reads, u"focus: "_s + reads};
+        QStringList told;
+        const auto hear = [&] {
+            told.clear();
+            for (const HeardEvent &e : HeardEvents::all()) {
+                if (e.object == calendar && e.type == QAccessible::NameChanged)
+                    told << u"name: "_s + e.name;
+                else if (e.object == calendar && e.type == QAccessible::Focus && e.child >= 0)
+                    told << u"focus: "_s + e.name;
+            }
+            return told.mid(told.size() - 2) == last;
+        };
+        QTRY_VERIFY2(hear(), qPrintable(told.join(u" | "_s)));
     }
 };
 

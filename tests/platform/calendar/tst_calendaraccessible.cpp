@@ -262,31 +262,41 @@ private slots:
     }
 
     // The keyboard stands on Sophie Lavoie's 10:30, after Louis Morin's
-    // 08:30 in the list; then the list changes. The focus stays on her
-    // appointment, wherever the list now holds it; a screen reader hears a
-    // name change when her entry reads otherwise, and a focus event when
-    // the focus had to move.
+    // 08:30 in the list; then the list changes, the focus on the calendar or
+    // away from it meanwhile (as a reload's veil holds it). The focus stays
+    // on her appointment, wherever the list now holds it; a screen reader
+    // hears a name change when her entry reads otherwise than it was told,
+    // and a focus event when the focus had to move or came back.
     void theFocusStaysOnItsAppointment_data()
     {
         QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("away");
         QTest::addColumn<QString>("focused");
         QTest::addColumn<bool>("sameObject");
         QTest::addColumn<QStringList>("events");
         QTest::newRow("an entry pasted before it")
-            << u"paste"_s << u"Sophie Lavoie\n10:30"_s << true << QStringList();
+            << u"paste"_s << false << u"Sophie Lavoie\n10:30"_s << true << QStringList();
         QTest::newRow("reloaded, in another order")
-            << u"reload"_s << u"Sophie Lavoie\n10:30"_s << true << QStringList();
-        QTest::newRow("its note changed") << u"note"_s << u"Sophie Lavoie\n10:30\nAllergie"_s << true
+            << u"reload"_s << false << u"Sophie Lavoie\n10:30"_s << true << QStringList();
+        QTest::newRow("its note changed") << u"note"_s << false << u"Sophie Lavoie\n10:30\nAllergie"_s << true
                                           << QStringList{u"name: Sophie Lavoie\n10:30\nAllergie"_s};
-        QTest::newRow("removed") << u"remove"_s << u"mercredi 13 mars 10:30"_s << false
+        QTest::newRow("removed") << u"remove"_s << false << u"mercredi 13 mars 10:30"_s << false
                                  << QStringList{u"focus: mercredi 13 mars 10:30"_s};
-        QTest::newRow("another in its place")
-            << u"replace"_s << u"Marc Roy\n10:30"_s << false << QStringList{u"focus: Marc Roy\n10:30"_s};
+        QTest::newRow("another in its place") << u"replace"_s << false << u"Marc Roy\n10:30"_s << false
+                                              << QStringList{u"focus: Marc Roy\n10:30"_s};
+        QTest::newRow("reloaded while away") << u"reload"_s << true << u"Sophie Lavoie\n10:30"_s << true
+                                             << QStringList{u"focus: Sophie Lavoie\n10:30"_s};
+        QTest::newRow("its note changed while away")
+            << u"note"_s << true << u"Sophie Lavoie\n10:30\nAllergie"_s << true
+            << QStringList{u"name: Sophie Lavoie\n10:30\nAllergie"_s, u"focus: Sophie Lavoie\n10:30\nAllergie"_s};
+        QTest::newRow("another in its place while away") << u"replace"_s << true << u"Marc Roy\n10:30"_s << false
+                                                         << QStringList{u"focus: Marc Roy\n10:30"_s};
     }
 
     void theFocusStaysOnItsAppointment()
     {
         QFETCH(QString, change);
+        QFETCH(bool, away);
         QFETCH(QString, focused);
         QFETCH(bool, sameObject);
         QFETCH(QStringList, events);
@@ -312,6 +322,10 @@ private slots:
         QAccessibleInterface *calendar = QAccessible::queryAccessibleInterface(&widget);
         QAccessibleInterface *before = calendar->focusChild();
         QVERIFY(before);
+        if (away) {
+            widget.clearFocus();
+            QVERIFY(!widget.hasFocus());
+        }
         heard().clear();
 
         if (change == u"paste"_s) {
@@ -329,6 +343,12 @@ private slots:
         source.notifyChanged();
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();
+        if (away) {
+            QVERIFY(heard().isEmpty());
+            widget.setFocus(Qt::OtherFocusReason);
+            QCoreApplication::processEvents();
+            QCoreApplication::processEvents();
+        }
 
         QAccessibleInterface *after = calendar->focusChild();
         QVERIFY(after);
