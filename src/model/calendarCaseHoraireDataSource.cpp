@@ -76,3 +76,8 @@ QString CalendarCaseHoraireDataSource::statusText(qsizetype index) const
     }
     return {};
 }
+
+bool CalendarCaseHoraireDataSource::isAppointment(qsizetype index) const
+{
+    return m_entries->at(index)->typeCase == QLatin1String("1");
+}

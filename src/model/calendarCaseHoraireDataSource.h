@@ -35,6 +35,9 @@ public:
     // which outlives the source; none: no status is said).
     void setStatuses(const QList<StatutInfo> *statuses) { m_statuses = statuses; }
     QString statusText(qsizetype index) const override;
+    // Appointments ("1") only: not the blocks, day notes, reminders, amount
+    // cells, free slots nor the day's cancelled appointments.
+    bool isAppointment(qsizetype index) const override;
 
 private:
     const QList<CalendarCaseHorairePtr> *m_entries;

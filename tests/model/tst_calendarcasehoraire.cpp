@@ -46,6 +46,8 @@ private Q_SLOTS:
     void emptyEntry();
     void statusAndIdAreSaid_data();
     void statusAndIdAreSaid();
+    void onlyAppointmentsAreAppointments_data();
+    void onlyAppointmentsAreAppointments();
 };
 
 void TestCalendarCaseHoraire::emptyListShowsNothing()
@@ -214,6 +216,31 @@ void TestCalendarCaseHoraire::statusAndIdAreSaid()
                CalendarCaseHoraire::ofRecord(record(kind, u"5803"_s), u"texte"_s)};
     QCOMPARE(source.entryId(1), id);
     QVERIFY(source.entryId(0) != id);
+}
+
+void TestCalendarCaseHoraire::onlyAppointmentsAreAppointments_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("appointment");
+    QTest::newRow("an appointment") << "1" << true;
+    QTest::newRow("the hours before opening") << "-1" << false;
+    QTest::newRow("the hours after closing") << "-2" << false;
+    QTest::newRow("lunch") << "-3" << false;
+    QTest::newRow("the day's note") << "-99" << false;
+    QTest::newRow("a reminder") << "-98" << false;
+    QTest::newRow("an amount") << "0" << false;
+    QTest::newRow("a free slot") << "-100" << false;
+    QTest::newRow("the day's cancelled appointments") << "-1000" << false;
+}
+
+// What a month day counts: its appointments, not everything drawn on it.
+void TestCalendarCaseHoraire::onlyAppointmentsAreAppointments()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, appointment);
+    const QList<CalendarCaseHorairePtr> entries{std::make_shared<CalendarCaseHoraire>(
+        u"texte"_s, at(9, 30), at(10, 45), QColor(Qt::blue), false, u"5803"_s, kind, record(kind, u"5803"_s))};
+    QCOMPARE(CalendarCaseHoraireDataSource(entries).isAppointment(0), appointment);
 }
 
 void TestCalendarCaseHoraire::emptyEntry()

@@ -37,6 +37,11 @@ QString CalendarDataSource::statusText(qsizetype) const
     return {};
 }
 
+bool CalendarDataSource::isAppointment(qsizetype) const
+{
+    return true;
+}
+
 QString CalendarDataSource::entryId(qsizetype index) const
 {
     return QString::number(quintptr(entryAt(index).get()), 16);

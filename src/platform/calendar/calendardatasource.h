@@ -54,6 +54,10 @@ public:
     // What the entry's colour tells, in words, for those who do not see it
     // (an appointment's status): screen readers hear it with the subject.
     virtual QString statusText(qsizetype index) const;
+    // Whether the entry is an appointment: a month day is said with the
+    // number of its appointments, not of everything drawn on it. By default
+    // every entry is one.
+    virtual bool isAppointment(qsizetype index) const;
 
     // The owner changed the list in place: the view re-reads it.
     void notifyChanged();

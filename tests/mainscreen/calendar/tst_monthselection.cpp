@@ -4,6 +4,8 @@
 #include "mainscreen/session/navigation.h"
 #include "platform/calendar/access/calendaraccessibleitems.h"
 
+using namespace Qt::StringLiterals;
+
 // The month view selects one day: the day framed in its grid is the day its
 // agenda lists and the day the week and day views open on; paging a month
 // moves that day into the month shown.
@@ -151,6 +153,77 @@ private slots:
         main->frame().onSelectView(CalendarView::Week);
         settle();
         QCOMPARE(asked(), QStringLiteral("2027-02-28 - 2027-03-06"));
+    }
+
+    // A month day's cell says how many appointments the day has, not how many
+    // entries: the closed hours before opening and after closing, lunch, the
+    // day's note and the cancelled appointments' entry are drawn there too.
+    void monthDaysCountTheirAppointments_data()
+    {
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<int>("entries");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("one appointment among blocks, a note and a cancellation")
+            << QDate(2026, 12, 15) << 6 << u"mardi 15 décembre, 1 rendez-vous"_s;
+        QTest::newRow("blocks, a note and two cancellations")
+            << QDate(2026, 12, 16) << 5 << u"mercredi 16 décembre, aucun rendez-vous"_s;
+        QTest::newRow("three appointments and lunch") << QDate(2026, 12, 17) << 4
+                                                      << u"jeudi 17 décembre, 3 rendez-vous"_s;
+        QTest::newRow("an empty day") << QDate(2026, 12, 18) << 0 << u"vendredi 18 décembre, aucun rendez-vous"_s;
+    }
+
+    void monthDaysCountTheirAppointments()
+    {
+        QFETCH(QDate, date);
+        QFETCH(int, entries);
+        QFETCH(QString, name);
+        const auto on = [](QJsonObject o, const QDate &d) {
+            o.insert("dateJour", d.toString(Qt::ISODate));
+            return o;
+        };
+        const auto cancelled = [](QJsonObject o) {
+            o.insert("idStatut", "99");
+            return o;
+        };
+        const auto blocks = [&](const QDate &d, const QString &id) {
+            return QList<QJsonObject>{on(cell(id + u"o"_s, u"-1"_s, 0, 9), d), on(cell(id + u"d"_s, u"-3"_s, 12, 13), d),
+                                      on(cell(id + u"f"_s, u"-2"_s, 17, 24), d),
+                                      on(cell(id + u"n"_s, u"-99"_s, 0, 24), d)};
+        };
+        const QDate d15(2026, 12, 15), d16(2026, 12, 16), d17(2026, 12, 17);
+        QList<QJsonObject> month = blocks(d15, u"15"_s) + blocks(d16, u"16"_s);
+        month << on(rdv(u"601"_s, 10, 11, u"Julie"_s, u"Rex"_s), d15)
+              << on(cancelled(rdv(u"602"_s, 14, 15, u"Marc"_s, u"Pixel"_s)), d15)
+              << on(cancelled(rdv(u"603"_s, 10, 11, u"Léa"_s, u"Nala"_s)), d16)
+              << on(cancelled(rdv(u"604"_s, 14, 15, u"Paul"_s, u"Moka"_s)), d16)
+              << on(rdv(u"605"_s, 9, 10, u"Julie"_s, u"Rex"_s), d17)
+              << on(rdv(u"606"_s, 10, 11, u"Marc"_s, u"Pixel"_s), d17)
+              << on(rdv(u"607"_s, 13, 14, u"Léa"_s, u"Nala"_s), d17)
+              << on(cell(u"17d"_s, u"-3"_s, 12, 13), d17);
+        openOn(u"Mathieu"_s);
+        // Each request gets the cells of the dates it asks for.
+        fake->replyWith(CannedSalon::kCalendar, [month](const FakeRequest &r) {
+            const QString from = r.field(u"dateDebut"_s), to = r.field(u"dateFin"_s);
+            QJsonArray array;
+            for (const QJsonObject &o : month) {
+                const QString d = o.value("dateJour").toString();
+                if (d >= from && d <= to)
+                    array.append(o);
+            }
+            return FakeAnswer::text(QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact)));
+        });
+        main->frame().jumpToDate(QDate(2026, 12, 16));
+        main->frame().onSelectView(CalendarView::Month);
+        settle();
+        QCOMPARE(asked(), u"2026-11-29 - 2027-01-09"_s);
+        int drawn = 0;
+        for (const CalendarCaseHorairePtr &e : calendar().listCalendarCaseHoraire)
+            drawn += e->from.date() == date ? 1 : 0;
+        QCOMPARE(drawn, entries);
+
+        CalendarWidget *c = main->calendarArea()->singleCalendar();
+        QTRY_VERIFY(c->accessibleItem(calendarMonthCellKey(date)).has_value());
+        QCOMPARE(c->accessibleItem(calendarMonthCellKey(date))->name, name);
     }
 };
 

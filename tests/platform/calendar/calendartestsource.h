@@ -30,6 +30,7 @@ public:
     QStringList resourceIds;
     QString id; // what it stands for; none: the entry object itself
     QString status;
+    bool appointment = true;
 };
 
 // Reads a list it does not own, as the records' data source does.
@@ -51,6 +52,7 @@ public:
     QStringList resourceIds(qsizetype i) const override { return at(i)->resourceIds; }
     QList<CalendarResource> resources() const override { return m_resources ? *m_resources : QList<CalendarResource>(); }
     QString statusText(qsizetype i) const override { return at(i)->status; }
+    bool isAppointment(qsizetype i) const override { return at(i)->appointment; }
     QString entryId(qsizetype i) const override
     {
         return at(i)->id.isEmpty() ? CalendarDataSource::entryId(i) : at(i)->id;

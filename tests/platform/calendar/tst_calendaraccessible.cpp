@@ -224,6 +224,37 @@ private slots:
             QVERIFY2(c.childNamed(name), qPrintable(name));
     }
 
+    // A month day is said with the number of its appointments: the entries
+    // its source does not call appointments (a note, a block) are not counted.
+    void monthDaysCountTheirAppointments_data()
+    {
+        QTest::addColumn<QStringList>("others");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("every entry an appointment")
+            << QStringList() << QStringList{u"mardi 12 mars, 1 rendez-vous"_s, u"mercredi 13 mars, 2 rendez-vous"_s};
+        QTest::newRow("the note is not") << QStringList{u"Note du jour"_s}
+                                         << QStringList{u"mardi 12 mars, aucun rendez-vous"_s,
+                                                        u"mercredi 13 mars, 2 rendez-vous"_s};
+        QTest::newRow("nor the lunch") << QStringList{u"Note du jour"_s, u"Dîner"_s}
+                                       << QStringList{u"mardi 12 mars, aucun rendez-vous"_s,
+                                                      u"mercredi 13 mars, 1 rendez-vous"_s};
+    }
+
+    void monthDaysCountTheirAppointments()
+    {
+        QFETCH(QStringList, others);
+        QFETCH(QStringList, names);
+        Calendar c(CalendarView::Month);
+        c.entries << CalendarEntryPtr(new TestEntry(u"Dîner"_s, at(2024, 3, 13, 12), at(2024, 3, 13, 13)));
+        for (const CalendarEntryPtr &e : std::as_const(c.entries)) {
+            auto *entry = static_cast<TestEntry *>(e.get());
+            entry->appointment = !others.contains(entry->subject);
+        }
+        c.source.notifyChanged();
+        for (const QString &name : names)
+            QVERIFY2(c.childNamed(name), qPrintable(name));
+    }
+
     // The items are built once for what is shown: questions about them
     // build nothing, a change of what is shown builds them once again.
     void itemsAreBuiltOncePerChange_data()

@@ -27,6 +27,7 @@ private Q_SLOTS:
         QVERIFY(!source.isAllDay(0));
         QVERIFY(!source.color(0).isValid());
         QVERIFY(source.resources().isEmpty());
+        QVERIFY(source.isAppointment(0));
         QSignalSpy spy(&source, &CalendarDataSource::dataChanged);
         source.notifyChanged();
         QCOMPARE(spy.count(), 1);

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QStringTokenizer>
 
+#include <algorithm>
 #include <cstdio>
 #include <utility>
 
@@ -15,11 +16,11 @@ QString dayName(const QDate &date)
     return CalendarDates::format(date, QStringLiteral("EEEE d MMMM"));
 }
 
-// The cell's marks are its entries, told by their number.
-QString monthCellName(const QDate &date, qsizetype entries)
+// The day and the number of its appointments.
+QString monthCellName(const QDate &date, qsizetype appointments)
 {
-    const QString count = entries == 0 ? QStringLiteral("aucun rendez-vous")
-                                       : QString::number(entries) + QStringLiteral(" rendez-vous");
+    const QString count = appointments == 0 ? QStringLiteral("aucun rendez-vous")
+                                            : QString::number(appointments) + QStringLiteral(" rendez-vous");
     return dayName(date) + QStringLiteral(", ") + count;
 }
 
@@ -71,6 +72,17 @@ public:
             items.append({key(), name(), rect, target});
     }
 
+    // The appointments among a day's entries: its blocks and notes are
+    // drawn there too.
+    qsizetype appointments(const QList<qsizetype> &indices) const
+    {
+        if (!m_source)
+            return 0;
+        return std::count_if(indices.cbegin(), indices.cend(), [this](qsizetype i) {
+            return i < m_source->count() && m_source->isAppointment(i);
+        });
+    }
+
     QList<CalendarAccessibleItem> items;
 
 private:
@@ -120,7 +132,7 @@ void monthItems(Collector &c, const CalendarMonthLayout &month, const CalendarSc
     for (const CalendarMonthLayout::Cell &cell : month.cells) {
         if (cell.shown)
             c.add(cell.rect, CalendarTarget::MonthCell, hit, [&] { return calendarMonthCellKey(cell.date); },
-                  [&] { return monthCellName(cell.date, cell.indices.size()); });
+                  [&] { return monthCellName(cell.date, c.appointments(cell.indices)); });
     }
     for (const CalendarEntryBox &box : month.agendaBoxes)
         c.addEntry(box,
