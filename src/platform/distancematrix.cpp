@@ -147,7 +147,12 @@ std::optional<double> DistanceMatrixInfo::kilometres() const
 {
     if (elements.isEmpty() || !elements.first().distance)
         return std::nullopt;
-    return double(elements.first().distance->value) / 1000.0;
+    // No leg is driven backwards, nor past a day's driving: such a value is
+    // a reply gone wrong, never kilometres to write and add up.
+    const qint64 metres = elements.first().distance->value;
+    if (metres < 0 || metres > kLongestLegMetres)
+        return std::nullopt;
+    return double(metres) / 1000.0;
 }
 
 QString DistanceMatrixInfo::firstOrigin() const

@@ -38,6 +38,9 @@ struct Element
     static std::optional<Element> fromJson(const QJsonObject &object);
 };
 
+// The longest leg a reply may hold: 2,000 km, past a day's driving.
+inline constexpr qint64 kLongestLegMetres = 2'000'000;
+
 struct DistanceMatrixInfo
 {
     QStringList destinationAddresses; // "" for a destination not placed
@@ -47,7 +50,8 @@ struct DistanceMatrixInfo
     static std::optional<DistanceMatrixInfo> fromJson(const QJsonObject &object);
 
     // The first pair's distance in kilometres, unrounded (12345 m: 12.345);
-    // nothing when the reply holds none.
+    // nothing when the reply holds none, or one below 0 or past
+    // kLongestLegMetres, which makes the reply unreadable.
     std::optional<double> kilometres() const;
     // The first entries of the address lists, "" when there is none.
     QString firstOrigin() const;
@@ -83,7 +87,8 @@ struct DistanceOutcome
 };
 
 // Reads a reply's text: "NOT_FOUND", then "INVALID_REQUEST", then the
-// decoded reply down to its first distance, else no distance.
+// decoded reply down to its first distance (0 to kLongestLegMetres), else
+// no distance (Unreadable).
 DistanceOutcome classifyDistanceReply(const QString &text);
 
 // The query: "units", "origins", "destinations", "key" in this order, each

@@ -171,6 +171,19 @@ private slots:
                                                   << K::NotFound << true << false << R::None;
         QTest::newRow("measured") << measured(12345) << K::Distance << false << false << R::None;
         QTest::newRow("zero metres") << measured(0) << K::Distance << false << false << R::None;
+        // No leg is driven backwards, nor past 2,000 km in a day.
+        const auto metres = [](const char *value) {
+            return QString(measured(1)).replace("\"value\" : 1 }", "\"value\" : " + QString::fromLatin1(value) + " }");
+        };
+        QTest::newRow("-1 m") << metres("-1") << K::NoDistance << false << false << R::Unreadable;
+        QTest::newRow("2,000 km") << metres("2000000") << K::Distance << false << false << R::None;
+        QTest::newRow("2,000 km and 1 m") << metres("2000001") << K::NoDistance << false << false << R::Unreadable;
+        QTest::newRow("1e13 m") << metres("1e13") << K::NoDistance << false << false << R::Unreadable;
+        QTest::newRow("10000000000000 m") << metres("10000000000000") << K::NoDistance << false << false
+                                          << R::Unreadable;
+        QTest::newRow("NaN m") << metres("NaN") << K::NoDistance << false << false << R::Unreadable;
+        QTest::newRow("Infinity m") << metres("Infinity") << K::NoDistance << false << false << R::Unreadable;
+        QTest::newRow("1e400 m") << metres("1e400") << K::NoDistance << false << false << R::Unreadable;
         QTest::newRow("not JSON") << "<html>erreur</html>" << K::NoDistance << false << false << R::Unreadable;
         QTest::newRow("empty") << "" << K::NoDistance << false << false << R::Unreadable;
         QTest::newRow("an array") << "[]" << K::NoDistance << false << false << R::Unreadable;

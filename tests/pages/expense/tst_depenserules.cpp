@@ -147,6 +147,11 @@ private slots:
                                  << u"0.00"_s << 1;
         QTest::newRow("no distance: the field keeps its text") << classifyDistanceReply(u"<html>"_s) << false
                                                                << QString() << 0;
+        // Past a day's driving, or backwards, the reply is unreadable too.
+        QTest::newRow("2,000 km") << measured(2'000'000) << false << u"2000.00"_s << 0;
+        QTest::newRow("2,000 km and 1 m: the field keeps its text") << measured(2'000'001) << true << QString() << 0;
+        QTest::newRow("1e13 m: the field keeps its text") << measured(10'000'000'000'000) << false << QString() << 0;
+        QTest::newRow("-1 m: the field keeps its text") << measured(-1) << false << QString() << 0;
     }
     void distance()
     {

@@ -264,10 +264,14 @@ private slots:
         QCOMPARE(result.errorText, "\nVotre adresse initiale dans les paramètres\nA1 NomA1\nRetour ");
     }
 
+    // Every unreadable reply, a distance past a day's driving among them.
+    void legWithoutDistanceStops_data() { unreadableDistanceRows("a1", "a2"); }
+
     void legWithoutDistanceStops()
     {
+        QFETCH(QString, reply);
         m_maps->replyOnce(mapsPath, FakeAnswer::text(cannedDistanceReply("Salon", "a1", 1000)));
-        m_maps->replyOnce(mapsPath, FakeAnswer::text("<html>quota</html>"));
+        m_maps->replyOnce(mapsPath, FakeAnswer::text(reply));
         const MileageTourResult result =
             measure(buildMileageTour({rdv("A1", "2026-03-02", "a1"), rdv("A2", "2026-03-02", "a2")}, home));
         QCOMPARE(result.kind, MileageTourResult::Kind::Stopped);
