@@ -5,6 +5,8 @@
 #include "util/phones.h"
 #include "util/taxes.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 bool isAsciiDigit(QChar c)
@@ -82,35 +84,40 @@ QString joined(const OptionalText &first, const OptionalText &second)
     return orEmpty(first) + u' ' + orEmpty(second);
 }
 
-// A number the revenue file cannot do without, exactly; NaN and the
-// infinities count as unreadable too.
-std::optional<Decimal> amount(const OptionalText &text)
+// A stored amount a salon can use (usableNumber), exactly; nothing for a
+// blank or absent one.
+std::optional<Decimal> usableAmount(const OptionalText &text)
 {
-    return strToDecimal(orEmpty(text));
+    if (!text || !usableNumber(*text))
+        return std::nullopt;
+    return strToDecimal(text->trimmed());
 }
 
 // A column's total: the cells as written, added exactly, so that the totals
-// line is the sum of what the file shows. A cell that is not a plain amount
-// (NaN, an infinity) leaves the total to the doubles, as before.
+// line is the sum of what the file shows.
 class ColumnTotal
 {
 public:
-    void add(const QString &cell)
-    {
-        const std::optional<Decimal> exact = strToDecimal(cell);
-        if (exact)
-            m_exact = m_exact + *exact;
-        else
-            m_readable = false;
-        m_approx += strToDouble(cell).value_or(0.0);
-    }
-    QString text() const { return m_readable ? m_exact.toFixed(2) : getMoneyFormat(m_approx); }
+    void add(const Decimal &cell) { m_total = m_total + cell; }
+    QString text() const { return m_total.toFixed(2); }
 
 private:
-    Decimal m_exact;
-    double m_approx = 0;
-    bool m_readable = true;
+    Decimal m_total;
 };
+
+// "a b, c": the texts not blank, with their separators.
+QString joinedParts(const QString &first, QLatin1StringView separator, const QString &second)
+{
+    if (first.isEmpty())
+        return second;
+    return second.isEmpty() ? first : first + separator + second;
+}
+
+// "Export impossible : montant illisible (RDV du ...)".
+QString refusal(const QString &what, const QString &record)
+{
+    return QStringLiteral("Export impossible : ") + what + QStringLiteral(" (") + record + u')';
+}
 
 } // namespace
 
@@ -121,13 +128,28 @@ QString csvTextCell(const QString &text)
     return cell;
 }
 
-QString unreadableAmountMessage()
+QString appointmentLabel(const CaseHoraire &rdv)
 {
-    return QStringLiteral("Export impossible : montant illisible");
+    const QString client = joinedParts(orEmpty(rdv.prenomClient).trimmed(), " "_L1, orEmpty(rdv.nomClient).trimmed());
+    const QString date = orEmpty(rdv.dateJour).trimmed();
+    const QString day = date.isEmpty() ? QStringLiteral("RDV") : QStringLiteral("RDV du ") + date;
+    return joinedParts(joinedParts(day, ", "_L1, client), ", "_L1, orEmpty(rdv.nomAnimal).trimmed());
+}
+
+QString expenseLabel(const DepenseInfo &depense)
+{
+    const QString ref = joinedParts(QStringLiteral("dépense"), " "_L1, orEmpty(depense.refNum).trimmed());
+    const QString day = orEmpty(depense.dateDepense).trimmed();
+    return day.isEmpty() ? ref : ref + QStringLiteral(" du ") + day;
 }
 
 std::optional<QString> revenueCsv(const QList<CaseHoraire> &appointments, QString *error)
 {
+    const auto refuse = [error](const QString &what, const CaseHoraire &rdv) {
+        if (error)
+            *error = refusal(what, appointmentLabel(rdv));
+        return std::nullopt;
+    };
     QString csv;
     csv.reserve(64 + appointments.size() * 120);
     csv += u"# Reçu;TOILETTEUR;DATE;CLIENT;ANIMAL;SERVICE;PRIX;TVQ;TPS;MONTANT\n";
@@ -136,30 +158,26 @@ std::optional<QString> revenueCsv(const QList<CaseHoraire> &appointments, QStrin
     ColumnTotal totalTps;
     ColumnTotal totalMontant;
     for (const CaseHoraire &rdv : appointments) {
-        const std::optional<Decimal> tauxTps = amount(rdv.tauxTPS);
-        const std::optional<Decimal> tauxTvq = amount(rdv.tauxTVQ);
-        if (!tauxTps || !tauxTvq) {
-            if (error)
-                *error = unreadableAmountMessage();
-            return std::nullopt;
-        }
-        // Only the TPS rate's sign decides: negative rates mean the stored
-        // price includes the taxes, and the amounts swap places.
-        const bool taxesIncluded = tauxTps->isNegative();
-        const OptionalText &prixText = taxesIncluded ? rdv.prixAvTx : rdv.prixFinal;
-        const OptionalText &montantText = taxesIncluded ? rdv.prixFinal : rdv.prixAvTx;
-        const std::optional<Decimal> prix = amount(prixText);
-        if (!prix || !amount(montantText)) {
-            if (error)
-                *error = unreadableAmountMessage();
-            return std::nullopt;
-        }
+        const QString tauxTpsText = orEmpty(rdv.tauxTPS);
+        const QString tauxTvqText = orEmpty(rdv.tauxTVQ);
+        // Both rates agree in sign, or no tax a salon charges comes of them.
+        const std::optional<UsableRates> rates = usableTaxRates(tauxTpsText, tauxTvqText);
+        const std::optional<Decimal> tauxTps = strToDecimal(tauxTpsText.trimmed());
+        const std::optional<Decimal> tauxTvq = strToDecimal(tauxTvqText.trimmed());
+        if (!rates || !tauxTps || !tauxTvq)
+            return refuse(QStringLiteral("taux de taxes invalides"), rdv);
+        // Negative rates mean the stored price includes the taxes, and the
+        // amounts swap places.
+        const bool taxesIncluded = rates->incluses;
+        const OptionalText prixText = taxesIncluded ? rdv.prixAvTx : rdv.prixFinal;
+        const OptionalText montantText = taxesIncluded ? rdv.prixFinal : rdv.prixAvTx;
+        const std::optional<Decimal> prix = usableAmount(prixText);
+        if (!prix || !usableAmount(montantText))
+            return refuse(QStringLiteral("montant illisible"), rdv);
         // Each tax on the price as written, to the cent; the row's amount is
         // the price and its two taxes, whatever the appointment stored.
         const Decimal sign(taxesIncluded ? -1 : 1);
         const QuebecTaxes taxes = quebecTaxes(*prix, *tauxTps * sign, *tauxTvq * sign);
-        const QString cells[] = {taxes.montant.toFixed(2), taxes.taxe2.toFixed(2), taxes.taxe1.toFixed(2),
-                                 taxes.total.toFixed(2)};
 
         appendCell(csv, rdv.idRecu);
         csv += u';';
@@ -172,12 +190,13 @@ std::optional<QString> revenueCsv(const QList<CaseHoraire> &appointments, QStrin
         appendCell(csv, rdv.nomAnimal);
         csv += u';';
         appendCell(csv, rdv.descSoins);
-        csv += u';' + cells[0] + u';' + cells[1] + u';' + cells[2] + u';' + cells[3] + u'\n';
+        csv += u';' + taxes.montant.toFixed(2) + u';' + taxes.taxe2.toFixed(2) + u';' + taxes.taxe1.toFixed(2) + u';'
+               + taxes.total.toFixed(2) + u'\n';
 
-        totalPrix.add(cells[0]);
-        totalTvq.add(cells[1]);
-        totalTps.add(cells[2]);
-        totalMontant.add(cells[3]);
+        totalPrix.add(taxes.montant);
+        totalTvq.add(taxes.taxe2);
+        totalTps.add(taxes.taxe1);
+        totalMontant.add(taxes.total);
     }
     csv += QStringLiteral(";;;;;TOTAL:;") + totalPrix.text() + u';' + totalTvq.text() + u';' + totalTps.text()
            + u';' + totalMontant.text();
@@ -226,23 +245,43 @@ QString receiptDownloadUrl(const QString &downloadUrl, const QString &idSalon, c
     return QString::fromLatin1(object.toEncoded()) + QStringLiteral("?alt=media");
 }
 
-QString depensesCsv(const QList<DepenseInfo> &depenses, const QString &downloadUrl, const QString &idSalon)
+std::optional<QString> depensesCsv(const QList<DepenseInfo> &depenses, const QString &downloadUrl,
+                                   const QString &idSalon, QString *error)
 {
     QString csv;
     csv.reserve(160 + depenses.size() * 200);
     csv += u"No Réf.;DATE;Description de la dépense;Départ;Destination;Retour à domicile;KM;PRIX;TVQ;TPS;MONTANT;"
            u"Url Image 1;Url Image 2\n";
     ColumnTotal totalKm;
-    ColumnTotal totalPrix;
-    ColumnTotal totalTvq;
-    ColumnTotal totalTps;
-    ColumnTotal totalMontant;
+    ColumnTotal totals[4];
     for (const DepenseInfo &depense : depenses) {
-        // An unreadable amount counts as 0.00.
-        const QString montant = getMoneyFormat(depense.montantTotal);
-        const QString prix = getMoneyFormat(depense.montantDepense);
-        const QString tvq = getMoneyFormat(depense.montantTvq);
-        const QString tps = getMoneyFormat(depense.montantTps);
+        // In the file's order, each with its label on the expense page.
+        const struct
+        {
+            const OptionalText &text;
+            const char *label;
+        } amounts[] = {{depense.montantDepense, "Montant"},
+                       {depense.montantTvq, "TVQ"},
+                       {depense.montantTps, "TPS"},
+                       {depense.montantTotal, "Montant total"}};
+        const std::optional<Decimal> km = usableAmount(depense.km);
+        if (!km) {
+            if (error)
+                *error = refusal(QStringLiteral("distance illisible"), expenseLabel(depense));
+            return std::nullopt;
+        }
+        Decimal cells[4];
+        for (int i = 0; i < 4; ++i) {
+            const std::optional<Decimal> amount = usableAmount(amounts[i].text);
+            if (!amount) {
+                if (error)
+                    *error = refusal(QStringLiteral("montant illisible"),
+                                     QString::fromUtf8(amounts[i].label) + QStringLiteral(" de la ")
+                                         + expenseLabel(depense));
+                return std::nullopt;
+            }
+            cells[i] = amount->rounded(2);
+        }
 
         appendCell(csv, depense.refNum);
         csv += u';';
@@ -256,19 +295,20 @@ QString depensesCsv(const QList<DepenseInfo> &depenses, const QString &downloadU
         csv += depense.retourDomicile == QLatin1String("1") ? u";Oui;" : u";Non;";
         // The kilometres as they were typed ("12,5").
         appendCell(csv, depense.km);
-        csv += u';' + prix + u';' + tvq + u';' + tps + u';' + montant + u';';
+        for (int i = 0; i < 4; ++i) {
+            csv += u';' + cells[i].toFixed(2);
+            totals[i].add(cells[i]);
+        }
+        csv += u';';
         appendCell(csv, receiptDownloadUrl(downloadUrl, idSalon, orEmpty(depense.image1)));
         csv += u';';
         appendCell(csv, receiptDownloadUrl(downloadUrl, idSalon, orEmpty(depense.image2)));
         csv += u'\n';
 
-        totalKm.add(getMoneyFormat(depense.km));
-        totalPrix.add(prix);
-        totalTvq.add(tvq);
-        totalTps.add(tps);
-        totalMontant.add(montant);
+        totalKm.add(km->rounded(2));
     }
-    csv += QStringLiteral(";;;;;TOTAL:;") + totalKm.text() + u';' + totalPrix.text() + u';' + totalTvq.text()
-           + u';' + totalTps.text() + u';' + totalMontant.text();
+    csv += QStringLiteral(";;;;;TOTAL:;") + totalKm.text();
+    for (const ColumnTotal &total : totals)
+        csv += u';' + total.text();
     return csv;
 }

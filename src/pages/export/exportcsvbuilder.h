@@ -24,12 +24,19 @@
 // One text cell as the built-in exports write it.
 QString csvTextCell(const QString &text);
 
-// "Export impossible : montant illisible".
-QString unreadableAmountMessage();
+// The appointment as a refusal names it: "RDV du 2026-12-17, Marc Caron,
+// Rex" (its day, the client's first and last names, the animal); a part
+// left blank is left out.
+QString appointmentLabel(const CaseHoraire &rdv);
+// The expense as a refusal names it: "dépense F-2291 du 2026-03-02" (its
+// reference and its day); a part left blank is left out.
+QString expenseLabel(const DepenseInfo &depense);
 
 // "Revenu-Service": each appointment's price, TVQ, TPS and amount, and the
-// totals. Nothing when a rate or a price cannot be read as a number
-// (`error` then says so).
+// totals. Prices are read by usableNumber and the rates by usableTaxRates;
+// an appointment with an unusable or absent one stops the file, and `error`
+// names it: "Export impossible : montant illisible (RDV du ...)" or
+// "Export impossible : taux de taxes invalides (RDV du ...)".
 std::optional<QString> revenueCsv(const QList<CaseHoraire> &appointments, QString *error = nullptr);
 
 // "Liste clients": every client, phones of ten characters as 3-3-4.
@@ -37,9 +44,16 @@ QString clientsCsv(const QList<ClientInfo> &clients);
 
 // "Calcul dépenses": each expense with its mileage, amounts and the public
 // addresses of its two receipts in the picture storage (`downloadUrl`, the
-// bucket's address, and the salon's `idSalon`), and the totals. An amount
-// that cannot be read counts as 0.
-QString depensesCsv(const QList<DepenseInfo> &depenses, const QString &downloadUrl, const QString &idSalon);
+// bucket's address, and the salon's `idSalon`), and the totals; the
+// kilometres are written as stored ("12,5") and counted to the cent.
+// Amounts and kilometres are read by usableNumber: the expense page always
+// stores them with two decimals, so a blank, absent or unusable one was
+// never a salon's and stops the file rather than counting as 0. `error`
+// then names the field as the expense page labels it, and the expense:
+// "Export impossible : montant illisible (TVQ de la dépense F-2291 du
+// 2026-03-02)", or "Export impossible : distance illisible (dépense ...)".
+std::optional<QString> depensesCsv(const QList<DepenseInfo> &depenses, const QString &downloadUrl,
+                                   const QString &idSalon, QString *error = nullptr);
 
 // The public address of a stored receipt: "" for no picture, or when the
 // storage's address is not set.

@@ -61,6 +61,15 @@ std::optional<QList<Record>> replyRecords(const WebReply &reply, ExportFileBuild
     return records;
 }
 
+// The file's text, or the refusal that names the record in the way.
+void takeCsv(ExportFileBuild &build, const std::optional<QString> &csv, const QString &error)
+{
+    if (csv)
+        build.csv = *csv;
+    else
+        build.error = error;
+}
+
 } // namespace
 
 ExportFileBuild buildBuiltInExport(BuiltInExport kind, const WebReply &reply, ExportEncoding encoding,
@@ -72,10 +81,7 @@ ExportFileBuild buildBuiltInExport(BuiltInExport kind, const WebReply &reply, Ex
         if (const auto records = replyRecords<CaseHoraire>(reply, build)) {
             QString error;
             const std::optional<QString> csv = revenueCsv(*records, &error);
-            if (!csv)
-                build.error = error;
-            else
-                build.csv = *csv;
+            takeCsv(build, csv, error);
         }
         break;
     case BuiltInExport::Clients:
@@ -83,8 +89,11 @@ ExportFileBuild buildBuiltInExport(BuiltInExport kind, const WebReply &reply, Ex
             build.csv = clientsCsv(*records);
         break;
     case BuiltInExport::Depenses:
-        if (const auto records = replyRecords<DepenseInfo>(reply, build))
-            build.csv = depensesCsv(*records, downloadUrl, idSalon);
+        if (const auto records = replyRecords<DepenseInfo>(reply, build)) {
+            QString error;
+            const std::optional<QString> csv = depensesCsv(*records, downloadUrl, idSalon, &error);
+            takeCsv(build, csv, error);
+        }
         break;
     }
     if (build.ok())

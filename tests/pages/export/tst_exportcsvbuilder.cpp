@@ -1,6 +1,9 @@
 #include "pages/export/exportcsvbuilder.h"
 #include "pages/export/windows1252encoder.h"
+#include "support/hostileamounts.h"
 #include "support/testenv.h"
+#include "util/numbers.h"
+#include "util/taxes.h"
 
 #include <QtTest>
 
@@ -41,6 +44,41 @@ QString revenueAmounts(const QString &prixFinal, const QString &prixAvTx, const 
     return row.section(u';', 6);
 }
 
+// A record of the service from its JSON keys; an absent amount is a key left
+// out.
+template <typename Record>
+Record fromKeys(QJsonObject object, const QString &key, const QString &amount, bool absent)
+{
+    if (absent)
+        object.remove(key);
+    else
+        object[key] = amount;
+    const std::optional<Record> record = Record::fromJson(object);
+    if (!record)
+        qFatal("record does not decode");
+    return *record;
+}
+
+const QJsonObject soundAppointment{{"dateJour", "2026-03-02"}, {"prenomClient", "Marie"}, {"nomClient", "Dupont"},
+                                   {"nomAnimal", "Filou"},     {"prixFinal", "50.00"},    {"prixAvTx", "57.49"},
+                                   {"tauxTPS", "0.05"},        {"tauxTVQ", "0.09975"}};
+const QString appointmentNamed = QStringLiteral("(RDV du 2026-03-02, Marie Dupont, Filou)");
+
+const QJsonObject soundExpense{{"refNum", "R-7"},          {"dateDepense", "2026-03-02"}, {"descDepense", "Essence"},
+                               {"retourDomicile", "0"},    {"km", "12.50"},               {"montantDepense", "20.00"},
+                               {"montantTvq", "1.99"},     {"montantTps", "1.00"},        {"montantTotal", "22.99"},
+                               {"image1", ""},             {"image2", ""}};
+
+// The cells of the only row of a file, and of its totals line.
+QStringList rowCells(const QString &csv)
+{
+    return csv.section(u'\n', 1, 1).split(u';');
+}
+QStringList totalCells(const QString &csv)
+{
+    return csv.section(u'\n', -1).split(u';');
+}
+
 } // namespace
 
 class TestExportCsvBuilder : public QObject
@@ -68,9 +106,6 @@ private slots:
             << "57.49" << "50.00" << "-0.05" << "-0.09975" << "50.00;4.99;2.50;57.49";
         QTest::newRow("TPS rate 0 takes the price as it is")
             << "40.00" << "43.99" << "0" << "0.09975" << "40.00;3.99;0.00;43.99";
-        // The row's amount is its price and its two taxes, whatever was stored.
-        QTest::newRow("only the TPS sign decides")
-            << "50.00" << "57.49" << "0.05" << "-0.09975" << "50.00;-4.99;2.50;47.51";
         QTest::newRow("comma decimals") << "10,40" << "12,07" << "0,05" << "0,09975" << "10.40;1.04;0.52;11.96";
         // Each tax on the exact decimals to the cent, halves away from zero.
         QTest::newRow("100 stored at 114.97") << "100.00" << "114.97" << "0.05" << "0.09975"
@@ -151,27 +186,101 @@ private slots:
         QVERIFY(csv->contains("\n; ;; ;;;10.00;1.00;0.50;11.50\n"));
     }
 
-    void revenueStopsOnAnUnreadableNumber_data()
+    // Each price a broken service may store: a sound one is written as the
+    // screens show it, any other stops the file and names the appointment.
+    void revenuePrices_data() { documentAmountRows(); }
+
+    void revenuePrices()
     {
-        QTest::addColumn<QString>("field");
-        QTest::newRow("TPS rate") << "tauxTPS";
-        QTest::newRow("TVQ rate") << "tauxTVQ";
-        QTest::newRow("price") << "prixFinal";
-        QTest::newRow("amount") << "prixAvTx";
+        QFETCH(QString, amount);
+        QFETCH(bool, absent);
+        QFETCH(QString, printed);
+        const struct
+        {
+            const char *key;
+            bool included; // both rates negative: prixAvTx is the price
+            bool isPrice;
+        } cases[] = {{"prixFinal", false, true},
+                     {"prixAvTx", false, false},
+                     {"prixAvTx", true, true},
+                     {"prixFinal", true, false}};
+        for (const auto &c : cases) {
+            const QString key = QString::fromLatin1(c.key);
+            QJsonObject object = soundAppointment;
+            if (c.included) {
+                object["prixFinal"] = "57.49";
+                object["prixAvTx"] = "50.00";
+                object["tauxTPS"] = "-0.05";
+                object["tauxTVQ"] = "-0.09975";
+            }
+            const CaseHoraire rdv = fromKeys<CaseHoraire>(object, key, amount, absent);
+            const CaseHoraire sound = fromKeys<CaseHoraire>(object, key, c.isPrice ? "10.00" : "11.50", false);
+            QString error;
+            const std::optional<QString> csv = revenueCsv({sound, rdv}, &error);
+            if (printed.isEmpty()) {
+                QVERIFY2(!csv, c.key);
+                QCOMPARE(error, "Export impossible : montant illisible " + appointmentNamed);
+                continue;
+            }
+            QVERIFY2(csv, c.key);
+            QVERIFY(error.isEmpty());
+            const std::optional<QString> alone = revenueCsv({rdv});
+            QVERIFY(alone);
+            QCOMPARE(rowCells(*alone).at(6), c.isPrice ? printed : "50.00");
+            QCOMPARE(totalCells(*alone).at(6), c.isPrice ? printed : "50.00");
+        }
     }
 
-    void revenueStopsOnAnUnreadableNumber()
+    // The rates a receipt may use: any other pair stops the file and names
+    // the appointment.
+    void revenueRates_data() { documentRateRows(); }
+
+    void revenueRates()
     {
-        QFETCH(QString, field);
-        QJsonObject object{{"tauxTPS", "0.05"}, {"tauxTVQ", "0.09975"}, {"prixFinal", "10"}, {"prixAvTx", "11.50"}};
-        for (const QString &text : {QString("abc"), QString()}) {
-            object[field] = text;
-            const auto rdv = CaseHoraire::fromJson(object);
-            QVERIFY(rdv);
-            QString error;
-            QCOMPARE(revenueCsv({*rdv, *rdv}, &error), std::nullopt);
-            QCOMPARE(error, "Export impossible : montant illisible");
+        QFETCH(QString, tauxTPS);
+        QFETCH(QString, tauxTVQ);
+        QFETCH(bool, usable);
+        QJsonObject object = soundAppointment;
+        object["tauxTPS"] = tauxTPS;
+        object["tauxTVQ"] = tauxTVQ;
+        const auto rdv = CaseHoraire::fromJson(object);
+        QVERIFY(rdv);
+        QString error;
+        const std::optional<QString> csv = revenueCsv({*rdv}, &error);
+        QCOMPARE(csv.has_value(), usable);
+        QCOMPARE(error, usable ? QString() : "Export impossible : taux de taxes invalides " + appointmentNamed);
+        if (usable) {
+            // Each tax on the price, the rates' signs set aside.
+            const QStringList cells = rowCells(*csv);
+            QCOMPARE(cells.at(8), quebecTaxes(*strToDecimal(cells.at(6)),
+                                              *strToDecimal(QString(tauxTPS).remove(u'-')), Decimal())
+                                      .taxe1.toFixed(2));
         }
+    }
+
+    void recordsNamed()
+    {
+        CaseHoraire rdv = emptyRecord<CaseHoraire>();
+        rdv.dateJour = "2026-12-17";
+        rdv.prenomClient = "Marc";
+        rdv.nomClient = "Caron";
+        rdv.nomAnimal = "Rex";
+        QCOMPARE(appointmentLabel(rdv), "RDV du 2026-12-17, Marc Caron, Rex");
+        rdv.nomAnimal.reset();
+        rdv.prenomClient = " ";
+        QCOMPARE(appointmentLabel(rdv), "RDV du 2026-12-17, Caron");
+        rdv.dateJour = "";
+        QCOMPARE(appointmentLabel(rdv), "RDV, Caron");
+
+        DepenseInfo depense = emptyRecord<DepenseInfo>();
+        depense.refNum = "F-2291";
+        depense.dateDepense = "2026-03-02";
+        QCOMPARE(expenseLabel(depense), "dépense F-2291 du 2026-03-02");
+        depense.refNum.reset();
+        QCOMPARE(expenseLabel(depense), "dépense du 2026-03-02");
+        depense.refNum = "F-2291";
+        depense.dateDepense = "";
+        QCOMPARE(expenseLabel(depense), "dépense F-2291");
     }
 
     void clientFile()
@@ -183,14 +292,58 @@ private slots:
     void expenseFile()
     {
         const auto depenses = records<DepenseInfo>("calcul-depenses.json");
-        QCOMPARE(depensesCsv(depenses, downloadUrl, "42").toUtf8(), golden("calcul-depenses.csv"));
+        const std::optional<QString> csv = depensesCsv(depenses, downloadUrl, "42");
+        QVERIFY(csv);
+        QCOMPARE(csv->toUtf8(), golden("calcul-depenses.csv"));
+    }
+
+    // Each amount and the kilometres as a broken service may store them: a
+    // sound one is written as the screens show it (the kilometres as
+    // stored) and counted, any other stops the file and names the expense
+    // and the field.
+    void expenseAmounts_data() { documentAmountRows(); }
+
+    void expenseAmounts()
+    {
+        QFETCH(QString, amount);
+        QFETCH(bool, absent);
+        QFETCH(QString, printed);
+        const struct
+        {
+            const char *key;
+            int column;
+            const char *refusal;
+        } fields[] = {
+            {"km", 6, "distance illisible (dépense R-7 du 2026-03-02)"},
+            {"montantDepense", 7, "montant illisible (Montant de la dépense R-7 du 2026-03-02)"},
+            {"montantTvq", 8, "montant illisible (TVQ de la dépense R-7 du 2026-03-02)"},
+            {"montantTps", 9, "montant illisible (TPS de la dépense R-7 du 2026-03-02)"},
+            {"montantTotal", 10, "montant illisible (Montant total de la dépense R-7 du 2026-03-02)"},
+        };
+        const DepenseInfo sound = fromKeys<DepenseInfo>(soundExpense, "refNum", "R-6", false);
+        for (const auto &f : fields) {
+            const DepenseInfo depense = fromKeys<DepenseInfo>(soundExpense, f.key, amount, absent);
+            QString error;
+            const std::optional<QString> csv = depensesCsv({sound, depense}, downloadUrl, "42", &error);
+            if (printed.isEmpty()) {
+                QVERIFY2(!csv, f.key);
+                QCOMPARE(error, "Export impossible : " + QString::fromUtf8(f.refusal));
+                continue;
+            }
+            QVERIFY2(csv, f.key);
+            QVERIFY(error.isEmpty());
+            const std::optional<QString> alone = depensesCsv({depense}, downloadUrl, "42");
+            QVERIFY(alone);
+            QCOMPARE(rowCells(*alone).at(f.column), f.column == 6 ? amount : printed);
+            QCOMPARE(totalCells(*alone).at(f.column), printed);
+        }
     }
 
     void expensesOfAnEmptyPeriod()
     {
         QCOMPARE(depensesCsv({}, downloadUrl, "42"),
-                 "No Réf.;DATE;Description de la dépense;Départ;Destination;Retour à domicile;KM;PRIX;TVQ;TPS;"
-                 "MONTANT;Url Image 1;Url Image 2\n;;;;;TOTAL:;0.00;0.00;0.00;0.00;0.00");
+                 QString("No Réf.;DATE;Description de la dépense;Départ;Destination;Retour à domicile;KM;PRIX;TVQ;TPS;"
+                 "MONTANT;Url Image 1;Url Image 2\n;;;;;TOTAL:;0.00;0.00;0.00;0.00;0.00"));
     }
 
     void receiptAddress_data()

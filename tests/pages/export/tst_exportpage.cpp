@@ -397,11 +397,58 @@ private slots:
             QTest::addRow("%s, unreadable reply", b.name) << b.extraction << b.endpoint << b.file << notAnArray
                                                           << unreadable;
         }
-        CaseHoraire unreadableAmount = revenu("Zoé", "2026-03-02", "");
-        unreadableAmount.prixFinal = "abc";
-        QTest::newRow("revenue, unreadable amount")
-            << "Revenu-Service" << "getStatsCaseHoraireV1.php" << "Revenu-Service.csv"
-            << FakeAnswer::text(jsonOf(QList<CaseHoraire>{unreadableAmount})) << "Export impossible : montant illisible";
+        // An amount no salon stores stops the file; the alert names the
+        // record to mend.
+        const auto revenue = [](const char *key, const char *value) {
+            QJsonObject object = revenu("Zoé", "2026-03-02", "").toJson();
+            object[QString::fromLatin1(key)] = QString::fromLatin1(value);
+            const QJsonArray records{revenu("Marc", "2026-03-01", "").toJson(), object};
+            return FakeAnswer::text(QString::fromUtf8(QJsonDocument(records).toJson()));
+        };
+        const QString rdv = " (RDV du 2026-03-02, Zoé Dupré, Filou)";
+        QTest::newRow("revenue, price text") << "Revenu-Service" << "getStatsCaseHoraireV1.php"
+                                             << "Revenu-Service.csv" << revenue("prixFinal", "abc")
+                                             << "Export impossible : montant illisible" + rdv;
+        QTest::newRow("revenue, price 1e308") << "Revenu-Service" << "getStatsCaseHoraireV1.php"
+                                              << "Revenu-Service.csv" << revenue("prixFinal", "1e308")
+                                              << "Export impossible : montant illisible" + rdv;
+        QTest::newRow("revenue, rate 1e13") << "Revenu-Service" << "getStatsCaseHoraireV1.php"
+                                            << "Revenu-Service.csv" << revenue("tauxTVQ", "1e13")
+                                            << "Export impossible : taux de taxes invalides" + rdv;
+        QTest::newRow("revenue, one rate negative") << "Revenu-Service" << "getStatsCaseHoraireV1.php"
+                                                    << "Revenu-Service.csv" << revenue("tauxTPS", "-0.05")
+                                                    << "Export impossible : taux de taxes invalides" + rdv;
+        const auto expense = [](const char *key, const char *value) {
+            QJsonObject object{{"refNum", "F-2291"}, {"dateDepense", "2026-03-02"}, {"descDepense", "Essence"},
+                               {"retourDomicile", "0"}, {"km", "12.50"}, {"montantDepense", "20.00"},
+                               {"montantTvq", "1.99"}, {"montantTps", "1.00"}, {"montantTotal", "22.99"},
+                               {"image1", ""}, {"image2", ""}};
+            const QJsonArray records{object};
+            if (value)
+                object[QString::fromLatin1(key)] = QString::fromLatin1(value);
+            else
+                object.remove(QString::fromLatin1(key));
+            return FakeAnswer::text(QString::fromUtf8(QJsonDocument(records + object).toJson()));
+        };
+        const QString depense = "de la dépense F-2291 du 2026-03-02)";
+        QTest::newRow("expenses, NaN") << "Calcul dépenses" << "getStatsDepense.php" << "Calcul-dépenses.csv"
+                                       << expense("montantDepense", "NaN")
+                                       << "Export impossible : montant illisible (Montant " + depense;
+        QTest::newRow("expenses, Infinity") << "Calcul dépenses" << "getStatsDepense.php" << "Calcul-dépenses.csv"
+                                            << expense("montantTotal", "Infinity")
+                                            << "Export impossible : montant illisible (Montant total " + depense;
+        QTest::newRow("expenses, 1e308") << "Calcul dépenses" << "getStatsDepense.php" << "Calcul-dépenses.csv"
+                                         << expense("montantTvq", "1e308")
+                                         << "Export impossible : montant illisible (TVQ " + depense;
+        QTest::newRow("expenses, inf") << "Calcul dépenses" << "getStatsDepense.php" << "Calcul-dépenses.csv"
+                                       << expense("montantTps", "inf")
+                                       << "Export impossible : montant illisible (TPS " + depense;
+        QTest::newRow("expenses, amount absent") << "Calcul dépenses" << "getStatsDepense.php"
+                                                 << "Calcul-dépenses.csv" << expense("montantDepense", nullptr)
+                                                 << "Export impossible : montant illisible (Montant " + depense;
+        QTest::newRow("expenses, km 1e13") << "Calcul dépenses" << "getStatsDepense.php" << "Calcul-dépenses.csv"
+                                           << expense("km", "1e13")
+                                           << "Export impossible : distance illisible (dépense F-2291 du 2026-03-02)";
         // A saved query's reply is written as it comes, error texts included:
         // only no reply at all loses it.
         QTest::newRow("saved query, no reply") << "Sans champ" << "getStatsCustom.php" << "Sans-champ.csv"
@@ -603,12 +650,16 @@ private slots:
         QVERIFY(!QFile::exists(documentsFile("Calcul-Kilométrage.csv")));
     }
 
+    // Every unreadable reply, a distance past a day's driving among them.
+    void mileageWithoutDistanceStops_data() { unreadableDistanceRows("1 rue du Salon", "2 rue B"); }
+
     void mileageWithoutDistanceStops()
     {
+        QFETCH(QString, reply);
         useMaps("cle");
         fake->reply("getStatsCaseHoraireRevenus.php",
                     jsonOf(QList<CaseHoraire>{revenu("Zoé", "2026-03-02", "2 rue B")}));
-        fake->reply(mapsPath, "{\"rows\": []}");
+        fake->reply(mapsPath, reply);
         open();
         page->onSelectExtraction("Calcul Kilométrage");
         page->extractToFile();
