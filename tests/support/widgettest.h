@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QList>
 #include <QWidget>
+#include <QWindow>
 
 #include <QTest>
 
@@ -44,6 +45,14 @@ inline QAbstractButton *findButton(QWidget *root, const QString &text)
 {
     const auto found = visibleButtons(root, text);
     return found.isEmpty() ? nullptr : found.last();
+}
+
+// A click where `widget`'s centre is drawn in its window, taken by whatever
+// is drawn there, as a person's is.
+inline void clickWhereShown(QWidget *widget)
+{
+    QWidget *window = widget->window();
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, widget->mapTo(window, widget->rect().center()));
 }
 
 // Every visible label text of `root`, in no particular order.

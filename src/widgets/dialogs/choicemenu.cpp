@@ -6,12 +6,17 @@
 #include "widgets/frameicons.h"
 #include "widgets/theme.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -67,10 +72,12 @@ ChoiceMenu::ChoiceMenu(QWidget *anchor, const QList<ChoiceMenuEntry> &entries, c
     shadow->setOffset(0, 3);
     shadow->setColor(QColor(0, 0, 0, 90));
     card->setGraphicsEffect(shadow);
-    setAccessibleRole(card, QAccessible::PopupMenu);
+    // The menu is what holds its items, inside the scrolled area.
+    m_list = new QWidget;
+    setAccessibleRole(m_list, QAccessible::PopupMenu);
     const bool anyCurrent = std::any_of(entries.begin(), entries.end(), [](const ChoiceMenuEntry &e) { return e.current; });
-    auto *column = new QVBoxLayout(card);
-    column->setContentsMargins(0, 8, 0, 8);
+    auto *column = new QVBoxLayout(m_list);
+    column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     for (const ChoiceMenuEntry &entry : entries) {
         auto *button = new QPushButton;
@@ -130,6 +137,26 @@ ChoiceMenu::ChoiceMenu(QWidget *anchor, const QList<ChoiceMenuEntry> &entries, c
         column->addWidget(button);
         m_buttons.append(button);
     }
+    m_scroll = new QScrollArea;
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    // The entries take the focus, never the area nor its bar.
+    m_scroll->setFocusPolicy(Qt::NoFocus);
+    m_scroll->verticalScrollBar()->setFocusPolicy(Qt::NoFocus);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setWidget(m_list);
+    // A wheel notch or an arrow of the bar moves by whole entries.
+    m_scroll->verticalScrollBar()->setSingleStep(48);
+    // White behind the entries; the bar keeps the desktop's look.
+    m_scroll->setStyleSheet(QStringLiteral("#qt_scrollarea_viewport, #qt_scrollarea_viewport > QWidget"
+                                           " { background: white; }"));
+    auto *frame = new QVBoxLayout(card);
+    frame->setContentsMargins(0, 8, 0, 8);
+    frame->addWidget(m_scroll);
+    for (QPushButton *button : std::as_const(m_buttons))
+        button->installEventFilter(this);
+    for (QToolButton *more : std::as_const(m_moreButtons))
+        more->installEventFilter(this);
     setContent(card);
 }
 
@@ -167,9 +194,14 @@ bool ChoiceMenu::choose(const QString &label)
 void ChoiceMenu::placeContent()
 {
     QWidget *card = content();
-    if (!card)
+    if (!card || !m_scroll)
         return;
-    const QSize wanted = card->sizeHint().boundedTo(size() - QSize(16, 16));
+    // The whole list and the card's margins; a list that does not fit the
+    // window scrolls, its bar beside the entries rather than over them.
+    QSize whole = m_list->sizeHint() + QSize(0, 16);
+    if (whole.height() > height() - 16)
+        whole.rwidth() += m_scroll->verticalScrollBar()->sizeHint().width();
+    const QSize wanted = whole.boundedTo(size() - QSize(16, 16));
     card->resize(wanted);
     QPoint at((width() - wanted.width()) / 2, (height() - wanted.height()) / 2);
     if (m_anchor && m_anchor->isVisible()) {
@@ -181,4 +213,120 @@ void ChoiceMenu::placeContent()
     at.setX(qBound(8, at.x(), qMax(8, width() - wanted.width() - 8)));
     at.setY(qBound(8, at.y(), qMax(8, height() - wanted.height() - 8)));
     card->move(at);
+}
+
+int ChoiceMenu::entryIndexOf(QObject *watched) const
+{
+    for (int i = 0; i < m_buttons.size(); ++i) {
+        if (watched == m_buttons.at(i) || (watched && watched->parent() == m_buttons.at(i)))
+            return int(i);
+    }
+    return -1;
+}
+
+bool ChoiceMenu::moveFocus(int from, int key)
+{
+    const int last = int(m_buttons.size()) - 1;
+    const int page = qMax(1, m_scroll->viewport()->height() / 48);
+    int to = from;
+    int step = 1;
+    switch (key) {
+    case Qt::Key_Up:
+        to = from - 1;
+        step = -1;
+        break;
+    case Qt::Key_Down:
+        to = from + 1;
+        break;
+    case Qt::Key_PageUp:
+        to = qMax(0, from - page);
+        step = -1;
+        break;
+    case Qt::Key_PageDown:
+        to = qMin(last, from + page);
+        break;
+    case Qt::Key_Home:
+        to = 0;
+        break;
+    case Qt::Key_End:
+        to = last;
+        step = -1;
+        break;
+    default:
+        return false;
+    }
+    // Greyed entries are passed over; with none further on, the focus stays.
+    for (int i = to; i >= 0 && i <= last; i += step) {
+        if (m_buttons.at(i)->isEnabled()) {
+            m_buttons.at(i)->setFocus(step > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            break;
+        }
+    }
+    return true;
+}
+
+bool ChoiceMenu::dragScroll(QObject *watched, QEvent *event)
+{
+    QScrollBar *bar = m_scroll->verticalScrollBar();
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        m_pressed = mouse->button() == Qt::LeftButton;
+        m_dragging = false;
+        m_pressY = qRound(mouse->globalPosition().y());
+        m_pressScroll = bar->value();
+        return false;
+    }
+    case QEvent::MouseMove: {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        if (!m_pressed || !(mouse->buttons() & Qt::LeftButton))
+            return false;
+        const int moved = qRound(mouse->globalPosition().y()) - m_pressY;
+        if (!m_dragging && bar->maximum() > 0 && qAbs(moved) >= QApplication::startDragDistance()) {
+            m_dragging = true;
+            // The entry pressed is let go: the release then chooses nothing.
+            if (auto *button = qobject_cast<QAbstractButton *>(watched))
+                button->setDown(false);
+        }
+        if (m_dragging)
+            bar->setValue(m_pressScroll - moved);
+        return m_dragging;
+    }
+    case QEvent::MouseButtonRelease: {
+        const bool dragged = m_dragging;
+        m_pressed = false;
+        m_dragging = false;
+        return dragged;
+    }
+    default:
+        return false;
+    }
+}
+
+bool ChoiceMenu::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        auto *key = static_cast<QKeyEvent *>(event);
+        const int index = entryIndexOf(watched);
+        if (index >= 0 && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && moveFocus(index, key->key()))
+            return true;
+        break;
+    }
+    case QEvent::FocusIn:
+        // Not under a click: the entry would slide away from the pointer.
+        if (const int index = entryIndexOf(watched);
+            index >= 0 && static_cast<QFocusEvent *>(event)->reason() != Qt::MouseFocusReason)
+            m_scroll->ensureWidgetVisible(m_buttons.at(index), 0, 0);
+        break;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonRelease:
+        if (entryIndexOf(watched) >= 0 && dragScroll(watched, event))
+            return true;
+        break;
+    default:
+        break;
+    }
+    return ModalOverlay::eventFilter(watched, event);
 }

@@ -10,6 +10,7 @@
 #include <functional>
 
 class QPushButton;
+class QScrollArea;
 class QToolButton;
 
 struct ChoiceMenuEntry
@@ -30,8 +31,11 @@ struct ChoiceMenuEntry
 };
 
 // A list of choices opened under (or, without room, above) the control that
-// opened it, each entry 48 high. Choosing closes the menu and then hands over
-// the entry's value; a press outside or Escape closes it without a choice.
+// opened it, each entry 48 high. A list taller than the window scrolls inside
+// it (wheel, drag, scroll bar); Up, Down, Page Up, Page Down, Home and End
+// move the focus and keep the focused entry in view. Choosing closes the menu
+// and then hands over the entry's value; a press outside or Escape closes it
+// without a choice.
 // It goes, without a word, with the control that opened it. A screen reader
 // reads a menu of items, the one in force checked.
 class ChoiceMenu : public ModalOverlay
@@ -52,12 +56,27 @@ public:
     // Chooses the entry with this label, as a click on it would; false when
     // there is none or it is greyed out.
     bool choose(const QString &label);
+    // What holds the entries, scrolled when they do not all fit.
+    QScrollArea *scrollArea() const { return m_scroll; }
 
 protected:
     void placeContent() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The entry of an entry's button or of its three-dots button, else -1.
+    int entryIndexOf(QObject *watched) const;
+    bool moveFocus(int from, int key);
+    // A press and drag on the entries scrolls them; a plain click chooses.
+    bool dragScroll(QObject *watched, QEvent *event);
+
     QPointer<QWidget> m_anchor;
     QList<QPushButton *> m_buttons;
     QList<QToolButton *> m_moreButtons;
+    QScrollArea *m_scroll = nullptr;
+    QWidget *m_list = nullptr;
+    bool m_pressed = false;
+    bool m_dragging = false;
+    int m_pressY = 0;
+    int m_pressScroll = 0;
 };

@@ -10,6 +10,7 @@
 #include "widgets/dialogs/multiselectdialog.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QLineEdit>
@@ -189,6 +190,33 @@ private slots:
                         + (item->state().checked ? QStringLiteral(" (checked)") : QString());
         }
         QCOMPARE(read, items);
+        menus.first()->dismiss();
+    }
+
+    // In the bars' menus End and Page Down reach the last item, Home and
+    // Page Up the first, and Up on the first stays there.
+    void theBarsMenusMoveByKeys_data() { theBarsMenusHoldItems_data(); }
+
+    void theBarsMenusMoveByKeys()
+    {
+        QFETCH(QString, menu);
+        open();
+        QTRY_VERIFY(!calendar().isLoadingCalendar);
+        auto *button = window->findChild<QAbstractButton *>(menu);
+        QVERIFY(button && button->isVisible());
+        button->click();
+        const auto menus = layers<ChoiceMenu>();
+        QCOMPARE(menus.size(), 1);
+        const QList<QPushButton *> entries = menus.first()->entries();
+        QCOMPARE(QApplication::focusWidget(), entries.first());
+        const QList<std::pair<Qt::Key, QPushButton *>> moves = {
+            {Qt::Key_End, entries.last()},  {Qt::Key_Home, entries.first()},   {Qt::Key_Up, entries.first()},
+            {Qt::Key_PageDown, entries.last()}, {Qt::Key_PageUp, entries.first()}, {Qt::Key_Down, entries.at(1)},
+        };
+        for (const auto &[key, focused] : moves) {
+            QTest::keyClick(QApplication::focusWidget(), key);
+            QCOMPARE(QApplication::focusWidget(), focused);
+        }
         menus.first()->dismiss();
     }
 

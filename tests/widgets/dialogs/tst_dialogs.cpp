@@ -1,4 +1,5 @@
 #include "support/heardevents.h"
+#include "support/largesalonservices.h"
 #include "support/testenv.h"
 #include "support/widgettest.h"
 #include "support/windowtestcase.h"
@@ -17,9 +18,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTimeEdit>
+#include <QWheelEvent>
 #include <QtTest>
+#include <qtestspontaneevent.h>
 
 class TestDialogs : public WindowTestCase
 {
@@ -30,6 +35,52 @@ private:
     {
         const auto dialogs = openDialogs();
         return dialogs.size() == 1 ? dialogs.first() : nullptr;
+    }
+
+    // The window at that size, with a "Soins" button near its top left to
+    // open menus under.
+    QPushButton *soinsButtonAt(QSize size)
+    {
+        page->resize(size);
+        auto *button = new QPushButton(QStringLiteral("Soins"), page);
+        button->move(40, 40);
+        button->show();
+        return button;
+    }
+
+    // Where the window shows the menu's entries: its scrolled area's
+    // viewport, else the whole card.
+    QRect listShown(ChoiceMenu *menu) const
+    {
+        QWidget *shown = menu->content();
+        if (auto *area = menu->findChild<QScrollArea *>())
+            shown = area->viewport();
+        return QRect(shown->mapTo(page, QPoint()), shown->size());
+    }
+
+    QRect drawnAt(QWidget *widget) const { return QRect(widget->mapTo(page, QPoint()), widget->size()); }
+
+    // The entry drawn at that point of the window, -1 when none.
+    static int entryDrawnAt(ChoiceMenu *menu, QWidget *window, QPoint at)
+    {
+        const QList<QPushButton *> entries = menu->entries();
+        for (QWidget *hit = window->childAt(at); hit; hit = hit->parentWidget()) {
+            if (const auto found = entries.indexOf(hit); found >= 0)
+                return int(found);
+        }
+        return -1;
+    }
+
+    // One notch down over that point of the window, delivered as the window
+    // system's are: passed up from what is drawn there until one takes it.
+    static void wheelDown(QWidget *window, QPoint at)
+    {
+        QWidget *under = window->childAt(at);
+        QWheelEvent wheel(under->mapFrom(window, at), window->mapToGlobal(at), QPoint(), QPoint(0, -120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QSpontaneKeyEvent::setSpontaneous(&wheel);
+        // sendEvent() would make it the program's own, which is not passed up.
+        qApp->notify(under, &wheel);
     }
 
 private slots:
@@ -236,6 +287,179 @@ private slots:
         // Without a choice in force, nothing is checkable.
         menu = ChoiceMenu::open(button, QStringList{"Jour", "Mois"}, [](const QString &) {});
         QVERIFY(!QAccessible::queryAccessibleInterface(menu->entries().first())->state().checkable);
+        menu->dismiss();
+    }
+
+    // The large salon's services in a menu taller than the window: each
+    // entry keeps its height, the card stays inside the window and a click
+    // at an entry's centre, once it is scrolled into view, chooses it.
+    void aLongMenuScrollsInsideTheWindow_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QStringList>("labels");
+        for (const QSize size : {QSize(1024, 700), QSize(1366, 768), QSize(1920, 1080)}) {
+            const QByteArray at = QByteArray::number(size.width()) + 'x' + QByteArray::number(size.height());
+            QTest::newRow(at + " codes") << size << largeSalonServices(false);
+            QTest::newRow(at + " descriptions") << size << largeSalonServices(true);
+        }
+    }
+
+    void aLongMenuScrollsInsideTheWindow()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QStringList, labels);
+        QCOMPARE(labels.size(), 54);
+        QPushButton *soins = soinsButtonAt(size);
+        QStringList chosen;
+        const auto open = [&] {
+            return ChoiceMenu::open(soins, labels, [&chosen](const QString &value) { chosen << value; });
+        };
+        const QRect window = page->rect().adjusted(8, 8, -8, -8);
+
+        ChoiceMenu *menu = open();
+        const QList<QPushButton *> entries = menu->entries();
+        QCOMPARE(entries.size(), labels.size());
+        QVERIFY(window.contains(drawnAt(menu->content())));
+        for (int i = 0; i < entries.size(); ++i) {
+            QCOMPARE(entries.at(i)->height(), 48);
+            if (i > 0)
+                QVERIFY2(entries.at(i)->y() - entries.at(i - 1)->y() >= 48, qPrintable(labels.at(i)));
+        }
+        auto *area = menu->findChild<QScrollArea *>();
+        QVERIFY(area);
+        QVERIFY(area->verticalScrollBar()->isVisible());
+        // The bar beside the entries, not over their text.
+        QVERIFY(drawnAt(area->verticalScrollBar()).left() >= drawnAt(entries.first()).right());
+        menu->dismiss();
+
+        for (int i = 0; i < labels.size(); ++i) {
+            menu = open();
+            QPushButton *entry = menu->entries().at(i);
+            menu->findChild<QScrollArea *>()->ensureWidgetVisible(entry, 0, 0);
+            QVERIFY2(listShown(menu).contains(drawnAt(entry)), qPrintable(labels.at(i)));
+            QVERIFY(window.contains(drawnAt(entry)));
+            clickWhereShown(entry);
+            QTRY_COMPARE(chosen.size(), i + 1);
+            QCOMPARE(chosen.last(), labels.at(i));
+        }
+    }
+
+    // The wheel and a press-and-drag scroll the list; a click then chooses
+    // the entry drawn under the pointer, and the drag itself chooses nothing.
+    void aLongMenuScrollsByWheelAndDrag()
+    {
+        const QStringList labels = largeSalonServices(false);
+        QStringList chosen;
+        ChoiceMenu *menu = ChoiceMenu::open(soinsButtonAt(QSize(1024, 700)), labels,
+                                            [&chosen](const QString &value) { chosen << value; });
+        auto *area = menu->findChild<QScrollArea *>();
+        QVERIFY(area);
+        QScrollBar *bar = area->verticalScrollBar();
+        const QPoint at = listShown(menu).center();
+        const int before = entryDrawnAt(menu, page, at);
+        QVERIFY(before >= 0);
+
+        // A notch moves as many whole entries as the desktop scrolls lines.
+        wheelDown(page, at);
+        QCOMPARE(bar->value(), QApplication::wheelScrollLines() * 48);
+        const int wheeled = entryDrawnAt(menu, page, at);
+        QVERIFY(wheeled > before);
+
+        const int scrolled = bar->value();
+        QTest::mousePress(page->windowHandle(), Qt::LeftButton, {}, at);
+        QTest::mouseMove(page->windowHandle(), at - QPoint(0, 60));
+        QTest::mouseMove(page->windowHandle(), at - QPoint(0, 150));
+        QTest::mouseRelease(page->windowHandle(), Qt::LeftButton, {}, at - QPoint(0, 150));
+        QCOMPARE(bar->value(), scrolled + 150);
+        QVERIFY(menu->isOpen());
+        QCOMPARE(chosen, QStringList());
+
+        const int dragged = entryDrawnAt(menu, page, at);
+        QVERIFY(dragged > wheeled);
+        QTest::mouseClick(page->windowHandle(), Qt::LeftButton, {}, at);
+        QTRY_COMPARE(chosen, QStringList{labels.at(dragged)});
+    }
+
+    // The keys move the focus among the entries, greyed ones passed over,
+    // and the focused entry is always in view; Tab stops on entries alone.
+    void keysMoveThroughALongMenu_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<bool>("lastGreyed");
+        QTest::addColumn<int>("focused");
+        for (const QSize size : {QSize(1024, 700), QSize(1366, 768), QSize(1920, 1080)}) {
+            const QByteArray at = QByteArray::number(size.width()) + 'x' + QByteArray::number(size.height()) + ' ';
+            QTest::newRow(at + "End") << size << QList<int>{Qt::Key_End} << false << 53;
+            QTest::newRow(at + "Page Down") << size << QList<int>(20, Qt::Key_PageDown) << false << 53;
+            QTest::newRow(at + "Down") << size << QList<int>(60, Qt::Key_Down) << false << 53;
+            QTest::newRow(at + "Tab") << size << QList<int>(53, Qt::Key_Tab) << false << 53;
+            QTest::newRow(at + "Tab past the last") << size << QList<int>(54, Qt::Key_Tab) << false << 0;
+            QTest::newRow(at + "End then Up") << size << QList<int>{Qt::Key_End, Qt::Key_Up} << false << 52;
+            QTest::newRow(at + "End then Home") << size << QList<int>{Qt::Key_End, Qt::Key_Home} << false << 0;
+            QTest::newRow(at + "End then Page Up to the top")
+                << size << (QList<int>{Qt::Key_End} + QList<int>(20, Qt::Key_PageUp)) << false << 0;
+            QTest::newRow(at + "End, the last greyed") << size << QList<int>{Qt::Key_End} << true << 52;
+            QTest::newRow(at + "Down, the last greyed") << size << QList<int>(60, Qt::Key_Down) << true << 52;
+        }
+    }
+
+    void keysMoveThroughALongMenu()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QList<int>, keys);
+        QFETCH(bool, lastGreyed);
+        QFETCH(int, focused);
+        QList<ChoiceMenuEntry> entries;
+        for (const QString &label : largeSalonServices(true))
+            entries.append({label, label});
+        entries.last().enabled = !lastGreyed;
+        ChoiceMenu *menu = ChoiceMenu::open(soinsButtonAt(size), entries, [](const QString &) {});
+        const QList<QPushButton *> items = menu->entries();
+        QCOMPARE(QApplication::focusWidget(), items.first());
+        const int perPage = listShown(menu).height() / 48;
+        for (int i = 0; i < keys.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(keys.at(i)));
+            auto *entry = qobject_cast<QPushButton *>(QApplication::focusWidget());
+            QVERIFY2(entry && items.contains(entry), qPrintable(QString::number(i)));
+            QVERIFY2(listShown(menu).contains(drawnAt(entry)), qPrintable(entry->text()));
+            // A page at a time.
+            if (i == 0 && keys.first() == Qt::Key_PageDown)
+                QCOMPARE(items.indexOf(entry), perPage);
+        }
+        QCOMPARE(items.indexOf(qobject_cast<QPushButton *>(QApplication::focusWidget())), focused);
+        menu->dismiss();
+    }
+
+    // A menu that fits opens under its control, at its left, else above it,
+    // with its whole list and no scroll bar.
+    void aShortMenuOpensUnderItsControl_data()
+    {
+        QTest::addColumn<int>("y");
+        QTest::addColumn<bool>("under");
+        QTest::newRow("near the top") << 40 << true;
+        QTest::newRow("near the bottom") << 520 << false;
+    }
+
+    void aShortMenuOpensUnderItsControl()
+    {
+        QFETCH(int, y);
+        QFETCH(bool, under);
+        auto *button = new QPushButton(QStringLiteral("Vue"), page);
+        button->move(120, y);
+        button->show();
+        ChoiceMenu *menu = ChoiceMenu::open(button, QStringList{"Jour", "Semaine", "Mois"}, [](const QString &) {});
+        const QRect card = drawnAt(menu->content());
+        QCOMPARE(card.height(), 3 * 48 + 16);
+        QCOMPARE(card.left(), 120);
+        if (under)
+            QCOMPARE(card.top(), button->geometry().bottom() + 1);
+        else
+            QCOMPARE(card.bottom(), y - 1);
+        for (QPushButton *entry : menu->entries())
+            QVERIFY(listShown(menu).contains(drawnAt(entry)));
+        if (auto *area = menu->findChild<QScrollArea *>())
+            QVERIFY(!area->verticalScrollBar()->isVisible());
         menu->dismiss();
     }
 
