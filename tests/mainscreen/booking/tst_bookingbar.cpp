@@ -3,6 +3,7 @@
 #include "mainscreen/booking/bookingbar.h"
 #include "mainscreen/booking/clientpickerdialog.h"
 #include "mainscreen/calendar/listtileview.h"
+#include "support/largesalonservices.h"
 #include "util/utils.h"
 #include "widgets/busyoverlay.h"
 #include "widgets/dialogs/choicemenu.h"
@@ -13,6 +14,7 @@
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QToolButton>
 
 using namespace Qt::StringLiterals;
@@ -390,6 +392,49 @@ private slots:
         QTRY_VERIFY(bar());
         QCOMPARE(fake->last(kDispo).field(u"tempsEstime"_s), u"0.00"_s);
         QCOMPARE(bar()->codeText(), u"[X]"_s);
+    }
+
+    // The large salon's 48 dog services in the bar's code menu, at 1024x700:
+    // a click on a code chooses that code, and the free slots are asked for
+    // its length.
+    void aClickInTheLongCodeMenuChoosesThatCode_data()
+    {
+        QTest::addColumn<QString>("code");
+        for (const char *code : {"BSP", "CCG", "CCM", "EPP", "BTG", "CNM", "ENX"})
+            QTest::newRow(code) << QString::fromLatin1(code);
+    }
+
+    void aClickInTheLongCodeMenuChoosesThatCode()
+    {
+        QFETCH(QString, code);
+        windowSize = QSize(1024, 700);
+        openOnMathieu();
+        answerBooking({});
+        const QStringList codes = largeSalonServices(false).mid(0, 48);
+        QList<QJsonObject> offered;
+        for (int i = 0; i < codes.size(); ++i)
+            offered << soins(codes.at(i), QString::number(0.25 * (i + 1)));
+        fake->reply(kSoins, json(offered));
+        takeNoemie();
+        QTRY_VERIFY(bar());
+        waitForRest();
+        const int asked = fake->count(kDispo);
+
+        clickWhereShown(bar()->codeButton());
+        QTRY_COMPARE(openLayers<ChoiceMenu>(window).size(), 1);
+        ChoiceMenu *menu = openLayers<ChoiceMenu>(window).first();
+        QCOMPARE(menu->entries().size(), 48);
+        QPushButton *entry = menu->entries().at(codes.indexOf(code));
+        QCOMPARE(entry->text(), code);
+        // Scrolled into view when the list is longer than the window.
+        if (auto *area = menu->findChild<QScrollArea *>())
+            area->ensureWidgetVisible(entry, 0, 0);
+        clickWhereShown(entry);
+
+        QTRY_COMPARE(fake->count(kDispo), asked + 1);
+        QCOMPARE(fake->last(kDispo).field(u"tempsEstime"_s), QString::number(0.25 * (codes.indexOf(code) + 1)));
+        QCOMPARE(main->booking().state().codeSoinsSelected, code);
+        QTRY_COMPARE(bar()->codeText(), u'[' + code + u']');
     }
 
     // The bar holds no screen: it draws the booking's state and says what
