@@ -41,7 +41,9 @@ QString CannedSalon::settingsReply() const
                                           {"password", password},
                                           {"idkey", idkey},
                                           {"token", token},
-                                          {"idSalon", idSalon}}});
+                                          {"idSalon", idSalon},
+                                          {"htmlRecu", htmlRecu},
+                                          {"htmlRDV", htmlRDV}}});
 }
 
 QString CannedSalon::statusesReply() const

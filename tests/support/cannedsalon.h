@@ -61,6 +61,9 @@ public:
     QString token = QStringLiteral("jeton&x\n");
     // Its pictures are under "brindel/salon-7/" in the storage.
     QString idSalon = QStringLiteral("salon-7");
+    // The e-mail templates: an e-mail whose body would be empty is not sent.
+    QString htmlRecu = QStringLiteral("<p>Reçu vNoFacture : vGrandTotal $</p>");
+    QString htmlRDV = QStringLiteral("<p>RDV de vNomAnimal : vRDV</p>");
 
     // Status 3's colour is written without "#", as some salons have it.
     QList<Status> statuses{

@@ -173,7 +173,10 @@ void AppointmentMessaging::envoyerEmailRDV(const CaseHoraire &ch)
     fetchExtras(ch, [this, ch](const QList<SoinsExtraInfo> &extras) {
         const QString rows = extrasRowsRdv(extras);
         auto show = [this, ch, rows](const QString &pensionText) {
-            const QString html = getHtmlRDV(param(), ch, rows, pensionText);
+            const EmailBody body = rdvEmailBody(param(), ch, rows, pensionText);
+            if (!body.refusal.isEmpty())
+                return fail(body.refusal);
+            const QString html = body.html;
             chooseViewOrSend(MessagingTexts::titreRdv, orEmpty(ch.courriel), QStringLiteral("rdv.html"), html,
                              [this, ch, html] { writeDataAndAttach(rdvIcsText(param(), ch), ch, html); });
         };
@@ -207,14 +210,13 @@ void AppointmentMessaging::sendRdvEmailWithIcs(const QString &html, const QStrin
 void AppointmentMessaging::envoyerRecu(const CaseHoraire &ch)
 {
     fetchExtras(ch, [this, ch](const QList<SoinsExtraInfo> &extras) {
-        const ReceiptExtras rows = extrasRowsReceipt(extras);
         const ParamAppInfo settings = param();
-        const auto html = getHtmlReceipt(settings, ch, rows.rows, rows.sum);
-        if (!html)
-            return fail(MessagingTexts::unreadableRates);
+        const EmailBody body = receiptEmailBody(settings, ch, extras);
+        if (!body.refusal.isEmpty())
+            return fail(body.refusal);
         const QString courriel = orEmpty(ch.courriel);
-        chooseViewOrSend(MessagingTexts::titreRecu, courriel, QStringLiteral("recu.html"), *html,
-                         [this, ch, courriel, html = *html, settings] {
+        chooseViewOrSend(MessagingTexts::titreRecu, courriel, QStringLiteral("recu.html"), body.html,
+                         [this, ch, courriel, html = body.html, settings] {
                              sendEmailSmtp(recuSubject(settings, ch), html, courriel, orEmpty(settings.nomSalon),
                                            m_host.context, announceWhenAccepted(QStringLiteral("Reçu"), courriel));
                          });

@@ -71,6 +71,8 @@ public:
     void sendPhoneSmsSoinsTermine(const CaseHoraire &ch, const std::optional<ParamAppInfo> &settings);
     void sendPhoneSmsMsg1(const CaseHoraire &ch);
     void sendPhoneSmsMsg2(const CaseHoraire &ch);
+    // The e-mail and the receipt: a body that must not go (rdvEmailBody,
+    // receiptEmailBody) is a failure said until read, with no dialog.
     void envoyerEmailRDV(const CaseHoraire &ch);
     void writeDataAndAttach(const QString &invitation, const CaseHoraire &ch, const QString &html);
     void sendRdvEmailWithIcs(const QString &html, const QString &path, const CaseHoraire &ch);

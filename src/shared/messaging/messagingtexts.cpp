@@ -9,6 +9,8 @@
 
 #include <QLocale>
 
+#include <cmath>
+
 namespace {
 
 const QLocale &frCA()
@@ -189,10 +191,12 @@ QString extrasRowsRdv(const QList<SoinsExtraInfo> &extras)
     return rows;
 }
 
-ReceiptExtras extrasRowsReceipt(const QList<SoinsExtraInfo> &extras)
+std::optional<ReceiptExtras> extrasRowsReceipt(const QList<SoinsExtraInfo> &extras)
 {
     ReceiptExtras out;
     for (const SoinsExtraInfo &extra : extras) {
+        if (!usableNumber(text(extra.montantSoinsExtra)))
+            return std::nullopt;
         const QString amount = getMoneyFormat(extra.montantSoinsExtra);
         out.rows += QStringLiteral("\n<tr><td width='80%' class='purchase_item'><span class='f-fallback'>")
             + escaped(extra.descSoinsExtra)
@@ -221,6 +225,36 @@ QString getHtmlRDV(const ParamAppInfo &param, const CaseHoraire &ch, const QStri
 
 namespace {
 
+// The rates as the receipt reads them: the one rule, and each rate's exact
+// decimal for the taxes. With taxes included they count without their sign.
+struct ReceiptRates
+{
+    UsableRates usable;
+    Decimal tps;
+    Decimal tvq;
+};
+
+std::optional<ReceiptRates> receiptRates(const CaseHoraire &ch)
+{
+    const auto usable = usableTaxRates(text(ch.tauxTPS), text(ch.tauxTVQ));
+    if (!usable)
+        return std::nullopt;
+    const auto tps = strToDecimal(text(ch.tauxTPS));
+    const auto tvq = strToDecimal(text(ch.tauxTVQ));
+    if (!tps || !tvq)
+        return std::nullopt;
+    if (usable->incluses)
+        return ReceiptRates{*usable, -*tps, -*tvq};
+    return ReceiptRates{*usable, *tps, *tvq};
+}
+
+// Both prices are read, the one printed and the other, whose value no salon
+// uses would say the record is not to be trusted either.
+bool receiptPricesUsable(const CaseHoraire &ch)
+{
+    return usableNumber(text(ch.prixFinal)) && usableNumber(text(ch.prixAvTx));
+}
+
 // The receipt's amounts as texts.
 struct ReceiptAmounts
 {
@@ -232,31 +266,19 @@ struct ReceiptAmounts
 
 // Quebec's rule on the sub-total as printed: each tax to the cent, and the
 // total their sum, so that the receipt adds up whatever the appointment
-// stored. With taxes included the rates count without their sign; otherwise
-// a negative rate lowers the total as it lowered the price. The lines show
-// the rates and their taxes without the rates' sign.
-std::optional<ReceiptAmounts> exactReceiptAmounts(const QString &sousTotal, const CaseHoraire &ch, bool inclus,
-                                                  double sumExtras)
+// stored.
+ReceiptAmounts exactReceiptAmounts(const QString &sousTotal, const ReceiptRates &rates, double sumExtras)
 {
-    QString tps = text(ch.tauxTPS);
-    QString tvq = text(ch.tauxTVQ);
-    if (inclus) {
-        tps.remove(u'-');
-        tvq.remove(u'-');
-    }
-    const auto base = strToDecimal(sousTotal);
-    const auto rateTps = strToDecimal(tps);
-    const auto rateTvq = strToDecimal(tvq);
-    const auto extras = Decimal::fromDouble(sumExtras);
-    if (!base || !rateTps || !rateTvq || !extras || !base->isBelowPowerOfTen(21))
-        return std::nullopt;
-    const QuebecTaxes taxes = quebecTaxes(*base, *rateTps, *rateTvq);
-    if (!taxes.total.isBelowPowerOfTen(21))
-        return std::nullopt;
-    const Decimal shownTps = rateTps->isNegative() ? -taxes.taxe1 : taxes.taxe1;
-    const Decimal shownTvq = rateTvq->isNegative() ? -taxes.taxe2 : taxes.taxe2;
-    return ReceiptAmounts{shownTps.toFixed(2), shownTvq.toFixed(2), taxes.total.toFixed(2),
-                          (*base - *extras).toFixed(2)};
+    const Decimal base = strToDecimal(sousTotal).value_or(Decimal());
+    const Decimal extras = Decimal::fromDouble(sumExtras).value_or(Decimal());
+    const QuebecTaxes taxes = quebecTaxes(base, rates.tps, rates.tvq);
+    return ReceiptAmounts{taxes.taxe1.toFixed(2), taxes.taxe2.toFixed(2), taxes.total.toFixed(2),
+                          (base - extras).toFixed(2)};
+}
+
+bool isBlank(const QString &html)
+{
+    return html.trimmed().isEmpty();
 }
 
 } // namespace
@@ -264,22 +286,15 @@ std::optional<ReceiptAmounts> exactReceiptAmounts(const QString &sousTotal, cons
 std::optional<QString> getHtmlReceipt(const ParamAppInfo &param, const CaseHoraire &ch,
                                       const QString &extrasRows, double sumExtras)
 {
-    const auto tps = strToDouble(text(ch.tauxTPS));
-    const auto tvq = strToDouble(text(ch.tauxTVQ));
-    if (!tps || !tvq)
+    const auto rates = receiptRates(ch);
+    // Usable extras may still add up past what a salon uses.
+    if (!rates || !receiptPricesUsable(ch) || !usableNumber(doubleToText(sumExtras)))
         return std::nullopt;
-    const bool inclus = *tps < 0 && *tvq < 0;
-    const QString sousTotal = getMoneyFormat(inclus ? ch.prixAvTx : ch.prixFinal);
+    const QString sousTotal = getMoneyFormat(rates->usable.incluses ? ch.prixAvTx : ch.prixFinal);
+    const ReceiptAmounts amounts = exactReceiptAmounts(sousTotal, *rates, sumExtras);
     // The rates are shown without their sign.
-    const double tauxTps = strToDouble(text(ch.tauxTPS).remove(u'-')).value_or(0);
-    const double tauxTvq = strToDouble(text(ch.tauxTVQ).remove(u'-')).value_or(0);
-    // NaN, infinities and amounts from 1e21 keep the doubles' texts.
-    const double base = strToDouble(sousTotal).value_or(0);
-    const ReceiptAmounts amounts = exactReceiptAmounts(sousTotal, ch, inclus, sumExtras)
-                                       .value_or(ReceiptAmounts{getMoneyFormat(tauxTps * base),
-                                                                getMoneyFormat(tauxTvq * base),
-                                                                getMoneyFormat(inclus ? ch.prixFinal : ch.prixAvTx),
-                                                                getMoneyFormat(base - sumExtras)});
+    const double tauxTps = std::fabs(rates->usable.tps);
+    const double tauxTvq = std::fabs(rates->usable.tvq);
 
     QString ligneTps, montantTps, ligneTvq, montantTvq;
     if (!text(param.noTPS).isEmpty()) {
@@ -303,6 +318,48 @@ std::optional<QString> getHtmlReceipt(const ParamAppInfo &param, const CaseHorai
                   {QStringLiteral("vMontantTps"), montantTps},
                   {QStringLiteral("vMontantTvq"), montantTvq}})
         .text();
+}
+
+QString appointmentNaming(const CaseHoraire &ch)
+{
+    QString naming = QStringLiteral("RDV");
+    if (const QString date = text(ch.dateJour).trimmed(); !date.isEmpty())
+        naming += QStringLiteral(" du ") + date;
+    const QString client = (text(ch.prenomClient) + u' ' + text(ch.nomClient)).simplified();
+    for (const QString &part : {client, text(ch.nomAnimal).simplified()}) {
+        if (!part.isEmpty())
+            naming += QStringLiteral(", ") + part;
+    }
+    return naming;
+}
+
+EmailBody receiptEmailBody(const ParamAppInfo &param, const CaseHoraire &ch, const QList<SoinsExtraInfo> &extras)
+{
+    const auto refused = [&ch](const QString &what) { return EmailBody{{}, MessagingTexts::recuNonEnvoye(what, ch)}; };
+    if (!receiptRates(ch))
+        return refused(MessagingTexts::tauxIllisible);
+    if (!receiptPricesUsable(ch))
+        return refused(MessagingTexts::prixIllisible);
+    for (const SoinsExtraInfo &extra : extras) {
+        if (!usableNumber(text(extra.montantSoinsExtra)))
+            return refused(MessagingTexts::extraIllisible(text(extra.descSoinsExtra)));
+    }
+    const auto rows = extrasRowsReceipt(extras);
+    const auto html = rows ? getHtmlReceipt(param, ch, rows->rows, rows->sum) : std::nullopt;
+    if (!html)
+        return refused(MessagingTexts::extraIllisible(QString()));
+    if (isBlank(*html))
+        return EmailBody{{}, MessagingTexts::modeleVide};
+    return EmailBody{*html, {}};
+}
+
+EmailBody rdvEmailBody(const ParamAppInfo &param, const CaseHoraire &ch, const QString &extrasRows,
+                       const QString &pensionText)
+{
+    const QString html = getHtmlRDV(param, ch, extrasRows, pensionText);
+    if (isBlank(html))
+        return EmailBody{{}, MessagingTexts::modeleVide};
+    return EmailBody{html, {}};
 }
 
 std::optional<ListRdvEmail> listRdvEmail(const ParamAppInfo &param, const QList<CaseHoraire> &rows,
@@ -385,6 +442,18 @@ QString notSentMessage(const QString &courriel, const QString &reason)
 QString fileNotWritten(const QString &name)
 {
     return QStringLiteral("Impossible d'écrire le fichier ") + name;
+}
+
+QString extraIllisible(const QString &descSoinsExtra)
+{
+    const QString desc = descSoinsExtra.simplified();
+    const QString what = QStringLiteral("montant d'extra illisible");
+    return desc.isEmpty() ? what : what + QStringLiteral(" (") + desc + QStringLiteral(")");
+}
+
+QString recuNonEnvoye(const QString &what, const CaseHoraire &ch)
+{
+    return QStringLiteral("Reçu non envoyé : ") + what + u'\n' + appointmentNaming(ch);
 }
 
 } // namespace MessagingTexts

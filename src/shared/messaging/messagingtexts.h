@@ -48,22 +48,44 @@ QString groupName();
 
 // The rows of the extras in the appointment e-mail ("" without extras).
 QString extrasRowsRdv(const QList<SoinsExtraInfo> &extras);
-// The rows of the extras on the receipt, and the sum of their amounts.
+// The rows of the extras on the receipt, and the sum of their amounts;
+// nothing when an amount is none a salon uses (usableNumber).
 struct ReceiptExtras
 {
     QString rows;
     double sum = 0;
 };
-ReceiptExtras extrasRowsReceipt(const QList<SoinsExtraInfo> &extras);
+std::optional<ReceiptExtras> extrasRowsReceipt(const QList<SoinsExtraInfo> &extras);
 
 // The appointment e-mail's HTML. Record values are escaped, the note's line
 // breaks become "<br>"; the salon's own texts and the boarding text go in
 // as they are.
 QString getHtmlRDV(const ParamAppInfo &param, const CaseHoraire &ch, const QString &extrasRows,
                    const QString &pensionText);
-// The receipt's HTML; nothing when a tax rate cannot be read.
+// The receipt's HTML; nothing when a price or the rates are none a salon
+// uses (usableNumber for prixFinal and prixAvTx, usableTaxRates).
 std::optional<QString> getHtmlReceipt(const ParamAppInfo &param, const CaseHoraire &ch,
                                       const QString &extrasRows, double sumExtras);
+
+// The appointment as a refusal names it: "RDV du 2026-12-17, Marc Caron,
+// Rex", a part the record lacks left out.
+QString appointmentNaming(const CaseHoraire &ch);
+
+// An e-mail's body, or what the user is told instead when it must not go
+// (then nothing is viewed nor sent).
+struct EmailBody
+{
+    QString html;
+    QString refusal; // "" when the body may go
+};
+// The receipt: refused on the first value no salon uses, the rates first
+// (they say which price is the sub-total), then the prices, then each
+// extra's amount in order, so that no "NaN" or "1e+308" reaches a client;
+// refused too when the body would be empty.
+EmailBody receiptEmailBody(const ParamAppInfo &param, const CaseHoraire &ch, const QList<SoinsExtraInfo> &extras);
+// The appointment e-mail (getHtmlRDV): refused when its body would be empty.
+EmailBody rdvEmailBody(const ParamAppInfo &param, const CaseHoraire &ch, const QString &extrasRows,
+                       const QString &pensionText);
 
 // The e-mail of a client's future appointments, built from the last row of
 // the reply (the reference row) and the rows after `now` not cancelled.
@@ -94,7 +116,14 @@ inline const QString visualiser = QStringLiteral("Visualiser");
 inline const QString courrielNonDefini = QStringLiteral("Courriel non défini");
 inline const QString messageEnvoye = QStringLiteral("Message envoyé");
 inline const QString unreadableReply = QStringLiteral("Réponse illisible du service.");
-inline const QString unreadableRates = QStringLiteral("Taux de taxes illisibles : le reçu ne peut pas être fait.");
+inline const QString modeleVide = QStringLiteral("Modèle de courriel vide : voir les paramètres du salon");
+inline const QString prixIllisible = QStringLiteral("prix illisible");
+inline const QString tauxIllisible = QStringLiteral("taux de taxes illisible");
+// "montant d'extra illisible (Griffes)".
+QString extraIllisible(const QString &descSoinsExtra);
+// "Reçu non envoyé : " and what could not be read, then the appointment
+// named on a line of its own.
+QString recuNonEnvoye(const QString &what, const CaseHoraire &ch);
 // "Que voulez-vous faire?" and 23 blanks.
 QString question();
 // "envoyer à " and the address, or "Courriel non défini".

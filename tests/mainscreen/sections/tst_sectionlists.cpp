@@ -24,6 +24,9 @@
 #include "widgets/toast.h"
 
 #include <QCheckBox>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -149,6 +152,16 @@ private:
     {
         QTRY_VERIFY(findButton(window, label));
         findButton(window, label)->click();
+    }
+
+    // An SMTP account whose receipts a recording transport takes.
+    void useReceiptsAccount()
+    {
+        InstallSettings settings = installSettings();
+        settings.smtpHost = QStringLiteral("127.0.0.1");
+        settings.smtpPassword = QStringLiteral("x");
+        settings.receiptsSender = QStringLiteral("recus@salon.example");
+        setInstallSettings(settings);
     }
 
     QString toast() { return ToastView::current() ? ToastView::current()->message() : QString(); }
@@ -477,11 +490,7 @@ private slots:
     void receiptMailButton()
     {
         RecordingMailTransport transport;
-        InstallSettings settings = installSettings();
-        settings.smtpHost = QStringLiteral("127.0.0.1");
-        settings.smtpPassword = QStringLiteral("x");
-        settings.receiptsSender = QStringLiteral("recus@salon.example");
-        setInstallSettings(settings);
+        useReceiptsAccount();
         fake->reply("getSoinsExtra.php", "[]");
         openSalon();
         show(QStringLiteral("recu"));
@@ -496,6 +505,60 @@ private slots:
         QCOMPARE(transport.sent.size(), 1);
         QCOMPARE(transport.sent.first().recipient, QStringLiteral("client@example.com"));
         QTRY_COMPARE(toast(), QString::fromUtf8("Reçu envoyer à client@example.com"));
+    }
+
+    // A receipt that would print a value no salon uses, or nothing at all,
+    // is not offered: the alert names the appointment and stays until "OK";
+    // nothing is sent nor opened.
+    void receiptRefusedFromTheList_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("alert");
+        const QString named = QStringLiteral("\nRDV du 2026-12-17, Marc Caron, Rex");
+        QTest::newRow("price 1e308") << "prixFinal" << "1e308"
+                                     << QString::fromUtf8("Reçu non envoyé : prix illisible") + named;
+        QTest::newRow("TPS 5 for 5 %") << "tauxTPS" << "5"
+                                       << QString::fromUtf8("Reçu non envoyé : taux de taxes illisible") + named;
+        QTest::newRow("empty template") << "htmlRecu" << ""
+                                        << QString::fromUtf8("Modèle de courriel vide : voir les paramètres du salon");
+    }
+
+    void receiptRefusedFromTheList()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, value);
+        QFETCH(QString, alert);
+        RecordingMailTransport transport;
+        RecordingUrlHandoff handoff;
+        useReceiptsAccount();
+        if (field == QLatin1String("htmlRecu"))
+            salon.htmlRecu = value;
+        fake->reply("getSoinsExtra.php", "[]");
+        openSalonReplies();
+        QJsonObject receipt{{"idCaseHoraire", "6001"}, {"idRecu", "1001"},  {"courriel", "client@example.com"},
+                            {"dateJour", "2026-12-17"},  {"prenomClient", "Marc"}, {"nomClient", "Caron"},
+                            {"nomAnimal", "Rex"},        {"tauxTPS", "0.05"},     {"tauxTVQ", "0.09975"},
+                            {"prixFinal", "100"},        {"prixAvTx", "114.98"}};
+        if (receipt.contains(field))
+            receipt[field] = value;
+        fake->reply("getCaseHoraireRecuV1.php",
+                    QString::fromUtf8(QJsonDocument(QJsonArray{receipt}).toJson(QJsonDocument::Compact)));
+        openScreen();
+        waitUntilReady();
+        show(QStringLiteral("recu"));
+        waitForRows(SectionList::Recu, 1);
+        clickButton(SectionList::Recu, 0, 0);
+        QTRY_COMPARE(failure(), alert);
+        QCOMPARE(fake->count("getSoinsExtra.php"), 1);
+        QVERIFY(!findButton(window, QStringLiteral("Visualiser")));
+        QTest::qWait(50);
+        QVERIFY(transport.sent.isEmpty());
+        QVERIFY(handoff.launched.isEmpty());
+        AlertDialog *shown = openLayers<AlertDialog>(window).first();
+        findButton(shown, QStringLiteral("OK"))->click();
+        QTRY_COMPARE(openLayers<AlertDialog>(window).size(), 0);
+        QVERIFY(!findButton(window, QStringLiteral("Visualiser")));
     }
 
     // A status the service accepted reloads the calendar in its section,

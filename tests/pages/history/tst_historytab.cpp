@@ -1,6 +1,7 @@
 #include "support/cannedappointment.h"
 #include "support/fakewebservice.h"
 #include "support/recordingmailtransport.h"
+#include "support/recordingurlhandoff.h"
 #include "support/testenv.h"
 #include "support/widgettest.h"
 
@@ -56,15 +57,22 @@ class TestHistoryTab : public QObject
     AppWindow *window = nullptr;
     CaseHorairePage *page = nullptr;
 
+    // The salon's e-mail templates, as the editor received them.
+    QString htmlRecu = u"<p>Reçu vNoFacture : vGrandTotal $</p>"_s;
+    QString htmlRDV = u"<p>RDV de vNomAnimal : vRDV</p>"_s;
+
     void open(const QString &idCaseHoraire = u"0"_s)
     {
         window = new AppWindow;
         window->resize(900, 1100);
         auto *base = new Page;
         window->pageStack()->push(base);
+        ParamAppInfo settings = emptyRecord<ParamAppInfo>();
+        settings.htmlRecu = htmlRecu;
+        settings.htmlRDV = htmlRDV;
         page = new CaseHorairePage(idCaseHoraire, {}, {u"Émilie"_s, u"Tous"_s}, {u"11"_s, u"1001"_s}, u"11"_s,
-                                   u"11"_s, u"CLE-1"_s, QDateTime(QDate(2024, 4, 2), QTime(14, 0)),
-                                   emptyRecord<ParamAppInfo>(), u"0"_s, QString(), QString(), QString());
+                                   u"11"_s, u"CLE-1"_s, QDateTime(QDate(2024, 4, 2), QTime(14, 0)), settings,
+                                   u"0"_s, QString(), QString(), QString());
         base->openPage(page, [](const std::optional<QString> &) {});
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
@@ -124,6 +132,8 @@ private slots:
 
     void cleanup()
     {
+        htmlRecu = u"<p>Reçu vNoFacture : vGrandTotal $</p>"_s;
+        htmlRDV = u"<p>RDV de vNomAnimal : vRDV</p>"_s;
         ToastView::dismiss();
         delete window;
         window = nullptr;
@@ -279,6 +289,67 @@ private slots:
     {
         RecordingMailTransport transport;
         askForTheReceipt();
+    }
+
+    // A receipt or an appointment e-mail that must not go is not offered:
+    // the alert says why, naming the appointment, until "OK"; nothing is
+    // sent nor opened.
+    void refusedEmails_data()
+    {
+        QTest::addColumn<QString>("choice");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("alert");
+        const QString named = u"\nRDV du 2024-03-15, Julie Roy, Rex"_s;
+        const QString recu = u"Envoyer reçu"_s;
+        QTest::newRow("receipt of 1e308") << recu << u"prixFinal"_s << u"1e308"_s
+                                          << u"Reçu non envoyé : prix illisible"_s + named;
+        QTest::newRow("receipt of a NaN rate") << recu << u"tauxTVQ"_s << u"NaN"_s
+                                               << u"Reçu non envoyé : taux de taxes illisible"_s + named;
+        QTest::newRow("receipt of an Infinity extra")
+            << recu << u"extra"_s << u"Infinity"_s << u"Reçu non envoyé : montant d'extra illisible (Griffes)"_s + named;
+        QTest::newRow("receipt of an empty template") << recu << u"htmlRecu"_s << u"  "_s
+                                                      << u"Modèle de courriel vide : voir les paramètres du salon"_s;
+        QTest::newRow("appointment e-mail of an empty template")
+            << u"Courriel   RDV"_s << u"htmlRDV"_s << QString()
+            << u"Modèle de courriel vide : voir les paramètres du salon"_s;
+    }
+
+    void refusedEmails()
+    {
+        QFETCH(QString, choice);
+        QFETCH(QString, field);
+        QFETCH(QString, value);
+        QFETCH(QString, alert);
+        RecordingMailTransport transport;
+        RecordingUrlHandoff handoff;
+        CaseHoraire row = historyRow(u"7001"_s, u"5145551234"_s, u"a@b.ca"_s);
+        if (field == u"prixFinal"_s)
+            row.prixFinal = value;
+        else if (field == u"tauxTVQ"_s)
+            row.tauxTVQ = value;
+        else if (field == u"htmlRecu"_s)
+            htmlRecu = value;
+        else if (field == u"htmlRDV"_s)
+            htmlRDV = value;
+        else if (field == u"extra"_s)
+            fake->reply(u"getSoinsExtra.php"_s, u"[{\"descSoinsExtra\":\"Griffes\",\"montantSoinsExtra\":\"%1\"}]"_s.arg(value));
+        fake->reply(kHistory, jsonOf(QList<CaseHoraire>{row, historyRow(u"7002"_s, QString(), QString())}));
+        open();
+        showTab();
+        QTRY_COMPARE(tab()->rows().size(), 2);
+        tab()->moreButton(0)->click();
+        QTRY_VERIFY(menu());
+        QVERIFY(menu()->choose(choice));
+        QTRY_COMPARE(openAlertMessage(window), alert);
+        QCOMPARE(fake->count(u"getSoinsExtra.php"_s), 1);
+        QVERIFY(!findButton(window, u"Visualiser"_s));
+        QTest::qWait(50);
+        QVERIFY(transport.sent.isEmpty());
+        QVERIFY(handoff.launched.isEmpty());
+        QCOMPARE(fake->count(u"updateCaseBorderColor.php"_s), 0);
+        findButton(openLayers<AlertDialog>(window).first(), u"OK"_s)->click();
+        QTRY_COMPARE(openLayers<AlertDialog>(window).size(), 0);
     }
 
     // A receipt the server did not take: the reason, in French, stays on

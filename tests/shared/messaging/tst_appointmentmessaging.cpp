@@ -68,6 +68,7 @@ struct RecordingHost
     int loadingCleared = 0;
     int statusChanges = 0;
     int calendarReloads = 0;
+    ParamAppInfo param = salon();
 
     MessagingHost host(const QString &borderKey = QString())
     {
@@ -76,7 +77,7 @@ struct RecordingHost
         h.license = [] { return QStringLiteral("cle"); };
         if (!borderKey.isEmpty())
             h.borderLicense = [borderKey] { return borderKey; };
-        h.settings = [] { return std::optional<ParamAppInfo>(salon()); };
+        h.settings = [this] { return std::optional<ParamAppInfo>(param); };
         h.toast = [this](const QString &t) { toasts << t; };
         h.failure = [this](const QString &t) { failures << t; };
         h.choose = [this](const MessagingChoice &c) { choices << c; };
@@ -375,6 +376,80 @@ private slots:
         QCOMPARE(transport->sent.first().subject, QString::fromUtf8("Reçu no 4512 - Salon A"));
         QCOMPARE(transport->sent.first().senderAddress, QStringLiteral("recus@salon.example"));
         QTRY_COMPARE(rec->toasts, QStringList{QString::fromUtf8("Reçu envoyer à client@example.com")});
+    }
+
+    // A receipt that would print a value no salon uses, or nothing at all,
+    // is neither offered nor sent: the failure says which appointment and
+    // which value, and stays until read.
+    void receiptRefused_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("failure");
+        const QString named = QStringLiteral("\nRDV du 2024-03-15, Julie Roy, Max");
+        const QString prix = QString::fromUtf8("Reçu non envoyé : prix illisible") + named;
+        const QString taux = QString::fromUtf8("Reçu non envoyé : taux de taxes illisible") + named;
+        QTest::newRow("price 1e308") << "prixFinal" << "1e308" << prix;
+        QTest::newRow("price inf") << "prixFinal" << "inf" << prix;
+        QTest::newRow("price blank") << "prixFinal" << "" << prix;
+        QTest::newRow("price with taxes NaN") << "prixAvTx" << "NaN" << prix;
+        QTest::newRow("TPS 5 for 5 %") << "tauxTPS" << "5" << taux;
+        QTest::newRow("TVQ NaN") << "tauxTVQ" << "NaN" << taux;
+        QTest::newRow("extra 1e308") << "extra" << "1e308"
+                                     << QString::fromUtf8("Reçu non envoyé : montant d'extra illisible (Griffes)") + named;
+        QTest::newRow("empty template") << "htmlRecu" << " "
+                                        << QString::fromUtf8("Modèle de courriel vide : voir les paramètres du salon");
+    }
+
+    void receiptRefused()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, value);
+        QFETCH(QString, failure);
+        CaseHoraire ch = rdv();
+        ch.prenomClient = QStringLiteral("Julie");
+        ch.nomClient = QStringLiteral("Roy");
+        if (field == "prixFinal")
+            ch.prixFinal = value;
+        else if (field == "prixAvTx")
+            ch.prixAvTx = value;
+        else if (field == "tauxTPS")
+            ch.tauxTPS = value;
+        else if (field == "tauxTVQ")
+            ch.tauxTVQ = value;
+        else if (field == "htmlRecu")
+            rec->param.htmlRecu = value;
+        fake->reply("getSoinsExtra.php", field == "extra"
+                                             ? QStringLiteral(R"([{"descSoinsExtra":"Griffes","montantSoinsExtra":"%1"}])").arg(value)
+                                             : QStringLiteral("[]"));
+        QFile::remove(localPath() + QStringLiteral("/recu.html"));
+        messages->envoyerRecu(ch);
+        QTRY_COMPARE(rec->failures, QStringList{failure});
+        QCOMPARE(rec->loadingCleared, 1);
+        QVERIFY(rec->choices.isEmpty());
+        QVERIFY(rec->toasts.isEmpty());
+        QTest::qWait(50);
+        QVERIFY(transport->sent.isEmpty());
+        QVERIFY(handoff->launched.isEmpty());
+        QVERIFY(!QFile::exists(localPath() + QStringLiteral("/recu.html")));
+    }
+
+    // The appointment e-mail of an empty template: nothing offered, sent,
+    // written nor marked.
+    void appointmentEmailOfAnEmptyTemplate()
+    {
+        rec->param.htmlRDV = QStringLiteral("\n ");
+        QFile::remove(localPath() + QStringLiteral("/invite.ics"));
+        messages->envoyerEmailRDV(rdv());
+        QTRY_COMPARE(rec->failures,
+                     QStringList{QString::fromUtf8("Modèle de courriel vide : voir les paramètres du salon")});
+        QCOMPARE(rec->loadingCleared, 1);
+        QVERIFY(rec->choices.isEmpty());
+        QTest::qWait(50);
+        QVERIFY(transport->sent.isEmpty());
+        QVERIFY(handoff->launched.isEmpty());
+        QVERIFY(!QFile::exists(localPath() + QStringLiteral("/invite.ics")));
+        QCOMPARE(fake->count("updateCaseBorderColor.php"), 0);
     }
 
     void extrasFailures_data()

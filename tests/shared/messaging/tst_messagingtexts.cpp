@@ -1,5 +1,6 @@
 #include "shared/messaging/messagingtexts.h"
 
+#include "support/hostileamounts.h"
 #include "support/testenv.h"
 
 #include <QtTest>
@@ -197,13 +198,18 @@ private slots:
         QCOMPARE(extrasRowsRdv(extras),
                  "\n<tr><td width='100%' class='purchase_item'><span class='f-fallback'>Griffes &lt;court&gt;</span></td></tr>"
                  "\n<tr><td width='100%' class='purchase_item'><span class='f-fallback'>Dents</span></td></tr>");
-        const ReceiptExtras receipt = extrasRowsReceipt(extras);
-        QCOMPARE(receipt.sum, 10.0);
-        QCOMPARE(receipt.rows,
+        const QList<SoinsExtraInfo> priced{extra(QStringLiteral("Griffes <court>"), QStringLiteral("10")),
+                                           extra(QStringLiteral("Dents"), QStringLiteral("12,5"))};
+        const std::optional<ReceiptExtras> receipt = extrasRowsReceipt(priced);
+        QVERIFY(receipt);
+        QCOMPARE(receipt->sum, 22.5);
+        QCOMPARE(receipt->rows,
                  "\n<tr><td width='80%' class='purchase_item'><span class='f-fallback'>Griffes &lt;court&gt;</span></td>"
                  "<td class='align-right' width='20%' class='purchase_item'><span class='f-fallback'>10.00</span></td></tr>"
                  "\n<tr><td width='80%' class='purchase_item'><span class='f-fallback'>Dents</span></td>"
-                 "<td class='align-right' width='20%' class='purchase_item'><span class='f-fallback'>0.00</span></td></tr>");
+                 "<td class='align-right' width='20%' class='purchase_item'><span class='f-fallback'>12.50</span></td></tr>");
+        // An amount that is no number is no row of 0.00.
+        QVERIFY(!extrasRowsReceipt(extras));
     }
 
     void receipt_data()
@@ -222,9 +228,9 @@ private slots:
         QTest::newRow("both negative: sub-total from prixAvTx, rates without '-'")
             << "-0.05" << "-0.1" << "115.00" << "100.00" << "123" << 0.0
             << "100.00|115.00|TPS: 123 (5%)|5.00|TVQ: 456 (10.000%)|10.00|100.00";
-        QTest::newRow("one negative: sub-total from prixFinal")
-            << "-0.05" << "0" << "100.00" << "95.00" << "123" << 0.0
-            << "100.00|95.00|TPS: 123 (5%)|5.00|TVQ: 456 (0.000%)|0.00|100.00";
+        // Such a pair would print a tax no salon charges.
+        QTest::newRow("one negative beside zero: no receipt")
+            << "-0.05" << "0" << "100.00" << "95.00" << "123" << 0.0 << "none";
         QTest::newRow("no TPS number: no TPS line nor amount")
             << "0.05" << "0.09975" << "100.00" << "114.98" << "" << 0.0
             << "100.00|114.98|||TVQ: 456 (9.975%)|9.98|100.00";
@@ -303,10 +309,9 @@ private slots:
         ch.tauxTVQ = tauxTVQ;
         ch.prixFinal = prixFinal;
         ch.prixAvTx = prixAvTx;
-        const ReceiptExtras extras = extrasRowsReceipt({extra(QStringLiteral("Griffes"), QStringLiteral("10.00"))});
-        const std::optional<QString> html = getHtmlReceipt(p, ch, extras.rows, extras.sum);
-        QVERIFY(html);
-        QCOMPARE(html->toUtf8(), dataFile(golden));
+        const EmailBody body = receiptEmailBody(p, ch, {extra(QStringLiteral("Griffes"), QStringLiteral("10.00"))});
+        QCOMPARE(body.refusal, QString());
+        QCOMPARE(body.html.toUtf8(), dataFile(golden));
     }
 
     void receiptHeadAndUnreadableRates()
@@ -320,6 +325,204 @@ private slots:
         QVERIFY(!getHtmlReceipt(p, ch, QString(), 0));
         ch.tauxTPS.reset();
         QVERIFY(!getHtmlReceipt(p, ch, QString(), 0));
+    }
+
+    // The price a receipt prints, stored as a broken service may store it,
+    // in each of its places: the sub-total's price, with or without taxes
+    // included, and the other price beside it. A sound one gives the
+    // receipt it always gave; any other, no receipt and the refusal.
+    void receiptPrice_data() { documentAmountRows(); }
+    void receiptPrice()
+    {
+        QFETCH(QString, amount);
+        QFETCH(bool, absent);
+        QFETCH(QString, printed);
+        // sous-total|grand total|TPS|TVQ|services, at 5 % and 9.975 %.
+        const QHash<QString, QString> sound{
+            {"sound 60.00", "60.00|68.99|3.00|5.99|60.00"},
+            {"sound 57.49", "57.49|66.09|2.87|5.73|57.49"},
+            {"sound 12,5", "12.50|14.38|0.63|1.25|12.50"},
+            {"sound 0", "0.00|0.00|0.00|0.00|0.00"},
+            {"sound 2.675", "2.68|3.08|0.13|0.27|2.68"},
+            {"sound 1234567.8", "1234567.80|1419444.33|61728.39|123148.14|1234567.80"},
+        };
+        const QString stored60 = QStringLiteral("60.00|68.99|3.00|5.99|60.00");
+        const QString refusal = QString::fromUtf8("Reçu non envoyé : prix illisible\nRDV du 2024-03-15, Julie Roy, Max");
+        ParamAppInfo p = salon();
+        p.htmlRecu = QStringLiteral("vSousTotal|vGrandTotal|vMontantTps|vMontantTvq|vMontantTotal");
+        const CompactText stored = absent ? CompactText() : CompactText(amount);
+        struct Place
+        {
+            const char *name;
+            bool incluses;
+            CompactText CaseHoraire::*field;
+            bool subTotal;
+        };
+        for (const Place &place : {Place{"prixFinal", false, &CaseHoraire::prixFinal, true},
+                                   Place{"prixAvTx, taxes included", true, &CaseHoraire::prixAvTx, true},
+                                   Place{"prixAvTx beside", false, &CaseHoraire::prixAvTx, false},
+                                   Place{"prixFinal beside, taxes included", true, &CaseHoraire::prixFinal, false}}) {
+            CaseHoraire ch = rdv();
+            ch.tauxTPS = place.incluses ? "-0.05" : "0.05";
+            ch.tauxTVQ = place.incluses ? "-0.09975" : "0.09975";
+            ch.prixFinal = place.incluses ? "68.99" : "60.00";
+            ch.prixAvTx = place.incluses ? "60.00" : "68.99";
+            ch.*place.field = stored;
+            const EmailBody body = receiptEmailBody(p, ch, {});
+            const std::optional<QString> html = getHtmlReceipt(p, ch, QString(), 0);
+            if (printed.isEmpty()) {
+                QVERIFY2(body.html.isEmpty(), place.name);
+                QVERIFY2(!html, place.name);
+                QCOMPARE(body.refusal, refusal);
+                continue;
+            }
+            QCOMPARE(body.refusal, QString());
+            QCOMPARE(body.html, html.value_or(QString()));
+            const QString expected = place.subTotal ? sound.value(QTest::currentDataTag()) : stored60;
+            if (!expected.isEmpty())
+                QCOMPARE(body.html, expected);
+            if (place.subTotal)
+                QCOMPARE(body.html.section(u'|', 0, 0), printed);
+        }
+    }
+
+    // An extra's amount: the row shows it as the screens do, the services
+    // line is the sub-total less the extras; any other amount, no receipt.
+    void receiptExtra_data() { documentAmountRows(); }
+    void receiptExtra()
+    {
+        QFETCH(QString, amount);
+        QFETCH(bool, absent);
+        QFETCH(QString, printed);
+        const QHash<QString, QString> services{
+            {"sound 60.00", "-10.00"}, {"sound 57.49", "-7.49"}, {"sound 12,5", "37.50"},
+            {"sound 0", "50.00"},      {"sound 2.675", "47.32"}, {"sound 1234567.8", "-1234517.80"},
+        };
+        ParamAppInfo p = salon();
+        p.htmlRecu = QStringLiteral("vExtra|vMontantTotal|vSousTotal|vGrandTotal");
+        SoinsExtraInfo dents = extra(QStringLiteral("Dents <b>"), amount);
+        if (absent)
+            dents.montantSoinsExtra.reset();
+        CaseHoraire ch = rdv();
+        ch.prixFinal = "60.00";
+        const EmailBody body = receiptEmailBody(p, ch, {extra(QStringLiteral("Griffes"), QStringLiteral("10.00")), dents});
+        if (printed.isEmpty()) {
+            QCOMPARE(body.html, QString());
+            QCOMPARE(body.refusal, QString::fromUtf8("Reçu non envoyé : montant d'extra illisible (Dents <b>)\n"
+                                                     "RDV du 2024-03-15, Julie Roy, Max"));
+            QVERIFY(!extrasRowsReceipt({dents}));
+            return;
+        }
+        const QString row = QStringLiteral(
+            "\n<tr><td width='80%' class='purchase_item'><span class='f-fallback'>%1</span></td>"
+            "<td class='align-right' width='20%' class='purchase_item'><span class='f-fallback'>%2</span></td></tr>");
+        QCOMPARE(body.refusal, QString());
+        QString expected = row.arg(QStringLiteral("Griffes"), QStringLiteral("10.00"))
+            + row.arg(QStringLiteral("Dents &lt;b&gt;"), printed) + u'|';
+        if (services.contains(QTest::currentDataTag()))
+            expected += services.value(QTest::currentDataTag()) + QStringLiteral("|60.00|69.00");
+        QVERIFY2(body.html.startsWith(expected), qPrintable(body.html));
+    }
+
+    // The rates stored with the appointment: a usable pair gives the
+    // receipt it always gave; any other, no receipt and the refusal.
+    void receiptRates_data() { documentRateRows(); }
+    void receiptRates()
+    {
+        QFETCH(QString, tauxTPS);
+        QFETCH(QString, tauxTVQ);
+        QFETCH(bool, usable);
+        const QHash<QString, QString> sound{
+            {"sound 0.05 0.09975", "60.00|68.99|TPS: 123 (5%)|3.00|TVQ: 456 (9.975%)|5.99"},
+            {"sound taxes included", "60.00|68.99|TPS: 123 (5%)|3.00|TVQ: 456 (9.975%)|5.99"},
+            {"sound no taxes", "60.00|60.00|TPS: 123 (0%)|0.00|TVQ: 456 (0.000%)|0.00"},
+            {"sound TPS only", "60.00|63.00|TPS: 123 (5%)|3.00|TVQ: 456 (0.000%)|0.00"},
+            {"sound comma", "60.00|68.99|TPS: 123 (5%)|3.00|TVQ: 456 (9.975%)|5.99"},
+            {"sound whole rates", "60.00|180.00|TPS: 123 (100%)|60.00|TVQ: 456 (100.000%)|60.00"},
+        };
+        ParamAppInfo p = salon();
+        p.htmlRecu = QStringLiteral("vSousTotal|vGrandTotal|vNoTps|vMontantTps|vNoTvq|vMontantTvq");
+        CaseHoraire ch = rdv();
+        ch.tauxTPS = tauxTPS;
+        ch.tauxTVQ = tauxTVQ;
+        // Either price is the sub-total.
+        ch.prixFinal = "60.00";
+        ch.prixAvTx = "60.00";
+        const EmailBody body = receiptEmailBody(p, ch, {});
+        if (!usable) {
+            QCOMPARE(body.html, QString());
+            QVERIFY(!getHtmlReceipt(p, ch, QString(), 0));
+            QCOMPARE(body.refusal,
+                     QString::fromUtf8("Reçu non envoyé : taux de taxes illisible\nRDV du 2024-03-15, Julie Roy, Max"));
+            return;
+        }
+        QCOMPARE(body.refusal, QString());
+        if (sound.contains(QTest::currentDataTag()))
+            QCOMPARE(body.html, sound.value(QTest::currentDataTag()));
+        else
+            QVERIFY(body.html.startsWith(QStringLiteral("60.00|")));
+    }
+
+    // A receipt or an appointment e-mail whose body would be empty does not
+    // go: the salon's template is to be filled first.
+    void emptyTemplate_data()
+    {
+        QTest::addColumn<QString>("templateText");
+        QTest::addColumn<bool>("absent");
+        QTest::addColumn<bool>("sent");
+        QTest::newRow("empty") << QString() << false << false;
+        QTest::newRow("absent") << QString() << true << false;
+        QTest::newRow("blanks and line breaks") << QStringLiteral(" \n\t \r\n") << false << false;
+        QTest::newRow("tokens that leave nothing") << QStringLiteral(" vExtra \n") << false << false;
+        QTest::newRow("one word") << QStringLiteral("Merci") << false << true;
+        QTest::newRow("markup alone") << QStringLiteral("<p></p>") << false << true;
+    }
+    void emptyTemplate()
+    {
+        QFETCH(QString, templateText);
+        QFETCH(bool, absent);
+        QFETCH(bool, sent);
+        const QString vide = QString::fromUtf8("Modèle de courriel vide : voir les paramètres du salon");
+        ParamAppInfo p = salon();
+        p.htmlRecu = absent ? OptionalText() : OptionalText(templateText);
+        p.htmlRDV = p.htmlRecu;
+        const EmailBody recu = receiptEmailBody(p, rdv(), {});
+        const EmailBody rdvBody = rdvEmailBody(p, rdv(), QString(), QString());
+        for (const EmailBody &body : {recu, rdvBody}) {
+            QCOMPARE(body.refusal, sent ? QString() : vide);
+            QCOMPARE(body.html.isEmpty(), !sent);
+        }
+        if (sent)
+            QCOMPARE(rdvBody.html, getHtmlRDV(p, rdv(), QString(), QString()));
+    }
+
+    void appointmentNaming_data()
+    {
+        QTest::addColumn<QString>("dateJour");
+        QTest::addColumn<QString>("prenomClient");
+        QTest::addColumn<QString>("nomClient");
+        QTest::addColumn<QString>("nomAnimal");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("whole") << "2026-12-17" << "Marc" << "Caron" << "Rex" << "RDV du 2026-12-17, Marc Caron, Rex";
+        QTest::newRow("no first name") << "2026-12-17" << "" << "Caron" << "Rex" << "RDV du 2026-12-17, Caron, Rex";
+        QTest::newRow("no client") << "2026-12-17" << " " << "" << "Rex" << "RDV du 2026-12-17, Rex";
+        QTest::newRow("no animal") << "2026-12-17" << "Marc" << "Caron" << "" << "RDV du 2026-12-17, Marc Caron";
+        QTest::newRow("no date") << "" << "Marc" << "Caron" << "Rex" << "RDV, Marc Caron, Rex";
+        QTest::newRow("nothing") << "" << "" << "" << "" << "RDV";
+    }
+    void appointmentNaming()
+    {
+        QFETCH(QString, dateJour);
+        QFETCH(QString, prenomClient);
+        QFETCH(QString, nomClient);
+        QFETCH(QString, nomAnimal);
+        QFETCH(QString, expected);
+        CaseHoraire ch;
+        ch.dateJour = dateJour;
+        ch.prenomClient = prenomClient;
+        ch.nomClient = nomClient;
+        ch.nomAnimal = nomAnimal;
+        QCOMPARE(::appointmentNaming(ch), expected);
     }
 
     void listRdv()
