@@ -1,6 +1,7 @@
 #include "demoservice.h"
 #include "model/jsonrecord.h"
 #include "net/replyreaders.h"
+#include "shared/messaging/messagingtexts.h"
 #include "support/testenv.h"
 #include "util/taxes.h"
 #include "util/utils.h"
@@ -325,6 +326,42 @@ private slots:
         QVERIFY(withReceipt > 0);
         for (auto it = exported.cbegin(); it != exported.cend(); ++it)
             QVERIFY2(shown.contains(it.key()), qPrintable(it.key()));
+    }
+
+    // Every receipt the salon lists, and every appointment and stay of the
+    // days walked, makes a receipt with its extras: nothing the demo stores
+    // is refused as an amount or rates no salon uses.
+    void everyReceiptCanBeSent_data() { salons(); }
+    void everyReceiptCanBeSent()
+    {
+        QFETCH(bool, large);
+        openSalon(large);
+        const DemoService &d = *demo;
+        const std::optional<ParamAppInfo> settings =
+            one(ask<ParamAppInfo>(d, u"getParam_V10.php"_s, {{u"license"_s, u"k"_s}}));
+        QVERIFY(settings);
+        QList<CaseHoraire> rows = ask<CaseHoraire>(d, u"getCaseHorairePension_V1.php"_s,
+                                                   {{u"license"_s, u"k"_s}, {u"dateDebut"_s, day(from)},
+                                                    {u"dateFin"_s, day(to)}});
+        QVERIFY(!rows.isEmpty());
+        for (const CaseHoraire &c : calendar(d, from, to)) {
+            if (isAppointment(c))
+                rows << c;
+        }
+        const QList<CaseHoraire> receipts = ask<CaseHoraire>(d, u"getCaseHoraireRecuV1.php"_s,
+                                                             {{u"license"_s, u"k"_s}, {u"search"_s, QString()}});
+        QVERIFY(receipts.size() > 20);
+        rows << receipts;
+        int withExtras = 0;
+        for (const CaseHoraire &c : std::as_const(rows).mid(0, 400)) {
+            const QList<SoinsExtraInfo> extras = ask<SoinsExtraInfo>(
+                d, u"getSoinsExtra.php"_s, {{u"license"_s, u"k"_s}, {u"idCaseHoraire"_s, orEmpty(c.idCaseHoraire)}});
+            withExtras += extras.isEmpty() ? 0 : 1;
+            const EmailBody body = receiptEmailBody(*settings, c, extras);
+            QVERIFY2(body.refusal.isEmpty(), qPrintable(body.refusal));
+            QVERIFY(!body.html.isEmpty());
+        }
+        QVERIFY(withExtras > 0);
     }
 
     // An appointment marked finished gets its receipt number: the receipts
