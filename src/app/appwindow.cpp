@@ -132,7 +132,8 @@ void AppWindow::askTopPage(Page *page)
             // open; one on its way closes it once saved.
             if (target && target->isSaveRunning())
                 self->m_closeWaiting = true;
-        });
+        },
+        SafeChoice::Second);
     // However the question closes (an answer, or dismissed: the window then
     // stays and nothing is pending), a later close may ask again.
     const auto layers = window()->findChildren<ModalOverlay *>();

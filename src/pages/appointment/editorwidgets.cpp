@@ -33,5 +33,6 @@ void askSaveBeforeLeaving(Page *page, const std::function<void()> &save)
         [guard, save] {
             if (guard && !guard->isClosed())
                 save();
-        });
+        },
+        SafeChoice::Second);
 }

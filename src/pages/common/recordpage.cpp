@@ -275,5 +275,6 @@ void RecordPage::onLeavePage()
         [self] {
             if (self)
                 self->save();
-        });
+        },
+        SafeChoice::Second);
 }

@@ -428,7 +428,9 @@ void ExportPage::finishExtraction(const QString &extraction, const QString &subj
         [self, extraction, bytes, subject] {
             if (self)
                 self->writeDataAndAction(extraction, bytes, false, subject);
-        });
+        },
+        // Opened, the file goes to no one.
+        SafeChoice::Second);
 }
 
 void ExportPage::writeDataAndAction(const QString &extraction, const QByteArray &bytes, bool share,

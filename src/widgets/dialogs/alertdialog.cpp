@@ -82,16 +82,15 @@ QPushButton *AlertDialog::addButton(const QString &label, const QString &style)
     return button;
 }
 
-QPushButton *AlertDialog::addRaisedButton(const QString &label, const std::function<void()> &action)
+QPushButton *AlertDialog::addRaisedButton(const QString &label, const std::function<void()> &action, Choice choice)
 {
     QPushButton *button = addButton(label, Theme::raisedButtonStyle());
     connect(button, &QPushButton::clicked, this, [this, action] { closeThen(action); });
-    // It opens on the choice that changes nothing ("non", "Fermer"), or,
-    // when every choice acts, on the last, its main one ("ENREGISTRER").
-    if (!m_closesOnly)
-        setOpenFocus(button);
-    if (!action && !m_closesOnly)
-        m_closesOnly = button;
+    if (m_safeChoice)
+        return button;
+    setOpenFocus(button);
+    if (choice == Choice::Safe || !action)
+        m_safeChoice = button;
     return button;
 }
 

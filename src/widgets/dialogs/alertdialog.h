@@ -18,10 +18,16 @@ class AlertDialog : public ModalOverlay
 public:
     AlertDialog(QWidget *context, const QString &title, const QString &message);
 
-    // A filled button that closes the dialog and then runs `action`. The
-    // dialog opens with the focus on the first that only closes it, or else
-    // on the last.
-    QPushButton *addRaisedButton(const QString &label, const std::function<void()> &action = {});
+    // A safe choice deletes and changes nothing: "non", "Annuler", a "Non"
+    // that only leaves the page, "ENREGISTRER" rather than losing the edits.
+    enum class Choice { Acting, Safe };
+
+    // A filled button that closes the dialog and then runs `action`; one
+    // without an action is a safe choice. The dialog opens with the focus on
+    // the first safe choice, or, when there is none, on the last button: a
+    // habitual Return never deletes.
+    QPushButton *addRaisedButton(const QString &label, const std::function<void()> &action = {},
+                                 Choice choice = Choice::Acting);
     // A flat button; `onClick` decides whether the dialog closes.
     QPushButton *addTextButton(const QString &label, const std::function<void()> &onClick);
     // A widget between the message and the buttons.
@@ -44,7 +50,7 @@ private:
     QFrame *m_card;
     QVBoxLayout *m_column;
     QHBoxLayout *m_buttons;
-    QPushButton *m_closesOnly = nullptr;
+    QPushButton *m_safeChoice = nullptr;
     struct Button
     {
         QPushButton *button;

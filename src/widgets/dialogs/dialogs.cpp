@@ -46,13 +46,14 @@ void showConfirmDialog(QWidget *context, const QString &title, const QString &me
 void showDoubleActionDialog(QWidget *context, const QString &title, const QString &message,
                             const QColor &, const QString &cancelLabel, const QString &label1,
                             const std::function<void()> &action1, const QString &label2,
-                            const std::function<void()> &action2)
+                            const std::function<void()> &action2, SafeChoice safe)
 {
+    using Choice = AlertDialog::Choice;
     auto *dialog = new AlertDialog(context, title, message);
     if (!cancelLabel.isEmpty())
         dialog->addRaisedButton(cancelLabel);
-    dialog->addRaisedButton(label1, action1);
-    dialog->addRaisedButton(label2, action2);
+    dialog->addRaisedButton(label1, action1, safe == SafeChoice::First ? Choice::Safe : Choice::Acting);
+    dialog->addRaisedButton(label2, action2, safe == SafeChoice::Second ? Choice::Safe : Choice::Acting);
     dialog->open();
 }
 

@@ -30,11 +30,18 @@ void showConfirmDialog(QWidget *context, const QString &title, const QString &me
                        const QColor &color, const QString &cancelLabel,
                        const QString &confirmLabel, const std::function<void()> &action);
 
-// The cancel button is only shown when `cancelLabel` is not empty.
+// Which of a question's two choices deletes and changes nothing.
+enum class SafeChoice { First, Second };
+
+// The cancel button is only shown when `cancelLabel` is not empty. The
+// dialog opens with the focus on the cancel button, or, without one, on the
+// safe choice: the first ("Non", "annuler") unless `safe` names the second
+// ("ENREGISTRER" after "Ne pas enregistrer").
 void showDoubleActionDialog(QWidget *context, const QString &title, const QString &message,
                             const QColor &color, const QString &cancelLabel,
                             const QString &label1, const std::function<void()> &action1,
-                            const QString &label2, const std::function<void()> &action2);
+                            const QString &label2, const std::function<void()> &action2,
+                            SafeChoice safe = SafeChoice::First);
 
 // A request the user waits on failed: `message` says why, with "Fermer" and
 // "Réessayer"; "Réessayer" runs `retry` once the dialog has closed.

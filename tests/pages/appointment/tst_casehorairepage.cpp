@@ -1151,11 +1151,14 @@ private slots:
         QTRY_COMPARE(fake->count(u"updateFicheRDV_V8.php"_s), 2);
     }
 
+    // Return answers with the choice the question opens on: "Non", which
+    // keeps the client on the waiting list.
     void waitingListQuestionFollowsTheSave_data()
     {
         QTest::addColumn<QString>("answer");
         QTest::newRow("Oui") << "Oui";
         QTest::newRow("Non") << "Non";
+        QTest::newRow("Return") << "Return";
     }
     void waitingListQuestionFollowsTheSave()
     {
@@ -1170,7 +1173,13 @@ private slots:
         QVERIFY(alertTitle().contains(u"    2024-03-15 09:30\n  a été MODIFIÉ pour\n    2024-03-15 09:30\n"_s));
         QVERIFY(alertTitle().endsWith(u"Voulez-vous le retirer de la liste?"_s));
         QCOMPARE(visibleButtons(alert()).size(), 2);
-        findButton(alert(), answer)->click();
+        auto *focused = qobject_cast<QPushButton *>(QApplication::focusWidget());
+        QVERIFY(focused && alert()->isAncestorOf(focused));
+        QCOMPARE(focused->text(), u"Non"_s);
+        if (answer == u"Return"_s)
+            QTest::keyClick(focused, Qt::Key_Return);
+        else
+            findButton(alert(), answer)->click();
         if (answer == u"Oui"_s) {
             QTRY_COMPARE(result,
                          std::optional<std::optional<QString>>(u"saved~succes~12~a~b~c~updateAttente"_s));
@@ -2024,7 +2033,11 @@ private slots:
 
         page->extraTags()->removeButtons().at(0)->click();
         QCOMPARE(alertTitle(), u"Retirer cet extra ?"_s);
-        findButton(alert(), u"annuler"_s)->click();
+        // It opens on "annuler": Return removes nothing.
+        auto *focused = qobject_cast<QPushButton *>(QApplication::focusWidget());
+        QVERIFY(focused && alert()->isAncestorOf(focused));
+        QCOMPARE(focused->text(), u"annuler"_s);
+        QTest::keyClick(focused, Qt::Key_Return);
         QTRY_VERIFY(!alert());
         QCOMPARE(page->soinsExtras.count(), 2);
 

@@ -13,7 +13,9 @@
 #include "widgets/dialogs/choicemenu.h"
 #include "widgets/dialogs/datetimesheetdialog.h"
 #include "widgets/fields/formfieldwidget.h"
+#include "widgets/keyboardfocus.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -366,7 +368,13 @@ private slots:
         QTest::mouseClick(modele->tagLine(1)->removeButtons().first(), Qt::LeftButton);
         QVERIFY(alert());
         QCOMPARE(alert()->findChild<QLabel *>(QStringLiteral("alertTitle"))->text(), QStringLiteral("Retirer ce bloc?"));
-        QTest::mouseClick(findButton(alert(), QStringLiteral("annuler")), Qt::LeftButton);
+        // It opens on "annuler": Return, which presses the focused button
+        // as in the application's window, removes nothing.
+        installReturnPressesButtons();
+        auto *focused = qobject_cast<QPushButton *>(QApplication::focusWidget());
+        QVERIFY(focused && alert()->isAncestorOf(focused));
+        QCOMPARE(focused->text(), QStringLiteral("annuler"));
+        QTest::keyClick(focused, Qt::Key_Return);
         QTRY_VERIFY(!alert());
         QCOMPARE(modele->tagLine(1)->labels().size(), 2);
         QTest::mouseClick(modele->tagLine(1)->removeButtons().first(), Qt::LeftButton);

@@ -10,6 +10,7 @@
 #include "widgets/dialogs/datetimepickerdialog.h"
 #include "widgets/dialogs/dialogs.h"
 #include "widgets/dialogs/pickerrules.h"
+#include "widgets/keyboardfocus.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -212,42 +213,78 @@ private slots:
     }
 
     // A question is a dialog a screen reader reads as an alert, and it opens
-    // with the focus on one of its buttons: the one that changes nothing, or,
-    // when each choice acts, the last (to save rather than lose the edits).
-    // The focus lands there at once: one focus event.
+    // with the focus on one of its buttons: the one that deletes and changes
+    // nothing, even when it acts (a "Non" that leaves the page), so that a
+    // habitual Return deletes nothing. The focus lands there at once: one
+    // focus event. The rows are the program's questions, with their labels
+    // and choices as their callers give them.
     void aQuestionOpensOnOneOfItsButtons_data()
     {
         QTest::addColumn<QString>("kind");
+        QTest::addColumn<QStringList>("labels"); // cancel, first choice, second choice
+        // The first choice's action: none, one that does nothing, or one that acts.
+        QTest::addColumn<QString>("firstAction");
+        QTest::addColumn<bool>("secondIsSafe");
         QTest::addColumn<QString>("focused");
-        QTest::newRow("simple alert") << "simple" << "Fermer";
-        QTest::newRow("confirmation") << "confirm" << "non";
-        QTest::newRow("retry") << "retry" << "Fermer";
-        QTest::newRow("unsaved changes") << "leave" << "ENREGISTRER";
-        QTest::newRow("two actions and a cancel") << "cancel" << "annuler";
+        QTest::addColumn<bool>("returnActs");
+        const QStringList none;
+        QTest::newRow("simple alert") << "simple" << none << "" << false << "Fermer" << false;
+        QTest::newRow("retry") << "retry" << none << "" << false << "Fermer" << false;
+        QTest::newRow("cancel an appointment")
+            << "confirm" << QStringList{"non", "SUPPRIMER"} << "" << false << "non" << false;
+        QTest::newRow("remove a picture")
+            << "confirm" << QStringList{"annuler", "SUPPRIMER"} << "" << false << "annuler" << false;
+        QTest::newRow("another schedule model")
+            << "confirm" << QStringList{"Appliquer un autre modèle", "J'ai terminé"} << "" << false
+            << "Appliquer un autre modèle" << false;
+        QTest::newRow("remove from the waiting list after a booking")
+            << "double" << QStringList{"", "Non", "Oui"} << "acts" << false << "Non" << true;
+        QTest::newRow("delete a waiting-list entry")
+            << "double" << QStringList{"", "annuler", "SUPPRIMER"} << "none" << false << "annuler" << false;
+        QTest::newRow("remove a schedule block")
+            << "double" << QStringList{"", "annuler", "SUPPRIMER"} << "nothing" << false << "annuler" << false;
+        QTest::newRow("remove an extra")
+            << "double" << QStringList{"", "annuler", "SUPPRIMER"} << "nothing" << false << "annuler" << false;
+        QTest::newRow("merge two animals")
+            << "double" << QStringList{"", "annuler", "Fusionner"} << "nothing" << false << "annuler" << false;
+        QTest::newRow("unsaved changes") << "double" << QStringList{"", "Ne pas enregistrer", "ENREGISTRER"}
+                                         << "acts" << true << "ENREGISTRER" << true;
+        QTest::newRow("finished export") << "double" << QStringList{"", "Partager le fichier", "Ouvrir le fichier"}
+                                         << "acts" << true << "Ouvrir le fichier" << true;
+        QTest::newRow("picture source")
+            << "double" << QStringList{"annuler", "Fichiers", "Caméra"} << "acts" << false << "annuler" << false;
+        QTest::newRow("send a message")
+            << "double" << QStringList{"Annuler", "Visualiser", "Envoyer"} << "acts" << false << "Annuler" << false;
     }
 
     void aQuestionOpensOnOneOfItsButtons()
     {
         QFETCH(QString, kind);
+        QFETCH(QStringList, labels);
+        QFETCH(QString, firstAction);
+        QFETCH(bool, secondIsSafe);
         QFETCH(QString, focused);
+        QFETCH(bool, returnActs);
+        // As the application's window does.
+        installReturnPressesButtons();
         page->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(page));
         HeardEvents::clear();
+        int runs = 0;
+        const std::function<void()> acts = [&runs] { ++runs; };
+        const std::function<void()> first =
+            firstAction == u"acts" ? acts : firstAction == u"nothing" ? std::function<void()>([] {}) : nullptr;
         if (kind == u"simple")
             showSimpleAlert(page, QString(), QStringLiteral("ÉCHEC D'AUTHENTIFICATION"), QStringLiteral("Fermer"));
-        else if (kind == u"confirm")
-            showConfirmDialog(page, QStringLiteral("Suppression du RDV"), QStringLiteral("Êtes-vous sûr(e)?"),
-                              QColor(), QStringLiteral("non"), QStringLiteral("SUPPRIMER"), [] {});
         else if (kind == u"retry")
-            showRetryAlert(page, QStringLiteral("Échec du chargement"), [] {});
-        else if (kind == u"leave")
-            showDoubleActionDialog(page, QStringLiteral("Voulez-vous enregistrer avant de quitter?"), QString(),
-                                   Qt::blue, QString(), QStringLiteral("Ne pas enregistrer"), [] {},
-                                   QStringLiteral("ENREGISTRER"), [] {});
+            showRetryAlert(page, QStringLiteral("Échec du chargement"), acts);
+        else if (kind == u"confirm")
+            showConfirmDialog(page, QStringLiteral("Question"), QStringLiteral("Êtes-vous sûr(e)?"), QColor(),
+                              labels.at(0), labels.at(1), acts);
         else
-            showDoubleActionDialog(page, QStringLiteral("Source de l'image"), QStringLiteral("Choisir l'image avec :"),
-                                   QColor(), QStringLiteral("annuler"), QStringLiteral("Caméra"), [] {},
-                                   QStringLiteral("Galerie"), [] {});
+            showDoubleActionDialog(page, QStringLiteral("Question"), QString(), Qt::blue, labels.at(0),
+                                   labels.at(1), first, labels.at(2), acts,
+                                   secondIsSafe ? SafeChoice::Second : SafeChoice::First);
         AlertDialog *dialog = onlyDialog();
         QVERIFY(dialog);
         QCOMPARE(QAccessible::queryAccessibleInterface(dialog)->role(), QAccessible::AlertMessage);
@@ -256,7 +293,10 @@ private slots:
         QVERIFY(button && dialog->isAncestorOf(button));
         QCOMPARE(button->text(), focused);
         QCOMPARE(HeardEvents::focusNames(), QStringList{focused});
-        dialog->dismiss();
+        // Return answers with that choice.
+        QTest::keyClick(button, Qt::Key_Return);
+        QTRY_VERIFY(openDialogs().isEmpty());
+        QCOMPARE(runs, returnActs ? 1 : 0);
     }
 
     // A menu's entries are menu items, pressed as a click would; the choice
