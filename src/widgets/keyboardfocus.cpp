@@ -109,6 +109,11 @@ bool focusFirstFieldInError(QWidget *root)
     }
     if (!first)
         return false;
+    // The message just shown makes the field taller once the layouts have
+    // run, each level in its own posted event: they run now, or the scroll
+    // would leave the message under the edge.
+    for (QWidget *w = first; w; w = w->parentWidget())
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     for (QWidget *w = first->parentWidget(); w && w != root; w = w->parentWidget()) {
         if (auto *scroll = qobject_cast<QScrollArea *>(w))
             scroll->ensureWidgetVisible(first, 0, 8);

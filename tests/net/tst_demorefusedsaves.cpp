@@ -119,6 +119,9 @@ private slots:
     // `text` is typed into the field named `typed` (chosen through its
     // picker when it takes no typing; nothing when empty); the save is
     // refused for the highest field in error, `caption`, with `message`.
+    // The form is scrolled so that the field is above the view, or, with
+    // `below`, under it: scrolled in, it lies at the window's bottom edge,
+    // and its message under it shows too.
     void aRefusedSaveShowsTheFieldInError_data()
     {
         QTest::addColumn<QString>("page");
@@ -126,10 +129,15 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("below");
         const auto row = [](const char *name, const QString &page, const QString &caption, const QString &text,
-                            const QString &message) {
-            QTest::newRow(name) << page << caption << text << caption << message;
+                            const QString &message, bool below = false) {
+            QTest::newRow(name) << page << caption << text << caption << message << below;
         };
+        row("client, field below", u"client"_s, u"cellulaire"_s, u"123"_s, u"doit contenir 10 chiffres."_s, true);
+        row("animal, field below", u"animal"_s, u"Minutes extra"_s, u"abc"_s, u"Minutes invalides"_s, true);
+        row("expense, field below", u"dépense"_s, u"Montant total"_s, u"abc"_s, u"Montant invalide"_s, true);
+        row("appointment, field below", u"rendez-vous"_s, u"Prix"_s, u"abc"_s, u"Montant invalide"_s, true);
         row("client", u"client"_s, u"cellulaire"_s, u"123"_s, u"doit contenir 10 chiffres."_s);
         row("animal", u"animal"_s, u"Minutes extra"_s, u"abc"_s, u"Minutes invalides"_s);
         row("breed", u"race"_s, u"Minutes"_s, u"abc"_s, u"Minutes invalides"_s);
@@ -140,7 +148,7 @@ private slots:
         row("appointment, extra price", u"rendez-vous"_s, u"prix sup"_s, u"abc"_s, u"Montant invalide"_s);
         QTest::newRow("new appointment, nothing filled in")
             << u"nouveau rendez-vous"_s << QString() << QString() << u"fixe"_s
-            << u"au moins un numéro doit être spécifié"_s;
+            << u"au moins un numéro doit être spécifié"_s << false;
         row("non-available slot", u"non-dispo"_s, u"Heure fin"_s, u"08:00"_s, u"doit suivre l'heure de début"_s);
     }
 
@@ -151,6 +159,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, caption);
         QFETCH(QString, message);
+        QFETCH(bool, below);
         // Low enough that the form scrolls.
         this->page->resize(800, 200);
         this->page->activateWindow();
@@ -177,10 +186,12 @@ private slots:
         QVERIFY(save);
         save->setFocus(Qt::TabFocusReason);
         if (QScrollArea *scroll = scrollOf(field)) {
-            scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
-            if (inView(field))
+            scroll->verticalScrollBar()->setValue(below ? 0 : scroll->verticalScrollBar()->maximum());
+            if (!below && inView(field))
                 scroll->verticalScrollBar()->setValue(0);
             QTRY_VERIFY(!inView(field));
+            if (below)
+                QVERIFY(field->mapTo(scroll->viewport(), QPoint(0, 0)).y() > 0);
         }
 
         QTest::keyClick(save, Qt::Key_Space);
@@ -189,7 +200,9 @@ private slots:
         QVERIFY2(focused && (focused == field || field->isAncestorOf(focused)),
                  qPrintable(u"focus on "_s
                             + (focused ? QString::fromLatin1(focused->metaObject()->className()) : u"nothing"_s)));
-        QTRY_VERIFY(inView(field));
+        // Laid out with the room for its message, the field shows whole.
+        QTRY_VERIFY(field->height() >= field->sizeHint().height());
+        QVERIFY(inView(field));
         // Nothing was posted: the page stays, with what was there.
         QCOMPARE(host->stack()->top(), opened);
         QCOMPARE(field->text(), before);
