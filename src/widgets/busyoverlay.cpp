@@ -63,7 +63,9 @@ void BusyOverlay::setBusy(bool busy)
         // opened): it stays where it went.
         if (!held || !page)
             return;
-        if (before && (before == page || page->isAncestorOf(before)) && before->isVisible() && before->isEnabled())
+        // The page itself had it only for want of a control, and a screen
+        // reader has no name for it: its first field takes it then.
+        if (before && before != page && page->isAncestorOf(before) && before->isVisible() && before->isEnabled())
             before->setFocus(Qt::OtherFocusReason);
         else if (!focusFirstField(page))
             page->setFocus(Qt::OtherFocusReason);

@@ -12,6 +12,7 @@
 #include "mainscreen/sections/sectionloader.h"
 #include "widgets/busyoverlay.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QtTest>
@@ -213,10 +214,15 @@ private slots:
         const CalendarKeyFocus before = calendar->keyFocus();
 
         KeysBehind behind(main);
+        // On one of its controls, which a screen reader names: never on the
+        // page itself nor on a veil over it.
         QWidget *focused = QApplication::focusWidget();
-        QVERIFY2(focused && (focused == opened || opened->isAncestorOf(focused)),
+        QVERIFY2(focused && opened->isAncestorOf(focused)
+                     && !QAccessible::queryAccessibleInterface(focused)->text(QAccessible::Name).isEmpty(),
                  qPrintable(u"focus on "_s
-                            + (focused ? QString::fromLatin1(focused->metaObject()->className()) : u"nothing"_s)));
+                            + (focused ? QString::fromLatin1(focused->metaObject()->className()) + u' '
+                                             + focused->objectName()
+                                       : u"nothing"_s)));
         press(Qt::Key_Down);
         press(Qt::Key_Up);
         QCOMPARE(behind.received, QStringList());

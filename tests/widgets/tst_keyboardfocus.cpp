@@ -2,6 +2,7 @@
 #include "support/widgettest.h"
 #include "support/windowtestcase.h"
 
+#include "widgets/busyoverlay.h"
 #include "widgets/dialogs/alertdialog.h"
 #include "widgets/dialogs/datepickerdialog.h"
 #include "widgets/dialogs/dialogs.h"
@@ -130,6 +131,47 @@ private slots:
         shown->hide();
         // No field: the first Tab stop.
         QCOMPARE(firstField(page), static_cast<QWidget *>(button));
+    }
+
+    // A load's veil holds the keyboard, then gives it back to the control
+    // that had it. The page itself, which may have had it for want of a
+    // control, has no name to read: its first field takes it instead.
+    void aVeilGivesTheFocusBackToAControl_data()
+    {
+        QTest::addColumn<QString>("had");
+        QTest::addColumn<QString>("gets");
+        QTest::newRow("a field") << "nom" << "nom";
+        QTest::newRow("the page") << "page" << "prénom";
+    }
+
+    void aVeilGivesTheFocusBackToAControl()
+    {
+        QFETCH(QString, had);
+        QFETCH(QString, gets);
+        auto *column = new QVBoxLayout(page);
+        auto *inner = new QWidget;
+        markAsPage(inner);
+        column->addWidget(inner);
+        auto *form = new QVBoxLayout(inner);
+        form->addWidget(new QPushButton(QStringLiteral("Retour")));
+        for (const QString &name : {QStringLiteral("prénom"), QStringLiteral("nom")}) {
+            auto *field = new QLineEdit;
+            field->setObjectName(name);
+            form->addWidget(field);
+        }
+        QTRY_VERIFY(inner->isVisible());
+        page->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(page));
+        QWidget *before = had == u"page" ? inner : inner->findChild<QLineEdit *>(had);
+        before->setFocus(Qt::OtherFocusReason);
+        QCOMPARE(QApplication::focusWidget(), before);
+        auto *veil = new BusyOverlay(inner);
+        veil->setBusy(true);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(veil));
+        veil->setBusy(false);
+        QWidget *focused = QApplication::focusWidget();
+        QVERIFY(focused);
+        QCOMPARE(focused->objectName(), gets);
     }
 
     void tabCyclesWithinALayer()

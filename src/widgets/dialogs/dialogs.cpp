@@ -151,9 +151,14 @@ void closeKeyboard(QWidget *context)
     QWidget *focused = QApplication::focusWidget();
     if (!focused || !context || focused->window() != context->window())
         return;
-    // Only a text field holds a keyboard: a button keeps the focus.
-    if (!qobject_cast<QLineEdit *>(focused) && !qobject_cast<QPlainTextEdit *>(focused)
-        && !qobject_cast<QTextEdit *>(focused) && !qobject_cast<QAbstractSpinBox *>(focused))
+    // Only a text field one can type in holds a keyboard: a button or a
+    // read-only field (a list's, a picker's) keeps the focus.
+    const auto *line = qobject_cast<QLineEdit *>(focused);
+    const auto *plain = qobject_cast<QPlainTextEdit *>(focused);
+    const auto *rich = qobject_cast<QTextEdit *>(focused);
+    const auto *spin = qobject_cast<QAbstractSpinBox *>(focused);
+    if ((!line || line->isReadOnly()) && (!plain || plain->isReadOnly()) && (!rich || rich->isReadOnly())
+        && (!spin || spin->isReadOnly()))
         return;
     // The keys go on to the page (Escape leaves it), not to no widget.
     QWidget *page = pageOf(context);

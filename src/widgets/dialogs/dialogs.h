@@ -66,7 +66,7 @@ void timePickerDialog(QWidget *context, const QDateTime &initial, QLineEdit *fie
 
 // Takes the keyboard focus away from the text field that has it in the
 // window of `context`, as closing a phone's keyboard does, to the page that
-// holds it; nothing when no text field has it.
+// holds it; nothing when no field one can type in has it.
 void closeKeyboard(QWidget *context);
 
 // The border-colour menu of the appointment editors: one row per colour of

@@ -18,6 +18,8 @@
 #include "widgets/fields/formfieldwidget.h"
 #include "widgets/toast.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QDir>
 #include <QLabel>
@@ -225,6 +227,23 @@ private slots:
         QCOMPARE(page->listNomToiletteur, QStringList({"Émilie", "Tous"}));
         page->findChild<QAbstractButton *>("backButton")->click();
         QTRY_VERIFY(closedWithoutResult);
+    }
+
+    // The page opens on its first field, and stays there once its saved
+    // queries are in: never on the page itself, which has no name to read.
+    void opensOnItsFirstField()
+    {
+        fake->replyLate("getRequete.php", 200, jsonOf(QList<RequeteInfo>{requete("6", "Sans champ", "SELECT 1", {})}));
+        open();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QTRY_COMPARE(page->listExtraction.size(), 5);
+        waitIdle();
+        QWidget *focused = QApplication::focusWidget();
+        QVERIFY(focused);
+        QVERIFY2(focused == page->extractionController || page->extractionController->isAncestorOf(focused),
+                 focused->metaObject()->className());
+        QCOMPARE(QAccessible::queryAccessibleInterface(focused)->text(QAccessible::Name), Langue::typeExtraction());
     }
 
     void unreadableQueryListKeepsTheBuiltIns()
