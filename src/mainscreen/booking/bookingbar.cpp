@@ -3,6 +3,7 @@
 #include "mainscreen/booking/bookingrules.h"
 #include "mainscreen/calendar/listcasehorairedialog.h"
 #include "mainscreen/calendar/listtileview.h"
+#include "util/langue.h"
 #include "util/utils.h"
 #include "widgets/bariconbutton.h"
 #include "widgets/dialogs/choicemenu.h"
@@ -152,7 +153,7 @@ BookingBar::BookingBar(const BookingState &booking, const ListDialogState &lists
     m_dispo = barButton(FrameIcon::Calendar, Theme::accent(), QStringLiteral("Prochaines dispos"));
     m_dispo->setObjectName(QStringLiteral("bookingDispo"));
     connect(m_dispo, &QToolButton::clicked, this, [this] { openDispoMenu(); });
-    m_code = barButton(FrameIcon::DropDown, Qt::white, QStringLiteral("Toiletteur"));
+    m_code = barButton(FrameIcon::DropDown, Qt::white, Langue::listeSoins());
     m_code->setObjectName(QStringLiteral("bookingCode"));
     connect(m_code, &QToolButton::clicked, this, &BookingBar::openCodeMenu);
     m_codeLabel = whiteLabel(QStringLiteral("[") + booking.codeSoinsSelected + QStringLiteral("]"), true,
@@ -243,10 +244,11 @@ TileMenuView *BookingBar::openDispoMenu()
 void BookingBar::openCodeMenu()
 {
     const QPointer<BookingBar> self(this);
-    ChoiceMenu::open(m_code, m_booking.listCodeSoins, [self](const QString &code) {
-        if (self)
-            emit self->serviceChosen(code);
-    });
+    ChoiceMenu::open(m_code, describedEntries(m_booking.listCodeSoins, m_booking.listDescSoins),
+                     [self](const QString &code) {
+                         if (self)
+                             emit self->serviceChosen(code);
+                     });
 }
 
 void BookingBar::mousePressEvent(QMouseEvent *event)

@@ -31,9 +31,10 @@ struct BookingState
     // The client in hand; every field "" when there is none.
     AnimalClientInfo animalClientSelected;
     // Service chosen in the booking bar, handed to the appointment editor,
-    // and the codes of the animal's services it offers.
+    // and the codes of the animal's services it offers, with their names.
     QString codeSoinsSelected;
     QStringList listCodeSoins;
+    QStringList listDescSoins;
     // Past appointments of the client in hand; free slots the booking bar proposes.
     QList<CaseHorairePtr> listCaseHoraireAnimal;
     QList<CaseHorairePtr> listDispo;

@@ -186,8 +186,11 @@ void ClientBooking::bookingHistoryArrived(int run, const AnimalClientInfo &clien
 void ClientBooking::bookingServicesArrived(int run, const AnimalClientInfo &client, const QList<SoinsInfo> &services)
 {
     m_state.listCodeSoins.clear();
-    for (const SoinsInfo &s : services)
+    m_state.listDescSoins.clear();
+    for (const SoinsInfo &s : services) {
         m_state.listCodeSoins << orEmpty(s.codeSoins);
+        m_state.listDescSoins << orEmpty(s.descSoins);
+    }
     m_state.codeSoinsSelected = chooseCodeSoins(m_state.codeSoinsSelected, services);
     const QString duration = bookingDuration(services, m_state.codeSoinsSelected);
 

@@ -92,7 +92,8 @@ void AnimalPage::buildForm()
         number->setValueInputHints(Qt::ImhFormattedNumbersOnly);
     m_anniversaire->setReadOnly(true);
     QToolButton *clear = addFieldButton(m_anniversaire, FrameIcon::Cancel, QStringLiteral("Effacer"));
-    QToolButton *menu = addFieldButton(m_toiletteurPref, FrameIcon::ExpandMore, Langue::typeExtraction());
+    // Named by its field, described by its list.
+    QToolButton *menu = addFieldButton(m_toiletteurPref, FrameIcon::ExpandMore, Langue::listeDesEmployes());
     menu->setAccessibleName(Langue::toiletteurPrefere());
     m_dateRappel->setReadOnly(true);
     m_dateRappelIcon = addFieldButton(m_dateRappel, FrameIcon::Calendar, QStringLiteral("Date de rappel"));

@@ -198,8 +198,7 @@ QWidget *CaseHorairePage::buildAnimalRows()
     nomAnimalController = markingField(Langue::nomAnimal());
     nomAnimalController->setObjectName(QStringLiteral("nomAnimal"));
     nomAnimalController->setCheck(&requiredError);
-    m_animalMenu = fieldIconButton(FrameIcon::ExpandMore, QColor(0x61, 0x61, 0x61), QStringLiteral("pour"));
-    m_animalMenu->setAccessibleName(Langue::nomAnimal());
+    m_animalMenu = fieldIconButton(FrameIcon::ExpandMore, QColor(0x61, 0x61, 0x61), Langue::nomAnimal());
     nomAnimalController->addTrailing(m_animalMenu);
 
     tarifExtraController = markingField(QStringLiteral("prix sup"));
@@ -228,7 +227,9 @@ QWidget *CaseHorairePage::buildAnimalRows()
 
     toiletteurPrefController = markingField(Langue::toiletteurPrefere());
     toiletteurPrefController->setObjectName(QStringLiteral("toiletteurPref"));
-    QToolButton *groomers = fieldIconButton(FrameIcon::ExpandMore, QColor(0x61, 0x61, 0x61), Langue::typeExtraction());
+    // Named by its field, described by its list.
+    QToolButton *groomers =
+        fieldIconButton(FrameIcon::ExpandMore, QColor(0x61, 0x61, 0x61), Langue::listeDesEmployes());
     groomers->setAccessibleName(Langue::toiletteurPrefere());
     connect(groomers, &QToolButton::clicked, this, [this, groomers] {
         ChoiceMenu::open(groomers, listNomToiletteur, [this](const QString &nom) { onSelectToiletteur(nom); });
@@ -296,7 +297,8 @@ QWidget *CaseHorairePage::buildAppointmentRows()
     codeSoinsController->setCheck(&requiredError);
     QToolButton *soins = fieldIconButton(FrameIcon::ExpandMore, QColor(0x61, 0x61, 0x61), Langue::listeSoins());
     connect(soins, &QToolButton::clicked, this, [this, soins] {
-        ChoiceMenu::open(soins, listCodeSoins, [this](const QString &code) { onSelectSoins(code); });
+        ChoiceMenu::open(soins, describedEntries(listCodeSoins, listDescSoins),
+                         [this](const QString &code) { onSelectSoins(code); });
     });
     codeSoinsController->addTrailing(soins);
 

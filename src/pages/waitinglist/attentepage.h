@@ -156,6 +156,8 @@ private:
     QList<RaceInfo> m_listRace;
     QList<SoinsInfo> m_listSoins;
     QStringList m_listCodeSoins;
+    // The services' names, read after their codes in the menu.
+    QStringList m_listDescSoins;
     int m_loads = 0;
     bool m_isNewClient = true;
     bool m_isAnimalExisting = true;

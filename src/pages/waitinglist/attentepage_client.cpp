@@ -146,8 +146,7 @@ QWidget *AttentePage::buildAnimalPart()
     QVBoxLayout *column = paddedColumn(animal);
     m_nomAnimal = markingField(Langue::nomAnimal());
     m_nomAnimal->setObjectName(QStringLiteral("nomAnimal"));
-    m_animalMenu = fieldIconButton(FrameIcon::ExpandMore, kGreyIcon, QStringLiteral("pour"));
-    m_animalMenu->setAccessibleName(Langue::nomAnimal());
+    m_animalMenu = fieldIconButton(FrameIcon::ExpandMore, kGreyIcon, Langue::nomAnimal());
     m_nomAnimal->addTrailing(m_animalMenu);
     m_tarifExtra = markingField(QStringLiteral("prix sup"));
     m_tarifExtra->setObjectName(QStringLiteral("tarifExtra"));
@@ -282,7 +281,8 @@ void AttentePage::connectAnimalPart()
     connect(m_race, &FormFieldWidget::edited, this, &AttentePage::redraw);
 
     connect(m_soinsMenu, &QToolButton::clicked, this, [this] {
-        ChoiceMenu::open(m_soinsMenu, m_listCodeSoins, [this](const QString &code) { onSelectSoins(code); });
+        ChoiceMenu::open(m_soinsMenu, describedEntries(m_listCodeSoins, m_listDescSoins),
+                         [this](const QString &code) { onSelectSoins(code); });
     });
     connect(m_soins, &FormFieldWidget::activated, m_soinsMenu, &QToolButton::click);
 }
@@ -463,8 +463,11 @@ void AttentePage::getData_fillListSoinsByRace(const QString &idRace, const QStri
                  return;
              m_listSoins = *soins;
              m_listCodeSoins.clear();
-             for (const SoinsInfo &s : std::as_const(m_listSoins))
+             m_listDescSoins.clear();
+             for (const SoinsInfo &s : std::as_const(m_listSoins)) {
                  m_listCodeSoins.append(orEmpty(s.codeDisplay));
+                 m_listDescSoins.append(orEmpty(s.descSoins));
+             }
              const bool fromAppointment = m_idCaseHoraire != QLatin1String("0") && m_caseHoraire;
              const QString soinsText = soinsAfterLoad(
                  m_soins->text(), m_listCodeSoins,
@@ -483,6 +486,7 @@ void AttentePage::clearSoinsFields()
     ++m_soinsRun;
     m_listSoins.clear();
     m_listCodeSoins.clear();
+    m_listDescSoins.clear();
     m_soins->setText(QString());
 }
 

@@ -91,6 +91,7 @@ ChoiceMenu::ChoiceMenu(QWidget *anchor, const QList<ChoiceMenuEntry> &entries, c
         button->setMinimumWidth(112);
         button->setCursor(Qt::PointingHandCursor);
         button->setEnabled(entry.enabled);
+        button->setAccessibleDescription(entry.description);
         if (!entry.icon.isNull()) {
             button->setIcon(entry.icon);
             button->setIconSize(entry.icon.availableSizes().value(0, QSize(24, 24)));
@@ -329,4 +330,15 @@ bool ChoiceMenu::eventFilter(QObject *watched, QEvent *event)
         break;
     }
     return ModalOverlay::eventFilter(watched, event);
+}
+
+QList<ChoiceMenuEntry> describedEntries(const QStringList &labels, const QStringList &descriptions)
+{
+    QList<ChoiceMenuEntry> entries;
+    for (qsizetype i = 0; i < labels.size(); ++i) {
+        ChoiceMenuEntry entry{labels.at(i), labels.at(i)};
+        entry.description = descriptions.value(i);
+        entries.append(entry);
+    }
+    return entries;
 }

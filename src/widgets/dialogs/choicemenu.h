@@ -28,7 +28,12 @@ struct ChoiceMenuEntry
     QString moreValue = QString();
     // The choice in force (the view or groomer shown), read as checked.
     bool current = false;
+    // Read after the label: a service's name after its code.
+    QString description = QString();
 };
+
+// Entries that are their labels, each with the description at its position.
+QList<ChoiceMenuEntry> describedEntries(const QStringList &labels, const QStringList &descriptions);
 
 // A list of choices opened under (or, without room, above) the control that
 // opened it, each entry 48 high. A list taller than the window scrolls inside

@@ -8,6 +8,7 @@
 #include "widgets/busyoverlay.h"
 #include "widgets/dialogs/choicemenu.h"
 
+#include <QAccessible>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -43,9 +44,9 @@ QJsonObject client(const QString &idClient, const QString &prenom, const QString
                        {"noteAnimal", ""},       {"tempsEstime", "1.5"}};
 }
 
-QJsonObject soins(const QString &code, const QString &temps)
+QJsonObject soins(const QString &code, const QString &temps, const QString &desc = QString())
 {
-    return QJsonObject{{"codeSoins", code}, {"soinsTempsExtra", temps}};
+    return QJsonObject{{"codeSoins", code}, {"soinsTempsExtra", temps}, {"descSoins", desc}};
 }
 
 } // namespace
@@ -101,7 +102,7 @@ private:
         past.insert("descSoins", "Toilettage complet");
         past.insert("descSoinsExtras", "");
         fake->reply(kHistory, json({past}));
-        fake->reply(kSoins, json({soins(u"B"_s, u"1.5"_s), soins(u"T"_s, u"0.75"_s)}));
+        fake->reply(kSoins, json({soins(u"B"_s, u"1.5"_s, u"Bain"_s), soins(u"T"_s, u"0.75"_s, u"Toilettage"_s)}));
         fake->reply(kDispo, json(freeSlots));
     }
 
@@ -297,6 +298,19 @@ private slots:
 
         QCOMPARE(bar()->codeText(), u"[B]"_s);
         QCOMPARE(bar()->clientText(), u"Noémie Pelletier"_s);
+        // The code's button is named by its list; each code is read with
+        // its service's name.
+        QCOMPARE(bar()->codeButton()->accessibleName(), u"Liste des soins"_s);
+        QCOMPARE(bar()->codeButton()->toolTip(), u"Liste des soins"_s);
+        bar()->codeButton()->click();
+        QTRY_COMPARE(openLayers<ChoiceMenu>(window).size(), 1);
+        QStringList items;
+        for (QPushButton *entry : openLayers<ChoiceMenu>(window).first()->entries()) {
+            QAccessibleInterface *item = QAccessible::queryAccessibleInterface(entry);
+            items << item->text(QAccessible::Name) + u" / "_s + item->text(QAccessible::Description);
+        }
+        QCOMPARE(items, (QStringList{u"B / Bain"_s, u"T / Toilettage"_s}));
+        openLayers<ChoiceMenu>(window).first()->dismiss();
         QCOMPARE(main->booking().state().codeSoinsSelected, u"B"_s);
         QCOMPARE(main->booking().state().listDispo.size(), 2);
         QTRY_VERIFY(!main->isLoadingList);

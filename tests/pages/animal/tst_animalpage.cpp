@@ -14,6 +14,7 @@
 #include "widgets/fields/formfieldwidget.h"
 #include "widgets/toast.h"
 
+#include <QAccessible>
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QPlainTextEdit>
@@ -444,8 +445,12 @@ private slots:
     {
         open(QStringLiteral("0"));
         QCOMPARE(animal->listNomToiletteur(), (QStringList{"Julie", "Marc"}));
-        QToolButton *menu = fieldButton(field("Toil. préf."), QStringLiteral("Extraction"));
+        // Named by its field, described by its list.
+        QToolButton *menu = fieldButton(field("Toil. préf."), QStringLiteral("Liste des employés"));
         QVERIFY(menu);
+        QAccessibleInterface *item = QAccessible::queryAccessibleInterface(menu);
+        QCOMPARE(item->text(QAccessible::Name), QStringLiteral("Toil. préf."));
+        QCOMPARE(item->text(QAccessible::Description), QStringLiteral("Liste des employés"));
         QTest::mouseClick(menu, Qt::LeftButton);
         const auto menus = openLayers<ChoiceMenu>(page);
         QCOMPARE(menus.size(), 1);

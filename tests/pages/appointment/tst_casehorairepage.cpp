@@ -27,6 +27,7 @@
 #include "widgets/tabrowbar.h"
 #include "widgets/toast.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QDir>
@@ -231,6 +232,16 @@ class TestCaseHorairePage : public QObject
         // Past the dialogs' opening slide.
         QTest::qWait(300);
         window->grab().save(folder + u'/' + name + u".png"_s);
+    }
+
+    // The control of `root` read by that name.
+    static QToolButton *buttonNamed(QWidget *root, const QString &name)
+    {
+        for (QToolButton *button : root->findChildren<QToolButton *>()) {
+            if (button->accessibleName() == name)
+                return button;
+        }
+        return nullptr;
     }
 
     ExtraDialog *openExtra(int position)
@@ -2093,6 +2104,49 @@ private slots:
                 nameless << field->objectName() + u" "_s + field->parentWidget()->objectName();
         }
         QVERIFY2(nameless.isEmpty(), qPrintable(nameless.join(u", "_s)));
+    }
+
+    // A field's drop-down arrow is named by its field or its list, and a
+    // screen reader's description (its tooltip) says nothing else.
+    void theArrowsSayWhatTheyOpen_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("description");
+        QTest::newRow("animal") << u"nomAnimal"_s << u"Nom animal"_s << u"Nom animal"_s;
+        QTest::newRow("preferred groomer") << u"toiletteurPref"_s << u"Toil. préf."_s << u"Liste des employés"_s;
+        QTest::newRow("service") << u"codeSoins"_s << u"Liste des soins"_s << u"Liste des soins"_s;
+    }
+
+    void theArrowsSayWhatTheyOpen()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, name);
+        QFETCH(QString, description);
+        open();
+        auto *owner = page->findChild<FormFieldWidget *>(field);
+        QVERIFY(owner);
+        QToolButton *arrow = buttonNamed(owner, name);
+        QVERIFY(arrow);
+        QCOMPARE(QAccessible::queryAccessibleInterface(arrow)->text(QAccessible::Description), description);
+    }
+
+    // The service menu reads each code with its service's name.
+    void serviceMenuReadsTheServicesNames()
+    {
+        open();
+        page->listCodeSoins = {u"BS"_s, u"T"_s};
+        page->listDescSoins = {u"Bain simple"_s, u"Tonte"_s};
+        buttonNamed(page->codeSoinsController, u"Liste des soins"_s)->click();
+        ChoiceMenu *menu = openLayers<ChoiceMenu>(window).value(0);
+        QVERIFY(menu);
+        QStringList items;
+        for (QPushButton *entry : menu->entries()) {
+            QAccessibleInterface *item = QAccessible::queryAccessibleInterface(entry);
+            items << item->text(QAccessible::Name) + u" / "_s + item->text(QAccessible::Description);
+        }
+        QCOMPARE(items, (QStringList{u"BS / Bain simple"_s, u"T / Tonte"_s}));
+        menu->dismiss();
     }
 };
 

@@ -30,10 +30,11 @@ inline RaceInfo attenteRace(const QString &id, const QString &nom)
     return r;
 }
 
-inline SoinsInfo attenteSoins(const QString &id, const QString &code)
+inline SoinsInfo attenteSoins(const QString &id, const QString &code, const QString &desc = QString())
 {
     SoinsInfo s;
     s.idSoins = id;
     s.codeDisplay = code;
+    s.descSoins = desc;
     return s;
 }

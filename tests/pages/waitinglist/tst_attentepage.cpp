@@ -14,6 +14,7 @@
 #include "widgets/fields/formfieldwidget.h"
 #include "widgets/fields/typeaheadpopup.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -177,7 +178,8 @@ private slots:
         fake->replyWith(QStringLiteral("getSoinsByRaceToiletteur.php"), [](const FakeRequest &r) {
             const QList<SoinsInfo> offered = r.field("idRace") == QLatin1String("3")
                                                  ? QList<SoinsInfo>{attenteSoins("43", "TC")}
-                                                 : QList<SoinsInfo>{attenteSoins("41", "BS"), attenteSoins("42", "CC")};
+                                                 : QList<SoinsInfo>{attenteSoins("41", "BS", "Bain simple"),
+                                                                    attenteSoins("42", "CC", "Coupe complète")};
             return FakeAnswer::text(jsonArrayOf(offered));
         });
         fake->reply(QStringLiteral("getCaseHoraireByIdV1.php"), jsonArrayOf(QList<CaseHoraire>{rdv()}));
@@ -295,6 +297,20 @@ private slots:
         QCOMPARE(fake->last(QStringLiteral("getSoinsByRaceToiletteur.php")).fields,
                  (FormFields{{"license", kLicense}, {"idRace", "1"}, {"idToiletteur", "7"}}));
         QTRY_COMPARE(attente->listCodeSoins(), (QStringList{"BS", "CC"}));
+        // The service menu reads each code with its service's name.
+        attente->soinsMenu()->click();
+        ChoiceMenu *menu = openLayers<ChoiceMenu>(page).value(0);
+        QVERIFY(menu);
+        QStringList items;
+        for (QPushButton *entry : menu->entries()) {
+            QAccessibleInterface *item = QAccessible::queryAccessibleInterface(entry);
+            items << item->text(QAccessible::Name) + QStringLiteral(" / ") + item->text(QAccessible::Description);
+        }
+        QCOMPARE(items, (QStringList{"BS / Bain simple", "CC / Coupe complète"}));
+        menu->dismiss();
+        // The animal's arrow is described by its field, not by "pour".
+        QCOMPARE(QAccessible::queryAccessibleInterface(attente->animalMenu())->text(QAccessible::Description),
+                 QStringLiteral("Nom animal"));
         // Filling is no change: leaving asks nothing.
         QVERIFY(!attente->isModified());
     }
