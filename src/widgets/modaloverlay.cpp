@@ -15,7 +15,11 @@ ModalOverlay::ModalOverlay(QWidget *context, QColor barrier)
     , m_barrier(barrier)
 {
     setAttribute(Qt::WA_NoSystemBackground);
-    setFocusPolicy(Qt::StrongFocus);
+    // Never by a press: one on a field's arrow, which takes no focus itself,
+    // would hand the focus to this nameless layer, where a menu opened by
+    // that arrow gives it back. The layer takes it only as it opens with no
+    // control to take it.
+    setFocusPolicy(Qt::TabFocus);
     hide();
     if (m_host) {
         m_host->installEventFilter(this);

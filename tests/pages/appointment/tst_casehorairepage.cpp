@@ -2148,6 +2148,56 @@ private slots:
         QCOMPARE(items, (QStringList{u"BS / Bain simple"_s, u"T / Tonte"_s}));
         menu->dismiss();
     }
+
+    // Escape from a field's menu gives the focus back to that field, in the
+    // editor as in its extra dialog.
+    void escapeFromAFieldsMenuReturnsToTheField_data()
+    {
+        QTest::addColumn<bool>("extra");
+        QTest::addColumn<bool>("pressed");
+        QTest::newRow("service, keys") << false << false;
+        QTest::newRow("service, pressed") << false << true;
+        QTest::newRow("extra description, keys") << true << false;
+        QTest::newRow("extra description, pressed") << true << true;
+    }
+
+    void escapeFromAFieldsMenuReturnsToTheField()
+    {
+        QFETCH(bool, extra);
+        QFETCH(bool, pressed);
+        openExisting();
+        page->listCodeSoins = {u"G"_s};
+        page->listDescSoins = {u"Coupe de griffes"_s};
+        FormFieldWidget *field = page->codeSoinsController;
+        QToolButton *arrow = buttonNamed(field, u"Liste des soins"_s);
+        if (extra) {
+            ExtraDialog *dialog = openExtra(0);
+            QVERIFY(dialog);
+            field = dialog->descriptionField();
+            arrow = dialog->descriptionMenu();
+            // Come down from the top.
+            QTRY_COMPARE(dialog->content()->y(), 48);
+        }
+        field->editor()->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(field->editor()->hasFocus());
+        if (pressed) {
+            QTest::mouseClick(arrow, Qt::LeftButton);
+        } else {
+            QTest::keyClick(field->editor(), Qt::Key_Tab);
+            QTRY_VERIFY(arrow->hasFocus());
+            QTest::keyClick(arrow, Qt::Key_Space);
+        }
+        ChoiceMenu *menu = nullptr;
+        QTRY_VERIFY((menu = openLayers<ChoiceMenu>(window).value(0)));
+        QTRY_VERIFY(menu->isAncestorOf(QApplication::focusWidget()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(openLayers<ChoiceMenu>(window).isEmpty());
+        QWidget *focused = QApplication::focusWidget();
+        QVERIFY2(focused && field->isAncestorOf(focused),
+                 qPrintable(focused ? QString::fromLatin1(focused->metaObject()->className()) + u' '
+                                          + focused->objectName()
+                                    : u"nothing"_s));
+    }
 };
 
 BRINDEL_TEST_MAIN(TestCaseHorairePage)
