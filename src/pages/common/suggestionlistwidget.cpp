@@ -42,6 +42,8 @@ void SuggestionListWidget::showSuggestions(const QStringList &labels, const QStr
         none->setFlags(Qt::NoItemFlags);
         none->setForeground(QColor(0x9E, 0x9E, 0x9E));
     }
+    // The best matches come first: a list filled again starts there.
+    scrollToTop();
     place();
     show();
     raise();

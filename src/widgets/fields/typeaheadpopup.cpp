@@ -193,6 +193,9 @@ void TypeAheadPopup::refresh()
         return;
     }
     m_model->setRows(std::move(rows), m_noResult);
+    // The best matches come first: a box filled again starts there, not
+    // where the last text's rows were scrolled to.
+    m_view->scrollToTop();
     place();
     m_view->show();
     m_view->raise();

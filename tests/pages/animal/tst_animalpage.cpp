@@ -19,6 +19,7 @@
 #include <QCheckBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QToolButton>
 #include <QtTest>
 
@@ -225,6 +226,26 @@ private slots:
         type("Race", QStringLiteral("zz"));
         QVERIFY(animal->raceSuggestions()->suggestions().isEmpty());
         QCOMPARE(animal->raceSuggestions()->item(0)->text(), QStringLiteral("Aucun résultat"));
+    }
+
+    // A list filled again for new text starts at its first row, the best
+    // matches, wherever the rows of the last text were scrolled to.
+    void refilledRaceSuggestionsStartAtTheirFirstRow()
+    {
+        open(QStringLiteral("0"));
+        type("Race", QStringLiteral("r"));
+        SuggestionListWidget *list = animal->raceSuggestions();
+        QStringList many;
+        for (int i = 1; i <= 20; ++i)
+            many << QStringLiteral("Terrier %1").arg(i);
+        list->showSuggestions(many, QStringLiteral("Aucun résultat"));
+        for (int i = 0; i < 15; ++i)
+            QTest::keyClick(field("Race")->lineEdit(), Qt::Key_Down);
+        QScrollBar *scroll = list->verticalScrollBar();
+        QTRY_VERIFY(scroll->value() > 0);
+        list->showSuggestions(many, QStringLiteral("Aucun résultat"));
+        QCoreApplication::processEvents();
+        QCOMPARE(scroll->value(), 0);
     }
 
     void choosingASuggestionComputesTheTotals()

@@ -35,6 +35,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTimeEdit>
 #include <QToolButton>
@@ -1469,6 +1470,38 @@ private slots:
         pressSave();
         QCOMPARE(page->nomRaceController->text(), u"Caniche"_s);
         QCOMPARE(page->nomRaceController->errorText(), QString());
+    }
+
+    // A box filled again for new text starts at its first row, the best
+    // matches, wherever the rows of the last text were scrolled to.
+    void refilledBreedSuggestionsStartAtTheirFirstRow()
+    {
+        open();
+        QTRY_VERIFY(!page->isLoading);
+        page->listRace.clear();
+        for (int i = 0; i < 20; ++i) {
+            RaceInfo race = emptyRecord<RaceInfo>();
+            race.idRace = QString::number(i + 1);
+            race.nomRaceFr = u"Terrier %1"_s.arg(i + 1);
+            page->listRace << race;
+        }
+        QLineEdit *race = page->nomRaceController->lineEdit();
+        race->setFocus();
+        race->selectAll();
+        QTest::keyClicks(race, u"Ter"_s);
+        TypeAheadPopup *box = page->raceSuggestionBox();
+        QCOMPARE(box->count(), 20);
+        for (int i = 0; i < 15; ++i)
+            QTest::keyClick(race, Qt::Key_Down);
+        QScrollBar *scroll = box->view()->verticalScrollBar();
+        QTRY_VERIFY(scroll->value() > 0);
+        QTest::keyClick(race, Qt::Key_R);
+        QCOMPARE(box->count(), 20);
+        QCOMPARE(scroll->value(), 0);
+        // Laid out again by its pending events, it stays there.
+        QCoreApplication::processEvents();
+        QCOMPARE(scroll->value(), 0);
+        QVERIFY(box->view()->viewport()->rect().contains(box->view()->visualRect(box->view()->model()->index(0, 0))));
     }
 
     // ---- pictures
