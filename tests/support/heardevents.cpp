@@ -33,7 +33,12 @@ class HeardEventsBridgePlugin : public QAccessibleBridgePlugin
     Q_OBJECT
     Q_PLUGIN_METADATA(IID "org.qt-project.Qt.QAccessibleBridgeFactoryInterface" FILE "heardevents.json")
 public:
-    QAccessibleBridge *create(const QString &) override { return new HeardEventsBridge; }
+    // Qt keeps its bridges to the end and never deletes them.
+    QAccessibleBridge *create(const QString &) override
+    {
+        static HeardEventsBridge bridge;
+        return &bridge;
+    }
 };
 
 Q_IMPORT_PLUGIN(HeardEventsBridgePlugin)
