@@ -41,6 +41,12 @@ inline QList<QAbstractButton *> visibleButtons(QWidget *root, const QString &tex
     return found;
 }
 
+// A press and release of the mouse's left button at the middle of `w`.
+inline void clickWithMouse(QWidget *w)
+{
+    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+}
+
 inline QAbstractButton *findButton(QWidget *root, const QString &text)
 {
     const auto found = visibleButtons(root, text);

@@ -9,6 +9,7 @@
 #include "widgets/bariconbutton.h"
 #include "widgets/dialogs/choicemenu.h"
 #include "widgets/frameicons.h"
+#include "widgets/rowreplacement.h"
 #include "widgets/theme.h"
 
 #include <QFrame>
@@ -160,8 +161,8 @@ ListCaseHoraireDialog::ListCaseHoraireDialog(ListDialogs &lists, const QString &
 
 void ListCaseHoraireDialog::refresh()
 {
-    for (ListTileView *row : std::as_const(m_rows))
-        delete row;
+    // A row's own menu or confirmation may have led here.
+    RowReplacement replaced(m_rows);
     m_rows.clear();
     while (QLayoutItem *item = m_list->takeAt(0))
         delete item;
@@ -200,6 +201,7 @@ void ListCaseHoraireDialog::refresh()
         m_rows << row;
     }
     m_list->addStretch(1);
+    replaced.finish(m_rows, this);
     placeContent();
 }
 

@@ -6,9 +6,14 @@
 #include "platform/osinfo.h"
 #include "widgets/dialogs/choicemenu.h"
 
+#include "support/accessiblewalk.h"
+#include "support/heardevents.h"
 #include "support/recordingurlhandoff.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QPointer>
+#include <QPushButton>
 #include <QToolButton>
 
 using namespace Qt::StringLiterals;
@@ -21,6 +26,7 @@ const QString kSearchAttente = u"searchAttenteV2.php"_s;
 const QString kDeleteAttente = u"deleteAttente.php"_s;
 const QString kDeleteCase = u"deleteCaseHoraire.php"_s;
 const QColor kNoShow(0xD2, 0x19, 0x19);
+const QColor kInscrit(0x21, 0x96, 0xF3);
 
 QString json(const QList<QJsonObject> &objects)
 {
@@ -111,10 +117,9 @@ private:
     }
 
     // The three, listed from their group.
-    void openGroupOfThree()
+    void openGroupOfThree(const QList<QJsonObject> &three = threeRows())
     {
         salon.statuses.append({u"4"_s, u"No show"_s, kNoShow.name().toUpper()});
-        const QList<QJsonObject> three = threeRows();
         cells = three;
         openOnMathieu();
         QTRY_VERIFY(entryIndex(u"-2000"_s) >= 0);
@@ -132,6 +137,31 @@ private:
         QTRY_VERIFY(menu());
         QVERIFY(menu()->choose(label));
     }
+
+    QAbstractButton *rowControl(int row, const QString &name) const
+    {
+        return dialog()->rows().at(row)->findChild<QAbstractButton *>(name);
+    }
+
+    // The entry of the open menu, else the button of the open dialog, that
+    // shows `label`, clicked with the mouse.
+    void clickLabel(const QString &label)
+    {
+        QAbstractButton *button = nullptr;
+        if (ChoiceMenu *open = menu()) {
+            for (QPushButton *entry : open->entries()) {
+                if (entry->text() == label)
+                    button = entry;
+            }
+        } else {
+            button = findButton(window, label);
+        }
+        QVERIFY2(button, qPrintable(label));
+        clickWithMouse(button);
+    }
+
+    // What a screen reader reads of the whole window: every node alive.
+    void walkWindow() { verifyAccessibleTree(window); }
 
     // The waiting list of Mathieu's column, booked at 14:45.
     void openWaitingList(const QList<QJsonObject> &entries)
@@ -179,6 +209,127 @@ private slots:
         QCOMPARE(discColour(1), before);
         QCOMPARE(main->listDialogs().state().listTileDialog.at(2).record->idStatut, u"4"_s);
         QCOMPARE(main->listDialogs().state().listTileDialog.at(1).record->idStatut, u"1"_s);
+    }
+
+    // The row's own disc, which holds the focus, opens its menu to the mouse
+    // and the mouse chooses: the dialog stays open, the row shows the new
+    // status, the focus stays on that row's disc, and a screen reader reads
+    // every node right after, once the rows are read again, and while a
+    // menu and a dialog open and close over them.
+    void statusChosenWithTheMouseFromTheFocusedDisc()
+    {
+        HeardEvents::clear();
+        fake->reply(kStatut, u"succes"_s);
+        QList<QJsonObject> rows = threeRows();
+        rows[1].insert("idStatut", "4");
+        rows[1].insert("couleur", kNoShow.name().toUpper());
+        STEP(openGroupOfThree(rows));
+        QCOMPARE(discColour(1), kNoShow);
+        // What the service holds once it stored the status.
+        fake->reply(kIds, json(threeRows()));
+        QAbstractButton *disc = rowControl(1, u"statutButton"_s);
+        disc->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(disc->hasFocus());
+        STEP(walkWindow());
+
+        clickWithMouse(disc);
+        QTRY_VERIFY(menu());
+        STEP(walkWindow());
+        STEP(clickLabel(u"Inscrit"_s));
+        const QPointer<ListTileView> chosen = dialog()->rows().at(1);
+        STEP(walkWindow());
+        QVERIFY(dialog());
+        QCOMPARE(discColour(1), kInscrit);
+        QCOMPARE(discColour(0), kInscrit);
+        QCOMPARE(QApplication::focusWidget(), rowControl(1, u"statutButton"_s));
+        QTRY_COMPARE(fake->count(kStatut), 1);
+        QCOMPARE(fake->last(kStatut).field(u"idCaseHoraire"_s), u"602"_s);
+        QCOMPARE(fake->last(kStatut).field(u"idStatut"_s), u"1"_s);
+
+        // The rows read again after the stored status.
+        QTRY_COMPARE(fake->count(kIds), 2);
+        QTRY_VERIFY(!chosen);
+        QCOMPARE(dialog()->rows().size(), 3);
+        QCOMPARE(discColour(1), kInscrit);
+        QCOMPARE(main->listDialogs().state().listTileDialog.at(1).record->idStatut, u"1"_s);
+        QCOMPARE(QApplication::focusWidget(), rowControl(1, u"statutButton"_s));
+        STEP(walkWindow());
+
+        // A menu and a confirmation open and close over the new rows.
+        clickWithMouse(rowControl(1, u"statutButton"_s));
+        QTRY_VERIFY(menu());
+        STEP(walkWindow());
+        STEP(clickLabel(u"Annuler"_s));
+        QTRY_VERIFY(findButton(window, u"non"_s));
+        STEP(walkWindow());
+        STEP(clickLabel(u"non"_s));
+        STEP(walkWindow());
+        QTRY_COMPARE(QApplication::focusWidget(), rowControl(1, u"statutButton"_s));
+        QVERIFY(dialog());
+        QCOMPARE(fake->count(kStatut), 1);
+        // A screen reader heard the disc take the focus back.
+        QCOMPARE(HeardEvents::focusNames().last(), u"Afficher menu"_s);
+    }
+
+    // Each choice of a row's menu that redraws the dialog at once, made with
+    // the mouse from the focused control: the dialog stays open, the focus
+    // goes to the same control of the row in its place (or to the dialog
+    // when that row has none), and a screen reader reads every node.
+    void aRowRedrawnByItsOwnMenuKeepsTheFocus_data()
+    {
+        QTest::addColumn<bool>("waitingList");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QStringList>("clicks");
+        QTest::addColumn<QString>("focused");
+        QTest::addColumn<bool>("readAgain");
+        QTest::newRow("a cancellation confirmed") << false << 0 << u"statutButton"_s
+                                                  << QStringList{u"Annuler"_s, u"SUPPRIMER"_s} << u"statutButton"_s
+                                                  << true;
+        QTest::newRow("the waiting list's groomer") << true << 0 << u"attenteDialogFilter"_s
+                                                    << QStringList{u"Tous"_s} << u"attenteDialogFilter"_s << true;
+        QTest::newRow("a waiting entry deleted") << true << 2 << u"attenteMenu"_s
+                                                 << QStringList{u"SUPPRIMER"_s, u"SUPPRIMER"_s} << QString() << false;
+    }
+
+    void aRowRedrawnByItsOwnMenuKeepsTheFocus()
+    {
+        QFETCH(bool, waitingList);
+        QFETCH(int, row);
+        QFETCH(QString, control);
+        QFETCH(QStringList, clicks);
+        QFETCH(QString, focused);
+        QFETCH(bool, readAgain);
+        HeardEvents::clear();
+        fake->reply(kStatut, u"succes"_s);
+        fake->reply(kDeleteAttente, u"succes"_s);
+        if (waitingList)
+            STEP(openWaitingList({attente(1), attente(2), attente(3)}));
+        else
+            STEP(openGroupOfThree());
+        QAbstractButton *start = rowControl(row, control);
+        QVERIFY(start);
+        start->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(start->hasFocus());
+        clickWithMouse(start);
+        for (const QString &label : std::as_const(clicks)) {
+            QTRY_VERIFY(menu() || findButton(window, label));
+            STEP(walkWindow());
+            STEP(clickLabel(label));
+        }
+        STEP(walkWindow());
+        QVERIFY(dialog());
+        const auto expected = [&]() -> QWidget * {
+            return focused.isEmpty() ? static_cast<QWidget *>(dialog()) : rowControl(row, focused);
+        };
+        QVERIFY(expected());
+        QCOMPARE(QApplication::focusWidget(), expected());
+        if (readAgain) {
+            const QPointer<ListTileView> shown = dialog()->rows().at(row);
+            QTRY_VERIFY(!shown);
+            QCOMPARE(QApplication::focusWidget(), expected());
+            STEP(walkWindow());
+        }
     }
 
     // A status stored may give the row a receipt number, and its colour is
