@@ -7,6 +7,7 @@
 #include "platform/urlhandoff.h"
 #include "widgets/bariconbutton.h"
 #include "widgets/frameicons.h"
+#include "widgets/rowreplacement.h"
 #include "widgets/theme.h"
 
 #include <QAction>
@@ -123,8 +124,7 @@ ClientPickerDialog::~ClientPickerDialog()
 
 void ClientPickerDialog::refresh()
 {
-    for (ListTileView *row : std::as_const(m_rows))
-        delete row;
+    RowReplacement replaced(m_rows);
     m_rows.clear();
     while (QLayoutItem *item = m_list->takeAt(0))
         delete item;
@@ -137,6 +137,7 @@ void ClientPickerDialog::refresh()
         }
     }
     m_list->addStretch(1);
+    replaced.finish(m_rows, m_field ? static_cast<QWidget *>(m_field) : this);
     placeContent();
 }
 

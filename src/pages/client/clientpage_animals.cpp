@@ -10,6 +10,8 @@
 #include "widgets/busyoverlay.h"
 #include "widgets/dialogs/dialogs.h"
 #include "widgets/frameicons.h"
+#include "widgets/rowreplacement.h"
+#include "widgets/tabrowbar.h"
 #include "widgets/theme.h"
 #include "widgets/toast.h"
 
@@ -262,8 +264,7 @@ void ClientPage::drawAnimals()
     m_animalRowsStale = m_currentTab != AnimauxTab;
     if (m_animalRowsStale)
         return;
-    for (QWidget *row : std::as_const(m_animalRows))
-        delete row;
+    RowReplacement replaced(m_animalRows);
     m_animalRows.clear();
     for (int i = 0; i < m_listAnimal.size(); ++i) {
         const AnimalInfo animal = m_listAnimal.at(i);
@@ -297,6 +298,7 @@ void ClientPage::drawAnimals()
         m_animauxRows->insertWidget(i, row);
         m_animalRows << row;
     }
+    replaced.finish(m_animalRows, m_tabs->tab(AnimauxTab));
 }
 
 QToolButton *ClientPage::animalMergeButton(int row) const

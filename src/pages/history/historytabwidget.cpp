@@ -8,6 +8,7 @@
 #include "widgets/dialogs/choicemenu.h"
 #include "widgets/dialogs/dialogs.h"
 #include "widgets/frameicons.h"
+#include "widgets/rowreplacement.h"
 #include "widgets/theme.h"
 
 #include <QHBoxLayout>
@@ -168,16 +169,18 @@ void HistoryTabWidget::redraw()
     if (m_drawnGeneration == m_host.generation())
         return;
     m_drawnGeneration = m_host.generation();
-    for (QWidget *row : std::as_const(m_rows))
-        delete row;
+    RowReplacement replaced(m_rows);
     m_rows.clear();
     m_shown = m_host.rows();
-    // What the window can show is built at once; a long history's other
-    // rows follow a batch per turn of the event loop.
+    // What the window can show is built at once, and the row in place of
+    // the one with the focus; a long history's other rows follow a batch
+    // per turn of the event loop.
     const int window = qMax(m_scroll->viewport()->height(), this->window() ? this->window()->height() : 0);
     int height = 0;
-    while (m_rows.size() < m_shown.size() && (height <= window || m_rows.size() < kFirstRows))
+    while (m_rows.size() < m_shown.size()
+           && (height <= window || m_rows.size() < kFirstRows || m_rows.size() <= replaced.focusRow()))
         height += buildNextRow()->sizeHint().height();
+    replaced.finish(m_rows, m_filter);
     buildLaterRows();
 }
 

@@ -1,3 +1,4 @@
+#include "support/accessiblewalk.h"
 #include "support/cannedappointment.h"
 #include "support/namedpaints.h"
 #include "support/recordingpagefactory.h"
@@ -19,6 +20,7 @@
 #include "widgets/tabrowbar.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QCalendarWidget>
 #include <QClipboard>
 #include <QLabel>
@@ -463,6 +465,48 @@ private slots:
         QVERIFY(!client->mergeBar()->isVisible());
         QCOMPARE(orEmpty(client->animalMerge().idAnimal), u""_s);
         QTRY_VERIFY(count(kAnimals) > asked);
+    }
+
+    // The second animal's merge button holds the focus and the mouse merges:
+    // once the service answers the animals are read again, and the focus is
+    // on the same button of the row in its place, or on the "Animaux" tab
+    // when that row is gone; a screen reader reads every node on the way.
+    void aMergeKeepsTheFocusInTheAnimals_data()
+    {
+        QTest::addColumn<QString>("reply");
+        QTest::addColumn<bool>("rowStays");
+        QTest::newRow("merged, its row gone") << u"succes"_s << false;
+        QTest::newRow("refused, its row read again") << u"error: animal introuvable"_s << true;
+    }
+
+    void aMergeKeepsTheFocusInTheAnimals()
+    {
+        QFETCH(QString, reply);
+        QFETCH(bool, rowStays);
+        fake->reply(kMerge, reply);
+        openLoaded();
+        tapTab(ClientPage::AnimauxTab);
+        QTRY_COMPARE(client->animalRows().size(), 2);
+        clickWithMouse(client->animalMergeButton(0));
+        QVERIFY(client->mergeBar()->isVisible());
+        QToolButton *second = client->animalMergeButton(1);
+        second->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(second->hasFocus());
+        clickWithMouse(second);
+        QTRY_VERIFY(findButton(page, u"Fusionner"_s));
+        verifyAccessibleTree(page);
+        if (!rowStays)
+            fake->reply(kAnimals, jsonArrayOf(QList<AnimalInfo>{animal(u"41"_s, u"Max"_s, u"Caniche"_s)}));
+        const QPointer<QWidget> row = client->animalRows().at(1);
+        clickWithMouse(findButton(page, u"Fusionner"_s));
+        verifyAccessibleTree(page);
+        QTRY_COMPARE(count(kMerge), 1);
+        QTRY_VERIFY(!row);
+        QCOMPARE(client->animalRows().size(), rowStays ? 2 : 1);
+        QCOMPARE(QApplication::focusWidget(),
+                 rowStays ? static_cast<QWidget *>(client->animalMergeButton(1))
+                          : client->tabBar()->tab(ClientPage::AnimauxTab));
+        verifyAccessibleTree(page);
     }
 
     void mergingAnAnimalWithItselfIsRefused()

@@ -1,3 +1,4 @@
+#include "support/accessiblewalk.h"
 #include "support/cannedappointment.h"
 #include "support/fakewebservice.h"
 #include "support/recordingmailtransport.h"
@@ -17,6 +18,8 @@
 #include "widgets/tabrowbar.h"
 #include "widgets/toast.h"
 
+#include <QApplication>
+#include <QPointer>
 #include <QPushButton>
 #include <QToolButton>
 #include <QtTest>
@@ -84,6 +87,16 @@ class TestHistoryTab : public QObject
     }
 
     HistoryTabWidget *tab() const { return page->historyTab(); }
+
+    // The tab of a client's appointment, its rows loaded and retained.
+    void openOnAClient()
+    {
+        open();
+        page->idClient = u"301"_s;
+        showTab();
+        QTRY_VERIFY(page->isListCaseHoraireLoaded);
+        QTRY_VERIFY(!page->historyFetching);
+    }
 
     ChoiceMenu *menu() const
     {
@@ -192,11 +205,7 @@ private slots:
     // changes nothing and asks nothing.
     void aStatusStoredAsksForTheRowsAgain()
     {
-        open();
-        page->idClient = u"301"_s;
-        showTab();
-        QTRY_VERIFY(page->isListCaseHoraireLoaded);
-        QTRY_VERIFY(!page->historyFetching);
+        openOnAClient();
         int asked = fake->count(kHistory);
         fake->reply(kHistory, jsonOf(QList<CaseHoraire>{historyRow(u"7001"_s, u"5145551234"_s, u"a@b.ca"_s)}));
         tab()->statusButton(0)->click();
@@ -218,6 +227,38 @@ private slots:
         QTest::qWait(50);
         QCOMPARE(fake->count(kHistory), asked);
         QVERIFY(page->isListCaseHoraireLoaded);
+    }
+
+    // The second row's disc holds the focus and the mouse chooses a status:
+    // once the rows are read again the focus is on the disc of the row in
+    // its place, and a screen reader reads every node on the way.
+    void theFocusStaysOnTheDiscOfTheRowReadAgain()
+    {
+        openOnAClient();
+        QTRY_COMPARE(tab()->rows().size(), 2);
+        QToolButton *disc = tab()->statusButton(1);
+        disc->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(disc->hasFocus());
+        const int asked = fake->count(kHistory);
+        const QPointer<QWidget> row = tab()->rows().at(1);
+        clickWithMouse(disc);
+        QTRY_VERIFY(menu());
+        verifyAccessibleTree(window);
+        QPushButton *confirmer = nullptr;
+        for (QPushButton *entry : menu()->entries()) {
+            if (entry->text() == u"Confirmer"_s)
+                confirmer = entry;
+        }
+        QVERIFY(confirmer);
+        clickWithMouse(confirmer);
+        verifyAccessibleTree(window);
+        QTRY_COMPARE(fake->count(u"updateCaseStatut.php"_s), 1);
+        QCOMPARE(fake->last(u"updateCaseStatut.php"_s).field(u"idCaseHoraire"_s), u"7002"_s);
+        QTRY_VERIFY(fake->count(kHistory) > asked);
+        QTRY_VERIFY(!row);
+        QCOMPARE(tab()->rows().size(), 2);
+        QCOMPARE(QApplication::focusWidget(), tab()->statusButton(1));
+        verifyAccessibleTree(window);
     }
 
     void failureShowsTheNoteButtonWhichAsksAgain()
