@@ -63,6 +63,8 @@ void CalendarMessaging::envoyerEmailListRDV(const QString &idClient)
         const auto email = listRdvEmail(settings, *rows, now());
         if (!email)
             return m_host.clearLoading();
+        if (email->html.trimmed().isEmpty())
+            return fail(MessagingTexts::modeleVide);
         const QString courriel = orEmpty(email->reference.courriel);
         const QString subject = listRdvSubject(settings, email->reference);
         const QString html = email->html;

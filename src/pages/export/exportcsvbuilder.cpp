@@ -1,6 +1,7 @@
 #include "pages/export/exportcsvbuilder.h"
 
 #include "platform/picturestorage.h"
+#include "shared/messaging/messagingtexts.h"
 #include "util/numbers.h"
 #include "util/phones.h"
 #include "util/taxes.h"
@@ -128,14 +129,6 @@ QString csvTextCell(const QString &text)
     return cell;
 }
 
-QString appointmentLabel(const CaseHoraire &rdv)
-{
-    const QString client = joinedParts(orEmpty(rdv.prenomClient).trimmed(), " "_L1, orEmpty(rdv.nomClient).trimmed());
-    const QString date = orEmpty(rdv.dateJour).trimmed();
-    const QString day = date.isEmpty() ? QStringLiteral("RDV") : QStringLiteral("RDV du ") + date;
-    return joinedParts(joinedParts(day, ", "_L1, client), ", "_L1, orEmpty(rdv.nomAnimal).trimmed());
-}
-
 QString expenseLabel(const DepenseInfo &depense)
 {
     const QString ref = joinedParts(QStringLiteral("dépense"), " "_L1, orEmpty(depense.refNum).trimmed());
@@ -147,7 +140,7 @@ std::optional<QString> revenueCsv(const QList<CaseHoraire> &appointments, QStrin
 {
     const auto refuse = [error](const QString &what, const CaseHoraire &rdv) {
         if (error)
-            *error = refusal(what, appointmentLabel(rdv));
+            *error = refusal(what, appointmentNaming(rdv));
         return std::nullopt;
     };
     QString csv;
@@ -165,7 +158,7 @@ std::optional<QString> revenueCsv(const QList<CaseHoraire> &appointments, QStrin
         const std::optional<Decimal> tauxTps = strToDecimal(tauxTpsText.trimmed());
         const std::optional<Decimal> tauxTvq = strToDecimal(tauxTvqText.trimmed());
         if (!rates || !tauxTps || !tauxTvq)
-            return refuse(QStringLiteral("taux de taxes invalides"), rdv);
+            return refuse(QStringLiteral("taux de taxes illisible"), rdv);
         // Negative rates mean the stored price includes the taxes, and the
         // amounts swap places.
         const bool taxesIncluded = rates->incluses;

@@ -24,10 +24,6 @@
 // One text cell as the built-in exports write it.
 QString csvTextCell(const QString &text);
 
-// The appointment as a refusal names it: "RDV du 2026-12-17, Marc Caron,
-// Rex" (its day, the client's first and last names, the animal); a part
-// left blank is left out.
-QString appointmentLabel(const CaseHoraire &rdv);
 // The expense as a refusal names it: "dépense F-2291 du 2026-03-02" (its
 // reference and its day); a part left blank is left out.
 QString expenseLabel(const DepenseInfo &depense);
@@ -36,7 +32,8 @@ QString expenseLabel(const DepenseInfo &depense);
 // totals. Prices are read by usableNumber and the rates by usableTaxRates;
 // an appointment with an unusable or absent one stops the file, and `error`
 // names it: "Export impossible : montant illisible (RDV du ...)" or
-// "Export impossible : taux de taxes invalides (RDV du ...)".
+// "Export impossible : taux de taxes illisible (RDV du ...)", the
+// appointment named as a refused receipt names it (appointmentNaming).
 std::optional<QString> revenueCsv(const QList<CaseHoraire> &appointments, QString *error = nullptr);
 
 // "Liste clients": every client, phones of ten characters as 3-3-4.

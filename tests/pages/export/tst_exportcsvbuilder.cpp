@@ -1,5 +1,6 @@
 #include "pages/export/exportcsvbuilder.h"
 #include "pages/export/windows1252encoder.h"
+#include "shared/messaging/messagingtexts.h"
 #include "support/hostileamounts.h"
 #include "support/testenv.h"
 #include "util/numbers.h"
@@ -248,7 +249,7 @@ private slots:
         QString error;
         const std::optional<QString> csv = revenueCsv({*rdv}, &error);
         QCOMPARE(csv.has_value(), usable);
-        QCOMPARE(error, usable ? QString() : "Export impossible : taux de taxes invalides " + appointmentNamed);
+        QCOMPARE(error, usable ? QString() : "Export impossible : taux de taxes illisible " + appointmentNamed);
         if (usable) {
             // Each tax on the price, the rates' signs set aside.
             const QStringList cells = rowCells(*csv);
@@ -265,12 +266,12 @@ private slots:
         rdv.prenomClient = "Marc";
         rdv.nomClient = "Caron";
         rdv.nomAnimal = "Rex";
-        QCOMPARE(appointmentLabel(rdv), "RDV du 2026-12-17, Marc Caron, Rex");
+        QCOMPARE(appointmentNaming(rdv), "RDV du 2026-12-17, Marc Caron, Rex");
         rdv.nomAnimal.reset();
         rdv.prenomClient = " ";
-        QCOMPARE(appointmentLabel(rdv), "RDV du 2026-12-17, Caron");
+        QCOMPARE(appointmentNaming(rdv), "RDV du 2026-12-17, Caron");
         rdv.dateJour = "";
-        QCOMPARE(appointmentLabel(rdv), "RDV, Caron");
+        QCOMPARE(appointmentNaming(rdv), "RDV, Caron");
 
         DepenseInfo depense = emptyRecord<DepenseInfo>();
         depense.refNum = "F-2291";

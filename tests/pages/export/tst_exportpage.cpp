@@ -433,10 +433,10 @@ private slots:
                                               << "Export impossible : montant illisible" + rdv;
         QTest::newRow("revenue, rate 1e13") << "Revenu-Service" << "getStatsCaseHoraireV1.php"
                                             << "Revenu-Service.csv" << revenue("tauxTVQ", "1e13")
-                                            << "Export impossible : taux de taxes invalides" + rdv;
+                                            << "Export impossible : taux de taxes illisible" + rdv;
         QTest::newRow("revenue, one rate negative") << "Revenu-Service" << "getStatsCaseHoraireV1.php"
                                                     << "Revenu-Service.csv" << revenue("tauxTPS", "-0.05")
-                                                    << "Export impossible : taux de taxes invalides" + rdv;
+                                                    << "Export impossible : taux de taxes illisible" + rdv;
         const auto expense = [](const char *key, const char *value) {
             QJsonObject object{{"refNum", "F-2291"}, {"dateDepense", "2026-03-02"}, {"descDepense", "Essence"},
                                {"retourDomicile", "0"}, {"km", "12.50"}, {"montantDepense", "20.00"},

@@ -497,6 +497,22 @@ private slots:
                      QStringList{QString::fromUtf8("Envoi de la liste des futurs RDV envoyer à ref@example.com")});
     }
 
+    // Like the other e-mails, the list of future appointments is never sent
+    // blank.
+    void futureAppointmentsOfAnEmptyTemplate()
+    {
+        rec->param.htmlListRdv = QStringLiteral(" vListRDV ");
+        fake->reply("getCaseHoraireByClientVEmail.php",
+                    R"([{"dateJour":"2099-03-20","hreDebut":"9.5","idStatut":"99","nomAnimal":"Max"},
+                        {"dateJour":"2024-03-15","hreDebut":"9.5","idStatut":"1","idCaseHoraire":"8","courriel":"ref@example.com"}])");
+        messages->envoyerEmailListRDV("31");
+        QTRY_COMPARE(rec->failures,
+                     QStringList{QString::fromUtf8("Modèle de courriel vide : voir les paramètres du salon")});
+        QCOMPARE(rec->loadingCleared, 1);
+        QVERIFY(rec->choices.isEmpty());
+        QVERIFY(transport->sent.isEmpty());
+    }
+
     void calendarFile()
     {
         messages->writeAndOpenICS(rdv());
