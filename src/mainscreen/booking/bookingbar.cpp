@@ -7,6 +7,7 @@
 #include "util/utils.h"
 #include "widgets/bariconbutton.h"
 #include "widgets/dialogs/choicemenu.h"
+#include "widgets/dialogs/listmenukeys.h"
 #include "widgets/frameicons.h"
 #include "widgets/theme.h"
 
@@ -114,6 +115,7 @@ TileMenuView::TileMenuView(QWidget *anchor, const QList<ListTileView *> &rows, c
     auto *outer = new QVBoxLayout(card);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(scroll);
+    new ListMenuKeys(scroll, QList<QWidget *>(rows.cbegin(), rows.cend()), this);
     setContent(card);
 }
 

@@ -3,6 +3,7 @@
 #include "widgets/accessiblerole.h"
 #include "widgets/badgebutton.h"
 #include "widgets/bariconbutton.h"
+#include "widgets/dialogs/listmenukeys.h"
 #include "widgets/frameicons.h"
 #include "widgets/theme.h"
 
@@ -10,7 +11,6 @@
 #include <QFrame>
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -158,6 +158,7 @@ ChoiceMenu::ChoiceMenu(QWidget *anchor, const QList<ChoiceMenuEntry> &entries, c
         button->installEventFilter(this);
     for (QToolButton *more : std::as_const(m_moreButtons))
         more->installEventFilter(this);
+    new ListMenuKeys(m_scroll, QList<QWidget *>(m_buttons.cbegin(), m_buttons.cend()), this);
     setContent(card);
 }
 
@@ -216,56 +217,6 @@ void ChoiceMenu::placeContent()
     card->move(at);
 }
 
-int ChoiceMenu::entryIndexOf(QObject *watched) const
-{
-    for (int i = 0; i < m_buttons.size(); ++i) {
-        if (watched == m_buttons.at(i) || (watched && watched->parent() == m_buttons.at(i)))
-            return int(i);
-    }
-    return -1;
-}
-
-bool ChoiceMenu::moveFocus(int from, int key)
-{
-    const int last = int(m_buttons.size()) - 1;
-    const int page = qMax(1, m_scroll->viewport()->height() / 48);
-    int to = from;
-    int step = 1;
-    switch (key) {
-    case Qt::Key_Up:
-        to = from - 1;
-        step = -1;
-        break;
-    case Qt::Key_Down:
-        to = from + 1;
-        break;
-    case Qt::Key_PageUp:
-        to = qMax(0, from - page);
-        step = -1;
-        break;
-    case Qt::Key_PageDown:
-        to = qMin(last, from + page);
-        break;
-    case Qt::Key_Home:
-        to = 0;
-        break;
-    case Qt::Key_End:
-        to = last;
-        step = -1;
-        break;
-    default:
-        return false;
-    }
-    // Greyed entries are passed over; with none further on, the focus stays.
-    for (int i = to; i >= 0 && i <= last; i += step) {
-        if (m_buttons.at(i)->isEnabled()) {
-            m_buttons.at(i)->setFocus(step > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-            break;
-        }
-    }
-    return true;
-}
-
 bool ChoiceMenu::dragScroll(QObject *watched, QEvent *event)
 {
     QScrollBar *bar = m_scroll->verticalScrollBar();
@@ -307,23 +258,10 @@ bool ChoiceMenu::dragScroll(QObject *watched, QEvent *event)
 bool ChoiceMenu::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
-    case QEvent::KeyPress: {
-        auto *key = static_cast<QKeyEvent *>(event);
-        const int index = entryIndexOf(watched);
-        if (index >= 0 && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && moveFocus(index, key->key()))
-            return true;
-        break;
-    }
-    case QEvent::FocusIn:
-        // Not under a click: the entry would slide away from the pointer.
-        if (const int index = entryIndexOf(watched);
-            index >= 0 && static_cast<QFocusEvent *>(event)->reason() != Qt::MouseFocusReason)
-            m_scroll->ensureWidgetVisible(m_buttons.at(index), 0, 0);
-        break;
     case QEvent::MouseButtonPress:
     case QEvent::MouseMove:
     case QEvent::MouseButtonRelease:
-        if (entryIndexOf(watched) >= 0 && dragScroll(watched, event))
+        if (dragScroll(watched, event))
             return true;
         break;
     default:

@@ -69,9 +69,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // The entry of an entry's button or of its three-dots button, else -1.
-    int entryIndexOf(QObject *watched) const;
-    bool moveFocus(int from, int key);
     // A press and drag on the entries scrolls them; a plain click chooses.
     bool dragScroll(QObject *watched, QEvent *event);
 

@@ -9,6 +9,7 @@
 #include "widgets/dialogs/choicemenu.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -80,6 +81,18 @@ private:
         o.insert("dateJour", day.toString(Qt::ISODate));
         o.insert("couleur", "#39C9BB");
         return o;
+    }
+
+    // A bar at the foot of a screen of its own, shown; none when the screen
+    // could not be shown.
+    static BookingBar *barOnItsOwn(const BookingState &booking, const ListDialogState &lists, bool landscape,
+                                   QWidget &screen)
+    {
+        screen.resize(900, 600);
+        auto *bar = new BookingBar(booking, lists, AnimalClientInfo::empty(), u"1.5"_s, landscape, &screen);
+        bar->setGeometry(0, 500, 900, 100);
+        screen.show();
+        return QTest::qWaitForWindowExposed(&screen) ? bar : nullptr;
     }
 
     QDate visibleDay(int i) const { return calendar().visibleDates->visibleDates.value(i).date(); }
@@ -476,11 +489,8 @@ private slots:
         booking.listTileDispo = {{u"Mathieu"_s, u"lundi"_s, u"09:30"_s}, {u"Chloé"_s, u"mardi"_s, u"10:00"_s}};
         const ListDialogState lists;
         QWidget screen;
-        screen.resize(900, 600);
-        auto *bar = new BookingBar(booking, lists, AnimalClientInfo::empty(), u"1.5"_s, landscape, &screen);
-        bar->setGeometry(0, 500, 900, 100);
-        screen.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&screen));
+        BookingBar *bar = barOnItsOwn(booking, lists, landscape, screen);
+        QVERIFY(bar);
         QCOMPARE(bar->codeText(), u"[B]"_s);
 
         QStringList said;
@@ -505,6 +515,52 @@ private slots:
         // Nothing was changed by the bar itself.
         QCOMPARE(booking.codeSoinsSelected, u"B"_s);
         QCOMPARE(bar->codeText(), u"[B]"_s);
+    }
+
+    // The free slots (and the history) of a client with many: the keys move
+    // through them as through any menu, and keep the focused row in view.
+    void theFreeSlotsMenuMovesByKeys()
+    {
+        BookingState booking;
+        for (int i = 0; i < 40; ++i)
+            booking.listTileDispo.append({u"Mathieu"_s, u"jour "_s + QString::number(i), u"09:30"_s});
+        const ListDialogState lists;
+        QWidget screen;
+        BookingBar *bar = barOnItsOwn(booking, lists, true, screen);
+        QVERIFY(bar);
+        int chosen = -1;
+        connect(bar, &BookingBar::slotChosen, this, [&chosen](int i) { chosen = i; });
+
+        TileMenuView *menu = bar->openDispoMenu();
+        const QList<ListTileView *> rows = menu->rows();
+        auto *scroll = menu->findChild<QScrollArea *>();
+        QVERIFY(scroll);
+        const auto inView = [scroll](QWidget *row) {
+            const QRect shown = scroll->viewport()->rect();
+            const QRect at(row->mapTo(scroll->viewport(), QPoint(0, 0)), row->size());
+            return shown.contains(at);
+        };
+        rows.first()->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(rows.first()->hasFocus());
+        QVERIFY(!inView(rows.last()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+        QTRY_VERIFY(rows.last()->hasFocus());
+        QTRY_VERIFY(inView(rows.last()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
+        QTRY_VERIFY(rows.first()->hasFocus());
+        QTRY_VERIFY(inView(rows.first()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
+        const int page = int(rows.indexOf(qobject_cast<ListTileView *>(QApplication::focusWidget())));
+        QVERIFY2(page > 1, qPrintable(QString::number(page)));
+        QTRY_VERIFY(inView(rows.at(page)));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QTRY_VERIFY(rows.at(page + 1)->hasFocus());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageUp);
+        QTRY_VERIFY(rows.first()->hasFocus());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QTRY_COMPARE(chosen, 39);
     }
 
     void effacerReleasesTheClient()
