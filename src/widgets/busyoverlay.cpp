@@ -22,6 +22,9 @@ BusyOverlay::BusyOverlay(QWidget *page)
     setObjectName(QStringLiteral("busyOverlay"));
     setAttribute(Qt::WA_NoSystemBackground);
     setFocusPolicy(Qt::StrongFocus);
+    // It holds the keys while a page loads: a reader says so rather than
+    // nothing at each reload.
+    setAccessibleName(QStringLiteral("Chargement en cours"));
     hide();
     m_spin.setInterval(40);
     connect(&m_spin, &QTimer::timeout, this, [this] {

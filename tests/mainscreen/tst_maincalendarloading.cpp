@@ -436,6 +436,12 @@ private slots:
         QVERIFY(heard);
         QCOMPARE(heard->text(QAccessible::Name),
                  u"Rendez-vous non affichés\nRendez-vous 2 non affiché : couleur illisible"_qs);
+        // Redrawn unchanged, it tells a reader nothing new.
+        HeardEvents::clear();
+        main->redraw();
+        main->redraw();
+        for (const HeardEvent &e : HeardEvents::of(QAccessible::NameChanged))
+            QVERIFY2(e.object != band, qPrintable(e.name));
 
         answerWeeks();
         main->calendarModel().reloadCalendar();

@@ -9,6 +9,7 @@
 #include "widgets/keyboardfocus.h"
 #include "widgets/swatchbutton.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -168,6 +169,9 @@ private slots:
         auto *veil = new BusyOverlay(inner);
         veil->setBusy(true);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(veil));
+        // While it holds the keys, a reader hears what it is.
+        QCOMPARE(QAccessible::queryAccessibleInterface(veil)->text(QAccessible::Name),
+                 QStringLiteral("Chargement en cours"));
         veil->setBusy(false);
         QWidget *focused = QApplication::focusWidget();
         QVERIFY(focused);

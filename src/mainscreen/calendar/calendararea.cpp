@@ -264,7 +264,10 @@ void CalendarArea::redrawLeftOut()
     const QString lines = m_model.state().listCaseNonAffichee.join(u'\n');
     m_leftOutBand->setText(lines);
     // A name hides the text from screen readers: the lines follow the title.
-    m_leftOutBand->setAccessibleName(lines.isEmpty() ? kLeftOutTitle : kLeftOutTitle + u'\n' + lines);
+    // Set only when it changes: each setting tells a reader of a new name.
+    const QString name = lines.isEmpty() ? kLeftOutTitle : kLeftOutTitle + u'\n' + lines;
+    if (m_leftOutBand->accessibleName() != name)
+        m_leftOutBand->setAccessibleName(name);
     m_leftOutBand->setVisible(!lines.isEmpty());
 }
 
