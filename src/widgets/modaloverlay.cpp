@@ -60,9 +60,11 @@ void ModalOverlay::open()
     show();
     raise();
     // Straight to the control it opens on: one focus event, not the layer's first.
+    // Without one, its first control: the layer itself has no name a screen
+    // reader could say.
     if (m_openFocus && isAncestorOf(m_openFocus))
         m_openFocus->setFocus(Qt::PopupFocusReason);
-    else
+    else if (!m_content || !focusFirstField(m_content, Qt::PopupFocusReason))
         setFocus(Qt::PopupFocusReason);
 }
 

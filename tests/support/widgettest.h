@@ -3,6 +3,8 @@
 // Finds what a user would see and press in a window, for the page tests.
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
 #include <QLabel>
 #include <QList>
 #include <QWidget>
@@ -88,6 +90,18 @@ inline QString openAlertMessage(QWidget *root)
             message = l->text();
     }
     return message;
+}
+
+// What a screen reader says of the focused control when it lies inside
+// `layer` (a dialog or menu just opened): its accessible name, "" when the
+// focus is elsewhere or on something nameless.
+inline QString focusedNameWithin(QWidget *layer)
+{
+    QWidget *focused = QApplication::focusWidget();
+    if (!layer || !focused || !(focused == layer || layer->isAncestorOf(focused)))
+        return QString();
+    QAccessibleInterface *node = QAccessible::queryAccessibleInterface(focused);
+    return node ? node->text(QAccessible::Name) : QString();
 }
 
 // The open layers of type T over `root`'s window (dialogs, menus).

@@ -540,7 +540,6 @@ private slots:
             const QRect at(row->mapTo(scroll->viewport(), QPoint(0, 0)), row->size());
             return shown.contains(at);
         };
-        rows.first()->setFocus(Qt::TabFocusReason);
         QTRY_VERIFY(rows.first()->hasFocus());
         QVERIFY(!inView(rows.last()));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);

@@ -225,6 +225,8 @@ private slots:
         rows[1].insert("couleur", kNoShow.name().toUpper());
         STEP(openGroupOfThree(rows));
         QCOMPARE(discColour(1), kNoShow);
+        // It opened on a control a reader can name, not on its layer.
+        QTRY_VERIFY(!focusedNameWithin(dialog()).isEmpty());
         // What the service holds once it stored the status.
         fake->reply(kIds, json(threeRows()));
         QAbstractButton *disc = rowControl(1, u"statutButton"_s);

@@ -266,6 +266,7 @@ private slots:
         bar->checkButton()->click();
         auto dialogs = layers<MultiSelectDialog>();
         QCOMPARE(dialogs.size(), 1);
+        QTRY_VERIFY(!focusedNameWithin(dialogs.first()).isEmpty());
         dialogs.first()->rows().at(1)->click();
         findButton(window, QStringLiteral("OK"))->click();
         QTRY_COMPARE(main->mainSession().groomers().setToiletteurAffiche, (QStringList{"Émilie", "Chloé"}));

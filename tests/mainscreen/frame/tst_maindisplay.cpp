@@ -195,6 +195,8 @@ private slots:
         clickDrawer(QStringLiteral("Légende"));
         auto dialogs = layers<LegendDialog>();
         QCOMPARE(dialogs.size(), 1);
+        // It opens on its button, not on its nameless layer.
+        QTRY_COMPARE(focusedNameWithin(dialogs.first()), QStringLiteral("fermer"));
         QStringList texts;
         for (const LegendRow &row : dialogs.first()->rows())
             texts << row.text;
