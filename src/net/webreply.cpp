@@ -41,6 +41,9 @@ QString replyFailureReason(const WebReply &reply)
 
 QString serviceUnreachableText(const WebReply &reply)
 {
+    // The service was reached: it is not said to be out of reach.
+    if (reply.received && reply.status != 200)
+        return u"Le service a répondu par une erreur (statut %1)."_s.arg(reply.status);
     const QString reason = replyFailureReason(reply);
     return reason.isEmpty() ? QString() : u"Impossible de joindre le service (%1)."_s.arg(reason);
 }

@@ -40,10 +40,13 @@ struct WebReply
     QByteArray textUtf8() const;
 };
 
-// Why the reply cannot be used, in French, to follow "Impossible de joindre
-// le service": "aucune réponse", "certificat refusé", "réponse trop
+// Why the reply cannot be used, in French, to follow a "Liste non chargée :"
+// or the like: "aucune réponse", "certificat refusé", "réponse trop
 // volumineuse", "réponse incomplète" or "statut 500". Empty for status 200.
 QString replyFailureReason(const WebReply &reply);
 
-// "Impossible de joindre le service (aucune réponse)."; empty for status 200.
+// The whole sentence: "Impossible de joindre le service (aucune réponse)."
+// when no usable reply came (none, the time-out, or one that cannot be
+// read), "Le service a répondu par une erreur (statut 500)." for an error
+// status; empty for status 200.
 QString serviceUnreachableText(const WebReply &reply);

@@ -242,12 +242,12 @@ private slots:
         QTest::newRow("dropped") << FakeAnswer::dropped()
                                  << "Impossible de joindre le service (aucune réponse).";
         QTest::newRow("six items with status 500")
-            << FakeAnswer::text("~~~12~public~CLE-9", 500) << "Impossible de joindre le service (statut 500).";
+            << FakeAnswer::text("~~~12~public~CLE-9", 500) << "Le service a répondu par une erreur (statut 500).";
         QTest::newRow("html error page")
             << FakeAnswer::text("<html><body>Internal Server error</body></html>", 500)
-            << "Impossible de joindre le service (statut 500).";
+            << "Le service a répondu par une erreur (statut 500).";
         QTest::newRow("not found") << FakeAnswer::text("", 404)
-                                   << "Impossible de joindre le service (statut 404).";
+                                   << "Le service a répondu par une erreur (statut 404).";
     }
 
     void unreachableServiceOffersToTryAgain()

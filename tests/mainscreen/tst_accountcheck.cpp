@@ -64,13 +64,12 @@ class TestAccountCheck : public QObject, public MainScreenFixture
 private:
     QList<AlertDialog *> alerts() { return openLayers<AlertDialog>(window); }
 
-    // The alert of an unreachable service, with its two buttons.
-    void checkUnreachableAlert(const QString &reason)
+    // The alert of a service out of reach or in error, with its two buttons.
+    void checkFailureAlert(const QString &text)
     {
         QTRY_COMPARE_WITH_TIMEOUT(alerts().size(), 1, 20000);
         AlertDialog *alert = alerts().first();
-        QCOMPARE(visibleLabelTexts(alert),
-                 QStringList{QStringLiteral("Impossible de joindre le service (%1).").arg(reason)});
+        QCOMPARE(visibleLabelTexts(alert), QStringList{text});
         QStringList buttons;
         for (QAbstractButton *b : visibleButtons(alert))
             buttons << b->text();
@@ -93,22 +92,24 @@ private slots:
     void unreachable_data()
     {
         QTest::addColumn<FakeAnswer>("answer");
-        QTest::addColumn<QString>("reason");
-        QTest::newRow("no reply") << FakeAnswer::silence() << "aucune réponse";
-        QTest::newRow("dropped") << FakeAnswer::dropped() << "aucune réponse";
-        QTest::newRow("status 500") << FakeAnswer::text("ok~Salon~x~12~admin~CLE", 500) << "statut 500";
-        QTest::newRow("error page 404") << FakeAnswer::text("<html>error</html>", 404) << "statut 404";
+        QTest::addColumn<QString>("text");
+        QTest::newRow("no reply") << FakeAnswer::silence() << "Impossible de joindre le service (aucune réponse).";
+        QTest::newRow("dropped") << FakeAnswer::dropped() << "Impossible de joindre le service (aucune réponse).";
+        QTest::newRow("status 500") << FakeAnswer::text("ok~Salon~x~12~admin~CLE", 500)
+                                    << "Le service a répondu par une erreur (statut 500).";
+        QTest::newRow("error page 404") << FakeAnswer::text("<html>error</html>", 404)
+                                        << "Le service a répondu par une erreur (statut 404).";
     }
 
     void unreachable()
     {
         QFETCH(FakeAnswer, answer);
-        QFETCH(QString, reason);
+        QFETCH(QString, text);
         salon.answer(*fake);
         fake->setServiceTimeout(300);
         fake->reply(kCheck, answer);
         openScreen(kStored, 100ms);
-        checkUnreachableAlert(reason);
+        checkFailureAlert(text);
         QCOMPARE(fake->endpointsCalled(), QStringList{kCheck});
 
         // "Réessayer" once the service answers: the screen loads as usual.
@@ -129,7 +130,7 @@ private slots:
         webService().setBaseUrl(untrusted.server.baseUrl());
         QSignalSpy posted(&webService(), &WebService::requestPosted);
         openScreen(kStored, 100ms);
-        checkUnreachableAlert(QStringLiteral("certificat refusé"));
+        checkFailureAlert(QStringLiteral("Impossible de joindre le service (certificat refusé)."));
         QCOMPARE(untrusted.served, 0);
         QCOMPARE(posted.size(), 1);
 
@@ -137,7 +138,7 @@ private slots:
         findButton(alerts().first(), QStringLiteral("Réessayer"))->click();
         QTRY_COMPARE(posted.size(), 2);
         QCOMPARE(posted.at(1).at(0).toString(), kCheck);
-        checkUnreachableAlert(QStringLiteral("certificat refusé"));
+        checkFailureAlert(QStringLiteral("Impossible de joindre le service (certificat refusé)."));
         QCOMPARE(untrusted.served, 0);
     }
 
@@ -145,7 +146,7 @@ private slots:
     {
         fake->reply(kCheck, 503, QString());
         openScreen(kStored, 100ms);
-        checkUnreachableAlert(QStringLiteral("statut 503"));
+        checkFailureAlert(QStringLiteral("Le service a répondu par une erreur (statut 503)."));
         findButton(alerts().first(), QStringLiteral("Fermer"))->click();
         QTRY_VERIFY(alerts().isEmpty());
         QTest::qWait(300);

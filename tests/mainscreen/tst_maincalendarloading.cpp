@@ -469,7 +469,7 @@ private slots:
         QTRY_VERIFY(calendar().loadFailed);
         waitForRest();
         QCOMPARE(entryIds(calendar().listCalendarCaseHoraire), before);
-        QCOMPARE(calendar().calendarLoadError, u"Impossible de joindre le service (statut 502)."_qs);
+        QCOMPARE(calendar().calendarLoadError, u"Le service a répondu par une erreur (statut 502)."_qs);
         QVERIFY(veil->isVisible());
         // Read out as it appears, as an alert.
         QCOMPARE(HeardEvents::shownNames(QAccessible::AlertMessage), QStringList{u"Calendrier non chargé"_qs});
@@ -582,7 +582,7 @@ private slots:
         main->calendarModel().reloadPension();
         QTRY_VERIFY(calendar().loadFailed);
         waitForRest();
-        QCOMPARE(calendar().pensionLoadError, u"Impossible de joindre le service (statut 502)."_qs);
+        QCOMPARE(calendar().pensionLoadError, u"Le service a répondu par une erreur (statut 502)."_qs);
         QCOMPARE(entryIds(calendar().listCaseHorairePension), QStringList{"81"});
         QCOMPARE(calendar().pensionDataSource->resources().size(), rows);
         QVERIFY(veil->isVisible());
@@ -653,7 +653,7 @@ private slots:
         // platform bridge, which the offscreen platform has not).
         QAccessibleInterface *heard = QAccessible::queryAccessibleInterface(veil);
         QCOMPARE(heard->text(QAccessible::Name) + u'|' + heard->text(QAccessible::Description),
-                 u"Calendrier non chargé|Impossible de joindre le service (statut 502)."_qs);
+                 u"Calendrier non chargé|Le service a répondu par une erreur (statut 502)."_qs);
         QCOMPARE(QApplication::focusWidget(), inCalendar ? static_cast<QWidget *>(veil->retryButton()) : before);
 
         // Pressed by its key once the service is back: the calendar has the

@@ -19,6 +19,8 @@
 
 #include <memory>
 
+Q_DECLARE_METATYPE(HttpAnswer)
+
 class TestWebService : public QObject
 {
     Q_OBJECT
@@ -409,8 +411,10 @@ private slots:
         QTest::addColumn<int>("failure");
         QTest::addColumn<QString>("text");
         QTest::newRow("ok") << true << 200 << int(WebFailure::None) << QString();
-        QTest::newRow("status") << true << 500 << int(WebFailure::None)
-                                << "Impossible de joindre le service (statut 500).";
+        QTest::newRow("status 500") << true << 500 << int(WebFailure::None)
+                                    << "Le service a répondu par une erreur (statut 500).";
+        QTest::newRow("status 404") << true << 404 << int(WebFailure::None)
+                                    << "Le service a répondu par une erreur (statut 404).";
         QTest::newRow("no reply") << false << 0 << int(WebFailure::NoReply)
                                   << "Impossible de joindre le service (aucune réponse).";
         QTest::newRow("certificate") << false << 0 << int(WebFailure::Certificate)
@@ -432,6 +436,34 @@ private slots:
         reply.status = status;
         reply.failure = WebFailure(failure);
         QCOMPARE(serviceUnreachableText(reply), text);
+    }
+
+    // The sentence the user reads for what the service did: out of reach
+    // only when no usable reply came, an error when it answered with one.
+    void failureTextsOfTheServiceAnswers_data()
+    {
+        QTest::addColumn<FakeAnswer>("answer");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("answered") << FakeAnswer::text("[]") << QString();
+        QTest::newRow("no reply") << FakeAnswer::dropped() << "Impossible de joindre le service (aucune réponse).";
+        QTest::newRow("time-out") << FakeAnswer::silence() << "Impossible de joindre le service (aucune réponse).";
+        QTest::newRow("unreadable reply") << FakeAnswer::text(QString(5000, QLatin1Char('x')))
+                                          << "Impossible de joindre le service (réponse trop volumineuse).";
+        QTest::newRow("status 500") << FakeAnswer::text("succes", 500)
+                                    << "Le service a répondu par une erreur (statut 500).";
+        QTest::newRow("status 404") << FakeAnswer::text("<html>Not Found</html>", 404)
+                                    << "Le service a répondu par une erreur (statut 404).";
+    }
+
+    void failureTextsOfTheServiceAnswers()
+    {
+        QFETCH(FakeAnswer, answer);
+        QFETCH(QString, text);
+        FakeWebService fake;
+        fake.setServiceTimeout(300);
+        fake.setServiceMaxReplySize(4000);
+        fake.reply("getStatut.php", answer);
+        QCOMPARE(serviceUnreachableText(postAndWait("getStatut.php", {})), text);
     }
 
     // A refused save's page that quotes the request goes to the log

@@ -68,7 +68,7 @@ std::optional<LoadRequest> boardingRequest(const QString &license, const QDateTi
 
 // The rows of a calendar or boarding reply. Status 200: the decoded rows.
 // Any other status: an empty list, as the calendar has always shown it, but
-// reported as a failure too ("Impossible de joindre le service (statut
+// reported as a failure too ("Le service a répondu par une erreur (statut
 // 500)."), since an empty calendar reads as free time. No reply, or one that
 // does not decode: no rows (the entries shown stay).
 struct CalendarReply

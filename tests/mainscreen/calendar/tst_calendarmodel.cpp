@@ -263,7 +263,7 @@ void TestCalendarModel::aFailedLoadSaysWhy()
     const CalendarState &s = model.state();
     QVERIFY(!s.calendarLoadError.isEmpty());
     if (!dropped)
-        QCOMPARE(s.calendarLoadError, u"Impossible de joindre le service (statut 502)."_qs);
+        QCOMPARE(s.calendarLoadError, u"Le service a répondu par une erreur (statut 502)."_qs);
     QCOMPARE(toasts.size(), 1);
     QVERIFY(s.listCalendarCaseHoraire.isEmpty());
     QVERIFY(!s.isLoadingCalendar);

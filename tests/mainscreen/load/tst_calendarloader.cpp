@@ -383,7 +383,7 @@ void TestCalendarLoader::failedPassesStillEndTheLoad()
     QCOMPARE(screen.handed, (QStringList{u"replace:"_qs, u"append:2024-01-30"_qs}));
     // Each says so: an empty calendar is no free time.
     QCOMPARE(screen.toasts.size(), 2);
-    QVERIFY(screen.toasts[0].endsWith(u"Impossible de joindre le service (statut 500)."_qs));
+    QVERIFY(screen.toasts[0].endsWith(u"Le service a répondu par une erreur (statut 500)."_qs));
     QVERIFY(!loader.isLoadingCalendar());
     QVERIFY(!loader.isLoadingList());
 }
@@ -401,7 +401,7 @@ void TestCalendarLoader::aFailedLoadKeepsTheSameDatesOrNothing()
         loader.quickLoad(u"KEY"_qs, 0, u"7"_qs, at(first), at(last), {});
         QTRY_COMPARE(screen.ended.size(), before + 1);
     };
-    const QString unreachable = u"Impossible de joindre le service (statut 502)."_qs;
+    const QString errorStatus = u"Le service a répondu par une erreur (statut 502)."_qs;
 
     fake.reply(kCalendar, rowsOf(u"12"_qs, u"2024-03-18"_qs));
     week("2024-03-17T00:00:00", "2024-03-23T00:00:00");
@@ -413,12 +413,12 @@ void TestCalendarLoader::aFailedLoadKeepsTheSameDatesOrNothing()
 
     QCOMPARE(screen.handed, (QStringList{u"replace:12"_qs, u"replace:12"_qs, u"replace:"_qs, u"replace:12"_qs}));
     QCOMPARE(screen.errors.size(), 4);
-    QCOMPARE(screen.errors.mid(0, 3), (QStringList{QString(), unreachable, unreachable}));
+    QCOMPARE(screen.errors.mid(0, 3), (QStringList{QString(), errorStatus, errorStatus}));
     QVERIFY(!screen.errors[3].isEmpty());
     QCOMPARE(screen.ended, (QStringList{u"calendar:ok"_qs, u"calendar:failed"_qs, u"calendar:failed"_qs,
                                         u"calendar:failed"_qs}));
     // No record is at fault: the toast has the reason alone.
-    QCOMPARE(screen.toasts.mid(0, 2), (QStringList{unreachable, unreachable}));
+    QCOMPARE(screen.toasts.mid(0, 2), (QStringList{errorStatus, errorStatus}));
     QCOMPARE(screen.toasts[2], screen.errors[3]);
 }
 
@@ -487,8 +487,8 @@ void TestCalendarLoader::boarding()
     loader.boardingLoad(u"KEY"_qs, at("2024-03-17T00:00:00"), at("2024-03-23T00:00:00"));
     QTRY_COMPARE(screen.ended.size(), 2);
     QCOMPARE(screen.ended[1], u"boarding:failed"_qs);
-    QCOMPARE(screen.toasts, QStringList{u"Impossible de joindre le service (statut 500)."_qs});
-    QCOMPARE(screen.timelineErrors, (QStringList{QString(), u"Impossible de joindre le service (statut 500)."_qs}));
+    QCOMPARE(screen.toasts, QStringList{u"Le service a répondu par une erreur (statut 500)."_qs});
+    QCOMPARE(screen.timelineErrors, (QStringList{QString(), u"Le service a répondu par une erreur (statut 500)."_qs}));
     QCOMPARE(screen.timelines.size(), 2);
     QCOMPARE(screen.timelines[1].listCaseHorairePension.size(), 1);
     QCOMPARE(screen.timelines[1].listResourcePension.size(), 1);
@@ -515,7 +515,7 @@ void TestCalendarLoader::aFailedBoardingLoadKeepsTheSameDatesOrNothing()
             ids << e->idCaseHoraire;
         return ids.join(u',') + u'/' + QString::number(screen.timelines.last().listResourcePension.size());
     };
-    const QString unreachable = u"Impossible de joindre le service (statut 502)."_qs;
+    const QString errorStatus = u"Le service a répondu par une erreur (statut 502)."_qs;
 
     QString cancelled = rowsOf(u"51"_qs, u"2024-03-19"_qs).replace(u"\"idStatut\":\"1\""_qs, u"\"idStatut\":\"99\""_qs);
     fake.reply(kBoarding, u"["_qs + rowsOf(u"50"_qs, u"2024-03-18"_qs).mid(1).chopped(1) + u","_qs
@@ -533,7 +533,7 @@ void TestCalendarLoader::aFailedBoardingLoadKeepsTheSameDatesOrNothing()
     QCOMPARE(stays("2024-03-24T00:00:00", "2024-03-30T00:00:00"), u"/1"_qs);
 
     QCOMPARE(screen.timelineErrors.size(), 5);
-    QCOMPARE(screen.timelineErrors.mid(0, 3), (QStringList{QString(), unreachable, unreachable}));
+    QCOMPARE(screen.timelineErrors.mid(0, 3), (QStringList{QString(), errorStatus, errorStatus}));
     QVERIFY(screen.timelineErrors[3].startsWith(u"Impossible de joindre le service"_qs));
     QVERIFY(!screen.timelineErrors[4].isEmpty());
     // Only a failed request marks the refresh button; no stay is at fault,

@@ -337,7 +337,7 @@ private slots:
         QTest::addColumn<QString>("failing");
         QTest::addColumn<QString>("told");
         const QList<QPair<QString, QString>> failures = {
-            {"status 500", "Impossible de joindre le service (statut 500)."},
+            {"status 500", "Le service a répondu par une erreur (statut 500)."},
             {"no reply", "Impossible de joindre le service (aucune réponse)."},
             {"time-out", "Impossible de joindre le service (aucune réponse)."},
         };
@@ -761,7 +761,7 @@ private slots:
         QTest::newRow("template, error") << "modeleHoraire" << "error : lié" << "" << "error : lié" << 200;
         QTest::newRow("template, erreur") << "modeleHoraire" << "erreur : lié" << "" << "erreur : lié" << 200;
         // An error status is no deletion, whatever its body says.
-        const QString statut500 = QStringLiteral("Impossible de joindre le service (statut 500).");
+        const QString statut500 = QStringLiteral("Le service a répondu par une erreur (statut 500).");
         QTest::newRow("expense, succes on status 500") << "depense" << "succes" << "" << statut500 << 500;
         QTest::newRow("waiting list, ok on status 500") << "listeAttente" << "ok" << "" << statut500 << 500;
         QTest::newRow("template, succes on status 500") << "modeleHoraire" << "succes" << "" << statut500 << 500;
@@ -908,7 +908,7 @@ private slots:
         QTest::addColumn<QString>("body");
         QTest::addColumn<QString>("told");
         QTest::newRow("refused") << 200 << "error : client introuvable" << "error : client introuvable";
-        QTest::newRow("an error status") << 502 << "Bad Gateway" << "Impossible de joindre le service (statut 502).";
+        QTest::newRow("an error status") << 502 << "Bad Gateway" << "Le service a répondu par une erreur (statut 502).";
         QTest::newRow("no reply") << 0 << "" << "Impossible de joindre le service (aucune réponse).";
     }
 
@@ -1047,7 +1047,7 @@ private slots:
         QTest::addColumn<QString>("body");
         QTest::addColumn<QString>("told");
         QTest::newRow("refused") << 200 << "erreur : ordre refusé" << "erreur : ordre refusé";
-        QTest::newRow("an error status") << 500 << "" << "Impossible de joindre le service (statut 500).";
+        QTest::newRow("an error status") << 500 << "" << "Le service a répondu par une erreur (statut 500).";
         QTest::newRow("no reply") << 0 << "" << "Impossible de joindre le service (aucune réponse).";
     }
 

@@ -149,9 +149,9 @@ private slots:
         QTest::newRow("error with an error status") << true << 500 << "error : client introuvable"
                                                     << "error : client introuvable";
         QTest::newRow("an error status is no success")
-            << true << 502 << "Bad Gateway" << "Impossible de joindre le service (statut 502).";
+            << true << 502 << "Bad Gateway" << "Le service a répondu par une erreur (statut 502).";
         QTest::newRow("an error status with succes") << true << 500 << "succes"
-                                                     << "Impossible de joindre le service (statut 500).";
+                                                     << "Le service a répondu par une erreur (statut 500).";
         QTest::newRow("no reply") << false << 0 << "" << "Impossible de joindre le service (aucune réponse).";
     }
 

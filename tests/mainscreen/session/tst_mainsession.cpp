@@ -133,7 +133,7 @@ private slots:
         QTest::newRow("refused") << FakeAnswer::text("error: licence") << true << QString();
         QTest::newRow("too few items") << FakeAnswer::text("ok~Salon~x") << true << QString();
         QTest::newRow("status 500") << FakeAnswer::text("ok~Salon~x~12~admin~CLE", 500) << false
-                                    << "Impossible de joindre le service (statut 500).";
+                                    << "Le service a répondu par une erreur (statut 500).";
     }
 
     void checkWithoutAcceptance()

@@ -232,7 +232,7 @@ private slots:
         QTest::newRow("error shown as it is") << 200 << "error: id" << true << "error: id" << false;
         QTest::newRow("group confirm: refusal silent") << 200 << "error: id" << false << "" << false;
         QTest::newRow("status 500 without error is a failure")
-            << 500 << "oops" << true << "Impossible de joindre le service (statut 500)." << false;
+            << 500 << "oops" << true << "Le service a répondu par une erreur (statut 500)." << false;
     }
 
     void writeReplies()
@@ -459,7 +459,7 @@ private slots:
         QTest::addColumn<QString>("failure");
         QTest::newRow("error") << 200 << "error x" << "error x";
         QTest::newRow("not a list") << 200 << "{}" << QString::fromUtf8("Réponse illisible du service.");
-        QTest::newRow("status 500") << 500 << "" << "Impossible de joindre le service (statut 500).";
+        QTest::newRow("status 500") << 500 << "" << "Le service a répondu par une erreur (statut 500).";
     }
 
     void extrasFailures()
