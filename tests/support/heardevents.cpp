@@ -33,7 +33,9 @@ class HeardEventsBridgePlugin : public QAccessibleBridgePlugin
     Q_OBJECT
     Q_PLUGIN_METADATA(IID "org.qt-project.Qt.QAccessibleBridgeFactoryInterface" FILE "heardevents.json")
 public:
-    // Qt keeps its bridges to the end and never deletes them.
+    // Qt never deletes the bridges it makes (nothing of it calls
+    // QAccessible::cleanup()), so the one bridge is ours, gone at exit;
+    // Qt stops sending to it once the application is gone.
     QAccessibleBridge *create(const QString &) override
     {
         static HeardEventsBridge bridge;
