@@ -3,6 +3,7 @@
 #include "support/testenv.h"
 #include "support/widgettest.h"
 
+#include "net/webservice.h"
 #include "pages/animal/animalpage.h"
 #include "pages/appointment/casehorairepage.h"
 #include "pages/breed/racepage.h"
@@ -17,6 +18,7 @@
 #include "widgets/toast.h"
 
 #include <QLineEdit>
+#include <QNetworkAccessManager>
 #include <QPointer>
 #include <QToolButton>
 #include <QtTest>
@@ -167,6 +169,25 @@ bool busy(Page *page)
     return false;
 }
 
+// Counts the requests that leave and the replies that come back, so that a
+// test waits until every reply is in rather than for a guessed time.
+class RepliesIn
+{
+public:
+    RepliesIn()
+    {
+        QObject::connect(&webService(), &WebService::requestPosted, &m_context, [this] { ++m_posted; });
+        QObject::connect(webService().network(), &QNetworkAccessManager::finished, &m_context,
+                         [this] { ++m_finished; });
+    }
+    bool all() const { return m_finished == m_posted; }
+
+private:
+    QObject m_context;
+    int m_posted = 0;
+    int m_finished = 0;
+};
+
 } // namespace
 
 // Every record page's save against the replies a broken service gives: the
@@ -233,14 +254,13 @@ private slots:
         QFETCH(int, reply);
         const Subject tried = subjects().at(subject);
         answer = hostileSaves().at(reply).answer;
+        const RepliesIn replies;
         const QPointer<Page> opened = host->open(tried.make(demo->salon()));
         FormFieldWidget *field = tried.field(opened);
         QVERIFY(field);
         QTRY_VERIFY_WITH_TIMEOUT(!field->text().isEmpty() && !busy(opened), 10000);
         // Lists still on their way would refuse the save for another reason.
-        QTest::qWait(100);
-        QTRY_VERIFY(!busy(opened));
-        QTRY_VERIFY_WITH_TIMEOUT(tried.ready(opened), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(replies.all() && !busy(opened) && tried.ready(opened), 10000);
 
         typeOver(field, tried.typed);
         QCOMPARE(field->text(), tried.typed);
