@@ -116,9 +116,6 @@ TileMenuView::TileMenuView(QWidget *anchor, const QList<ListTileView *> &rows, c
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(scroll);
     new ListMenuKeys(scroll, QList<QWidget *>(rows.cbegin(), rows.cend()), this);
-    // As every menu, it opens on its first row, never on its unnamed layer.
-    if (!rows.isEmpty())
-        setOpenFocus(rows.first());
     setContent(card);
 }
 

@@ -6,8 +6,6 @@
 #include "util/phones.h"
 #include "util/taxes.h"
 
-using namespace Qt::StringLiterals;
-
 namespace {
 
 bool isAsciiDigit(QChar c)
@@ -106,14 +104,6 @@ private:
     Decimal m_total;
 };
 
-// "a b, c": the texts not blank, with their separators.
-QString joinedParts(const QString &first, QLatin1StringView separator, const QString &second)
-{
-    if (first.isEmpty())
-        return second;
-    return second.isEmpty() ? first : first + separator + second;
-}
-
 // "Export impossible : montant illisible (RDV du ...)".
 QString refusal(const QString &what, const QString &record)
 {
@@ -131,7 +121,8 @@ QString csvTextCell(const QString &text)
 
 QString expenseLabel(const DepenseInfo &depense)
 {
-    const QString ref = joinedParts(QStringLiteral("dépense"), " "_L1, orEmpty(depense.refNum).trimmed());
+    const QString refNum = orEmpty(depense.refNum).trimmed();
+    const QString ref = refNum.isEmpty() ? QStringLiteral("dépense") : QStringLiteral("dépense ") + refNum;
     const QString day = orEmpty(depense.dateDepense).trimmed();
     return day.isEmpty() ? ref : ref + QStringLiteral(" du ") + day;
 }

@@ -170,19 +170,29 @@ private slots:
                                              "Rappel"};
     }
 
+    // The screen opened, its calendar in, and the bar's button `name` pressed:
+    // the one menu it opened, none when it did not open.
+    ChoiceMenu *openBarMenu(const QString &name)
+    {
+        open();
+        if (!QTest::qWaitFor([this] { return !calendar().isLoadingCalendar; }))
+            return nullptr;
+        auto *button = window->findChild<QAbstractButton *>(name);
+        if (!button || !button->isVisible())
+            return nullptr;
+        button->click();
+        const auto menus = layers<ChoiceMenu>();
+        return menus.size() == 1 ? menus.first() : nullptr;
+    }
+
     void theBarsMenusHoldItems()
     {
         QFETCH(QString, menu);
         QFETCH(QStringList, items);
-        open();
-        QTRY_VERIFY(!calendar().isLoadingCalendar);
-        auto *button = window->findChild<QAbstractButton *>(menu);
-        QVERIFY(button && button->isVisible());
-        button->click();
-        const auto menus = layers<ChoiceMenu>();
-        QCOMPARE(menus.size(), 1);
+        ChoiceMenu *opened = openBarMenu(menu);
+        QVERIFY(opened);
         QStringList read;
-        for (QPushButton *entry : menus.first()->entries()) {
+        for (QPushButton *entry : opened->entries()) {
             QAccessibleInterface *item = QAccessible::queryAccessibleInterface(entry);
             QCOMPARE(item->role(), QAccessible::MenuItem);
             QVERIFY(item->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
@@ -190,7 +200,7 @@ private slots:
                         + (item->state().checked ? QStringLiteral(" (checked)") : QString());
         }
         QCOMPARE(read, items);
-        menus.first()->dismiss();
+        opened->dismiss();
     }
 
     // In the bars' menus End and Page Down reach the last item, Home and
@@ -200,14 +210,9 @@ private slots:
     void theBarsMenusMoveByKeys()
     {
         QFETCH(QString, menu);
-        open();
-        QTRY_VERIFY(!calendar().isLoadingCalendar);
-        auto *button = window->findChild<QAbstractButton *>(menu);
-        QVERIFY(button && button->isVisible());
-        button->click();
-        const auto menus = layers<ChoiceMenu>();
-        QCOMPARE(menus.size(), 1);
-        const QList<QPushButton *> entries = menus.first()->entries();
+        ChoiceMenu *opened = openBarMenu(menu);
+        QVERIFY(opened);
+        const QList<QPushButton *> entries = opened->entries();
         QCOMPARE(QApplication::focusWidget(), entries.first());
         const QList<std::pair<Qt::Key, QPushButton *>> moves = {
             {Qt::Key_End, entries.last()},  {Qt::Key_Home, entries.first()},   {Qt::Key_Up, entries.first()},
@@ -217,7 +222,7 @@ private slots:
             QTest::keyClick(QApplication::focusWidget(), key);
             QCOMPARE(QApplication::focusWidget(), focused);
         }
-        menus.first()->dismiss();
+        opened->dismiss();
     }
 
     void theBottomBarsSectionIsChecked()

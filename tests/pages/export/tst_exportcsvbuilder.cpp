@@ -1,6 +1,5 @@
 #include "pages/export/exportcsvbuilder.h"
 #include "pages/export/windows1252encoder.h"
-#include "shared/messaging/messagingtexts.h"
 #include "support/hostileamounts.h"
 #include "support/testenv.h"
 #include "util/numbers.h"
@@ -259,20 +258,10 @@ private slots:
         }
     }
 
-    void recordsNamed()
+    // An appointment is named as a refused receipt names it
+    // (appointmentNaming, tested with the messages).
+    void expensesNamed()
     {
-        CaseHoraire rdv = emptyRecord<CaseHoraire>();
-        rdv.dateJour = "2026-12-17";
-        rdv.prenomClient = "Marc";
-        rdv.nomClient = "Caron";
-        rdv.nomAnimal = "Rex";
-        QCOMPARE(appointmentNaming(rdv), "RDV du 2026-12-17, Marc Caron, Rex");
-        rdv.nomAnimal.reset();
-        rdv.prenomClient = " ";
-        QCOMPARE(appointmentNaming(rdv), "RDV du 2026-12-17, Caron");
-        rdv.dateJour = "";
-        QCOMPARE(appointmentNaming(rdv), "RDV, Caron");
-
         DepenseInfo depense = emptyRecord<DepenseInfo>();
         depense.refNum = "F-2291";
         depense.dateDepense = "2026-03-02";
